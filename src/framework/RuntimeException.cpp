@@ -1,0 +1,13 @@
+// The program's runtime exception.
+#include "framework/RuntimeException.h"
+
+RuntimeException::RuntimeException(const QString& message, int errorNumber)
+    : mMessage(message)
+    , mErrorNumber(errorNumber)
+    , mWhat(message.toStdString())
+{
+}
+
+RuntimeException::~RuntimeException() = default;
+
+const char* RuntimeException::what() const noexcept { return mWhat.c_str(); }

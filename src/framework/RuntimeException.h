@@ -1,0 +1,67 @@
+// The program's runtime exception and its named kinds. Thrown by value, caught by reference, rethrown
+// with `throw;` so the same object (and the location trace it carries) travels up to the last handler.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+class RuntimeException : public std::exception {
+public:
+    explicit RuntimeException(const QString& message = QString(), int errorNumber = 0);
+    ~RuntimeException() override;
+
+    const char* what() const noexcept override;
+    QString Message() const { return mMessage; }
+    int ErrorNumber() const { return mErrorNumber; }
+
+    // The location trace that catch sites append to on the way up (see RuntimeExceptionPlus1).
+    QString trace() const { return mTrace; }
+    void setTrace(const QString& trace) { mTrace = trace; }
+
+private:
+    QString mMessage;
+    int mErrorNumber = 0;
+    QString mTrace;
+    std::string mWhat;
+};
+
+// Declares a named kind deriving from a base kind; each keeps the base's constructor.
+#define PW_DECLARE_EXCEPTION(Name, Base)                                                                             \
+    class Name : public Base {                                                                                       \
+    public:                                                                                                          \
+        using Base::Base;                                                                                            \
+    };
+
+PW_DECLARE_EXCEPTION(IllegalCastException, RuntimeException)
+PW_DECLARE_EXCEPTION(KeyNotFoundException, RuntimeException)
+PW_DECLARE_EXCEPTION(OutOfBoundsException, RuntimeException)
+PW_DECLARE_EXCEPTION(OutOfMemoryException, RuntimeException)
+PW_DECLARE_EXCEPTION(RegExException, RuntimeException)
+PW_DECLARE_EXCEPTION(RegExSearchPatternException, RegExException)
+PW_DECLARE_EXCEPTION(StackOverflowException, RuntimeException)
+PW_DECLARE_EXCEPTION(TypeMismatchException, RuntimeException)
+PW_DECLARE_EXCEPTION(UnsupportedFormatException, RuntimeException)
+PW_DECLARE_EXCEPTION(NoOpenTransportException, RuntimeException)
+PW_DECLARE_EXCEPTION(InvalidParentException, RuntimeException)
+PW_DECLARE_EXCEPTION(EndException, RuntimeException)
+PW_DECLARE_EXCEPTION(NilObjectException, RuntimeException)
+PW_DECLARE_EXCEPTION(XmlDomException, RuntimeException)
+PW_DECLARE_EXCEPTION(XmlReaderException, RuntimeException)
+
+// A parse error: where it lies, as the node text and the line the parser reports.
+class XmlException : public RuntimeException {
+public:
+    XmlException(const QString& message, const QString& node, const QString& line)
+        : RuntimeException(message)
+        , mNode(node)
+        , mLine(line)
+    {
+    }
+    QString Node() const { return mNode; }
+    QString Line() const { return mLine; }
+
+private:
+    QString mNode;
+    QString mLine;
+};
