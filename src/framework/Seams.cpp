@@ -1,0 +1,199 @@
+// The Qt forms of the process-wide services, and the accessors that let tests replace them.
+#include "framework/Seams.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QToolTip>
+#include <QCursor>
+
+Dialogs::~Dialogs() = default;
+HelpTagDisplay::~HelpTagDisplay() = default;
+InputState::~InputState() = default;
+Clock::~Clock() = default;
+Desktop::~Desktop() = default;
+
+void Dialogs::msgBox(const QString& text)
+{
+    MessageRequest request;
+    request.message = text;
+    showMessage(request);
+}
+
+namespace {
+
+// A test that reaches a real modal dialog would hang on the offscreen platform; stop it loudly instead.
+void refuseInTests(const char* what)
+{
+    if (QStandardPaths::isTestModeEnabled())
+        qFatal("A test opened a real %s; answer it through the test fakes instead.", what);
+}
+
+QString joinFilters(const QStringList& filters) { return filters.join(QStringLiteral(";;")); }
+
+class QtDialogs final : public Dialogs {
+public:
+    MessageAnswer showMessage(const MessageRequest& request) override
+    {
+        refuseInTests("message box");
+        QMessageBox box(request.parent);
+        box.setText(request.message);
+        box.setInformativeText(request.explanation);
+        box.setIcon(request.icon == MessageRequest::Stop ? QMessageBox::Critical
+                : request.icon == MessageRequest::Caution ? QMessageBox::Warning
+                                                          : QMessageBox::Information);
+        QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
+        QPushButton* cancel = request.cancelVisible ? box.addButton(request.cancelCaption, QMessageBox::RejectRole)
+                                                    : nullptr;
+        QPushButton* alternate = request.alternateVisible
+            ? box.addButton(request.alternateCaption, QMessageBox::DestructiveRole)
+            : nullptr;
+        box.setDefaultButton(action);
+        if (request.parent)
+            box.setWindowModality(Qt::WindowModal);
+        box.exec();
+        if (cancel && box.clickedButton() == cancel)
+            return MessageAnswer::Cancel;
+        if (alternate && box.clickedButton() == alternate)
+            return MessageAnswer::Alternate;
+        return MessageAnswer::Action;
+    }
+
+    QString chooseOpenFile(const FileRequest& request) override
+    {
+        refuseInTests("open dialog");
+        return QFileDialog::getOpenFileName(request.parent, request.title, request.initialFolder,
+                                            joinFilters(request.filters));
+    }
+
+    QString chooseSaveFile(const FileRequest& request) override
+    {
+        refuseInTests("save dialog");
+        QString start = request.initialFolder;
+        if (!request.suggestedName.isEmpty())
+            start = start.isEmpty() ? request.suggestedName : start + QLatin1Char('/') + request.suggestedName;
+        return QFileDialog::getSaveFileName(request.parent, request.title, start, joinFilters(request.filters));
+    }
+
+    QString chooseFolder(const FileRequest& request) override
+    {
+        refuseInTests("folder dialog");
+        return QFileDialog::getExistingDirectory(request.parent, request.title, request.initialFolder);
+    }
+
+    std::optional<QColor> pickColor(const QColor& initial, const QString& prompt) override
+    {
+        refuseInTests("colour picker");
+        const QColor c = QColorDialog::getColor(initial, nullptr, prompt);
+        if (!c.isValid())
+            return std::nullopt;
+        return c;
+    }
+
+    int popupMenu(const QList<MenuEntry>& entries, const QPoint& globalPos) override
+    {
+        refuseInTests("pop-up menu");
+        QMenu menu;
+        QList<QAction*> actions;
+        for (const MenuEntry& e : entries) {
+            if (e.separator) {
+                actions.append(menu.addSeparator());
+                continue;
+            }
+            QAction* a = menu.addAction(e.text);
+            a->setCheckable(e.checked);
+            a->setChecked(e.checked);
+            a->setEnabled(e.enabled);
+            actions.append(a);
+        }
+        QAction* chosen = menu.exec(globalPos);
+        return chosen ? int(actions.indexOf(chosen)) : -1;
+    }
+
+    int runModal(QDialog& dialog) override
+    {
+        refuseInTests("modal dialog");
+        return dialog.exec();
+    }
+
+    void beep() override { QApplication::beep(); }
+};
+
+class QtHelpTags final : public HelpTagDisplay {
+public:
+    void showTag(int x, int y, const QString& text) override
+    {
+        if (text.isEmpty())
+            return;
+        QToolTip::showText(QPoint(x, y), text);
+    }
+    void hideTag() override { QToolTip::hideText(); }
+};
+
+class QtInput final : public InputState {
+public:
+    bool shiftDown() const override { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; }
+    bool optionDown() const override { return QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier; }
+    bool commandDown() const override { return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier; }
+    bool controlDown() const override { return QGuiApplication::queryKeyboardModifiers() & Qt::MetaModifier; }
+    QPoint pointerGlobalPos() const override { return QCursor::pos(); }
+};
+
+class QtClock final : public Clock {
+public:
+    QtClock() { mTimer.start(); }
+    int64_t ticks() const override { return mTimer.elapsed() * 60 / 1000; }
+    int64_t milliseconds() const override { return mTimer.elapsed(); }
+    int doubleClickTicks() const override { return QApplication::doubleClickInterval() * 60 / 1000; }
+
+private:
+    QElapsedTimer mTimer;
+};
+
+class QtDesktop final : public Desktop {
+public:
+    bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+    void requestQuit(int status) override { QCoreApplication::exit(status); }
+};
+
+template <typename Service, typename QtService> struct Slot {
+    std::unique_ptr<Service> service;
+    Service& get()
+    {
+        if (!service)
+            service = std::make_unique<QtService>();
+        return *service;
+    }
+    void set(std::unique_ptr<Service> s) { service = std::move(s); }
+};
+
+Slot<Dialogs, QtDialogs> gDialogs;
+Slot<HelpTagDisplay, QtHelpTags> gHelpTags;
+Slot<InputState, QtInput> gInput;
+Slot<Clock, QtClock> gClock;
+Slot<Desktop, QtDesktop> gDesktop;
+
+}
+
+namespace Seams {
+Dialogs& dialogs() { return gDialogs.get(); }
+HelpTagDisplay& helpTags() { return gHelpTags.get(); }
+InputState& input() { return gInput.get(); }
+Clock& clock() { return gClock.get(); }
+Desktop& desktop() { return gDesktop.get(); }
+
+void setDialogs(std::unique_ptr<Dialogs> service) { gDialogs.set(std::move(service)); }
+void setHelpTags(std::unique_ptr<HelpTagDisplay> service) { gHelpTags.set(std::move(service)); }
+void setInput(std::unique_ptr<InputState> service) { gInput.set(std::move(service)); }
+void setClock(std::unique_ptr<Clock> service) { gClock.set(std::move(service)); }
+void setDesktop(std::unique_ptr<Desktop> service) { gDesktop.set(std::move(service)); }
+}

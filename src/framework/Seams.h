@@ -1,0 +1,127 @@
+// The program's few process-wide services that meet the desktop: dialogs and the beep, help tags, the
+// keyboard and pointer state, the tick clock, and the desktop (URLs, quitting). Each is reached through
+// one accessor, installed at start-up and replaced by recording fakes in tests, so no test ever blocks
+// on a real modal dialog or depends on the real clock.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QDialog;
+
+// A message box: a message, an optional explanation below it, and up to three buttons.
+struct MessageRequest {
+    enum Icon { Note, Caution, Stop };
+    QString message;
+    QString explanation;
+    Icon icon = Note;
+    QString actionCaption = QStringLiteral("OK");
+    QString cancelCaption = QStringLiteral("Cancel");
+    QString alternateCaption;
+    bool cancelVisible = false;
+    bool alternateVisible = false;
+    QPointer<QWidget> parent; // the window a sheet belongs to; null for an application-modal box
+};
+
+enum class MessageAnswer { Action, Cancel, Alternate };
+
+// An open, save or choose-folder dialog.
+struct FileRequest {
+    QString title;
+    QString prompt;
+    QString initialFolder;
+    QString suggestedName; // save dialogs
+    QStringList filters; // e.g. "Pictures (*.png *.jpg)"
+    QPointer<QWidget> parent;
+};
+
+// One row of a pop-up menu.
+struct MenuEntry {
+    QString text;
+    bool checked = false;
+    bool enabled = true;
+    bool separator = false;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs();
+    virtual MessageAnswer showMessage(const MessageRequest& request) = 0;
+    // The path chosen, or "" when the user cancelled.
+    virtual QString chooseOpenFile(const FileRequest& request) = 0;
+    virtual QString chooseSaveFile(const FileRequest& request) = 0;
+    virtual QString chooseFolder(const FileRequest& request) = 0;
+    // The colour chosen, or nothing when the user cancelled.
+    virtual std::optional<QColor> pickColor(const QColor& initial, const QString& prompt) = 0;
+    // The index of the entry chosen, or -1 when the menu was dismissed.
+    virtual int popupMenu(const QList<MenuEntry>& entries, const QPoint& globalPos) = 0;
+    // Runs one of our own modal dialogs (or sheets) and gives its result code.
+    virtual int runModal(QDialog& dialog) = 0;
+    virtual void beep() = 0;
+
+    // The plain message box: the text and an OK button.
+    void msgBox(const QString& text);
+};
+
+class HelpTagDisplay {
+public:
+    virtual ~HelpTagDisplay();
+    // Shows the text beside the global point; an empty text shows nothing.
+    virtual void showTag(int x, int y, const QString& text) = 0;
+    virtual void hideTag() = 0;
+};
+
+// The keyboard's modifier state right now and the pointer's global position (Mac Command is Ctrl,
+// Option is Alt).
+class InputState {
+public:
+    virtual ~InputState();
+    virtual bool shiftDown() const = 0;
+    virtual bool optionDown() const = 0;
+    virtual bool commandDown() const = 0;
+    virtual bool controlDown() const = 0;
+    virtual QPoint pointerGlobalPos() const = 0;
+};
+
+// Time in ticks of 1/60 s since start, and the double-click interval in ticks.
+class Clock {
+public:
+    virtual ~Clock();
+    virtual int64_t ticks() const = 0;
+    virtual int64_t milliseconds() const = 0;
+    virtual int doubleClickTicks() const = 0;
+};
+
+class Desktop {
+public:
+    virtual ~Desktop();
+    // Opens the URL in the user's browser or mail program; false when nothing could open it.
+    virtual bool openUrl(const QUrl& url) = 0;
+    // Ends the event loop with the status once control returns to it.
+    virtual void requestQuit(int status) = 0;
+};
+
+namespace Seams {
+Dialogs& dialogs();
+HelpTagDisplay& helpTags();
+InputState& input();
+Clock& clock();
+Desktop& desktop();
+
+// Replace a service; the seam owns what it is given. Passing nullptr restores the Qt service.
+void setDialogs(std::unique_ptr<Dialogs> service);
+void setHelpTags(std::unique_ptr<HelpTagDisplay> service);
+void setInput(std::unique_ptr<InputState> service);
+void setClock(std::unique_ptr<Clock> service);
+void setDesktop(std::unique_ptr<Desktop> service);
+}

@@ -1,0 +1,96 @@
+// Recording fakes for the framework's seams. Each records what the code asked for and answers from a
+// queue the test fills; an empty queue gives the "cancel" answer (Action for message boxes).
+#pragma once
+
+#include "framework/Seams.h"
+
+#include <QDialog>
+#include <QQueue>
+#include <functional>
+
+class FakeDialogs final : public Dialogs {
+public:
+    QList<MessageRequest> messages;
+    QQueue<MessageAnswer> messageAnswers;
+    QList<FileRequest> fileRequests;
+    QQueue<QString> fileAnswers; // answers open, save and folder dialogs in order
+    QList<QColor> colorRequests;
+    QQueue<std::optional<QColor>> colorAnswers;
+    QList<QList<MenuEntry>> menus;
+    QList<QPoint> menuPositions;
+    QQueue<int> menuAnswers;
+    QList<QString> modalDialogs; // object names (or class names) of the dialogs run
+    QQueue<std::function<int(QDialog&)>> modalHandlers;
+    int beeps = 0;
+
+    // The message texts only, for short assertions.
+    QStringList messageTexts() const;
+
+    MessageAnswer showMessage(const MessageRequest& request) override;
+    QString chooseOpenFile(const FileRequest& request) override;
+    QString chooseSaveFile(const FileRequest& request) override;
+    QString chooseFolder(const FileRequest& request) override;
+    std::optional<QColor> pickColor(const QColor& initial, const QString& prompt) override;
+    int popupMenu(const QList<MenuEntry>& entries, const QPoint& globalPos) override;
+    int runModal(QDialog& dialog) override;
+    void beep() override { ++beeps; }
+};
+
+class FakeHelpTags final : public HelpTagDisplay {
+public:
+    struct Shown {
+        int x;
+        int y;
+        QString text;
+    };
+    QList<Shown> shown;
+    int hides = 0;
+    bool visible = false;
+    void showTag(int x, int y, const QString& text) override;
+    void hideTag() override;
+};
+
+class FakeInput final : public InputState {
+public:
+    bool shift = false;
+    bool option = false;
+    bool command = false;
+    bool control = false;
+    QPoint pointer;
+    bool shiftDown() const override { return shift; }
+    bool optionDown() const override { return option; }
+    bool commandDown() const override { return command; }
+    bool controlDown() const override { return control; }
+    QPoint pointerGlobalPos() const override { return pointer; }
+};
+
+class FakeClock final : public Clock {
+public:
+    int64_t now = 1000; // ticks
+    int doubleClick = 30; // ticks (half a second)
+    void advance(int64_t t) { now += t; }
+    int64_t ticks() const override { return now; }
+    int64_t milliseconds() const override { return now * 1000 / 60; }
+    int doubleClickTicks() const override { return doubleClick; }
+};
+
+class FakeDesktop final : public Desktop {
+public:
+    QList<QUrl> openedUrls;
+    QList<int> quitRequests;
+    bool openUrl(const QUrl& url) override
+    {
+        openedUrls.append(url);
+        return true;
+    }
+    void requestQuit(int status) override { quitRequests.append(status); }
+};
+
+namespace TestSupport {
+// The fakes installed by installFakes(); valid until the next installFakes().
+FakeDialogs& dialogs();
+FakeHelpTags& helpTags();
+FakeInput& input();
+FakeClock& clock();
+FakeDesktop& desktop();
+}

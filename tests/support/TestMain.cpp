@@ -1,8 +1,0 @@
-// Test start-up shared by every test executable.
-#include "support/TestMain.h"
-
-namespace TestSupport {
-
-void installFakes() { }
-
-}
