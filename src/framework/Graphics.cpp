@@ -82,53 +82,44 @@ std::vector<Point64> pointsOf(std::span<const int32_t> list)
     return points;
 }
 
-// The line's pixels with the pen rectangle hung right of and below each, as a region. Only the part
-// of the line within the bounds is walked, so a line with far-off ends costs no more than the bounds.
+// The line's pixels with the pen rectangle hung right of and below each, as a region. The walk runs
+// along the major axis, one pixel per step, and only over the part within the bounds, so a line with
+// far-off ends costs no more than the bounds.
 void addLine(QRegion& region, Point64 p, Point64 q, int64_t penW, int64_t penH, const QRect& bounds)
 {
+    const bool xMajor = std::llabs(q.x - p.x) >= std::llabs(q.y - p.y);
+    // (major, minor) coordinates: x and y for a flat line, y and x for a steep one.
+    int64_t pm = xMajor ? p.x : p.y, pn = xMajor ? p.y : p.x;
+    int64_t qm = xMajor ? q.x : q.y, qn = xMajor ? q.y : q.x;
+    if (pm > qm) {
+        std::swap(pm, qm);
+        std::swap(pn, qn);
+    }
+    const int64_t penMajor = xMajor ? penW : penH, penMinor = xMajor ? penH : penW;
+    const int64_t dm = qm - pm, dn = qn - pn;
     std::vector<QRect> rects;
-    const int64_t dx = std::llabs(q.x - p.x);
-    const int64_t dy = std::llabs(q.y - p.y);
-    if (dx >= dy) {
-        if (p.x > q.x)
-            std::swap(p, q);
-        const int64_t ddy = q.y - p.y;
-        const int64_t from = std::max<int64_t>(p.x, int64_t(bounds.left()) - penW + 1);
-        const int64_t to = std::min<int64_t>(q.x, bounds.right());
-        int64_t runStart = from;
-        int64_t runY = 0;
-        for (int64_t x = from; x <= to; ++x) {
-            const int64_t y = dx == 0 ? p.y : p.y + floorDiv(__int128(2) * (x - p.x) * ddy + dx, __int128(2) * dx);
-            if (x == from)
-                runY = y;
-            else if (y != runY) {
-                addRect(rects, runStart, runY, x - 1 + penW, runY + penH, bounds);
-                runStart = x;
-                runY = y;
-            }
-            if (x == to)
-                addRect(rects, runStart, runY, x + penW, runY + penH, bounds);
+    // The stamps at major m0 .. m1, all at minor n, as one rectangle.
+    const auto run = [&](int64_t m0, int64_t m1, int64_t n) {
+        if (xMajor)
+            addRect(rects, m0, n, m1 + penMajor, n + penMinor, bounds);
+        else
+            addRect(rects, n, m0, n + penMinor, m1 + penMajor, bounds);
+    };
+    const int64_t from = std::max<int64_t>(pm, int64_t(xMajor ? bounds.left() : bounds.top()) - penMajor + 1);
+    const int64_t to = std::min<int64_t>(qm, xMajor ? bounds.right() : bounds.bottom());
+    int64_t runStart = from;
+    int64_t runMinor = 0;
+    for (int64_t m = from; m <= to; ++m) {
+        const int64_t n = dm == 0 ? pn : pn + floorDiv(__int128(2) * (m - pm) * dn + dm, __int128(2) * dm);
+        if (m == from) {
+            runMinor = n;
+        } else if (n != runMinor) {
+            run(runStart, m - 1, runMinor);
+            runStart = m;
+            runMinor = n;
         }
-    } else {
-        if (p.y > q.y)
-            std::swap(p, q);
-        const int64_t ddx = q.x - p.x;
-        const int64_t from = std::max<int64_t>(p.y, int64_t(bounds.top()) - penH + 1);
-        const int64_t to = std::min<int64_t>(q.y, bounds.bottom());
-        int64_t runStart = from;
-        int64_t runX = 0;
-        for (int64_t y = from; y <= to; ++y) {
-            const int64_t x = p.x + floorDiv(__int128(2) * (y - p.y) * ddx + dy, __int128(2) * dy);
-            if (y == from)
-                runX = x;
-            else if (x != runX) {
-                addRect(rects, runX, runStart, runX + penW, y - 1 + penH, bounds);
-                runStart = y;
-                runX = x;
-            }
-            if (y == to)
-                addRect(rects, runX, runStart, runX + penW, y + penH, bounds);
-        }
+        if (m == to)
+            run(runStart, m, runMinor);
     }
     for (const QRect& r : rects)
         region += r;

@@ -95,6 +95,25 @@ Picture::Picture(PrivateTag, QImage bitmap)
 
 Picture::~Picture() = default;
 
+std::shared_ptr<Picture> Picture::make(QImage bitmap, QImage mask)
+{
+    auto picture = std::make_shared<Picture>(PrivateTag {}, std::move(bitmap));
+    if (!mask.isNull())
+        picture->mMask = std::make_shared<Picture>(PrivateTag {}, std::move(mask));
+    return picture;
+}
+
+std::shared_ptr<Picture> Picture::withAlphaMask(const QImage& image)
+{
+    if (image.isNull() || !sizeIsSane(image.width(), image.height()))
+        return nullptr;
+    QImage colours, mask;
+    splitAlpha(image, colours, mask);
+    if (colours.isNull())
+        return nullptr;
+    return make(std::move(colours), std::move(mask));
+}
+
 std::shared_ptr<Picture> Picture::NewPicture(int32_t width, int32_t height, int32_t depth)
 {
     Q_UNUSED(depth);
@@ -102,28 +121,19 @@ std::shared_ptr<Picture> Picture::NewPicture(int32_t width, int32_t height, int3
     QImage mask = newBitmap(width, height, 0xFF000000);
     if (bitmap.isNull() || mask.isNull())
         return nullptr;
-    auto picture = std::make_shared<Picture>(PrivateTag {}, std::move(bitmap));
-    picture->mMask = std::make_shared<Picture>(PrivateTag {}, std::move(mask));
-    return picture;
+    return make(std::move(bitmap), std::move(mask));
 }
 
 std::shared_ptr<Picture> Picture::fromImage(const QImage& image)
 {
+    if (image.hasAlphaChannel())
+        return withAlphaMask(image);
     if (image.isNull() || !sizeIsSane(image.width(), image.height()))
         return nullptr;
-    if (!image.hasAlphaChannel()) {
-        QImage bitmap = image.convertToFormat(QImage::Format_RGB32);
-        if (bitmap.isNull())
-            return nullptr;
-        return std::make_shared<Picture>(PrivateTag {}, std::move(bitmap));
-    }
-    QImage colours, mask;
-    splitAlpha(image, colours, mask);
-    if (colours.isNull())
+    QImage bitmap = image.convertToFormat(QImage::Format_RGB32);
+    if (bitmap.isNull())
         return nullptr;
-    auto picture = std::make_shared<Picture>(PrivateTag {}, std::move(colours));
-    picture->mMask = std::make_shared<Picture>(PrivateTag {}, std::move(mask));
-    return picture;
+    return make(std::move(bitmap), QImage());
 }
 
 std::shared_ptr<Picture> Picture::fromDecoded(QImage decoded)
@@ -154,16 +164,7 @@ std::shared_ptr<Picture> Picture::OpenAsPictureWithMask(const QString& path)
     reader.setDecideFormatFromContent(true);
     if (reader.format() != "png")
         return nullptr;
-    const QImage decoded = readImage(reader);
-    if (decoded.isNull() || !sizeIsSane(decoded.width(), decoded.height()))
-        return nullptr;
-    QImage colours, mask;
-    splitAlpha(decoded, colours, mask);
-    if (colours.isNull())
-        return nullptr;
-    auto picture = std::make_shared<Picture>(PrivateTag {}, std::move(colours));
-    picture->mMask = std::make_shared<Picture>(PrivateTag {}, std::move(mask));
-    return picture;
+    return withAlphaMask(readImage(reader));
 }
 
 std::shared_ptr<Picture> Picture::FromFileBytes(const QByteArray& bytes)

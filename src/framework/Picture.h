@@ -85,6 +85,8 @@ public:
 
 private:
     friend class Graphics;
+    static std::shared_ptr<Picture> make(QImage bitmap, QImage mask);
+    static std::shared_ptr<Picture> withAlphaMask(const QImage& image);
     static std::shared_ptr<Picture> fromDecoded(QImage decoded);
     void touch() { ++mVersion; }
 

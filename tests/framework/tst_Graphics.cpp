@@ -77,6 +77,9 @@ private Q_SLOTS:
         QTest::newRow("diagonal line") << "DrawLine" << QList<int> { 0, 0, 4, 4 } << 1
                                        << QStringList { "#.......", ".#......", "..#.....", "...#....", "....#...",
                                               "........" };
+        QTest::newRow("steep line")
+            << "DrawLine" << QList<int> { 3, 5, 1, 0 } << 1
+            << QStringList { ".#......", ".#......", "..#.....", "..#.....", "...#....", "...#...." };
         QTest::newRow("oval fills the pixels inside the inscribed ellipse")
             << "FillOval" << QList<int> { 0, 0, 6, 6 } << 1
             << QStringList { ".####...", "######..", "######..", "######..", "######..", ".####..." };
