@@ -82,8 +82,9 @@ std::shared_ptr<TransportableItem> DecodeTransportableItem(const QDomNode& node)
         current = current.firstChildElement();
     if (!current.isElement())
         return nullptr;
+    const QString name = current.nodeName();
     for (const DecodeEntry& entry : kDecodeTable) {
-        if (Xml::hasName(current, entry.name))
+        if (name.compare(entry.name, Qt::CaseInsensitive) == 0)
             return entry.create(current);
     }
     return nullptr;

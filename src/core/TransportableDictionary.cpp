@@ -55,23 +55,23 @@ QString TransportableDictionary::Key(int32_t index) const
 
 std::shared_ptr<TransportableItem> TransportableDictionary::Value(const QString& key) const
 {
-    const auto found = pDict.constFind(key.toCaseFolded());
-    return found == pDict.cend() ? nullptr : mEntries.at(found.value()).value;
+    const qsizetype position = pDict.value(key.toCaseFolded());
+    return position > 0 ? mEntries.at(position - 1).value : nullptr;
 }
 
 void TransportableDictionary::setValue(const QString& key, std::shared_ptr<TransportableItem> value)
 {
-    const QString folded = key.toCaseFolded();
-    const auto found = pDict.constFind(folded);
-    if (found != pDict.cend()) {
-        mEntries[found.value()].value = std::move(value);
+    // One look-up: a new key's slot is made holding 0, so positions are stored counted from 1.
+    qsizetype& position = pDict[key.toCaseFolded()];
+    if (position > 0) {
+        mEntries[position - 1].value = std::move(value);
         return;
     }
-    pDict.insert(folded, mEntries.size());
     mEntries.append(Entry { key, std::move(value) });
+    position = mEntries.size();
 }
 
 bool TransportableDictionary::HasKey(const QString& key) const
 {
-    return pDict.contains(key.toCaseFolded());
+    return pDict.value(key.toCaseFolded()) > 0;
 }

@@ -43,6 +43,6 @@ private:
         std::shared_ptr<TransportableItem> value;
     };
     QList<Entry> mEntries;
-    // Case-folded key to its position in mEntries.
+    // Case-folded key to its position in mEntries, counted from 1.
     QHash<QString, qsizetype> pDict;
 };

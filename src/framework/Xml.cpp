@@ -39,11 +39,9 @@ namespace {
         void startElement(const QXmlStreamReader& reader)
         {
             flushText();
-            QDomElement element = mDocument.createElement(name(reader.qualifiedName()));
-            if (element.isNull())
-                fail(reader, QStringLiteral("Invalid element name."));
             if (++mDepth > kMaxDepth)
                 fail(reader, QStringLiteral("Elements are nested too deeply."));
+            QDomElement element = newElement(reader);
             const QXmlStreamAttributes attributes = reader.attributes();
             for (const QXmlStreamAttribute& attribute : attributes)
                 element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
@@ -61,7 +59,11 @@ namespace {
         void characters(QStringView text)
         {
             // Text outside the root element is only whitespace; it belongs to no element.
-            if (mDepth > 0)
+            if (mDepth == 0)
+                return;
+            if (mText.isEmpty())
+                mText = text.toString();
+            else
                 mText += text;
         }
 
@@ -83,24 +85,28 @@ namespace {
             mText.clear();
         }
 
-        // Documents repeat a few element names many times; sharing one string per name saves an allocation each.
-        QString name(QStringView qualifiedName)
+        // Documents repeat a few element names many times: each name is checked and made once, as a prototype
+        // that later elements of that name are cloned from.
+        QDomElement newElement(const QXmlStreamReader& reader)
         {
-            for (const QString& known : mNames) {
-                if (known == qualifiedName)
-                    return known;
+            const QStringView name = reader.qualifiedName();
+            for (const QDomElement& prototype : mPrototypes) {
+                if (prototype.tagName() == name)
+                    return prototype.cloneNode(false).toElement();
             }
-            QString fresh = qualifiedName.toString();
-            if (mNames.size() < 64)
-                mNames.push_back(fresh);
-            return fresh;
+            QDomElement element = mDocument.createElement(name.toString());
+            if (element.isNull())
+                fail(reader, QStringLiteral("Invalid element name."));
+            if (mPrototypes.size() < 32)
+                mPrototypes.push_back(element.cloneNode(false).toElement());
+            return element;
         }
 
         QDomDocument& mDocument;
         QDomNode mCurrent;
         QString mText;
         int mDepth = 0;
-        std::vector<QString> mNames;
+        std::vector<QDomElement> mPrototypes;
     };
 
 }
