@@ -1,0 +1,89 @@
+// The canvas base's paint path: the size notice before the first paint and after a resize, only Paint
+// at the same size, nothing at all while updates are off, and Open once.
+#include "controls/DoubleBufferCanvas.h"
+#include "support/TestMain.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace {
+
+class RecordingCanvas : public DoubleBufferCanvas {
+public:
+    QStringList events;
+    QSize paintedSize;
+
+protected:
+    void Open() override { events << QStringLiteral("Open"); }
+    void BufferSizeChanged() override { events << QStringLiteral("BufferSizeChanged"); }
+    void Paint(QPainter& g) override
+    {
+        events << QStringLiteral("Paint");
+        paintedSize = QSize(g.device()->width(), g.device()->height());
+        g.fillRect(rect(), Qt::darkCyan);
+    }
+};
+
+}
+
+class tst_DoubleBufferCanvas : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void paintsAndSizeNotices()
+    {
+        RecordingCanvas canvas;
+        canvas.resize(120, 40);
+        canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        QTRY_VERIFY(canvas.events.contains(QStringLiteral("Paint")));
+        QCOMPARE(canvas.events.mid(0, 3), (QStringList { "Open", "BufferSizeChanged", "Paint" }));
+        QCOMPARE(canvas.paintedSize, QSize(120, 40));
+
+        canvas.events.clear();
+        canvas.Redraw();
+        QCOMPARE(canvas.events, QStringList { "Paint" });
+
+        canvas.events.clear();
+        canvas.resize(120, 55); // height alone
+        canvas.Redraw();
+        QCOMPARE(canvas.events.mid(0, 2), (QStringList { "BufferSizeChanged", "Paint" }));
+        QCOMPARE(canvas.paintedSize, QSize(120, 55));
+        QCOMPARE(canvas.grab().toImage().pixelColor(119, 54), QColor(Qt::darkCyan));
+    }
+
+    void noUpdateSuppressesEverything()
+    {
+        RecordingCanvas canvas;
+        canvas.resize(80, 30);
+        canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        QTRY_VERIFY(canvas.events.contains(QStringLiteral("Paint")));
+
+        canvas.CV_NoUpdate = true;
+        canvas.events.clear();
+        canvas.resize(90, 30);
+        canvas.Redraw();
+        QCoreApplication::processEvents();
+        QCOMPARE(canvas.events, QStringList());
+
+        // The size change not announced while suppressed comes with the next paint.
+        canvas.CV_NoUpdate = false;
+        canvas.Redraw();
+        QCOMPARE(canvas.events.mid(0, 2), (QStringList { "BufferSizeChanged", "Paint" }));
+    }
+
+    void opensOnceWhileHidden()
+    {
+        RecordingCanvas canvas;
+        QCOMPARE(canvas.events, QStringList());
+        QCoreApplication::processEvents();
+        QCOMPARE(canvas.events, QStringList { "Open" });
+        canvas.show();
+        canvas.hide();
+        canvas.show();
+        QCOMPARE(canvas.events.count(QStringLiteral("Open")), 1);
+    }
+};
+
+PW_TEST_MAIN(tst_DoubleBufferCanvas)
+#include "tst_DoubleBufferCanvas.moc"
