@@ -28,14 +28,21 @@ protected:
 
 class tst_DoubleBufferCanvas : public QObject {
     Q_OBJECT
+
+    // Shows the canvas at the size and waits for its first paint.
+    static bool shownAndPainted(RecordingCanvas& canvas, const QSize& size)
+    {
+        canvas.resize(size);
+        canvas.show();
+        return QTest::qWaitForWindowExposed(&canvas)
+            && QTest::qWaitFor([&] { return canvas.events.contains(QStringLiteral("Paint")); });
+    }
+
 private Q_SLOTS:
     void paintsAndSizeNotices()
     {
         RecordingCanvas canvas;
-        canvas.resize(120, 40);
-        canvas.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
-        QTRY_VERIFY(canvas.events.contains(QStringLiteral("Paint")));
+        QVERIFY(shownAndPainted(canvas, QSize(120, 40)));
         QCOMPARE(canvas.events.mid(0, 3), (QStringList { "Open", "BufferSizeChanged", "Paint" }));
         QCOMPARE(canvas.paintedSize, QSize(120, 40));
 
@@ -54,10 +61,7 @@ private Q_SLOTS:
     void noUpdateSuppressesEverything()
     {
         RecordingCanvas canvas;
-        canvas.resize(80, 30);
-        canvas.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
-        QTRY_VERIFY(canvas.events.contains(QStringLiteral("Paint")));
+        QVERIFY(shownAndPainted(canvas, QSize(80, 30)));
 
         canvas.CV_NoUpdate = true;
         canvas.events.clear();
