@@ -1,7 +1,8 @@
 // What the ruler tests share: an engine drawing into a picture of its own that records where it puts
-// its labels, and readers of pixel runs.
+// its labels, a graphic ruler that records its labels, and readers of pixel runs.
 #pragma once
 
+#include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/OrvelRuler.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
@@ -75,6 +76,26 @@ public:
     std::shared_ptr<Picture> pic;
     QList<Placed> placed;
     QSize solidLabel;
+};
+
+// A graphic ruler that records the labels of its last drawing pass on a horizontal ruler.
+class RecordingRuler : public GraphicRuler {
+public:
+    using GraphicRuler::GraphicRuler;
+    QStringList texts;
+    QList<int> positions;
+    void DrawRuler() override
+    {
+        texts.clear();
+        positions.clear();
+        GraphicRuler::DrawRuler();
+    }
+    void DrawHText(const QString& text, int32_t index, int32_t position) override
+    {
+        texts << text;
+        positions << position;
+        GraphicRuler::DrawHText(text, index, position);
+    }
 };
 
 namespace RulerTest {

@@ -12,20 +12,6 @@ using namespace RulerTest;
 
 namespace {
 
-// A graphic ruler that records the labels it places.
-class RecordingRuler : public GraphicRuler {
-public:
-    using GraphicRuler::GraphicRuler;
-    QStringList texts;
-    QList<int> positions;
-    void DrawHText(const QString& text, int32_t index, int32_t position) override
-    {
-        texts << text;
-        positions << position;
-        GraphicRuler::DrawHText(text, index, position);
-    }
-};
-
 constexpr QRgb kBorder = 0x838383;
 
 int grey(const QImage& image, int x, int y)

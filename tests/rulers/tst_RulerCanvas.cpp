@@ -16,26 +16,6 @@ namespace {
 
 constexpr QRgb kRed = 0xFF0000;
 
-// Records the labels of its last drawing pass.
-class RecordingRuler : public GraphicRuler {
-public:
-    using GraphicRuler::GraphicRuler;
-    QStringList texts;
-    QList<int> positions;
-    void DrawRuler() override
-    {
-        texts.clear();
-        positions.clear();
-        GraphicRuler::DrawRuler();
-    }
-    void DrawHText(const QString& text, int32_t index, int32_t position) override
-    {
-        texts << text;
-        positions << position;
-        GraphicRuler::DrawHText(text, index, position);
-    }
-};
-
 // A window with a canvas area and its two rulers, laid out like the document window: canvas at
 // (219, 39), the top ruler above it from x 219, the left ruler beside it from y 38.
 class Host : public QWidget {
@@ -101,6 +81,17 @@ class tst_RulerCanvas : public QObject {
         return QTest::qWaitForWindowExposed(&w);
     }
 
+    // Shows the control at the size with a new ruler for that side, reset to the pixel style at zoom 1.
+    static bool showingRuler(RulerCanvas& canvas, const QSize& size, int side)
+    {
+        canvas.resize(size);
+        if (!shownAndExposed(canvas))
+            return false;
+        canvas.setRuler(std::make_shared<GraphicRuler>(size.width(), size.height(), side));
+        canvas.Reset(std::make_shared<FSPixels>(), 3, 1.0);
+        return true;
+    }
+
 private Q_SLOTS:
     void init() { TestSupport::installFakes(); }
 
@@ -140,10 +131,7 @@ private Q_SLOTS:
         QFETCH(int, line);
         const bool horizontal = side == 1;
         RulerCanvas canvas;
-        canvas.resize(horizontal ? 300 : 16, horizontal ? 16 : 300);
-        QVERIFY(shownAndExposed(canvas));
-        canvas.setRuler(std::make_shared<GraphicRuler>(canvas.width(), canvas.height(), side));
-        canvas.Reset(std::make_shared<FSPixels>(), 3, 1.0);
+        QVERIFY(showingRuler(canvas, horizontal ? QSize(300, 16) : QSize(16, 300), side));
         canvas.MousePosition(40, 40); // somewhere else first: it must be gone from there
         canvas.MousePosition(at.x(), at.y());
         const QImage image = shown(canvas);
@@ -161,10 +149,7 @@ private Q_SLOTS:
     void forwardedOperationsCoverTheMarker()
     {
         RulerCanvas canvas;
-        canvas.resize(300, 16);
-        QVERIFY(shownAndExposed(canvas));
-        canvas.setRuler(std::make_shared<GraphicRuler>(300, 16, 1));
-        canvas.Reset(std::make_shared<FSPixels>(), 3, 1.0);
+        QVERIFY(showingRuler(canvas, QSize(300, 16), 1));
         canvas.MousePosition(25, 0);
         canvas.Scroll(30);
         QCOMPARE(shown(canvas), canvas.ruler()->rulerPic->image());
@@ -188,10 +173,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, threeD);
         RulerCanvas canvas;
-        canvas.resize(300, 16);
-        QVERIFY(shownAndExposed(canvas));
-        canvas.setRuler(std::make_shared<GraphicRuler>(300, 16, 1));
-        canvas.Reset(std::make_shared<FSPixels>(), 3, 1.0);
+        QVERIFY(showingRuler(canvas, QSize(300, 16), 1));
         canvas.MousePosition(25, 0);
         TestSupport::input().pointer = canvas.mapToGlobal(QPoint(140, 5));
         if (threeD) {
@@ -208,10 +190,7 @@ private Q_SLOTS:
     void resizedRulerShowsItsNewPicture()
     {
         RulerCanvas canvas;
-        canvas.resize(300, 16);
-        QVERIFY(shownAndExposed(canvas));
-        canvas.setRuler(std::make_shared<GraphicRuler>(300, 16, 1));
-        canvas.Reset(std::make_shared<FSPixels>(), 3, 1.0);
+        QVERIFY(showingRuler(canvas, QSize(300, 16), 1));
         canvas.resize(500, 16);
         canvas.ruler()->ChangeSize(500, 16);
         QCOMPARE(columnsOf(shown(canvas), 13, 0x000000), range(10, 490, 10));
