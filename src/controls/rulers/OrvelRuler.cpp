@@ -118,7 +118,7 @@ void OrvelRuler::DrawRuler()
         return;
 
     // The finest spacing divides the minor sets. The first set's multiplier stands unless a later,
-    // positive one is smaller, so a first multiplier of 0 stays and its minor sets are left out.
+    // positive one is smaller, so a first multiplier of 0 stays and every minor set is left out.
     double finest = Major.front().multiplier;
     for (size_t i = 1; i < Major.size(); ++i) {
         if (Major[i].multiplier < finest && Major[i].multiplier > 0.0)
