@@ -1,11 +1,10 @@
 // Text helpers: trimming, percent-encoding, integer lists and shortened captions.
 #include "core/StringFunctions.h"
 
+#include "framework/Graphics.h"
 #include "framework/Numbers.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QGuiApplication>
+#include <QImage>
 #include <algorithm>
 
 namespace StringFunctions {
@@ -20,16 +19,6 @@ namespace {
     bool isAsciiAlphanumeric(char c)
     {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    }
-
-    QFont measuringFont(const QString& fontName, int32_t fontSize)
-    {
-        QFont font = (fontName.isEmpty() || fontName.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
-            ? QGuiApplication::font()
-            : QFont(fontName);
-        if (fontSize > 0)
-            font.setPixelSize(fontSize);
-        return font;
     }
 
 }
@@ -94,8 +83,12 @@ QList<int32_t> SplitInt(const QString& text, const QString& separator, int32_t b
 
 QString TruncString(const QString& text, int32_t width, bool middle, const QString& fontName, int32_t fontSize)
 {
-    const QFontMetricsF metrics(measuringFont(fontName, fontSize));
-    if (metrics.horizontalAdvance(text) <= width)
+    // A scratch surface to measure on, with the same text settings the caller then draws with.
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    Graphics metrics(scratch);
+    metrics.setTextFont(fontName);
+    metrics.setTextSize(fontSize);
+    if (metrics.StringWidth(text) <= width)
         return text;
 
     // Cut whole code points, never half of a surrogate pair.
@@ -113,7 +106,7 @@ QString TruncString(const QString& text, int32_t width, bool middle, const QStri
         } else {
             candidate = piece(0, n - i) + marker;
         }
-        if (metrics.horizontalAdvance(candidate) < width)
+        if (metrics.StringWidth(candidate) < width)
             return candidate;
     }
     return QString();

@@ -25,7 +25,7 @@ QList<int32_t> SplitInt(const QString& text, const QString& separator, int32_t b
 
 // The text unchanged when it is no wider than width pixels in the font, else the longest shortened form
 // with "..." (in the middle, keeping equal head and tail, or at the end) that is narrower than width;
-// "" when none is. "System" or "" names the application font; a size of 0 keeps its size (pixels).
+// "" when none is. The font and size are given as to Graphics (size in pixels, 0 for the default).
 QString TruncString(const QString& text, int32_t width, bool middle, const QString& fontName, int32_t fontSize);
 
 }
