@@ -9,6 +9,30 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// A home and data folder of our own for the length of a test, so the trash lies in a temporary folder.
+class PrivateHome {
+public:
+    PrivateHome()
+        : mOldHome(qgetenv("HOME"))
+        , mOldData(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(mDir.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(mDir.filePath(QStringLiteral("share"))));
+    }
+    ~PrivateHome()
+    {
+        qputenv("HOME", mOldHome);
+        qputenv("XDG_DATA_HOME", mOldData);
+    }
+    QString path() const { return mDir.path(); }
+    QString filePath(const QString& name) const { return mDir.filePath(name); }
+
+private:
+    QTemporaryDir mDir;
+    QByteArray mOldHome;
+    QByteArray mOldData;
+};
+
 class tst_FileCommands : public QObject {
     Q_OBJECT
 
@@ -214,16 +238,7 @@ private Q_SLOTS:
 
     void moveToTrash()
     {
-        // The trash lies in the data folder of a home of our own.
-        QTemporaryDir home;
-        const QByteArray oldHome = qgetenv("HOME");
-        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("share"))));
-        const auto restore = qScopeGuard([&] {
-            qputenv("HOME", oldHome);
-            qputenv("XDG_DATA_HOME", oldData);
-        });
+        const PrivateHome home;
         const QDir trash(
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash/files"));
         QVERIFY(trash.absolutePath().startsWith(home.path()));
@@ -262,15 +277,7 @@ private Q_SLOTS:
 
     void moveToTrashWithoutUsableTrashKeepsTheFile()
     {
-        QTemporaryDir home;
-        const QByteArray oldHome = qgetenv("HOME");
-        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("share"))));
-        const auto restore = qScopeGuard([&] {
-            qputenv("HOME", oldHome);
-            qputenv("XDG_DATA_HOME", oldData);
-        });
+        const PrivateHome home;
         // A file where the data folder should be: no trash can be made.
         const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         QDir().mkpath(QFileInfo(data).absolutePath());
