@@ -1,0 +1,304 @@
+// The rectangle family's box: drawing out, handles, moving and resizing, normalising and zoom.
+#include "shapes/sCommonRect.h"
+
+#include "framework/Numbers.h"
+#include "framework/Seams.h"
+#include "shapes/sCircle.h"
+
+#include <cmath>
+
+namespace {
+
+// Coordinates are summed in Double (exact for any two Int32) and clamped back, so extreme values read
+// from a file saturate instead of overflowing.
+int32_t plus(int32_t a, double b)
+{
+    return Numbers::toInt32(double(a) + b);
+}
+
+int32_t magnitude(int32_t v)
+{
+    return Numbers::toInt32(std::abs(double(v)));
+}
+
+QString sizeText(int32_t w, int32_t h)
+{
+    return QStringLiteral("Width: %1 Height: %2").arg(magnitude(w)).arg(magnitude(h));
+}
+
+}
+
+bool sCommonRect::constrained() const
+{
+    return dynamic_cast<const sCircle*>(this) != nullptr || Seams::input().shiftDown();
+}
+
+void sCommonRect::MouseDown(int32_t x, int32_t y, int32_t hpos, int32_t vpos)
+{
+    if (Selected) {
+        mLastX = x;
+        mLastY = y;
+        return;
+    }
+    left = plus(x, hpos);
+    top = plus(y, vpos);
+    pHPOS = hpos;
+    pVPOS = vpos;
+}
+
+// Uses the scroll offsets of the press that started the shape, not the canvas's current ones. Constrained,
+// the width is never negative, so a circle always grows right of its anchor.
+void sCommonRect::MouseDrag(int32_t x, int32_t y)
+{
+    height = Numbers::toInt32(double(y) - top + pVPOS);
+    if (constrained())
+        width = magnitude(height);
+    else
+        width = Numbers::toInt32(double(x) - left + pHPOS);
+    showTagAtPointer(sizeText(width, height));
+}
+
+void sCommonRect::MoveObject(int32_t dx, int32_t dy)
+{
+    const int64_t x = dx;
+    const int64_t y = dy;
+    const int32_t h = DraggingHandle;
+    int64_t dLeft = 0, dTop = 0, dWidth = 0, dHeight = 0;
+    auto set = [&](int64_t l, int64_t t, int64_t w, int64_t hh) {
+        dLeft = l;
+        dTop = t;
+        dWidth = w;
+        dHeight = hh;
+    };
+    // Constrained, width and height change by the same amount and the corner opposite the handle stays:
+    // a square stays square, another box keeps the difference of its sides, not its proportions.
+    if (h != 0 && constrained()) {
+        switch (h) {
+        case 1:
+            set(y, y, -y, -y);
+            break;
+        case 2:
+            set(0, y, -y, -y);
+            break;
+        case 3:
+            set(-y, 0, y, y);
+            break;
+        case 4:
+            set(0, 0, y, y);
+            break;
+        case 5:
+            set(0, 0, x, x);
+            break;
+        case 6:
+            set(0, 0, y, y);
+            break;
+        case 7:
+            set(y, y, -y, -y);
+            break;
+        case 8:
+            set(x, x, -x, -x);
+            break;
+        default:
+            break;
+        }
+    } else {
+        switch (h) {
+        case 0:
+            set(x, y, 0, 0);
+            break;
+        case 1:
+            set(x, y, -x, -y);
+            break;
+        case 2:
+            set(0, y, x, -y);
+            break;
+        case 3:
+            set(x, 0, -x, y);
+            break;
+        case 4:
+            set(0, 0, x, y);
+            break;
+        case 5:
+            set(0, 0, x, 0);
+            break;
+        case 6:
+            set(0, 0, 0, y);
+            break;
+        case 7:
+            set(0, y, 0, -y);
+            break;
+        case 8:
+            set(x, 0, -x, 0);
+            break;
+        default:
+            break;
+        }
+    }
+    left = plus(left, double(dLeft));
+    top = plus(top, double(dTop));
+    width = plus(width, double(dWidth));
+    height = plus(height, double(dHeight));
+
+    QString text = QStringLiteral("Left: %1 Top: %2").arg(left).arg(top);
+    if (h != 0)
+        text += QLatin1Char('\n') + sizeText(width, height);
+    showTagAtPointer(text);
+}
+
+void sCommonRect::ConvertCoords()
+{
+    if (width < 0) {
+        width = magnitude(width);
+        left = plus(left, -double(width));
+    }
+    if (height < 0) {
+        height = magnitude(height);
+        top = plus(top, -double(height));
+    }
+}
+
+// The edge-middle handles are hit-tested around a point four pixels before the midpoint although they are
+// drawn centred on it; on a small box the hit boxes overlap and the first in this order wins.
+int32_t sCommonRect::InHandle(int32_t x, int32_t y)
+{
+    const int32_t w = width;
+    const int32_t h = height;
+    const int32_t mx = w / 2 - 4;
+    const int32_t my = h / 2 - 4;
+    const struct {
+        int32_t number, hx, hy;
+    } order[] = { { 1, 0, 0 }, { 7, mx, 0 }, { 2, w, 0 }, { 8, 0, my }, { 5, w, my }, { 3, 0, h }, { 6, mx, h },
+        { 4, w, h } };
+    int32_t found = 0;
+    for (const auto& handle : order) {
+        if (PtInHandle(x, y, handle.hx, handle.hy)) {
+            found = handle.number;
+            break;
+        }
+    }
+    DraggingHandle = found;
+    return found;
+}
+
+bool sCommonRect::PtInHandle(int32_t x, int32_t y, int32_t hx, int32_t hy) const
+{
+    const int64_t px = int64_t(x) - left;
+    const int64_t py = int64_t(y) - top;
+    return int64_t(hx) - 8 < px && px < int64_t(hx) + 8 && int64_t(hy) - 8 < py && py < int64_t(hy) + 8;
+}
+
+// The box tested always extends right of and below the anchor, whatever the signs of the extents.
+bool sCommonRect::InDrawArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const
+{
+    return double(x1) < double(left) + std::abs(double(width)) && left < x2
+        && double(y1) < double(top) + std::abs(double(height)) && top < y2;
+}
+
+// The sum of the distances to the two foci is compared with the major axis, taken on the stored values as
+// they are, negative extents included.
+bool sCommonRect::ellipseContains(int32_t x, int32_t y) const
+{
+    const double dx = double(x) - left;
+    const double dy = double(y) - top;
+    const double w = width;
+    const double h = height;
+    const double f = std::sqrt(std::abs(w * w - h * h));
+    auto distance = [](double a, double b) { return std::sqrt(a * a + b * b); };
+    double d1, d2, axis;
+    if (width < height) {
+        d1 = distance(dx - w / 2, dy - (h / 2 + f / 2));
+        d2 = distance(dx - w / 2, dy - (h / 2 - f / 2));
+        axis = h;
+    } else {
+        d1 = distance(dx - (w / 2 + f / 2), dy - h / 2);
+        d2 = distance(dx - (w / 2 - f / 2), dy - h / 2);
+        axis = w;
+    }
+    return d1 + d2 < axis;
+}
+
+void sCommonRect::SetDefaultSize()
+{
+    height = 100;
+    width = 100;
+}
+
+void sCommonRect::MoveBy(int32_t dx, int32_t dy)
+{
+    left = plus(left, dx);
+    top = plus(top, dy);
+}
+
+int32_t sCommonRect::LeftEdge() const
+{
+    return left;
+}
+
+int32_t sCommonRect::TopEdge() const
+{
+    return top;
+}
+
+int32_t sCommonRect::BottomEdge() const
+{
+    return plus(top, height);
+}
+
+int32_t sCommonRect::RightEdge() const
+{
+    return plus(left, width);
+}
+
+void sCommonRect::MouseMove(int32_t, int32_t) { }
+
+void sCommonRect::AssignCursor(int32_t, int32_t) { }
+
+// The box goes back to picture pixels and is scaled from there, so a round trip can move it by a pixel.
+// A zoom that is not a positive number is refused: it would turn the next rescale into a division by zero.
+void sCommonRect::SetZoom(double zoom)
+{
+    if (!(zoom > 0.0) || !std::isfinite(zoom))
+        return;
+    for (int32_t* v : { &height, &width, &left, &top })
+        *v = Numbers::roundToInt32(*v / pZoom);
+    pZoom = zoom;
+    for (int32_t* v : { &height, &width, &left, &top })
+        *v = Numbers::roundToInt32(*v * pZoom);
+}
+
+void sCommonRect::SetLeft(int32_t value)
+{
+    left = value;
+}
+
+void sCommonRect::SetWidth(int32_t value)
+{
+    width = value;
+}
+
+void sCommonRect::SetHeight(int32_t value)
+{
+    height = value;
+}
+
+void sCommonRect::SetTop(int32_t value)
+{
+    top = value;
+}
+
+void sCommonRect::DrawHandles(Graphics&, int32_t, int32_t) { }
+
+std::shared_ptr<Picture> sCommonRect::GetMouseDownHighlight() const
+{
+    return nullptr;
+}
+
+std::shared_ptr<Picture> sCommonRect::GetMouseNormalHighlight() const
+{
+    return nullptr;
+}
+
+std::shared_ptr<Picture> sCommonRect::GetMouseOverHighlight() const
+{
+    return nullptr;
+}
