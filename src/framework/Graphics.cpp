@@ -1,0 +1,429 @@
+// The drawing context of pictures, masks and widgets. Shapes are rasterised here into whole-pixel
+// rectangles and only those are handed to QPainter, so their pixels are the same on every platform
+// and under every Qt version.
+#include "framework/Graphics.h"
+
+#include "framework/Picture.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Adds the pixels x0 .. x1 - 1, y0 .. y1 - 1 clipped to the bounds; 64-bit so that far-off shapes
+// cannot overflow before the clip.
+void addRect(std::vector<QRect>& out, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const QRect& bounds)
+{
+    x0 = std::max<int64_t>(x0, bounds.left());
+    y0 = std::max<int64_t>(y0, bounds.top());
+    x1 = std::min<int64_t>(x1, int64_t(bounds.right()) + 1);
+    y1 = std::min<int64_t>(y1, int64_t(bounds.bottom()) + 1);
+    if (x0 < x1 && y0 < y1)
+        out.emplace_back(int(x0), int(y0), int(x1 - x0), int(y1 - y0));
+}
+
+// Floor division in 128 bits: the products of two coordinate differences exceed 64 bits at the extremes.
+int64_t floorDiv(__int128 n, __int128 d)
+{
+    __int128 q = n / d;
+    if ((n % d != 0) && ((n < 0) != (d < 0)))
+        --q;
+    return int64_t(q);
+}
+
+// The ellipse inscribed in a rectangle, sampled at pixel centres.
+struct Ellipse {
+    double cx, cy, a, b;
+    int64_t top, bottom; // rows, inclusive
+
+    Ellipse(int64_t x, int64_t y, int64_t w, int64_t h)
+        : cx(double(x) + double(w) / 2.0)
+        , cy(double(y) + double(h) / 2.0)
+        , a(double(w) / 2.0)
+        , b(double(h) / 2.0)
+        , top(y)
+        , bottom(y + h - 1)
+    {
+    }
+
+    // The pixels i0 .. i1 of the row whose centres lie inside or on the ellipse; false when none.
+    bool row(int64_t j, int64_t& i0, int64_t& i1) const
+    {
+        if (j < top || j > bottom)
+            return false;
+        const double dy = (double(j) + 0.5 - cy) / b;
+        const double t = 1.0 - dy * dy;
+        if (t < 0.0)
+            return false;
+        const double half = a * std::sqrt(t) + 1e-9;
+        i0 = int64_t(std::ceil(cx - half - 0.5));
+        i1 = int64_t(std::floor(cx + half - 0.5));
+        return i0 <= i1;
+    }
+};
+
+struct Point64 {
+    int64_t x, y;
+};
+
+std::vector<Point64> pointsOf(std::span<const int32_t> list)
+{
+    std::vector<Point64> points;
+    const size_t count = list.empty() ? 0 : (list.size() - 1) / 2;
+    points.reserve(count);
+    for (size_t k = 1; k <= count; ++k)
+        points.push_back({ list[2 * k - 1], list[2 * k] });
+    return points;
+}
+
+// The line's pixels with the pen rectangle hung right of and below each, as a region. The walk runs
+// along the major axis, one pixel per step, and only over the part within the bounds, so a line with
+// far-off ends costs no more than the bounds.
+void addLine(QRegion& region, Point64 p, Point64 q, int64_t penW, int64_t penH, const QRect& bounds)
+{
+    const bool xMajor = std::llabs(q.x - p.x) >= std::llabs(q.y - p.y);
+    // (major, minor) coordinates: x and y for a flat line, y and x for a steep one.
+    int64_t pm = xMajor ? p.x : p.y, pn = xMajor ? p.y : p.x;
+    int64_t qm = xMajor ? q.x : q.y, qn = xMajor ? q.y : q.x;
+    if (pm > qm) {
+        std::swap(pm, qm);
+        std::swap(pn, qn);
+    }
+    const int64_t penMajor = xMajor ? penW : penH, penMinor = xMajor ? penH : penW;
+    const int64_t dm = qm - pm, dn = qn - pn;
+    std::vector<QRect> rects;
+    // The stamps at major m0 .. m1, all at minor n, as one rectangle.
+    const auto run = [&](int64_t m0, int64_t m1, int64_t n) {
+        if (xMajor)
+            addRect(rects, m0, n, m1 + penMajor, n + penMinor, bounds);
+        else
+            addRect(rects, n, m0, n + penMinor, m1 + penMajor, bounds);
+    };
+    const int64_t from = std::max<int64_t>(pm, int64_t(xMajor ? bounds.left() : bounds.top()) - penMajor + 1);
+    const int64_t to = std::min<int64_t>(qm, xMajor ? bounds.right() : bounds.bottom());
+    int64_t runStart = from;
+    int64_t runMinor = 0;
+    for (int64_t m = from; m <= to; ++m) {
+        const int64_t n = dm == 0 ? pn : pn + floorDiv(__int128(2) * (m - pm) * dn + dm, __int128(2) * dm);
+        if (m == from) {
+            runMinor = n;
+        } else if (n != runMinor) {
+            run(runStart, m - 1, runMinor);
+            runStart = m;
+            runMinor = n;
+        }
+        if (m == to)
+            run(runStart, m, runMinor);
+    }
+    for (const QRect& r : rects)
+        region += r;
+}
+
+}
+
+Graphics::Graphics(QImage& image)
+    : mImage(&image)
+{
+}
+
+Graphics::Graphics(Picture& picture)
+    : mImage(&picture.mImage)
+    , mPicture(&picture)
+{
+}
+
+Graphics::Graphics(QPainter& painter, int32_t width, int32_t height)
+    : mBorrowed(&painter)
+    , mBorrowedWidth(width)
+    , mBorrowedHeight(height)
+{
+}
+
+Graphics::~Graphics() = default;
+
+int32_t Graphics::Width() const
+{
+    return mBorrowed ? mBorrowedWidth : (mImage ? mImage->width() : 0);
+}
+
+int32_t Graphics::Height() const
+{
+    return mBorrowed ? mBorrowedHeight : (mImage ? mImage->height() : 0);
+}
+
+QRect Graphics::bounds() const
+{
+    const QRect device(0, 0, Width(), Height());
+    if (!mBorrowed)
+        return device;
+    // A borrowed painter may be translated or scaled; clip in its own coordinates, with a margin for
+    // pixels that fall partly on the device.
+    bool invertible = false;
+    const QTransform inverse = mBorrowed->transform().inverted(&invertible);
+    if (!invertible)
+        return QRect();
+    return inverse.mapRect(device).adjusted(-1, -1, 1, 1);
+}
+
+template <typename Paint> void Graphics::paint(Paint&& paintWith)
+{
+    if (mBorrowed) {
+        mBorrowed->save();
+        mBorrowed->setRenderHint(QPainter::Antialiasing, false);
+        mBorrowed->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paintWith(*mBorrowed);
+        mBorrowed->restore();
+        return;
+    }
+    if (!mImage || mImage->isNull())
+        return;
+    QPainter painter(mImage);
+    paintWith(painter);
+    painter.end();
+    if (mPicture)
+        mPicture->touch();
+}
+
+void Graphics::fillRects(const std::vector<QRect>& rects)
+{
+    if (rects.empty())
+        return;
+    const QColor color = mForeColor;
+    paint([&](QPainter& painter) {
+        for (const QRect& r : rects)
+            painter.fillRect(r, color);
+    });
+}
+
+void Graphics::fillRegion(const QRegion& region)
+{
+    fillRects(std::vector<QRect>(region.begin(), region.end()));
+}
+
+void Graphics::FillRect(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    std::vector<QRect> rects;
+    addRect(rects, x, y, int64_t(x) + width, int64_t(y) + height, bounds());
+    fillRects(rects);
+}
+
+void Graphics::DrawRect(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    if (width <= 0 || height <= 0 || mPenWidth <= 0 || mPenHeight <= 0)
+        return;
+    const int64_t x0 = x, y0 = y, x1 = int64_t(x) + width, y1 = int64_t(y) + height;
+    const QRect clip = bounds();
+    std::vector<QRect> rects;
+    if (2 * int64_t(mPenWidth) >= width || 2 * int64_t(mPenHeight) >= height) {
+        addRect(rects, x0, y0, x1, y1, clip);
+    } else {
+        addRect(rects, x0, y0, x1, y0 + mPenHeight, clip);
+        addRect(rects, x0, y1 - mPenHeight, x1, y1, clip);
+        addRect(rects, x0, y0 + mPenHeight, x0 + mPenWidth, y1 - mPenHeight, clip);
+        addRect(rects, x1 - mPenWidth, y0 + mPenHeight, x1, y1 - mPenHeight, clip);
+    }
+    fillRects(rects);
+}
+
+void Graphics::FillOval(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const Ellipse oval(x, y, width, height);
+    const QRect clip = bounds();
+    std::vector<QRect> rects;
+    const int64_t from = std::max<int64_t>(oval.top, clip.top());
+    const int64_t to = std::min<int64_t>(oval.bottom, clip.bottom());
+    for (int64_t j = from; j <= to; ++j) {
+        int64_t i0 = 0, i1 = 0;
+        if (oval.row(j, i0, i1))
+            addRect(rects, i0, j, i1 + 1, j + 1, clip);
+    }
+    fillRects(rects);
+}
+
+void Graphics::DrawOval(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    if (width <= 0 || height <= 0 || mPenWidth <= 0 || mPenHeight <= 0)
+        return;
+    if (2 * int64_t(mPenWidth) >= width || 2 * int64_t(mPenHeight) >= height) {
+        FillOval(x, y, width, height);
+        return;
+    }
+    const Ellipse outer(x, y, width, height);
+    const Ellipse inner(int64_t(x) + mPenWidth, int64_t(y) + mPenHeight, int64_t(width) - 2 * mPenWidth,
+        int64_t(height) - 2 * mPenHeight);
+    const QRect clip = bounds();
+    std::vector<QRect> rects;
+    const int64_t from = std::max<int64_t>(outer.top, clip.top());
+    const int64_t to = std::min<int64_t>(outer.bottom, clip.bottom());
+    for (int64_t j = from; j <= to; ++j) {
+        int64_t o0 = 0, o1 = 0, n0 = 0, n1 = 0;
+        if (!outer.row(j, o0, o1))
+            continue;
+        if (inner.row(j, n0, n1)) {
+            addRect(rects, o0, j, n0, j + 1, clip);
+            addRect(rects, n1 + 1, j, o1 + 1, j + 1, clip);
+        } else {
+            addRect(rects, o0, j, o1 + 1, j + 1, clip);
+        }
+    }
+    fillRects(rects);
+}
+
+void Graphics::FillPolygon(std::span<const int32_t> list)
+{
+    const std::vector<Point64> points = pointsOf(list);
+    if (points.size() < 3)
+        return;
+    int64_t minY = points[0].y, maxY = points[0].y;
+    for (const Point64& p : points) {
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const QRect clip = bounds();
+    std::vector<QRect> rects;
+    std::vector<double> crossings;
+    const int64_t from = std::max<int64_t>(minY, clip.top());
+    const int64_t to = std::min<int64_t>(maxY - 1, clip.bottom());
+    for (int64_t j = from; j <= to; ++j) {
+        const double yc = double(j) + 0.5;
+        crossings.clear();
+        for (size_t k = 0; k < points.size(); ++k) {
+            const Point64& a = points[k];
+            const Point64& b = points[(k + 1) % points.size()];
+            if (a.y == b.y)
+                continue;
+            const double ylo = double(std::min(a.y, b.y));
+            const double yhi = double(std::max(a.y, b.y));
+            if (yc < ylo || yc >= yhi)
+                continue;
+            crossings.push_back(double(a.x) + (yc - double(a.y)) * double(b.x - a.x) / double(b.y - a.y));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            const int64_t i0 = int64_t(std::ceil(crossings[k] - 0.5));
+            const int64_t i1 = int64_t(std::ceil(crossings[k + 1] - 0.5));
+            addRect(rects, i0, j, i1, j + 1, clip);
+        }
+    }
+    fillRects(rects);
+}
+
+void Graphics::DrawPolygon(std::span<const int32_t> list)
+{
+    const std::vector<Point64> points = pointsOf(list);
+    if (points.empty() || mPenWidth <= 0 || mPenHeight <= 0)
+        return;
+    const QRect clip = bounds();
+    QRegion region;
+    if (points.size() == 1)
+        addLine(region, points[0], points[0], mPenWidth, mPenHeight, clip);
+    for (size_t k = 0; points.size() > 1 && k < points.size(); ++k)
+        addLine(region, points[k], points[(k + 1) % points.size()], mPenWidth, mPenHeight, clip);
+    fillRegion(region);
+}
+
+void Graphics::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    if (mPenWidth <= 0 || mPenHeight <= 0)
+        return;
+    QRegion region;
+    addLine(region, { x1, y1 }, { x2, y2 }, mPenWidth, mPenHeight, bounds());
+    fillRegion(region);
+}
+
+void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, int32_t x, int32_t y)
+{
+    if (!picture)
+        return;
+    DrawPicture(picture, x, y, picture->Width(), picture->Height(), 0, 0, picture->Width(), picture->Height());
+}
+
+void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, int32_t x, int32_t y, int32_t destWidth,
+    int32_t destHeight, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight)
+{
+    if (!picture || destWidth <= 0 || destHeight <= 0 || srcWidth <= 0 || srcHeight <= 0)
+        return;
+    const QRect wanted(srcX, srcY, srcWidth, srcHeight);
+    const QRect source = wanted & QRect(0, 0, picture->Width(), picture->Height());
+    if (source.isEmpty())
+        return;
+    // The part of the source that lies outside the picture takes its share of the destination along.
+    const double sx = double(destWidth) / srcWidth;
+    const double sy = double(destHeight) / srcHeight;
+    const QRectF target(x + (source.x() - wanted.x()) * sx, y + (source.y() - wanted.y()) * sy, source.width() * sx,
+        source.height() * sy);
+    const bool scaled = destWidth != srcWidth || destHeight != srcHeight;
+    QImage image = picture->toImage();
+    QRectF from(source);
+    if (scaled && source != image.rect()) {
+        // Scaling a part on its own keeps the pixels beside it from bleeding in at the edges.
+        image = image.copy(source);
+        from = QRectF(image.rect());
+    }
+    paint([&](QPainter& painter) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled);
+        painter.drawImage(target, image, from);
+    });
+}
+
+QFont Graphics::font() const
+{
+    QFont f = (mTextFont.isEmpty() || mTextFont.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
+        ? QGuiApplication::font()
+        : QFont(mTextFont);
+    if (mTextSize > 0)
+        f.setPixelSize(mTextSize);
+    f.setBold(mBold);
+    f.setItalic(mItalic);
+    return f;
+}
+
+double Graphics::StringWidth(const QString& text) const
+{
+    return QFontMetricsF(font()).horizontalAdvance(text);
+}
+
+int32_t Graphics::StringHeight(const QString& text, int32_t wrapWidth) const
+{
+    const QFontMetrics metrics(font());
+    if (wrapWidth <= 0)
+        return metrics.height() * int32_t(text.count(u'\n') + 1);
+    return metrics.boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::TextWordWrap, text).height();
+}
+
+int32_t Graphics::TextHeight() const
+{
+    return QFontMetrics(font()).height();
+}
+
+int32_t Graphics::TextAscent() const
+{
+    return QFontMetrics(font()).ascent();
+}
+
+void Graphics::DrawString(const QString& text, int32_t x, int32_t y, int32_t wrapWidth)
+{
+    if (text.isEmpty())
+        return;
+    const QFont f = font();
+    const int32_t ascent = QFontMetrics(f).ascent();
+    paint([&](QPainter& painter) {
+        painter.setFont(f);
+        painter.setPen(mForeColor);
+        if (wrapWidth > 0)
+            painter.drawText(
+                QRect(x, y - ascent, wrapWidth, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+        else
+            painter.drawText(QPoint(x, y), text);
+    });
+}

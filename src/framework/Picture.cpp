@@ -1,0 +1,276 @@
+// A bitmap with an optional grey-level mask and its codecs.
+#include "framework/Picture.h"
+
+#include "framework/Graphics.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// One bitmap may take at most 2 GiB: beyond that QImage's own arithmetic is at risk, and no map
+// picture comes near it.
+constexpr int64_t kMaxBitmapBytes = int64_t(1) << 31;
+
+// Decoders may allocate this much (in MiB) for one picture; Qt's default of 256 refuses large photos.
+constexpr int kReadAllocationLimitMiB = 1024;
+
+bool sizeIsSane(int64_t width, int64_t height)
+{
+    return width > 0 && height > 0 && width <= kMaxBitmapBytes / 4 / height;
+}
+
+QImage newBitmap(int32_t width, int32_t height, QRgb fill)
+{
+    if (!sizeIsSane(width, height))
+        return QImage();
+    QImage image(width, height, QImage::Format_RGB32);
+    if (!image.isNull())
+        image.fill(fill);
+    return image;
+}
+
+// Splits an image with alpha into its colours (opaque RGB32) and a mask of 255 - alpha.
+void splitAlpha(const QImage& source, QImage& colours, QImage& mask)
+{
+    const QImage argb = source.convertToFormat(QImage::Format_ARGB32);
+    colours = newBitmap(argb.width(), argb.height(), 0xFFFFFFFF);
+    mask = newBitmap(argb.width(), argb.height(), 0xFF000000);
+    if (argb.isNull() || colours.isNull() || mask.isNull()) {
+        colours = QImage();
+        return;
+    }
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        QRgb* out = reinterpret_cast<QRgb*>(colours.scanLine(y));
+        QRgb* grey = reinterpret_cast<QRgb*>(mask.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            out[x] = in[x] | 0xFF000000;
+            const int level = 255 - qAlpha(in[x]);
+            grey[x] = qRgb(level, level, level);
+        }
+    }
+}
+
+QImage readImage(QImageReader& reader)
+{
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(kReadAllocationLimitMiB);
+    const QSize size = reader.size();
+    if (size.isValid() && !sizeIsSane(size.width(), size.height()))
+        return QImage();
+    return reader.read();
+}
+
+bool isJpeg(const QByteArray& format)
+{
+    return format == "jpeg" || format == "jpg";
+}
+
+bool writeAtomically(const QString& path, const QImage& image, const QByteArray& format, int quality)
+{
+    if (image.isNull())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, format);
+    writer.setQuality(quality);
+    if (!writer.write(image))
+        return false;
+    return file.commit();
+}
+
+}
+
+Picture::Picture(PrivateTag, QImage bitmap)
+    : mImage(std::move(bitmap))
+{
+}
+
+Picture::~Picture() = default;
+
+std::shared_ptr<Picture> Picture::make(QImage bitmap, QImage mask)
+{
+    auto picture = std::make_shared<Picture>(PrivateTag {}, std::move(bitmap));
+    if (!mask.isNull())
+        picture->mMask = std::make_shared<Picture>(PrivateTag {}, std::move(mask));
+    return picture;
+}
+
+std::shared_ptr<Picture> Picture::withAlphaMask(const QImage& image)
+{
+    if (image.isNull() || !sizeIsSane(image.width(), image.height()))
+        return nullptr;
+    QImage colours, mask;
+    splitAlpha(image, colours, mask);
+    if (colours.isNull())
+        return nullptr;
+    return make(std::move(colours), std::move(mask));
+}
+
+std::shared_ptr<Picture> Picture::NewPicture(int32_t width, int32_t height, int32_t depth)
+{
+    Q_UNUSED(depth);
+    QImage bitmap = newBitmap(width, height, 0xFFFFFFFF);
+    QImage mask = newBitmap(width, height, 0xFF000000);
+    if (bitmap.isNull() || mask.isNull())
+        return nullptr;
+    return make(std::move(bitmap), std::move(mask));
+}
+
+std::shared_ptr<Picture> Picture::fromImage(const QImage& image)
+{
+    if (image.hasAlphaChannel())
+        return withAlphaMask(image);
+    if (image.isNull() || !sizeIsSane(image.width(), image.height()))
+        return nullptr;
+    QImage bitmap = image.convertToFormat(QImage::Format_RGB32);
+    if (bitmap.isNull())
+        return nullptr;
+    return make(std::move(bitmap), QImage());
+}
+
+std::shared_ptr<Picture> Picture::fromDecoded(QImage decoded)
+{
+    if (decoded.isNull() || !sizeIsSane(decoded.width(), decoded.height()))
+        return nullptr;
+    if (decoded.hasAlphaChannel()) {
+        QImage flat = newBitmap(decoded.width(), decoded.height(), 0xFFFFFFFF);
+        if (flat.isNull())
+            return nullptr;
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, decoded);
+        painter.end();
+        decoded = std::move(flat);
+    }
+    return fromImage(decoded);
+}
+
+std::shared_ptr<Picture> Picture::OpenAsPicture(const QString& path)
+{
+    QImageReader reader(path);
+    return fromDecoded(readImage(reader));
+}
+
+std::shared_ptr<Picture> Picture::OpenAsPictureWithMask(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (reader.format() != "png")
+        return nullptr;
+    return withAlphaMask(readImage(reader));
+}
+
+std::shared_ptr<Picture> Picture::FromFileBytes(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return nullptr;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return nullptr;
+    QImageReader reader(&buffer);
+    return fromDecoded(readImage(reader));
+}
+
+int32_t Picture::Width() const
+{
+    return mImage.width();
+}
+
+int32_t Picture::Height() const
+{
+    return mImage.height();
+}
+
+::Graphics& Picture::Graphics()
+{
+    if (!mGraphics)
+        mGraphics.reset(new ::Graphics(*this));
+    return *mGraphics;
+}
+
+std::shared_ptr<Picture> Picture::Mask()
+{
+    if (!mMask) {
+        QImage mask = newBitmap(Width(), Height(), 0xFF000000);
+        if (mask.isNull())
+            return nullptr;
+        mMask = std::make_shared<Picture>(PrivateTag {}, std::move(mask));
+        touch();
+    }
+    return mMask;
+}
+
+void Picture::setWhiteIsTransparent(bool on)
+{
+    if (on == mWhiteIsTransparent)
+        return;
+    mWhiteIsTransparent = on;
+    touch();
+}
+
+QImage Picture::toImage() const
+{
+    if (!mMask && !mWhiteIsTransparent)
+        return mImage;
+    const uint64_t maskVersion = mMask ? mMask->mVersion : 0;
+    if (mCompositeValid && mCompositeVersion == mVersion && mCompositeMaskVersion == maskVersion)
+        return mComposite;
+
+    QImage composite(mImage.size(), QImage::Format_ARGB32);
+    if (composite.isNull())
+        return mImage;
+    const QImage* mask = mMask ? &mMask->mImage : nullptr;
+    for (int y = 0; y < mImage.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(mImage.constScanLine(y));
+        const QRgb* grey = mask ? reinterpret_cast<const QRgb*>(mask->constScanLine(y)) : nullptr;
+        QRgb* out = reinterpret_cast<QRgb*>(composite.scanLine(y));
+        for (int x = 0; x < mImage.width(); ++x) {
+            int alpha = grey ? 255 - qGray(grey[x]) : 255;
+            if (mWhiteIsTransparent && (in[x] & 0x00FFFFFF) == 0x00FFFFFF)
+                alpha = 0;
+            out[x] = (in[x] & 0x00FFFFFF) | (QRgb(alpha) << 24);
+        }
+    }
+    mComposite = composite;
+    mCompositeVersion = mVersion;
+    mCompositeMaskVersion = maskVersion;
+    mCompositeValid = true;
+    return mComposite;
+}
+
+QByteArray Picture::ToFileBytes(const QString& compressor, int32_t quality) const
+{
+    const QByteArray format = compressor.trimmed().toLower().toLatin1();
+    if (format.isEmpty())
+        return QByteArray();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return QByteArray();
+    QImageWriter writer(&buffer, format);
+    // The callers' scale runs to 1024; Qt's to 100.
+    const int32_t clamped = std::clamp(quality, 0, 1024);
+    writer.setQuality(int((clamped * 100 + 512) / 1024));
+    if (!writer.write(isJpeg(format) ? mImage : toImage()))
+        return QByteArray();
+    buffer.close();
+    return bytes;
+}
+
+bool Picture::SavePNG(const QString& path) const
+{
+    return writeAtomically(path, toImage(), "png", -1);
+}
+
+bool Picture::SaveAsJPEG(const QString& path, int32_t quality) const
+{
+    return writeAtomically(path, mImage, "jpeg", std::clamp(quality, 0, 100));
+}

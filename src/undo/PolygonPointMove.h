@@ -1,0 +1,23 @@
+// One dragged polygon point: where the drag began, so that undo can put the point back.
+#pragma once
+
+#include "undo/UndoableAction.h"
+
+#include <memory>
+
+class sItem;
+
+class PolygonPointMove : public UndoableAction {
+public:
+    explicit PolygonPointMove(UndoProvider* sender);
+    // The point's index comes before its position, unlike the fields.
+    PolygonPointMove(UndoProvider* sender, std::shared_ptr<sItem> Shape, int MyPoint, int x, int y);
+
+    QString ClassName() const override;
+
+    std::shared_ptr<sItem> Shape;
+    int x = 0;
+    int y = 0;
+    // The place of the point's x value in the polygon's flat list of coordinates.
+    int MyPoint = 0;
+};

@@ -1,0 +1,262 @@
+// Pixel rules of the drawing context: which pixels each fill, frame, line and picture copy paints.
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
+#include "support/TestMain.h"
+
+#include <QPainter>
+
+namespace {
+
+// The picture as rows of '#' (black), '.' (white) and '?' (anything else), top row first.
+QStringList art(const QImage& image)
+{
+    QStringList rows;
+    for (int y = 0; y < image.height(); ++y) {
+        QString row;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+            row += c == 0 ? u'#' : (c == 0xFFFFFF ? u'.' : u'?');
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+}
+
+class tst_Graphics : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void shapes_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QList<int>>("args");
+        QTest::addColumn<int>("pen");
+        QTest::addColumn<QStringList>("expected");
+
+        // 8 x 6 white picture, black fore colour.
+        QTest::newRow("fill rect covers exactly its pixels")
+            << "FillRect" << QList<int> { 1, 1, 3, 2 } << 1
+            << QStringList { "........", ".###....", ".###....", "........", "........", "........" };
+        QTest::newRow("fill rect clipped at the edges")
+            << "FillRect" << QList<int> { -2, 4, 4, 9 } << 1
+            << QStringList { "........", "........", "........", "........", "##......", "##......" };
+        QTest::newRow("empty rect draws nothing")
+            << "FillRect" << QList<int> { 2, 2, 0, 3 } << 1
+            << QStringList { "........", "........", "........", "........", "........", "........" };
+        QTest::newRow("frame with pen 1 lies inside")
+            << "DrawRect" << QList<int> { 1, 1, 5, 4 } << 1
+            << QStringList { "........", ".#####..", ".#...#..", ".#...#..", ".#####..", "........" };
+        QTest::newRow("frame with pen 2 lies inside")
+            << "DrawRect" << QList<int> { 0, 0, 6, 6 } << 2
+            << QStringList { "######..", "######..", "##..##..", "##..##..", "######..", "######.." };
+        QTest::newRow("frame wider than half the rect fills it")
+            << "DrawRect" << QList<int> { 0, 0, 3, 3 } << 2
+            << QStringList { "###.....", "###.....", "###.....", "........", "........", "........" };
+        QTest::newRow("zero width frame draws nothing")
+            << "DrawRect" << QList<int> { 1, 1, 0, 4 } << 2
+            << QStringList { "........", "........", "........", "........", "........", "........" };
+        QTest::newRow("triangle in the point-list layout")
+            << "FillPolygon" << QList<int> { 0, 1, 0, 7, 0, 1, 6 } << 1
+            << QStringList { ".#####..", ".####...", ".###....", ".##.....", ".#......", "........" };
+        QTest::newRow("polygon on a rectangle's corners fills like FillRect")
+            << "FillPolygon" << QList<int> { 0, 1, 1, 4, 1, 4, 3, 1, 3 } << 1
+            << QStringList { "........", ".###....", ".###....", "........", "........", "........" };
+        QTest::newRow("two points fill nothing")
+            << "FillPolygon" << QList<int> { 0, 1, 1, 6, 4 } << 1
+            << QStringList { "........", "........", "........", "........", "........", "........" };
+        QTest::newRow("polygon frame closes the outline")
+            << "DrawPolygon" << QList<int> { 0, 1, 1, 5, 1, 5, 4 } << 1
+            << QStringList { "........", ".#####..", "..#..#..", "...###..", ".....#..", "........" };
+        QTest::newRow("two-point polygon frame is a line")
+            << "DrawPolygon" << QList<int> { 0, 0, 5, 7, 5 } << 1
+            << QStringList { "........", "........", "........", "........", "........", "########" };
+        QTest::newRow("line hangs the pen right and below, ends included")
+            << "DrawLine" << QList<int> { 1, 1, 4, 1 } << 2
+            << QStringList { "........", ".#####..", ".#####..", "........", "........", "........" };
+        QTest::newRow("diagonal line") << "DrawLine" << QList<int> { 0, 0, 4, 4 } << 1
+                                       << QStringList { "#.......", ".#......", "..#.....", "...#....", "....#...",
+                                              "........" };
+        QTest::newRow("steep line")
+            << "DrawLine" << QList<int> { 3, 5, 1, 0 } << 1
+            << QStringList { ".#......", ".#......", "..#.....", "..#.....", "...#....", "...#...." };
+        QTest::newRow("oval fills the pixels inside the inscribed ellipse")
+            << "FillOval" << QList<int> { 0, 0, 6, 6 } << 1
+            << QStringList { ".####...", "######..", "######..", "######..", "######..", ".####..." };
+        QTest::newRow("oval frame lies inside")
+            << "DrawOval" << QList<int> { 0, 0, 8, 6 } << 1
+            << QStringList { "..####..", ".#....#.", "#......#", "#......#", ".#....#.", "..####.." };
+    }
+    void shapes()
+    {
+        QFETCH(QString, op);
+        QFETCH(QList<int>, args);
+        QFETCH(int, pen);
+        QFETCH(QStringList, expected);
+
+        auto picture = Picture::NewPicture(8, 6, 32);
+        QVERIFY(picture);
+        Graphics& g = picture->Graphics();
+        g.setForeColor(Qt::black);
+        g.setPenWidth(pen);
+        g.setPenHeight(pen);
+        const std::vector<int32_t> points(args.begin(), args.end());
+        if (op == "FillRect")
+            g.FillRect(args[0], args[1], args[2], args[3]);
+        else if (op == "DrawRect")
+            g.DrawRect(args[0], args[1], args[2], args[3]);
+        else if (op == "FillOval")
+            g.FillOval(args[0], args[1], args[2], args[3]);
+        else if (op == "DrawOval")
+            g.DrawOval(args[0], args[1], args[2], args[3]);
+        else if (op == "FillPolygon")
+            g.FillPolygon(points);
+        else if (op == "DrawPolygon")
+            g.DrawPolygon(QList<int32_t>(args.begin(), args.end()));
+        else if (op == "DrawLine")
+            g.DrawLine(args[0], args[1], args[2], args[3]);
+        QCOMPARE(art(picture->image()), expected);
+    }
+
+    void farOffShapesAreClippedQuickly()
+    {
+        // Coordinates from a damaged file may lie anywhere in the Int32 range; drawing must neither
+        // overflow nor walk billions of pixels.
+        auto picture = Picture::NewPicture(8, 6, 32);
+        Graphics& g = picture->Graphics();
+        g.setForeColor(Qt::black);
+        const int32_t big = std::numeric_limits<int32_t>::max();
+        const int32_t small = std::numeric_limits<int32_t>::min();
+        g.DrawLine(small, 2, big, 2);
+        g.DrawPolygon(std::vector<int32_t> { 0, small, small, big, big, small, big });
+        g.FillOval(small, small, big, big);
+        g.FillRect(big, big, big, big);
+        QCOMPARE(art(picture->image())[2], QString("########"));
+    }
+
+    void drawPicture_data()
+    {
+        QTest::addColumn<QList<int>>("args"); // x, y, destW, destH, srcX, srcY, srcW, srcH
+        QTest::addColumn<QStringList>("expected");
+        // Source 2 x 2: black, white / white, black.
+        QTest::newRow("own size") << QList<int> { 1, 1, 2, 2, 0, 0, 2, 2 }
+                                  << QStringList { "......", ".#....", "..#...", "......" };
+        QTest::newRow("one source pixel scaled up")
+            << QList<int> { 2, 0, 3, 3, 1, 1, 1, 1 } << QStringList { "..###.", "..###.", "..###.", "......" };
+        QTest::newRow("source partly outside the picture keeps its scale")
+            << QList<int> { 0, 0, 4, 4, 1, 1, 2, 2 } << QStringList { "##....", "##....", "......", "......" };
+        QTest::newRow("empty destination")
+            << QList<int> { 0, 0, 0, 3, 0, 0, 2, 2 } << QStringList { "......", "......", "......", "......" };
+    }
+    void drawPicture()
+    {
+        QFETCH(QList<int>, args);
+        QFETCH(QStringList, expected);
+        auto source = Picture::NewPicture(2, 2, 32);
+        source->Graphics().setForeColor(Qt::black);
+        source->Graphics().FillRect(0, 0, 1, 1);
+        source->Graphics().FillRect(1, 1, 1, 1);
+        auto target = Picture::NewPicture(6, 4, 32);
+        target->Graphics().DrawPicture(source, args[0], args[1], args[2], args[3], args[4], args[5], args[6], args[7]);
+        QCOMPARE(art(target->image()), expected);
+    }
+
+    void drawPictureHonoursMask_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("expected"); // grey of the result, source black on white
+        QTest::newRow("opaque") << 0 << 0;
+        QTest::newRow("half") << 1 << 127;
+        QTest::newRow("transparent") << 2 << 255;
+        QTest::newRow("opaque again") << 3 << 0;
+    }
+    void drawPictureHonoursMask()
+    {
+        QFETCH(int, x);
+        QFETCH(int, expected);
+        auto source = Picture::NewPicture(4, 1, 32);
+        source->Graphics().setForeColor(Qt::black);
+        source->Graphics().FillRect(0, 0, 4, 1);
+        Graphics& mask = source->Mask()->Graphics();
+        const int greys[] = { 0, 128, 255, 0 };
+        for (int i = 0; i < 4; ++i) {
+            mask.setForeColor(QColor(greys[i], greys[i], greys[i]));
+            mask.FillRect(i, 0, 1, 1);
+        }
+        auto target = Picture::NewPicture(4, 1, 32);
+        target->Graphics().DrawPicture(source, 0, 0);
+        const QRgb result = target->image().pixel(x, 0);
+        QVERIFY2(qAbs(qRed(result) - expected) <= 2, qPrintable(QString::number(qRed(result))));
+        QCOMPARE(qRed(result), qGreen(result));
+        QCOMPARE(qAlpha(source->toImage().pixel(x, 0)), 255 - greys[x]);
+    }
+
+    void compositeFollowsDrawing()
+    {
+        // The composite is cached; drawing into the picture or its mask must show at the next use.
+        auto picture = Picture::NewPicture(3, 3, 32);
+        QCOMPARE(qAlpha(picture->toImage().pixel(1, 1)), 255);
+        picture->Mask()->Graphics().setForeColor(Qt::white);
+        picture->Mask()->Graphics().FillRect(1, 1, 1, 1);
+        QCOMPARE(qAlpha(picture->toImage().pixel(1, 1)), 0);
+        picture->Graphics().setForeColor(Qt::red);
+        picture->Graphics().FillRect(0, 0, 3, 3);
+        QCOMPARE(picture->toImage().pixel(0, 0), qRgba(255, 0, 0, 255));
+
+        // A picture read without mask gets an opaque one on request: nothing changes in its look.
+        auto plain = Picture::fromImage(picture->image());
+        QVERIFY(!plain->hasMask());
+        QCOMPARE(plain->Mask()->image().pixel(2, 2) & 0xFFFFFF, 0u);
+        QVERIFY(plain->hasMask());
+        QCOMPARE(qAlpha(plain->toImage().pixel(2, 2)), 255);
+
+        // White transparency, as the picture well's placeholder uses it.
+        auto placeholder = Picture::NewPicture(2, 1, 32);
+        placeholder->Graphics().setForeColor(Qt::black);
+        placeholder->Graphics().FillRect(0, 0, 1, 1);
+        placeholder->setWhiteIsTransparent(true);
+        QCOMPARE(qAlpha(placeholder->toImage().pixel(0, 0)), 255);
+        QCOMPARE(qAlpha(placeholder->toImage().pixel(1, 0)), 0);
+    }
+
+    void borrowedPainterKeepsItsState()
+    {
+        QImage image(6, 4, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(2, 1);
+        painter.setPen(Qt::red);
+        Graphics g(painter, 6, 4);
+        g.setForeColor(Qt::black);
+        g.FillRect(0, 0, 2, 2);
+        QCOMPARE(painter.pen().color(), QColor(Qt::red));
+        painter.end();
+        QCOMPARE(art(image), (QStringList { "......", "..##..", "..##..", "......" }));
+    }
+
+    void text()
+    {
+        auto picture = Picture::NewPicture(80, 30, 32);
+        Graphics& g = picture->Graphics();
+        g.setTextSize(14);
+        QVERIFY(g.StringWidth("WWWW") > g.StringWidth("W"));
+        QVERIFY(g.TextAscent() > 0 && g.TextAscent() < g.TextHeight());
+        QVERIFY(g.StringHeight("one two three four", 20) > g.TextHeight());
+        g.setBold(true);
+        QVERIFY(g.font().bold());
+        g.setForeColor(Qt::black);
+        g.DrawString("WW", 2, 20);
+        // Ink only above the baseline and right of x.
+        bool ink = false;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 80; ++x)
+                if (picture->image().pixel(x, y) != qRgb(255, 255, 255)) {
+                    QVERIFY(x >= 2 && y <= 21);
+                    ink = true;
+                }
+        QVERIFY(ink);
+    }
+};
+
+PW_TEST_MAIN(tst_Graphics)
+#include "tst_Graphics.moc"
