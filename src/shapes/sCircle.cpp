@@ -1,26 +1,9 @@
 // The circle kind.
 #include "shapes/sCircle.h"
 
-void sCircle::MouseUp(int32_t, int32_t)
-{
-    ConvertCoords();
-}
-
 bool sCircle::InBounds(int32_t x, int32_t y)
 {
     return ellipseContains(x, y) || InHandle(x, y) > 0;
-}
-
-bool sCircle::isClosed() const
-{
-    return false;
-}
-
-void sCircle::setClosed(bool) { }
-
-bool sCircle::HasStarted() const
-{
-    return false;
 }
 
 QString sCircle::ShapeType() const

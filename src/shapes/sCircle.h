@@ -1,16 +1,12 @@
 // A circular hot spot: its bounds are kept square by the family's Shift constraint, always on for a
-// circle; its identity, its hit test and its end-of-drag step.
+// circle; its identity and its hit test, the same as the oval's.
 #pragma once
 
 #include "shapes/sCommonRect.h"
 
 class sCircle : public sCommonRect {
 public:
-    void MouseUp(int32_t x, int32_t y) override;
     bool InBounds(int32_t x, int32_t y) override;
-    bool isClosed() const override;
-    void setClosed(bool value) override;
-    bool HasStarted() const override;
     QString ShapeType() const override;
     QString GetShapeTypeForHTML() const override;
 

@@ -1,10 +1,14 @@
 // The rectangle family's box: drawing out, handles, moving and resizing, normalising and zoom.
 #include "shapes/sCommonRect.h"
 
+#include "framework/Graphics.h"
 #include "framework/Numbers.h"
+#include "framework/Picture.h"
 #include "framework/Seams.h"
 #include "shapes/sCircle.h"
+#include "shapes/sRectangle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -145,6 +149,23 @@ void sCommonRect::MoveObject(int32_t dx, int32_t dy)
     showTagAtPointer(text);
 }
 
+void sCommonRect::MouseUp(int32_t, int32_t)
+{
+    ConvertCoords();
+}
+
+bool sCommonRect::isClosed() const
+{
+    return false;
+}
+
+void sCommonRect::setClosed(bool) { }
+
+bool sCommonRect::HasStarted() const
+{
+    return false;
+}
+
 void sCommonRect::ConvertCoords()
 {
     if (width < 0) {
@@ -165,6 +186,15 @@ int32_t sCommonRect::InHandle(int32_t x, int32_t y)
     const int32_t h = height;
     const int32_t mx = w / 2 - 4;
     const int32_t my = h / 2 - 4;
+    // Every hit box lies within 8 pixels of the handle centres' span: a point beyond it, as nearly every
+    // shape is to a point the canvas searches with, needs no box tested.
+    const int64_t px = int64_t(x) - left;
+    const int64_t py = int64_t(y) - top;
+    if (px <= int64_t(std::min({ 0, mx, w })) - 8 || px >= int64_t(std::max({ 0, mx, w })) + 8
+        || py <= int64_t(std::min({ 0, my, h })) - 8 || py >= int64_t(std::max({ 0, my, h })) + 8) {
+        DraggingHandle = 0;
+        return 0;
+    }
     const struct {
         int32_t number, hx, hy;
     } order[] = { { 1, 0, 0 }, { 7, mx, 0 }, { 2, w, 0 }, { 8, 0, my }, { 5, w, my }, { 3, 0, h }, { 6, mx, h },
@@ -198,6 +228,10 @@ bool sCommonRect::InDrawArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2) con
 // they are, negative extents included.
 bool sCommonRect::ellipseContains(int32_t x, int32_t y) const
 {
+    // Whatever the signs, the inside lies within the box the extents span.
+    if (x < std::min(int64_t(left), int64_t(left) + width) || x > std::max(int64_t(left), int64_t(left) + width)
+        || y < std::min(int64_t(top), int64_t(top) + height) || y > std::max(int64_t(top), int64_t(top) + height))
+        return false;
     const double dx = double(x) - left;
     const double dy = double(y) - top;
     const double w = width;
@@ -286,19 +320,59 @@ void sCommonRect::SetTop(int32_t value)
     top = value;
 }
 
-void sCommonRect::DrawHandles(Graphics&, int32_t, int32_t) { }
+// Each handle is a white square in a one-pixel black frame, 10 pixels across at every zoom, centred on its
+// corner or edge midpoint. The raw extents are used, so the handles follow a box that is inside out.
+void sCommonRect::DrawHandles(Graphics& g, int32_t hpos, int32_t vpos)
+{
+    if (!Selected)
+        return;
+    const double l = double(left) - hpos;
+    const double t = double(top) - vpos;
+    const double r = l + width;
+    const double b = t + height;
+    const double cx = l + width / 2 - 4;
+    const double cy = t + height / 2 - 4;
+    // Top-left corners of the black squares: the four corners, then the left, right, top and bottom middles.
+    const double corners[8][2] = { { l - 5, t - 5 }, { r - 5, t - 5 }, { l - 5, b - 5 }, { r - 5, b - 5 },
+        { l - 5, cy - 1 }, { r - 5, cy - 1 }, { cx - 1, t - 5 }, { cx - 1, b - 5 } };
+    g.setForeColor(QColor(0, 0, 0));
+    for (const auto& c : corners)
+        g.FillRect(Numbers::toInt32(c[0]), Numbers::toInt32(c[1]), 10, 10);
+    g.setForeColor(QColor(255, 255, 255));
+    for (const auto& c : corners)
+        g.FillRect(Numbers::toInt32(c[0] + 1), Numbers::toInt32(c[1] + 1), 8, 8);
+}
+
+// The picture that stands for a state of the shape on an exported effects page: for a rectangle its size
+// filled with the state's colour under a mask grey of opacity x 255 (0 opaque, 1 invisible); ovals and
+// circles give the new picture as it was made. A new picture every call.
+std::shared_ptr<Picture> sCommonRect::highlight(const QColor& colour, int32_t opacity) const
+{
+    const auto picture = Picture::NewPicture(magnitude(width), magnitude(height), 32);
+    if (!picture || !dynamic_cast<const sRectangle*>(this))
+        return picture;
+    Graphics& g = picture->Graphics();
+    g.setForeColor(colour);
+    g.FillRect(0, 0, picture->Width(), picture->Height());
+    // Settings other than 0 and 1 would leave the grey range; they are held to it.
+    const int grey = int(std::clamp<int64_t>(int64_t(opacity) * 255, 0, 255));
+    Graphics& mask = picture->Mask()->Graphics();
+    mask.setForeColor(QColor(grey, grey, grey));
+    mask.FillRect(0, 0, picture->Width(), picture->Height());
+    return picture;
+}
 
 std::shared_ptr<Picture> sCommonRect::GetMouseDownHighlight() const
 {
-    return nullptr;
+    return highlight(outHighlightColorDown, outHighlightTransparentDown);
 }
 
 std::shared_ptr<Picture> sCommonRect::GetMouseNormalHighlight() const
 {
-    return nullptr;
+    return highlight(outHighlightColorNormal, outHighlightTransparentNormal);
 }
 
 std::shared_ptr<Picture> sCommonRect::GetMouseOverHighlight() const
 {
-    return nullptr;
+    return highlight(outHighlightColorOver, outHighlightTransparentOver);
 }

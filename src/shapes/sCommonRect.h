@@ -18,8 +18,14 @@ public:
     int32_t height = 0;
 
     void MoveObject(int32_t dx, int32_t dy) override;
+    // The end of a drag: ConvertCoords.
+    void MouseUp(int32_t x, int32_t y) override;
     void MouseDown(int32_t x, int32_t y, int32_t hpos, int32_t vpos) override;
     void MouseDrag(int32_t x, int32_t y) override;
+    // A box is complete after one drag: never an unfinished polygon, and closing it changes nothing.
+    bool isClosed() const override;
+    void setClosed(bool value) override;
+    bool HasStarted() const override;
     int32_t InHandle(int32_t x, int32_t y) override;
     bool InDrawArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const override;
     void SetDefaultSize() override;
@@ -41,6 +47,7 @@ public:
     // The eight handles of a selected shape, 10 pixels across at every zoom; hpos, vpos the scroll offsets.
     virtual void DrawHandles(Graphics& g, int32_t hpos, int32_t vpos);
     // Whether the content point lies in the 15 x 15 hit box of the handle centred at (hx, hy) from the anchor.
+    // InHandle asks only for points within reach of some box, so an override may narrow the box, not widen it.
     virtual bool PtInHandle(int32_t x, int32_t y, int32_t hx, int32_t hy) const;
     // Makes width and height non-negative without changing the pixels covered.
     virtual void ConvertCoords();
@@ -53,6 +60,7 @@ protected:
     bool ellipseContains(int32_t x, int32_t y) const;
 
 private:
+    std::shared_ptr<Picture> highlight(const QColor& colour, int32_t opacity) const;
     // Width and height change together while Shift is down, and always for a circle.
     bool constrained() const;
 };

@@ -1,6 +1,10 @@
 // The freehand stroke: a growing list of points drawn as connected segments.
 #include "shapes/sFreehand.h"
 
+#include "framework/Graphics.h"
+
+#include <algorithm>
+
 void sFreehand::MouseDown(int32_t x, int32_t y)
 {
     pointsX.push_back(x);
@@ -18,7 +22,15 @@ void sFreehand::SetProperties(bool, const QColor& colour, int32_t penThickness)
     strokeThickness = penThickness;
 }
 
-void sFreehand::DrawInto(Graphics&) { }
+void sFreehand::DrawInto(Graphics& g)
+{
+    g.setPenWidth(strokeThickness);
+    g.setPenHeight(strokeThickness);
+    g.setForeColor(strokeColor);
+    const size_t n = std::min(pointsX.size(), pointsY.size());
+    for (size_t i = 1; i < n; ++i)
+        g.DrawLine(pointsX[i - 1], pointsY[i - 1], pointsX[i], pointsY[i]);
+}
 
 bool sFreehand::InBounds(int32_t, int32_t)
 {

@@ -1,4 +1,4 @@
-// An elliptical hot spot inscribed in its bounds: its identity, its hit test and its end-of-drag step.
+// An elliptical hot spot inscribed in its bounds: its identity and its hit test.
 // Ovals are written to HTML maps without a shape name, so no map reader brings them back as ovals.
 #pragma once
 
@@ -6,11 +6,7 @@
 
 class sOval : public sCommonRect {
 public:
-    void MouseUp(int32_t x, int32_t y) override;
     bool InBounds(int32_t x, int32_t y) override;
-    bool isClosed() const override;
-    void setClosed(bool value) override;
-    bool HasStarted() const override;
     QString ShapeType() const override;
     // Painting, the area coordinates and the project-file point text; they answer as sItem does until
     // the drawing, map-markup and project-file code fills them in.

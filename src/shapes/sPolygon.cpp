@@ -142,15 +142,21 @@ void sPolygon::RemovePoint(int32_t k)
     Points.erase(first, first + 2);
 }
 
-// An unpaired last value is tried as a point whose y equals its x.
+// A point's handle reaches 8 pixels on both axes, exactly 8 included.
+bool sPolygon::nearPoint(int32_t index, int32_t x, int32_t y) const
+{
+    const int64_t px = Points[size_t(index)];
+    // An unpaired last value is tried as a point whose y equals its x.
+    const int64_t py = index == lastIndex(Points) ? px : Points[size_t(index) + 1];
+    return std::abs(px - x) <= 8 && std::abs(py - y) <= 8;
+}
+
 int32_t sPolygon::InHandle(int32_t x, int32_t y)
 {
     DraggingHandle = 0;
     const int32_t last = lastIndex(Points);
     for (int32_t i = 1; i <= last; i += 2) {
-        const double px = Points[i];
-        const double py = i == last ? px : Points[i + 1];
-        if (std::abs(px - x) <= 8.0 && std::abs(py - y) <= 8.0) {
+        if (nearPoint(i, x, y)) {
             DraggingHandle = i;
             return i;
         }
@@ -161,30 +167,41 @@ int32_t sPolygon::InHandle(int32_t x, int32_t y)
 // Half-open edges: on an axis-aligned rectangle the left and top sides are inside, the right and bottom
 // sides outside, apart from the reach of the point handles. The crossing is computed in 64 bits, since
 // content coordinates of a large picture at a high zoom overflow a 32-bit product.
+//
+// The edge walk also notes the first point in reach: for a point found outside that is InHandle's answer,
+// recorded in DraggingHandle as InHandle records it, without a second walk.
 bool sPolygon::InBounds(int32_t x, int32_t y)
 {
-    const int32_t n = NumberOfPoints();
+    const int32_t n = lastIndex(Points) / 2;
     if (n < 2)
         return false;
     const int32_t* p = Points.data();
     bool inside = false;
+    int32_t firstNear = 0;
     int64_t xj = p[2 * n - 1];
     int64_t yj = p[2 * n];
     for (int32_t i = 1; i <= n; ++i) {
-        // Edge from point i to the next, walked here as the previous point j to i: the same edges.
+        // The edge from the point before i (the last, for point 1) to point i; it counts when exactly one
+        // of its ends lies at or above y.
         const int64_t xi = p[2 * i - 1];
         const int64_t yi = p[2 * i];
-        if ((yj <= y && y < yi) || (yi <= y && y < yj)) {
+        if ((yj <= y) != (yi <= y)) {
             const double crossing = double(xj) + double((xi - xj) * (y - yj)) / double(yi - yj);
             if (x < crossing)
                 inside = !inside;
         }
+        if (firstNear == 0 && uint64_t(xi - x + 8) <= 16 && uint64_t(yi - y + 8) <= 16)
+            firstNear = 2 * i - 1;
         xj = xi;
         yj = yi;
     }
-    if (!inside && InHandle(x, y) > 0)
+    if (inside)
         return true;
-    return inside;
+    const int32_t last = lastIndex(Points);
+    if (firstNear == 0 && last % 2 == 1 && nearPoint(last, x, y))
+        firstNear = last;
+    DraggingHandle = firstNear;
+    return firstNear > 0;
 }
 
 sPolygon::Box sPolygon::bounds() const

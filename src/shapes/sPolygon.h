@@ -89,4 +89,5 @@ private:
     };
     Box bounds() const;
     bool samePoint(int32_t a, int32_t b) const;
+    bool nearPoint(int32_t index, int32_t x, int32_t y) const;
 };

@@ -1,29 +1,12 @@
 // The rectangle kind.
 #include "shapes/sRectangle.h"
 
-void sRectangle::MouseUp(int32_t, int32_t)
-{
-    ConvertCoords();
-}
-
 // Both edges count, so a box 20 wide is hit in 21 columns; while an extent is negative only the handles hit.
 bool sRectangle::InBounds(int32_t x, int32_t y)
 {
     if (InHandle(x, y) > 0)
         return true;
     return left <= x && int64_t(x) <= int64_t(left) + width && top <= y && int64_t(y) <= int64_t(top) + height;
-}
-
-bool sRectangle::isClosed() const
-{
-    return false;
-}
-
-void sRectangle::setClosed(bool) { }
-
-bool sRectangle::HasStarted() const
-{
-    return false;
 }
 
 QString sRectangle::ShapeType() const

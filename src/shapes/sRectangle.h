@@ -1,16 +1,11 @@
-// A rectangular hot spot: its identity, its hit test (the bounds, edges included, or a handle) and its
-// end-of-drag step.
+// A rectangular hot spot: its identity and its hit test (the bounds, edges included, or a handle).
 #pragma once
 
 #include "shapes/sCommonRect.h"
 
 class sRectangle : public sCommonRect {
 public:
-    void MouseUp(int32_t x, int32_t y) override;
     bool InBounds(int32_t x, int32_t y) override;
-    bool isClosed() const override;
-    void setClosed(bool value) override;
-    bool HasStarted() const override;
     QString ShapeType() const override;
     QString GetShapeTypeForHTML() const override;
 

@@ -1,23 +1,15 @@
 // The rectangle family's box: drawing out with the size tag, moving and resizing by handle with the Shift
 // constraint, the handle hit boxes, normalising, zoom round trips and the visible-area test.
-#include "shapes/sCircle.h"
-#include "shapes/sOval.h"
-#include "shapes/sRectangle.h"
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
 #include "support/Fakes.h"
+#include "support/Shapes.h"
 #include "support/TestMain.h"
 
+#include <QRandomGenerator>
 #include <limits>
 
 namespace {
-
-std::unique_ptr<sCommonRect> make(const QString& kind)
-{
-    if (kind == u"circle")
-        return std::make_unique<sCircle>();
-    if (kind == u"oval")
-        return std::make_unique<sOval>();
-    return std::make_unique<sRectangle>();
-}
 
 void setBox(sCommonRect& s, int32_t left, int32_t top, int32_t width, int32_t height)
 {
@@ -47,19 +39,19 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("dragged"); // left, top, width, height after the drag
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QList<int>>("released");
-        QTest::newRow("rectangle up and left") << "rect" << false << QPoint(10, 20) << QList<int> { 130, 40, -20, -20 }
+        QTest::newRow("rectangle up and left") << "RECT" << false << QPoint(10, 20) << QList<int> { 130, 40, -20, -20 }
                                                << "Width: 20 Height: 20" << QList<int> { 110, 20, 20, 20 };
-        QTest::newRow("oval up and left") << "oval" << false << QPoint(10, 20) << QList<int> { 130, 40, -20, -20 }
+        QTest::newRow("oval up and left") << "OVAL" << false << QPoint(10, 20) << QList<int> { 130, 40, -20, -20 }
                                           << "Width: 20 Height: 20" << QList<int> { 110, 20, 20, 20 };
         QTest::newRow("circle stays right of the press")
-            << "circle" << false << QPoint(10, 20) << QList<int> { 130, 40, 20, -20 } << "Width: 20 Height: 20"
+            << "CIRC" << false << QPoint(10, 20) << QList<int> { 130, 40, 20, -20 } << "Width: 20 Height: 20"
             << QList<int> { 130, 20, 20, 20 };
-        QTest::newRow("shift makes it square") << "rect" << true << QPoint(200, 60) << QList<int> { 130, 40, 20, 20 }
+        QTest::newRow("shift makes it square") << "RECT" << true << QPoint(200, 60) << QList<int> { 130, 40, 20, 20 }
                                                << "Width: 20 Height: 20" << QList<int> { 130, 40, 20, 20 };
-        QTest::newRow("circle ends square") << "circle" << false << QPoint(200, 100) << QList<int> { 130, 40, 60, 60 }
+        QTest::newRow("circle ends square") << "CIRC" << false << QPoint(200, 100) << QList<int> { 130, 40, 60, 60 }
                                             << "Width: 60 Height: 60" << QList<int> { 130, 40, 60, 60 };
         QTest::newRow("rectangle down and right")
-            << "rect" << false << QPoint(200, 100) << QList<int> { 130, 40, 170, 60 } << "Width: 170 Height: 60"
+            << "RECT" << false << QPoint(200, 100) << QList<int> { 130, 40, 170, 60 } << "Width: 170 Height: 60"
             << QList<int> { 130, 40, 170, 60 };
     }
     void drawingOut()
@@ -70,7 +62,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, dragged);
         QFETCH(QString, tag);
         QFETCH(QList<int>, released);
-        auto s = make(kind);
+        auto s = TestSupport::newBox(kind, 0, 0, 0, 0);
         TestSupport::input().shift = shift;
         TestSupport::input().pointer = QPoint(700, 500);
 
@@ -124,29 +116,28 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("expected");
         const QPoint d(5, 3);
         // From the box (10, 10, 100, 50).
-        QTest::newRow("0 moves") << "rect" << 0 << false << d << QList<int> { 15, 13, 100, 50 };
-        QTest::newRow("0 moves with shift") << "rect" << 0 << true << d << QList<int> { 15, 13, 100, 50 };
-        QTest::newRow("0 moves a circle freely") << "circle" << 0 << false << d << QList<int> { 15, 13, 100, 50 };
-        QTest::newRow("1") << "rect" << 1 << false << d << QList<int> { 15, 13, 95, 47 };
-        QTest::newRow("2") << "rect" << 2 << false << d << QList<int> { 10, 13, 105, 47 };
-        QTest::newRow("3") << "rect" << 3 << false << d << QList<int> { 15, 10, 95, 53 };
-        QTest::newRow("4") << "rect" << 4 << false << d << QList<int> { 10, 10, 105, 53 };
-        QTest::newRow("5") << "rect" << 5 << false << d << QList<int> { 10, 10, 105, 50 };
-        QTest::newRow("6") << "rect" << 6 << false << d << QList<int> { 10, 10, 100, 53 };
-        QTest::newRow("7") << "rect" << 7 << false << d << QList<int> { 10, 13, 100, 47 };
-        QTest::newRow("8") << "rect" << 8 << false << d << QList<int> { 15, 10, 95, 50 };
-        QTest::newRow("unknown handle") << "rect" << 9 << false << d << QList<int> { 10, 10, 100, 50 };
-        QTest::newRow("1 shift") << "rect" << 1 << true << d << QList<int> { 13, 13, 97, 47 };
-        QTest::newRow("2 shift") << "rect" << 2 << true << d << QList<int> { 10, 13, 97, 47 };
-        QTest::newRow("3 shift") << "rect" << 3 << true << d << QList<int> { 7, 10, 103, 53 };
-        QTest::newRow("4 shift") << "rect" << 4 << true << d << QList<int> { 10, 10, 103, 53 };
-        QTest::newRow("5 shift") << "rect" << 5 << true << d << QList<int> { 10, 10, 105, 55 };
-        QTest::newRow("6 shift") << "rect" << 6 << true << d << QList<int> { 10, 10, 103, 53 };
-        QTest::newRow("7 shift") << "rect" << 7 << true << d << QList<int> { 13, 13, 97, 47 };
-        QTest::newRow("8 shift") << "rect" << 8 << true << d << QList<int> { 15, 15, 95, 45 };
-        QTest::newRow("4 circle is always constrained")
-            << "circle" << 4 << false << d << QList<int> { 10, 10, 103, 53 };
-        QTest::newRow("8 oval unconstrained") << "oval" << 8 << false << d << QList<int> { 15, 10, 95, 50 };
+        QTest::newRow("0 moves") << "RECT" << 0 << false << d << QList<int> { 15, 13, 100, 50 };
+        QTest::newRow("0 moves with shift") << "RECT" << 0 << true << d << QList<int> { 15, 13, 100, 50 };
+        QTest::newRow("0 moves a circle freely") << "CIRC" << 0 << false << d << QList<int> { 15, 13, 100, 50 };
+        QTest::newRow("1") << "RECT" << 1 << false << d << QList<int> { 15, 13, 95, 47 };
+        QTest::newRow("2") << "RECT" << 2 << false << d << QList<int> { 10, 13, 105, 47 };
+        QTest::newRow("3") << "RECT" << 3 << false << d << QList<int> { 15, 10, 95, 53 };
+        QTest::newRow("4") << "RECT" << 4 << false << d << QList<int> { 10, 10, 105, 53 };
+        QTest::newRow("5") << "RECT" << 5 << false << d << QList<int> { 10, 10, 105, 50 };
+        QTest::newRow("6") << "RECT" << 6 << false << d << QList<int> { 10, 10, 100, 53 };
+        QTest::newRow("7") << "RECT" << 7 << false << d << QList<int> { 10, 13, 100, 47 };
+        QTest::newRow("8") << "RECT" << 8 << false << d << QList<int> { 15, 10, 95, 50 };
+        QTest::newRow("unknown handle") << "RECT" << 9 << false << d << QList<int> { 10, 10, 100, 50 };
+        QTest::newRow("1 shift") << "RECT" << 1 << true << d << QList<int> { 13, 13, 97, 47 };
+        QTest::newRow("2 shift") << "RECT" << 2 << true << d << QList<int> { 10, 13, 97, 47 };
+        QTest::newRow("3 shift") << "RECT" << 3 << true << d << QList<int> { 7, 10, 103, 53 };
+        QTest::newRow("4 shift") << "RECT" << 4 << true << d << QList<int> { 10, 10, 103, 53 };
+        QTest::newRow("5 shift") << "RECT" << 5 << true << d << QList<int> { 10, 10, 105, 55 };
+        QTest::newRow("6 shift") << "RECT" << 6 << true << d << QList<int> { 10, 10, 103, 53 };
+        QTest::newRow("7 shift") << "RECT" << 7 << true << d << QList<int> { 13, 13, 97, 47 };
+        QTest::newRow("8 shift") << "RECT" << 8 << true << d << QList<int> { 15, 15, 95, 45 };
+        QTest::newRow("4 circle is always constrained") << "CIRC" << 4 << false << d << QList<int> { 10, 10, 103, 53 };
+        QTest::newRow("8 oval unconstrained") << "OVAL" << 8 << false << d << QList<int> { 15, 10, 95, 50 };
     }
     void moveObject()
     {
@@ -155,8 +146,7 @@ private Q_SLOTS:
         QFETCH(bool, shift);
         QFETCH(QPoint, delta);
         QFETCH(QList<int>, expected);
-        auto s = make(kind);
-        setBox(*s, 10, 10, 100, 50);
+        auto s = TestSupport::newBox(kind, 10, 10, 100, 50);
         s->DraggingHandle = handle;
         TestSupport::input().shift = shift;
         TestSupport::input().pointer = QPoint(321, 123);
@@ -222,6 +212,29 @@ private Q_SLOTS:
         s.DraggingHandle = 99;
         QCOMPARE(s.InHandle(point.x(), point.y()), handle);
         QCOMPARE(s.DraggingHandle, handle);
+    }
+
+    // InHandle skips the boxes for points beyond every handle's reach; it must answer as asking each box in
+    // order would, on any box, inside-out and tiny ones included.
+    void inHandleAgreesWithEveryBoxInOrder()
+    {
+        QRandomGenerator rng(11);
+        sRectangle r;
+        for (int i = 0; i < 20000; ++i) {
+            setBox(r, rng.bounded(-50, 50), rng.bounded(-50, 50), rng.bounded(-60, 60), rng.bounded(-60, 60));
+            const int x = rng.bounded(-130, 130), y = rng.bounded(-130, 130);
+            const int w = r.width, h = r.height, mx = w / 2 - 4, my = h / 2 - 4;
+            const int order[8][3] = { { 1, 0, 0 }, { 7, mx, 0 }, { 2, w, 0 }, { 8, 0, my }, { 5, w, my }, { 3, 0, h },
+                { 6, mx, h }, { 4, w, h } };
+            int expected = 0;
+            for (const auto& handle : order) {
+                if (r.PtInHandle(x, y, handle[1], handle[2])) {
+                    expected = handle[0];
+                    break;
+                }
+            }
+            QCOMPARE(r.InHandle(x, y), expected);
+        }
     }
 
     void zoom_data()
@@ -306,6 +319,89 @@ private Q_SLOTS:
         r.MoveBy(3, 4);
         QCOMPARE(box(r), (QList<int> { 53, -1, -20, 7 }));
         QVERIFY(TestSupport::helpTags().shown.isEmpty());
+    }
+
+    void handlesOfASelectedBox()
+    {
+        const auto canvas = Picture::NewPicture(200, 100, 32);
+        Graphics& g = canvas->Graphics();
+        g.setForeColor(QColor(90, 90, 90));
+        g.FillRect(0, 0, 200, 100);
+        sRectangle r;
+        setBox(r, 10, 10, 100, 50);
+        r.DrawHandles(g, 5, 0);
+        const QColor grey(90, 90, 90), black(0, 0, 0), white(255, 255, 255);
+        QCOMPARE(canvas->image().pixelColor(0, 5), grey); // unselected: no handles
+
+        r.SetSelected(true);
+        r.DrawHandles(g, 5, 0);
+        const struct {
+            QPoint at;
+            QColor colour;
+        } expected[] = {
+            // Top-left handle around (5, 10): frame from (0, 5) to (9, 14), white inside.
+            { { 0, 5 }, black },
+            { { 9, 14 }, black },
+            { { 1, 6 }, white },
+            { { 8, 13 }, white },
+            { { 10, 15 }, grey },
+            // Top middle, drawn around the midpoint (55, 10) although hit-tested four pixels before it.
+            { { 50, 5 }, black },
+            { { 51, 6 }, white },
+            { { 59, 14 }, black },
+            { { 60, 10 }, grey },
+            // Bottom right around (105, 60), left middle around (5, 35).
+            { { 100, 55 }, black },
+            { { 104, 59 }, white },
+            { { 0, 30 }, black },
+            { { 4, 34 }, white },
+        };
+        for (const auto& e : expected)
+            QCOMPARE(canvas->image().pixelColor(e.at), e.colour);
+    }
+
+    void highlightPictures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("opacity");
+        QTest::addColumn<QColor>("pixel");
+        QTest::addColumn<int>("maskGrey");
+        const QColor red(255, 0, 0), white(255, 255, 255);
+        QTest::newRow("rectangle opaque") << "RECT" << 0 << red << 0;
+        QTest::newRow("rectangle invisible") << "RECT" << 1 << red << 255;
+        QTest::newRow("rectangle setting beyond the range") << "RECT" << 7 << red << 255;
+        QTest::newRow("rectangle negative setting") << "RECT" << -3 << red << 0;
+        // Ovals and circles return the new picture as it was made: white, opaque mask.
+        QTest::newRow("oval draws nothing") << "OVAL" << 1 << white << 0;
+        QTest::newRow("circle draws nothing") << "CIRC" << 0 << white << 0;
+    }
+    void highlightPictures()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, opacity);
+        QFETCH(QColor, pixel);
+        QFETCH(int, maskGrey);
+        auto s = TestSupport::newBox(kind, 5, 5, 40, 30);
+        s->outHighlightColorOver = QColor(255, 0, 0);
+        s->outHighlightTransparentOver = opacity;
+        const auto over = s->GetMouseOverHighlight();
+        QVERIFY(over);
+        QCOMPARE(over->Width(), 40);
+        QCOMPARE(over->Height(), 30);
+        for (QPoint p : { QPoint(0, 0), QPoint(39, 29), QPoint(20, 15) }) {
+            QCOMPARE(over->image().pixelColor(p), pixel);
+            QCOMPARE(qGray(over->Mask()->image().pixel(p)), maskGrey);
+        }
+        QVERIFY(s->GetMouseOverHighlight() != over); // a new picture every call
+
+        s->outHighlightColorNormal = QColor(0, 0, 255);
+        s->outHighlightColorDown = QColor(0, 255, 0);
+        if (kind == u"RECT") {
+            QCOMPARE(s->GetMouseNormalHighlight()->image().pixelColor(1, 1), QColor(0, 0, 255));
+            QCOMPARE(s->GetMouseDownHighlight()->image().pixelColor(1, 1), QColor(0, 255, 0));
+        }
+        s->width = 0; // no picture of no size
+        QVERIFY(!s->GetMouseDownHighlight());
     }
 
     // Coordinates from a damaged file can be anything; sums saturate instead of overflowing.

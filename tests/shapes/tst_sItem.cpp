@@ -1,38 +1,17 @@
 // The shape model: a new shape of every kind, random ids, comparison by id, the stored settings and the
 // base answers of the virtual operations.
-#include "shapes/sCircle.h"
-#include "shapes/sFreehand.h"
-#include "shapes/sLine.h"
-#include "shapes/sOval.h"
-#include "shapes/sPolygon.h"
-#include "shapes/sRectangle.h"
+#include "framework/Picture.h"
+#include "support/Shapes.h"
 #include "support/TestMain.h"
 
 #include <set>
 
 namespace {
 
-std::shared_ptr<sItem> make(const QString& kind)
-{
-    if (kind == u"rect")
-        return std::make_shared<sRectangle>();
-    if (kind == u"oval")
-        return std::make_shared<sOval>();
-    if (kind == u"circle")
-        return std::make_shared<sCircle>();
-    if (kind == u"poly")
-        return std::make_shared<sPolygon>();
-    if (kind == u"line")
-        return std::make_shared<sLine>();
-    if (kind == u"freehand")
-        return std::make_shared<sFreehand>();
-    return std::make_shared<sItem>();
-}
-
 void addKinds()
 {
     QTest::addColumn<QString>("kind");
-    for (const char* kind : { "item", "rect", "oval", "circle", "poly", "line", "freehand" })
+    for (const char* kind : { "item", "RECT", "OVAL", "CIRC", "POLY", "LINE", "FRHD" })
         QTest::newRow(kind) << kind;
 }
 
@@ -45,7 +24,7 @@ private Q_SLOTS:
     void newShape()
     {
         QFETCH(QString, kind);
-        const auto s = make(kind);
+        const auto s = TestSupport::newShape(kind);
         const QColor black(0, 0, 0);
         QCOMPARE(s->pZoom, 1.0);
         QCOMPARE(s->pShowTransitionPic, 0);
@@ -81,6 +60,104 @@ private Q_SLOTS:
         QVERIFY(seen.size() > 9'900);
         QVERIFY(*seen.rbegin() > sItem::kMaxId / 2);
         QVERIFY(*seen.begin() < sItem::kMaxId / 2);
+    }
+
+    // Per state: with outUseImages the state's own picture, even none; else the highlight when its flag is
+    // set (the rectangle family makes one, the other kinds give none); else none.
+    void statePictures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("useImages");
+        QTest::addColumn<bool>("useHighlight");
+        QTest::addColumn<bool>("hasPictures");
+        QTest::addColumn<QString>("expected"); // "own", "highlight" or "none"
+        for (const char* kind : { "item", "RECT", "OVAL", "CIRC", "POLY", "LINE", "FRHD" }) {
+            const bool family = QByteArray(kind) == "RECT" || QByteArray(kind) == "OVAL" || QByteArray(kind) == "CIRC";
+            for (bool useImages : { false, true })
+                for (bool useHighlight : { false, true })
+                    for (bool hasPictures : { false, true }) {
+                        const char* expected = useImages ? (hasPictures ? "own" : "none")
+                            : useHighlight && family     ? "highlight"
+                                                         : "none";
+                        QTest::addRow(
+                            "%s images=%d highlight=%d pictures=%d", kind, useImages, useHighlight, hasPictures)
+                            << kind << useImages << useHighlight << hasPictures << expected;
+                    }
+        }
+    }
+    void statePictures()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, useImages);
+        QFETCH(bool, useHighlight);
+        QFETCH(bool, hasPictures);
+        QFETCH(QString, expected);
+        auto s = TestSupport::newShape(kind);
+        if (auto box = std::dynamic_pointer_cast<sCommonRect>(s)) {
+            box->width = 20;
+            box->height = 10;
+        }
+        const auto normal = Picture::NewPicture(1, 1);
+        const auto over = Picture::NewPicture(2, 2);
+        const auto down = Picture::NewPicture(3, 3);
+        if (hasPictures)
+            s->SetPictures(normal, over, down);
+        s->outUseImages = useImages;
+        s->useNormalHighlight = s->useOverHighlight = s->useDownHighlight = useHighlight;
+
+        const std::shared_ptr<Picture> got[]
+            = { s->outPictureMouseNormal(), s->outPictureMouseOver(), s->outPictureMouseDown() };
+        const std::shared_ptr<Picture> own[] = { normal, over, down };
+        for (int state = 0; state < 3; ++state) {
+            if (expected == u"own") {
+                QCOMPARE(got[state], own[state]);
+            } else if (expected == u"highlight") {
+                QVERIFY(got[state]);
+                QCOMPARE(got[state]->Width(), 20);
+                QCOMPARE(got[state]->Height(), 10);
+            } else {
+                QVERIFY(!got[state]);
+            }
+        }
+    }
+
+    void onlyTheStateFlagOfEachStateCounts()
+    {
+        sRectangle r;
+        r.width = r.height = 5;
+        r.useOverHighlight = true;
+        QVERIFY(!r.outPictureMouseNormal());
+        QVERIFY(r.outPictureMouseOver());
+        QVERIFY(!r.outPictureMouseDown());
+    }
+
+    void cacheRules()
+    {
+        sRectangle r;
+        const auto cached = Picture::NewPicture(4, 4);
+        auto refill = [&] { r.PictureCache = cached; };
+
+        refill();
+        r.SetProperties(true, Qt::red, 2, 0.5f, Qt::blue, Qt::green);
+        QCOMPARE(r.PictureCache, cached); // whoever changes attributes calls SetDirty
+
+        r.SetSelected(true);
+        QVERIFY(!r.PictureCache);
+        refill();
+        r.SetDirty();
+        QVERIFY(!r.PictureCache);
+        refill();
+        r.ShowTransitionPic(2);
+        QVERIFY(!r.PictureCache);
+
+        const auto p = Picture::NewPicture(2, 2);
+        r.SetPictures(p, nullptr, p);
+        refill();
+        r.SetPictures(p, nullptr, p); // the same pictures again still drop the cache
+        QVERIFY(!r.PictureCache);
+        QCOMPARE(r.pMouseNormal, p);
+        QVERIFY(!r.pMouseOver);
+        QCOMPARE(r.pMouseDown, p);
     }
 
     void comparisonIsByIdOnly()

@@ -1,5 +1,7 @@
 // The line's row-or-column hit test and the freehand stroke's points and own attributes, including that
 // the canvas's full-argument calls still reach the base operations.
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
 #include "shapes/sFreehand.h"
 #include "shapes/sLine.h"
 #include "support/TestMain.h"
@@ -77,6 +79,40 @@ private Q_SLOTS:
         QVERIFY(!stroke.isClosed());
         stroke.MoveObject(5, 5);
         QCOMPARE(stroke.pointsX, (std::vector<int32_t> { 0, 10, 10 }));
+    }
+
+    void freehandDrawsItsSegments_data()
+    {
+        QTest::addColumn<QList<QPoint>>("points");
+        QTest::addColumn<QList<QPoint>>("drawn");
+        QTest::addColumn<QList<QPoint>>("blank");
+        QTest::newRow("two segments") << QList<QPoint> { { 0, 0 }, { 10, 0 }, { 10, 10 } }
+                                      << QList<QPoint> { { 0, 0 }, { 5, 0 }, { 10, 0 }, { 10, 5 }, { 10, 10 } }
+                                      << QList<QPoint> { { 5, 5 }, { 0, 10 }, { 11, 11 } };
+        QTest::newRow("one point draws nothing")
+            << QList<QPoint> { { 3, 3 } } << QList<QPoint> {} << QList<QPoint> { { 3, 3 } };
+        QTest::newRow("no point draws nothing") << QList<QPoint> {} << QList<QPoint> {} << QList<QPoint> { { 0, 0 } };
+    }
+    void freehandDrawsItsSegments()
+    {
+        QFETCH(QList<QPoint>, points);
+        QFETCH(QList<QPoint>, drawn);
+        QFETCH(QList<QPoint>, blank);
+        sFreehand stroke;
+        for (const QPoint& p : points)
+            stroke.MouseDrag(p.x(), p.y());
+        stroke.SetProperties(false, Qt::red, 1);
+        const auto picture = Picture::NewPicture(20, 20, 32);
+        stroke.DrawInto(picture->Graphics());
+        for (const QPoint& p : drawn)
+            QCOMPARE(picture->image().pixelColor(p), QColor(Qt::red));
+        for (const QPoint& p : blank)
+            QCOMPARE(picture->image().pixelColor(p), QColor(Qt::white));
+
+        // The canvas's four-argument DrawInto is sItem's, which draws nothing.
+        const auto other = Picture::NewPicture(20, 20, 32);
+        static_cast<sItem&>(stroke).DrawInto(other->Graphics(), 0, 0, false);
+        QCOMPARE(other->image().pixelColor(0, 0), QColor(Qt::white));
     }
 
     void freehandOwnProperties()

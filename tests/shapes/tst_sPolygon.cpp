@@ -5,6 +5,8 @@
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 
+#include <QRandomGenerator>
+
 namespace {
 
 using Points = sPolygon::PointList;
@@ -248,6 +250,41 @@ private Q_SLOTS:
         QVERIFY(!p.InBounds(59000, 30000));
         QVERIFY(p.InBounds(100, 59999));
         QVERIFY(!p.InBounds(59999, 100));
+    }
+
+    // The hit test walks the edges and the handles in one pass; it must answer as the even-odd rule over
+    // the edges from each point to the next, followed by InHandle, would.
+    void inBoundsAgreesWithEdgesThenHandles()
+    {
+        QRandomGenerator rng(5);
+        for (int round = 0; round < 300; ++round) {
+            QList<QPoint> points;
+            const int n = rng.bounded(2, 12);
+            for (int k = 0; k < n; ++k)
+                points.append(QPoint(rng.bounded(0, 100), rng.bounded(0, 100)));
+            sPolygon p = polygon(points);
+            if (round % 3 == 0)
+                p.Points.push_back(rng.bounded(0, 100)); // an unpaired last value
+            for (int probe = 0; probe < 60; ++probe) {
+                const int x = rng.bounded(-20, 120), y = rng.bounded(-20, 120);
+                bool inside = false;
+                for (int i = 1; i <= p.NumberOfPoints(); ++i) {
+                    const int j = p.NextPointAfter(i);
+                    const double xi = p.Points[2 * i - 1], yi = p.Points[2 * i];
+                    const double xj = p.Points[2 * j - 1], yj = p.Points[2 * j];
+                    if ((yi <= y && y < yj) || (yj <= y && y < yi)) {
+                        if (x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+                            inside = !inside;
+                    }
+                }
+                sPolygon reference = p;
+                reference.DraggingHandle = 77;
+                const bool expected = inside || reference.InHandle(x, y) > 0;
+                p.DraggingHandle = 77;
+                QCOMPARE(p.InBounds(x, y), expected);
+                QCOMPARE(p.DraggingHandle, reference.DraggingHandle);
+            }
+        }
     }
 
     void moveWholeShowsTheNewEdges()
