@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -190,13 +191,21 @@ void BM_Polygon200_QPainterPath(benchmark::State& state)
 }
 BENCHMARK(BM_Polygon200_QPainterPath);
 
-// Collects the time per iteration of every run and prints each shape benchmark against its reference.
+// Collects the time per iteration of every run (the median when repetitions are asked for) and prints
+// each shape benchmark against its reference.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times[name] = run.GetAdjustedRealTime();
+                medians.insert(name);
+            } else if (run.run_type == Run::RT_Iteration && !medians.count(name)) {
+                times[name] = run.GetAdjustedRealTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override
@@ -213,6 +222,7 @@ public:
 
 private:
     std::map<std::string, double> times;
+    std::set<std::string> medians;
 };
 
 }

@@ -76,68 +76,34 @@ void sCommonRect::MoveObject(int32_t dx, int32_t dy)
     };
     // Constrained, width and height change by the same amount and the corner opposite the handle stays:
     // a square stays square, another box keeps the difference of its sides, not its proportions.
+    // clang-format off
     if (h != 0 && constrained()) {
         switch (h) {
-        case 1:
-            set(y, y, -y, -y);
-            break;
-        case 2:
-            set(0, y, -y, -y);
-            break;
-        case 3:
-            set(-y, 0, y, y);
-            break;
-        case 4:
-            set(0, 0, y, y);
-            break;
-        case 5:
-            set(0, 0, x, x);
-            break;
-        case 6:
-            set(0, 0, y, y);
-            break;
-        case 7:
-            set(y, y, -y, -y);
-            break;
-        case 8:
-            set(x, x, -x, -x);
-            break;
-        default:
-            break;
+        case 1: set(y, y, -y, -y); break;
+        case 2: set(0, y, -y, -y); break;
+        case 3: set(-y, 0, y, y); break;
+        case 4: set(0, 0, y, y); break;
+        case 5: set(0, 0, x, x); break;
+        case 6: set(0, 0, y, y); break;
+        case 7: set(y, y, -y, -y); break;
+        case 8: set(x, x, -x, -x); break;
+        default: break;
         }
     } else {
         switch (h) {
-        case 0:
-            set(x, y, 0, 0);
-            break;
-        case 1:
-            set(x, y, -x, -y);
-            break;
-        case 2:
-            set(0, y, x, -y);
-            break;
-        case 3:
-            set(x, 0, -x, y);
-            break;
-        case 4:
-            set(0, 0, x, y);
-            break;
-        case 5:
-            set(0, 0, x, 0);
-            break;
-        case 6:
-            set(0, 0, 0, y);
-            break;
-        case 7:
-            set(0, y, 0, -y);
-            break;
-        case 8:
-            set(x, 0, -x, 0);
-            break;
-        default:
-            break;
+        case 0: set(x, y, 0, 0); break;
+        case 1: set(x, y, -x, -y); break;
+        case 2: set(0, y, x, -y); break;
+        case 3: set(x, 0, -x, y); break;
+        case 4: set(0, 0, x, y); break;
+        case 5: set(0, 0, x, 0); break;
+        case 6: set(0, 0, 0, y); break;
+        case 7: set(0, y, 0, -y); break;
+        case 8: set(x, 0, -x, 0); break;
+        default: break;
         }
     }
+    // clang-format on
     left = plus(left, double(dLeft));
     top = plus(top, double(dTop));
     width = plus(width, double(dWidth));
