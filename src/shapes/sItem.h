@@ -2,6 +2,8 @@
 // operations through which the canvas creates, edits, hit-tests, zooms, draws and selects every kind.
 #pragma once
 
+#include "core/TransportableItem.h"
+
 #include <QColor>
 #include <QDomElement>
 #include <QString>
@@ -18,11 +20,11 @@ class Picture;
 // Geometry lives in the kinds, in canvas pixels at the zoom pZoom (2.0: every stored coordinate is twice
 // the picture coordinate). Whole-pixel results of Double arithmetic go through Numbers::roundToInt32
 // (half away from zero) or Numbers::toInt32 (clamping), never through a plain cast.
-class sItem {
+class sItem : public TransportableItem {
 public:
     // Draws the random id; every other field starts at the value below.
     sItem();
-    virtual ~sItem();
+    ~sItem() override;
     sItem(const sItem&) = default;
     sItem& operator=(const sItem&) = default;
 
@@ -68,7 +70,7 @@ public:
 
     // The transport code: shapes are written, never decoded, so theirs is 0. The project-file type code
     // is ShapeType().
-    int32_t transportType() const { return 0; }
+    int32_t transportType() const override { return 0; }
 
     // Discards PictureCache, then sets Selected.
     virtual void SetSelected(bool value);
@@ -101,7 +103,7 @@ public:
     virtual bool InDrawArea(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
     virtual void SetDefaultSize();
     // The shape element of the project file, attached to nothing.
-    virtual QDomElement AsXMLElement() const;
+    QDomElement AsXMLElement() const override;
     // The project-file type code: "RECT", "OVAL", "CIRC", "POLY", or "" for kinds never read back.
     virtual QString ShapeType() const;
     virtual void SetPoints(const QString& text);
