@@ -3,7 +3,9 @@
 #include "controls/ListBox.h"
 
 #include "controls/ControlFont.h"
+#include "framework/ControlOpen.h"
 #include "framework/KeyText.h"
+#include "framework/MouseClick.h"
 
 #include <QApplication>
 #include <QDragMoveEvent>
@@ -679,13 +681,12 @@ void ListBox::dropObjectEvent(const QMimeData*, Qt::DropAction) { }
 
 // ---- Qt's events
 
-void ListBox::showEvent(QShowEvent* event)
+bool ListBox::event(QEvent* event)
 {
-    if (!mOpened) {
-        mOpened = true;
+    const bool result = QTreeWidget::event(event);
+    if (ControlOpen::opensNow(event, mOpened))
         openEvent();
-    }
-    QTreeWidget::showEvent(event);
+    return result;
 }
 
 bool ListBox::pressAt(QMouseEvent* event, QPoint listPoint)
@@ -710,6 +711,11 @@ bool ListBox::pressAt(QMouseEvent* event, QPoint listPoint)
 
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
+    // A further button pressed during a click belongs to that click.
+    if (!MouseClick::starts(*event)) {
+        event->accept();
+        return;
+    }
     if (!pressAt(event, fromViewport(event->position().toPoint())))
         QTreeWidget::mousePressEvent(event);
 }
@@ -717,6 +723,10 @@ void ListBox::mousePressEvent(QMouseEvent* event)
 void ListBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (mPressTaken) {
+        if (!MouseClick::ends(*event)) {
+            event->accept();
+            return;
+        }
         mPressTaken = false;
         const QPoint at = fromViewport(event->position().toPoint());
         mouseUpEvent(at.x(), at.y());

@@ -136,7 +136,7 @@ protected:
     virtual void enableMenuItemsEvent() { }
 
     // Qt's side.
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,6 +1,7 @@
 // The extended list box's pointer side: selection changes, pointer tracking with help tags, cell clicks
 // and double clicks, option menus, cell buttons, focus and the Select All command.
 #include "controls/ControlFont.h"
+#include "controls/HelpTags.h"
 #include "controls/MegaListOptions.h"
 #include "controls/MegaListPopup.h"
 #include "controls/MegaListbox.h"
@@ -101,7 +102,7 @@ void MegaListbox::pointerMoveEvent(int x, int y)
         const QString text = Cell(row, col);
         if (ColumnWidthActual(col) < ControlFont::textWidth(defaultFont(), text)) {
             const QPoint at = mapToGlobal(QPoint(left, (row - ScrollPosition() + 2) * h));
-            Seams::helpTags().showTag(at.x(), at.y(), text);
+            HelpTags::ShowTag(at.x(), at.y(), text);
         }
     }
     if (curRow != row || curCol != col) {

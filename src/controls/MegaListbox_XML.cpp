@@ -3,33 +3,18 @@
 #include "controls/MegaListbox.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
+#include "framework/Xml.h"
 
-#include <QXmlStreamReader>
 
 namespace {
 
-// Whether XML can carry the name as an element name: it must read back as one element of that name.
-bool isElementName(const QString& name)
-{
-    if (name.isEmpty())
-        return false;
-    QXmlStreamReader reader(QLatin1Char('<') + name + QLatin1String("/>"));
-    bool seen = false;
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement) {
-            if (seen || reader.qualifiedName() != name || !reader.attributes().isEmpty())
-                return false;
-            seen = true;
-        }
-    }
-    return seen && !reader.hasError();
-}
-
+// The document model gives a null element for a name XML cannot carry (empty, a digit first, an ampersand...).
 QDomElement newElement(QDomDocument& document, const QString& name)
 {
-    if (!isElementName(name))
+    QDomElement element = document.createElement(name);
+    if (element.isNull())
         throw XmlException(QStringLiteral("The name is not a valid XML element name."), name, QStringLiteral("0"));
-    return document.createElement(name);
+    return element;
 }
 
 QString withoutSpaces(QString text)
@@ -42,7 +27,7 @@ QString withoutSpaces(QString text)
 QDomDocument MegaListbox::AsXML()
 {
     try {
-        QDomDocument document;
+        QDomDocument document = Xml::newDocument();
         exportRows(document);
         return document;
     } catch (XmlException& e) {
@@ -65,7 +50,7 @@ void MegaListbox::exportRows(QDomDocument& document)
     for (int column = 0; column < columns; ++column) {
         QDomElement header = newElement(document, QStringLiteral("HEADER"));
         parent.appendChild(header);
-        header.appendChild(document.createTextNode(withoutSpaces(Heading(column))));
+        header.appendChild(Xml::newText(document, withoutSpaces(Heading(column))));
     }
     QVariant extra;
     for (int row = 0; row < rows; ++row) {
@@ -76,7 +61,7 @@ void MegaListbox::exportRows(QDomDocument& document)
         for (int column = 0; column < columns; ++column) {
             QDomElement cell = newElement(document, withoutSpaces(Heading(column).toUpper()));
             result.appendChild(cell);
-            cell.appendChild(document.createTextNode(Cell(row, column)));
+            cell.appendChild(Xml::newText(document, Cell(row, column)));
         }
     }
 }
