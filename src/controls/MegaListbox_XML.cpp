@@ -5,7 +5,6 @@
 #include "framework/Seams.h"
 #include "framework/Xml.h"
 
-
 namespace {
 
 // The document model gives a null element for a name XML cannot carry (empty, a digit first, an ampersand...).
