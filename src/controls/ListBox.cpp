@@ -87,7 +87,8 @@ ListBox::ListBox(QWidget* parent)
     setUniformRowHeights(true);
     setRootIsDecorated(false);
     setItemsExpandable(false);
-    setAllColumnsShowFocus(true);
+    // Qt's focus frame would tint the rows the hooks paint; the list shows focus through its hooks.
+    setAllColumnsShowFocus(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -96,6 +97,7 @@ ListBox::ListBox(QWidget* parent)
     setSortingEnabled(false);
     setHeaderHidden(true);
     header()->setSectionsMovable(false);
+    header()->setStretchLastSection(true);
     header()->setMouseTracking(true);
     header()->installEventFilter(this);
     setMouseTracking(true);
@@ -583,6 +585,7 @@ public:
         mPainter.setClipRect(cell, Qt::IntersectClip);
         mPainter.setViewport(cell);
         mPainter.setWindow(0, 0, cell.width(), cell.height());
+        mPainter.setRenderHint(QPainter::Antialiasing, false);
     }
     ~CellPainter() { mPainter.restore(); }
     CellPainter(const CellPainter&) = delete;
@@ -604,9 +607,9 @@ void ListBox::paintCell(QPainter& painter, const QStyleOptionViewItem& option, c
     const bool selected = option.state & QStyle::State_Selected;
     const bool backgroundDone = cellBackgroundPaintEvent(painter, row, column);
     const bool highlighted = !backgroundDone && selected;
-    if (!backgroundDone)
-        painter.fillRect(0, 0, cell.width(), cell.height(),
-            option.palette.brush(highlighted ? QPalette::Highlight : QPalette::Base));
+    // Unhandled, the list draws only its selection highlight: what a hook painted below stays.
+    if (highlighted)
+        painter.fillRect(0, 0, cell.width(), cell.height(), option.palette.brush(QPalette::Highlight));
 
     auto* delegate = static_cast<ListBoxDelegate*>(itemDelegate());
     QStyleOptionViewItem text = option;
