@@ -160,6 +160,7 @@ private:
     void applyColumnType(QTreeWidgetItem* item, int column) const;
     void relayoutRows();
     bool pressAt(QMouseEvent* event, QPoint listPoint);
+    void dragAt(QDragMoveEvent* event, QPoint listPoint);
 
     int mLastIndex = -1;
     bool mHasHeading = false;
