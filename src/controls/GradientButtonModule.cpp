@@ -2,33 +2,17 @@
 #include "controls/GradientButtonModule.h"
 
 #include "framework/Picture.h"
+#include "platform/MainBundle.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace GradientButtonModule {
 
 namespace {
 
-    // The resource folder of the build tree (beside the program or one level up, where the tests run) or of
-    // an installation.
-    QString resourcePath(const QString& name)
-    {
-        const QDir bin(QCoreApplication::applicationDirPath());
-        for (const QString& folder : { QStringLiteral("resources"), QStringLiteral("../resources"),
-                 QStringLiteral("../share/plotweave/resources") }) {
-            const QString path = bin.filePath(folder + QLatin1Char('/') + name);
-            if (QFileInfo(path).isFile())
-                return path;
-        }
-        return QString();
-    }
-
     // A PNG read with its alpha; a missing or unreadable file gives a blank 10 by 10 picture.
     QImage slice(const QString& name)
     {
-        const QString path = resourcePath(name);
+        const QString path = MainBundle::namedResource(name, QString());
         std::shared_ptr<Picture> picture = path.isEmpty() ? nullptr : Picture::OpenAsPictureWithMask(path);
         if (!picture) {
             qWarning("The resource %s could not be read.", qPrintable(name));
