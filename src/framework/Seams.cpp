@@ -1,5 +1,6 @@
 // The Qt forms of the process-wide services, and the accessors that let tests replace them.
 #include "framework/Seams.h"
+#include "framework/HelpTagWindow.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -13,7 +14,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QToolTip>
 #include <QCursor>
 
 Dialogs::~Dialogs() = default;
@@ -128,15 +128,34 @@ public:
     void beep() override { QApplication::beep(); }
 };
 
+// One tag window for the whole program, made at the first tag. It goes with the application: when the
+// event loop ends, or when the service is replaced while the application still runs.
 class QtHelpTags final : public HelpTagDisplay {
 public:
+    ~QtHelpTags() override
+    {
+        if (QCoreApplication::instance())
+            delete mWindow.data();
+    }
     void showTag(int x, int y, const QString& text) override
     {
         if (text.isEmpty())
             return;
-        QToolTip::showText(QPoint(x, y), text);
+        if (!mWindow) {
+            mWindow = new HelpTagWindow;
+            QPointer<HelpTagWindow> window = mWindow;
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [window] { delete window.data(); });
+        }
+        mWindow->showTag(x, y, text);
     }
-    void hideTag() override { QToolTip::hideText(); }
+    void hideTag() override
+    {
+        if (mWindow)
+            mWindow->hideTag();
+    }
+
+private:
+    QPointer<HelpTagWindow> mWindow;
 };
 
 class QtInput final : public InputState {

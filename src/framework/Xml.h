@@ -1,0 +1,44 @@
+// The XML document facilities every reader and writer uses: documents made under one invalid-data policy,
+// a loader that keeps whitespace-only text, the filter for characters XML 1.0 cannot carry, and serialisation.
+#pragma once
+
+#include <QDomDocument>
+#include <QString>
+#include <QStringView>
+
+namespace Xml {
+
+// Elements nested deeper than this are refused when loading: deeper trees would exhaust the stack in the
+// recursive readers, writers and even in the DOM's own destructor.
+constexpr int kMaxDepth = 1000;
+
+// A new, empty document. Every document is made here so that the DOM's invalid-data policy is in force:
+// createElement with a name XML cannot carry gives a null element instead of a silently altered name.
+QDomDocument newDocument();
+
+// Parses the text into a new document. Unlike QDomDocument::setContent, every text node is kept, a
+// whitespace-only one too, and CDATA sections read as text; adjacent pieces of text become one text node.
+// Comments, processing instructions and the document type are not kept.
+// Throws XmlException (message, the innermost open element's name or "#document", the line number) for text
+// that is not well-formed XML, an empty text included, and for elements nested deeper than kMaxDepth.
+QDomDocument load(const QString& text);
+
+// The text of the whole document: an XML 1.0 declaration naming UTF-8, then the nodes with no indentation
+// and no line ends added, so whitespace in text nodes stands as it is.
+QString toText(const QDomDocument& document);
+
+// The text without the characters XML 1.0 cannot carry (U+0000 to U+0008, U+000B, U+000C, U+000E to U+001F,
+// U+FFFE, U+FFFF and lone surrogates). Used for every text node and attribute value we write, so that every
+// file we write parses again.
+QString withoutInvalidChars(const QString& text);
+
+// A text node holding the text, less the characters XML cannot carry.
+QDomText newText(QDomDocument& document, const QString& text);
+
+// The text of the node's first child when that is text (or CDATA), else the empty text.
+QString firstChildText(const QDomNode& node);
+
+// Whether the node's name equals the name without regard to letter case.
+bool hasName(const QDomNode& node, QStringView name);
+
+}
