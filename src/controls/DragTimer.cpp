@@ -7,6 +7,7 @@ DragTimer::DragTimer(QObject* parent)
     : QObject(parent)
 {
     mTimer.setSingleShot(true);
+    mTimer.setTimerType(Qt::PreciseTimer);
     connect(&mTimer, &QTimer::timeout, this, &DragTimer::Action);
 }
 

@@ -2,7 +2,9 @@
 #include "controls/DropCanvas.h"
 
 #include "controls/PictureEffects.h"
+#include "framework/ControlOpen.h"
 #include "framework/Graphics.h"
+#include "framework/MouseClick.h"
 #include "framework/Seams.h"
 
 #include <QCoreApplication>
@@ -90,14 +92,11 @@ std::shared_ptr<Picture> DropCanvas::ReadPictureFile(const QString& path)
 
 bool DropCanvas::event(QEvent* event)
 {
-    // The framework opens a control at its first polish, before it is first shown.
-    if (!mOpened && event->type() == QEvent::Polish) {
-        mOpened = true;
-        const bool handled = QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (ControlOpen::opensNow(event, mOpened)) {
         OpenControl();
-        return handled;
     }
-    return QWidget::event(event);
+    return handled;
 }
 
 void DropCanvas::OpenControl()
@@ -122,7 +121,8 @@ void DropCanvas::paintEvent(QPaintEvent*)
     int32_t y = 0;
     int32_t w = 0;
     int32_t h = 0;
-    const std::shared_ptr<Picture> scaled = PictureEffects::ScaleDimensions(MyPic, width() - 10, height() - 20, x, y, w, h);
+    const std::shared_ptr<Picture> scaled
+        = PictureEffects::ScaleDimensions(MyPic, width() - 10, height() - 20, x, y, w, h);
     if (!scaled)
         return; // a well too small for any picture shows nothing
     Graphics& s = scaled->Graphics();
@@ -161,7 +161,7 @@ bool DropCanvas::MouseDown(int32_t x, int32_t y)
 
 void DropCanvas::mousePressEvent(QMouseEvent* event)
 {
-    if (event->buttons() != event->button())
+    if (!MouseClick::starts(*event))
         return;
     const QPoint at = event->position().toPoint();
     if (!MouseDown(at.x(), at.y()))

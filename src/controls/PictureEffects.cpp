@@ -33,8 +33,7 @@ std::shared_ptr<Picture> ScaleDimensions(const std::shared_ptr<Picture>& source,
     std::shared_ptr<Picture> scaled = Picture::NewPicture(std::max(width, 1), std::max(height, 1));
     if (!scaled)
         return nullptr;
-    scaled->Graphics().DrawPicture(
-        source, 0, 0, destWidth, destHeight, 0, 0, source->Width(), source->Height());
+    scaled->Graphics().DrawPicture(source, 0, 0, destWidth, destHeight, 0, 0, source->Width(), source->Height());
     return scaled;
 }
 

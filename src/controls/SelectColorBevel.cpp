@@ -1,6 +1,7 @@
 // The colour swatch button.
 #include "controls/SelectColorBevel.h"
 
+#include "framework/ControlOpen.h"
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Seams.h"
@@ -129,13 +130,10 @@ void SelectColorBevel::Clicked()
 
 bool SelectColorBevel::event(QEvent* event)
 {
-    // The framework opens a control at its first polish, before it is first shown.
-    if (!mOpened && event->type() == QEvent::Polish) {
-        mOpened = true;
-        const bool handled = QPushButton::event(event);
+    const bool handled = QPushButton::event(event);
+    if (ControlOpen::opensNow(event, mOpened)) {
         Q_EMIT Open();
         DisplayColorRect();
-        return handled;
     }
-    return QPushButton::event(event);
+    return handled;
 }

@@ -1,6 +1,8 @@
 // The themed slider.
 #include "controls/SuperSlider.h"
 
+#include "framework/ControlOpen.h"
+#include "framework/MouseClick.h"
 #include "framework/Numbers.h"
 
 #include <QMouseEvent>
@@ -144,7 +146,7 @@ void SuperSlider::MouseUp()
 
 void SuperSlider::mousePressEvent(QMouseEvent* event)
 {
-    if (event->buttons() != event->button())
+    if (!MouseClick::starts(*event))
         return;
     mClickStarted = true;
     const QPoint at = event->position().toPoint();
@@ -161,7 +163,7 @@ void SuperSlider::mouseMoveEvent(QMouseEvent* event)
 
 void SuperSlider::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!mClickStarted || event->buttons() != Qt::NoButton)
+    if (!mClickStarted || !MouseClick::ends(*event))
         return;
     mClickStarted = false;
     MouseUp();
@@ -169,13 +171,10 @@ void SuperSlider::mouseReleaseEvent(QMouseEvent* event)
 
 bool SuperSlider::event(QEvent* event)
 {
-    // The framework opens a control at its first polish, before it is first shown.
-    if (!mOpened && event->type() == QEvent::Polish) {
-        mOpened = true;
-        const bool handled = QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (ControlOpen::opensNow(event, mOpened)) {
         prevValue = mValue;
         Q_EMIT Open();
-        return handled;
     }
-    return QWidget::event(event);
+    return handled;
 }

@@ -50,8 +50,7 @@ void TabData::DrawTabButton(Graphics& g, bool over, bool on)
         // A programming error of the host (MakeTabPictures not called before appending); said once,
         // never as a message box from inside a paint.
         mWarnedNoPictures = true;
-        qCWarning(lcControls) << "Tab" << Label
-                              << "has no tab pictures: call MakeTabPictures before appending tabs";
+        qCWarning(lcControls) << "Tab" << Label << "has no tab pictures: call MakeTabPictures before appending tabs";
     }
     const std::shared_ptr<Picture>& picture
         = on ? (over ? TabPicOnOver : TabPicOn) : (over ? TabPicOver : TabPicDefault);

@@ -3,7 +3,9 @@
 
 #include "controls/DragTimer.h"
 #include "controls/TabDragger.h"
+#include "framework/ControlOpen.h"
 #include "framework/Graphics.h"
+#include "framework/MouseClick.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 
@@ -425,7 +427,7 @@ void Tabs::ExtendedMenuPressed(const QPoint& globalPos)
 
 void Tabs::mousePressEvent(QMouseEvent* event)
 {
-    if (event->buttons() != event->button())
+    if (!MouseClick::starts(*event))
         return; // a further button during a click belongs to that click
     mClickStarted = true;
     const QPoint at = event->position().toPoint();
@@ -448,7 +450,7 @@ void Tabs::mouseMoveEvent(QMouseEvent* event)
 
 void Tabs::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!mClickStarted || event->buttons() != Qt::NoButton)
+    if (!mClickStarted || !MouseClick::ends(*event))
         return;
     mClickStarted = false;
     const QPoint at = event->position().toPoint();
@@ -462,14 +464,11 @@ void Tabs::leaveEvent(QEvent*)
 
 bool Tabs::event(QEvent* event)
 {
-    // The framework opens a control at its first polish, before it is first shown.
-    if (!mOpened && event->type() == QEvent::Polish) {
-        mOpened = true;
-        const bool handled = QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (ControlOpen::opensNow(event, mOpened)) {
         OpenControl();
-        return handled;
     }
-    return QWidget::event(event);
+    return handled;
 }
 
 void Tabs::OpenControl()
