@@ -5,6 +5,7 @@
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "support/Fakes.h"
+#include "support/SolidPicture.h"
 #include "support/TestMain.h"
 
 #include <QDropEvent>
@@ -14,19 +15,13 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+using TestSupport::solidPicture;
+
 namespace {
 
 const QColor kGrey(180, 180, 180);
 const QColor kWhite(255, 255, 255);
 const QColor kBackground(255, 0, 255);
-
-std::shared_ptr<Picture> solid(int32_t width, int32_t height, const QColor& color)
-{
-    std::shared_ptr<Picture> picture = Picture::NewPicture(width, height);
-    picture->Graphics().setForeColor(color);
-    picture->Graphics().FillRect(0, 0, width, height);
-    return picture;
-}
 
 // A well on a magenta background, so what it leaves undrawn shows.
 struct Well {
@@ -106,7 +101,7 @@ private Q_SLOTS:
         QFETCH(QRect, fitted);
         int32_t x = -1, y = -1, w = -1, h = -1;
         const std::shared_ptr<Picture> scaled = PictureEffects::ScaleDimensions(
-            solid(source.width(), source.height(), Qt::red), box.width(), box.height(), x, y, w, h);
+            solidPicture(source.width(), source.height(), Qt::red), box.width(), box.height(), x, y, w, h);
         QCOMPARE(QRect(x, y, w, h), fitted);
         QVERIFY(scaled);
         QCOMPARE(scaled->Width(), std::max(1, w));
@@ -117,8 +112,8 @@ private Q_SLOTS:
     void scaleDimensionsWithoutRoom()
     {
         int32_t x = -1, y = -1, w = -1, h = -1;
-        QVERIFY(!PictureEffects::ScaleDimensions(solid(10, 10, Qt::red), 0, 50, x, y, w, h));
-        QVERIFY(!PictureEffects::ScaleDimensions(solid(10, 10, Qt::red), 50, -3, x, y, w, h));
+        QVERIFY(!PictureEffects::ScaleDimensions(solidPicture(10, 10, Qt::red), 0, 50, x, y, w, h));
+        QVERIFY(!PictureEffects::ScaleDimensions(solidPicture(10, 10, Qt::red), 50, -3, x, y, w, h));
         QVERIFY(!PictureEffects::ScaleDimensions(nullptr, 50, 50, x, y, w, h));
         QCOMPARE(QRect(x, y, w, h), QRect(0, 0, 0, 0));
     }
@@ -135,7 +130,7 @@ private Q_SLOTS:
         QFETCH(QSize, source);
         QFETCH(QRect, drawn);
         Well w;
-        w.well->SetPicture(solid(source.width(), source.height(), QColor(0, 0, 200)));
+        w.well->SetPicture(solidPicture(source.width(), source.height(), QColor(0, 0, 200)));
         const QImage image = w.shown();
         QCOMPARE(image.pixelColor(drawn.topLeft()), kGrey);
         QCOMPARE(image.pixelColor(drawn.bottomRight()), kGrey);
@@ -160,7 +155,7 @@ private Q_SLOTS:
     void tooSmallWellDrawsNothing()
     {
         Well w(10, 20);
-        w.well->SetPicture(solid(40, 40, Qt::blue));
+        w.well->SetPicture(solidPicture(40, 40, Qt::blue));
         const QImage image = w.shown();
         QCOMPARE(image.pixelColor(5, 15), kBackground);
     }
@@ -168,7 +163,7 @@ private Q_SLOTS:
     void removeButtonEmptiesTheWell()
     {
         Well w;
-        w.well->SetPicture(solid(40, 40, Qt::blue));
+        w.well->SetPicture(solidPicture(40, 40, Qt::blue));
         QSignalSpy removed(w.well, &DropCanvas::PictureRemoved);
         QSignalSpy updated(w.well, &DropCanvas::NeedsUpdate);
         click(w.well, 27, 27);
@@ -191,7 +186,7 @@ private Q_SLOTS:
         QFETCH(bool, full);
         QFETCH(QPoint, at);
         Well w;
-        const std::shared_ptr<Picture> before = full ? solid(40, 40, Qt::blue) : nullptr;
+        const std::shared_ptr<Picture> before = full ? solidPicture(40, 40, Qt::blue) : nullptr;
         w.well->SetPicture(before);
         QSignalSpy removed(w.well, &DropCanvas::PictureRemoved);
         QSignalSpy updated(w.well, &DropCanvas::NeedsUpdate);
@@ -227,7 +222,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = writeFile(dir, QStringLiteral("notes.png"), "not a picture");
         Well w;
-        const std::shared_ptr<Picture> before = solid(40, 40, Qt::blue);
+        const std::shared_ptr<Picture> before = solidPicture(40, 40, Qt::blue);
         w.well->SetPicture(before);
         QSignalSpy updated(w.well, &DropCanvas::NeedsUpdate);
         TestSupport::dialogs().fileAnswers.enqueue(path);
@@ -255,13 +250,13 @@ private Q_SLOTS:
         QString path;
         if (name == QLatin1String("pic.jpg")) {
             path = dir.filePath(name);
-            QVERIFY(solid(8, 4, Qt::red)->SaveAsJPEG(path, 90));
+            QVERIFY(solidPicture(8, 4, Qt::red)->SaveAsJPEG(path, 90));
         } else {
             path = readable ? writeAlphaPng(dir, name) : writeFile(dir, name, "\x89PNG broken");
         }
         QVERIFY(!path.isEmpty());
         Well w;
-        const std::shared_ptr<Picture> before = solid(40, 40, Qt::blue);
+        const std::shared_ptr<Picture> before = solidPicture(40, 40, Qt::blue);
         w.well->SetPicture(before);
         QSignalSpy updated(w.well, &DropCanvas::NeedsUpdate);
         auto* mime = new QMimeData;
@@ -330,7 +325,7 @@ private Q_SLOTS:
         w.well->setCursor(Qt::IBeamCursor);
         QTest::mouseMove(w.well, QPoint(5, 5));
         QCOMPARE(w.well->cursor().shape(), Qt::IBeamCursor); // empty: unchanged
-        w.well->SetPicture(solid(40, 40, Qt::blue));
+        w.well->SetPicture(solidPicture(40, 40, Qt::blue));
         const auto hover = [&](int x, int y) {
             QMouseEvent event(QEvent::MouseMove, QPointF(x, y), w.well->mapToGlobal(QPointF(x, y)), Qt::NoButton,
                 Qt::NoButton, Qt::NoModifier);
@@ -348,7 +343,7 @@ private Q_SLOTS:
         Well w;
         QSignalSpy updated(w.well, &DropCanvas::NeedsUpdate);
         QSignalSpy removed(w.well, &DropCanvas::PictureRemoved);
-        const std::shared_ptr<Picture> picture = solid(4, 4, Qt::blue);
+        const std::shared_ptr<Picture> picture = solidPicture(4, 4, Qt::blue);
         w.well->SetPicture(picture);
         QCOMPARE(w.well->GetPicture(), picture);
         w.well->SetPicture(nullptr);

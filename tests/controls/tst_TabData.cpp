@@ -5,29 +5,24 @@
 #include "framework/Picture.h"
 #include "framework/RuntimeException.h"
 #include "support/Fakes.h"
+#include "support/SolidPicture.h"
 #include "support/TestMain.h"
 
 #include <QFontMetricsF>
+
+using TestSupport::solidPicture;
 
 namespace {
 
 constexpr int32_t kWidth = 80;
 constexpr int32_t kHeight = 20;
 
-std::shared_ptr<Picture> solid(int32_t width, int32_t height, const QColor& color)
-{
-    std::shared_ptr<Picture> picture = Picture::NewPicture(width, height);
-    picture->Graphics().setForeColor(color);
-    picture->Graphics().FillRect(0, 0, width, height);
-    return picture;
-}
-
 std::shared_ptr<TabData> makeTab(const QString& label)
 {
     auto tab = std::make_shared<TabData>(label);
     tab->TabWidth = kWidth;
     tab->Height = kHeight;
-    const std::shared_ptr<Picture> white = solid(kWidth, kHeight, Qt::white);
+    const std::shared_ptr<Picture> white = solidPicture(kWidth, kHeight, Qt::white);
     tab->SetPictures(white, white, white, white);
     return tab;
 }
@@ -36,7 +31,7 @@ std::shared_ptr<TabData> makeTab(const QString& label)
 // (when given) at (4, centred).
 QImage expected(const QString& caption, int32_t x, const std::shared_ptr<Picture>& icon = nullptr)
 {
-    std::shared_ptr<Picture> picture = solid(kWidth, kHeight, Qt::white);
+    std::shared_ptr<Picture> picture = solidPicture(kWidth, kHeight, Qt::white);
     Graphics& g = picture->Graphics();
     g.setTextSize(10);
     g.setForeColor(Qt::black);
@@ -103,7 +98,7 @@ private Q_SLOTS:
         const QString caption = QStringLiteral("Map");
         const std::shared_ptr<TabData> tab = makeTab(caption);
         tab->LabelAlign = labelAlign;
-        const std::shared_ptr<Picture> icon = withIcon ? solid(32, 16, QColor(200, 0, 0)) : nullptr;
+        const std::shared_ptr<Picture> icon = withIcon ? solidPicture(32, 16, QColor(200, 0, 0)) : nullptr;
         if (icon)
             tab->AddCustomPicture(icon);
         if (x < 0)
@@ -179,8 +174,9 @@ private Q_SLOTS:
         TabData tab;
         tab.TabWidth = kWidth;
         tab.Height = kHeight;
-        tab.SetPictures(solid(kWidth, kHeight, QColor(0, 255, 0)), solid(kWidth, kHeight, QColor(255, 255, 0)),
-            solid(kWidth, kHeight, QColor(255, 0, 0)), solid(kWidth, kHeight, QColor(0, 0, 255)));
+        tab.SetPictures(solidPicture(kWidth, kHeight, QColor(0, 255, 0)),
+            solidPicture(kWidth, kHeight, QColor(255, 255, 0)), solidPicture(kWidth, kHeight, QColor(255, 0, 0)),
+            solidPicture(kWidth, kHeight, QColor(0, 0, 255)));
         tab.Selected = selected;
         tab.Rollover = rollover;
         QCOMPARE(tab.Image()->image().pixel(kWidth - 1, 0), color.rgb());

@@ -32,6 +32,13 @@ void drag(QWidget* target, QEvent::Type type, int x, int y = 10)
     }
 }
 
+// A drag coming into the strip at x and its first move to x2; the second message over one tab arms the timer.
+void enter(QWidget* strip, int x, int x2)
+{
+    drag(strip, QEvent::DragEnter, x);
+    drag(strip, QEvent::DragMove, x2);
+}
+
 struct ShownStrip : TabStripFixture {
     explicit ShownStrip(int left = 0)
         : TabStripFixture(304, 3, left)
@@ -66,8 +73,7 @@ private Q_SLOTS:
         ShownStrip f;
         QVERIFY(f.exposed);
         QSignalSpy spy(f.strip, &Tabs::TabAction);
-        drag(f.strip, QEvent::DragEnter, 170);
-        drag(f.strip, QEvent::DragMove, 170);
+        enter(f.strip, 170, 170);
         QCOMPARE(f.timer().Mode(), 1);
         QCOMPARE(spy.count(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kGenerous);
@@ -82,8 +88,7 @@ private Q_SLOTS:
         ShownStrip f;
         QVERIFY(f.exposed);
         f.timer().setPeriod(60000);
-        drag(f.strip, QEvent::DragEnter, 90);
-        drag(f.strip, QEvent::DragMove, 91);
+        enter(f.strip, 90, 91);
         QCOMPARE(f.timer().Mode(), 1);
         const int atArming = f.timer().remainingTime();
         QTRY_VERIFY_WITH_TIMEOUT(f.timer().remainingTime() < atArming - 100, kGenerous);
@@ -106,8 +111,7 @@ private Q_SLOTS:
         QFETCH(bool, forgetsLastTab);
         ShownStrip f;
         QVERIFY(f.exposed);
-        drag(f.strip, QEvent::DragEnter, 20);
-        drag(f.strip, QEvent::DragMove, 22);
+        enter(f.strip, 20, 22);
         QCOMPARE(f.timer().Mode(), 1);
         drag(f.strip, QEvent::DragMove, to);
         QCOMPARE(f.timer().Mode(), 0);
@@ -120,8 +124,7 @@ private Q_SLOTS:
         ShownStrip f;
         QVERIFY(f.exposed);
         QSignalSpy spy(f.strip, &Tabs::TabAction);
-        drag(f.strip, QEvent::DragEnter, 90);
-        drag(f.strip, QEvent::DragMove, 90);
+        enter(f.strip, 90, 90);
         drag(f.strip, QEvent::DragMove, 90, 0); // on the strip's top edge: outside
         drag(f.strip, QEvent::DragLeave, 0);
         QCOMPARE(f.timer().Mode(), 1);
@@ -135,8 +138,7 @@ private Q_SLOTS:
         QVERIFY(f.exposed);
         f.timer().setPeriod(10);
         QSignalSpy spy(f.strip, &Tabs::TabAction);
-        drag(f.strip, QEvent::DragEnter, 10);
-        drag(f.strip, QEvent::DragMove, 10);
+        enter(f.strip, 10, 10);
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kGenerous);
         QCOMPARE(spy.at(0).at(0).value<std::shared_ptr<TabData>>(), f.strip->GetTab(0));
     }
@@ -146,8 +148,7 @@ private Q_SLOTS:
         ShownStrip f;
         QVERIFY(f.exposed);
         QSignalSpy spy(f.strip, &Tabs::TabAction);
-        drag(f.strip, QEvent::DragEnter, 170);
-        drag(f.strip, QEvent::DragMove, 170);
+        enter(f.strip, 170, 170);
         std::weak_ptr<TabData> removed = f.strip->GetTab(2);
         f.strip->RemoveTab(2);
         f.timer().setPeriod(10);

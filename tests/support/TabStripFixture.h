@@ -5,21 +5,13 @@
 
 #include "controls/TabData.h"
 #include "controls/Tabs.h"
-#include "framework/Graphics.h"
 #include "framework/Picture.h"
+#include "support/SolidPicture.h"
 
 #include <QWidget>
 #include <memory>
 
 namespace TestSupport {
-
-inline std::shared_ptr<Picture> solidPicture(int32_t width, int32_t height, const QColor& color)
-{
-    std::shared_ptr<Picture> picture = Picture::NewPicture(width, height);
-    picture->Graphics().setForeColor(color);
-    picture->Graphics().FillRect(0, 0, width, height);
-    return picture;
-}
 
 struct TabStripFixture {
     static constexpr int32_t kHeight = 24;
