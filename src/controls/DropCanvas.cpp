@@ -135,14 +135,14 @@ void DropCanvas::paintEvent(QPaintEvent*)
         g.DrawPicture(mRemoveButton, -2, 0);
 }
 
-bool DropCanvas::MouseDown(int32_t x, int32_t y)
+void DropCanvas::MouseDown(int32_t x, int32_t y)
 {
     if (MyPic && x < 28 && y < 28) {
         MyPic = nullptr;
         Q_EMIT PictureRemoved();
         update();
         setCursor(Qt::ArrowCursor);
-        return true;
+        return;
     }
     FileRequest request;
     request.prompt = QStringLiteral("Select an image file...");
@@ -150,13 +150,12 @@ bool DropCanvas::MouseDown(int32_t x, int32_t y)
     request.parent = this;
     const QString path = Seams::dialogs().chooseOpenFile(request);
     if (path.isEmpty())
-        return false;
+        return;
     // An unreadable file is ignored without a word, as cancelling is.
     if (const std::shared_ptr<Picture> picture = ReadPictureFile(path)) {
         SetPicture(picture);
         Q_EMIT NeedsUpdate();
     }
-    return false;
 }
 
 void DropCanvas::mousePressEvent(QMouseEvent* event)
@@ -164,8 +163,7 @@ void DropCanvas::mousePressEvent(QMouseEvent* event)
     if (!MouseClick::starts(*event))
         return;
     const QPoint at = event->position().toPoint();
-    if (!MouseDown(at.x(), at.y()))
-        event->ignore();
+    MouseDown(at.x(), at.y());
 }
 
 void DropCanvas::mouseMoveEvent(QMouseEvent* event)

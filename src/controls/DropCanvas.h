@@ -40,7 +40,7 @@ protected:
 
 private:
     void OpenControl();
-    bool MouseDown(int32_t x, int32_t y);
+    void MouseDown(int32_t x, int32_t y);
 
     std::shared_ptr<Picture> MyPic;
     std::shared_ptr<Picture> NoPic; // the placeholder
