@@ -14,11 +14,22 @@ bool keeps(char32_t c)
 
 QString EffectsMapIds::baseIdentifier(const QString& name)
 {
-    QString id = QStringLiteral("zuno_");
     const QString lower = name.toLower();
-    for (const char32_t c : lower.toUcs4()) {
-        if (keeps(c))
-            id.append(QString::fromUcs4(&c, 1));
+    QString id;
+    id.reserve(5 + lower.size());
+    id += u"zuno_";
+    const qsizetype size = lower.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = lower[i];
+        if (c.isHighSurrogate() && i + 1 < size && lower[i + 1].isLowSurrogate()) {
+            if (keeps(QChar::surrogateToUcs4(c, lower[i + 1]))) {
+                id += c;
+                id += lower[i + 1];
+            }
+            ++i;
+        } else if (!c.isSurrogate() && keeps(c.unicode())) {
+            id += c;
+        }
     }
     return id;
 }
@@ -27,8 +38,14 @@ QString EffectsMapIds::identifierFor(const QString& name)
 {
     const QString base = baseIdentifier(name);
     QString id = base;
-    for (int n = 2; mUsed.contains(id); ++n)
-        id = base + QLatin1Char('_') + QString::number(n);
+    if (mUsed.contains(id)) {
+        // Suffixes below the one kept are taken already, so many shapes of one name stay linear.
+        int n = mNextSuffix.value(base, 2);
+        do
+            id = base + QLatin1Char('_') + QString::number(n++);
+        while (mUsed.contains(id));
+        mNextSuffix.insert(base, n);
+    }
     mUsed.insert(id);
     return id;
 }

@@ -2,6 +2,7 @@
 // three style rules, so it must be a valid CSS identifier and unique within one page.
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -22,4 +23,5 @@ public:
 
 private:
     QSet<QString> mUsed;
+    QHash<QString, int> mNextSuffix; // per base identifier, where the search for a free suffix goes on
 };

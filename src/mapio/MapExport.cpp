@@ -60,9 +60,9 @@ QFileInfo CreateImagesFolder(const QFileInfo& pageFolder)
     return QFileInfo(folder.absoluteFilePath());
 }
 
-bool writePage(const QFileInfo& page, const QString& text)
+bool writePage(const QFileInfo& page, const QByteArray& bytes)
 {
-    return AtomicFile::write(page.absoluteFilePath(), PageTemplate::encode(text));
+    return AtomicFile::write(page.absoluteFilePath(), bytes);
 }
 
 void showCantWrite()
@@ -71,21 +71,13 @@ void showCantWrite()
         + Localization::kCantWriteToFile());
 }
 
-QString simplePage(const QString& markup, const QString& picturePath)
+QByteArray simplePage(QStringView markup, QStringView picturePath)
 {
-    QString page = PageTemplate::text();
-    PageTemplate::replaceFirst(page, PageTemplate::kHtmlMarker, markup);
-    PageTemplate::replaceFirst(page, PageTemplate::kCssMarker, QString());
-    PageTemplate::replaceFirst(page, PageTemplate::kImagePlaceholder, picturePath);
-    return page;
-}
-
-QString effectsPage(const QString& styleSheet, const QStringList& bodyLines)
-{
-    QString page = PageTemplate::text();
-    PageTemplate::replaceFirst(page, PageTemplate::kCssMarker, styleSheet);
-    PageTemplate::replaceFirst(page, PageTemplate::kHtmlMarker, bodyLines.join(PageTemplate::kEndOfLine));
-    return page;
+    const qsizetype at = markup.indexOf(PageTemplate::kImagePlaceholder);
+    if (at < 0)
+        return PageTemplate::encodedPage({}, { markup });
+    return PageTemplate::encodedPage(
+        {}, { markup.first(at), picturePath, markup.sliced(at + PageTemplate::kImagePlaceholder.size()) });
 }
 
 bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const QString& markup,
@@ -137,7 +129,7 @@ namespace {
 
 }
 
-bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, QString styleSheet,
+bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, const QString& styleSheet,
     const QList<std::shared_ptr<Picture>>& pictures, const QStringList& bodyLines, int32_t type, int32_t quality,
     bool preview)
 {
@@ -145,8 +137,9 @@ bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, QStri
     const QDir folder(imagesFolder.absoluteFilePath());
     const QString folderName = imagesFolder.fileName();
     QSet<int> used;
-    // The paths hold no placeholder, so each search starts where the last replacement ended.
-    qsizetype searchFrom = 0;
+    // The page is encoded from pieces: the style sheet's text between placeholders and the pictures' paths.
+    QStringList paths;
+    paths.reserve(pictures.size());
     for (qsizetype k = 0; k < pictures.size(); ++k) {
         const int number = preview ? freePreviewNumber(folder, extension, used) : static_cast<int>(k);
         const QString name = effectsPictureName(number, extension);
@@ -159,14 +152,29 @@ bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, QStri
                 return false;
             }
         }
-        const qsizetype at = styleSheet.indexOf(PageTemplate::kImagePlaceholder, searchFrom);
-        if (at >= 0) {
-            const QString path = folderName + QLatin1Char('/') + name;
-            styleSheet.replace(at, PageTemplate::kImagePlaceholder.size(), path);
-            searchFrom = at + path.size();
-        }
+        paths.append(folderName + QLatin1Char('/') + name);
     }
-    if (!writePage(page, effectsPage(styleSheet, bodyLines))) {
+    QList<QStringView> css;
+    css.reserve(2 * paths.size() + 1);
+    const QStringView sheet(styleSheet);
+    qsizetype copiedTo = 0;
+    for (const QString& path : std::as_const(paths)) {
+        const qsizetype at = sheet.indexOf(PageTemplate::kImagePlaceholder, copiedTo);
+        if (at < 0)
+            break;
+        css.append(sheet.sliced(copiedTo, at - copiedTo));
+        css.append(path);
+        copiedTo = at + PageTemplate::kImagePlaceholder.size();
+    }
+    css.append(sheet.sliced(copiedTo));
+    QList<QStringView> markup;
+    markup.reserve(2 * bodyLines.size());
+    for (const QString& line : bodyLines) {
+        if (!markup.isEmpty())
+            markup.append(PageTemplate::kEndOfLine);
+        markup.append(line);
+    }
+    if (!writePage(page, PageTemplate::encodedPage(css, markup))) {
         showCantWrite();
         return false;
     }

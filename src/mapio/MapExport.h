@@ -33,19 +33,16 @@ QString imagesFolderName();
 // QFileInfo) when there is no folder or the images folder cannot be had; the user has been told why.
 QFileInfo CreateImagesFolder(const QFileInfo& pageFolder);
 
-// Writes the page text, encoded as the template declares, replacing the file whole or not at all.
-bool writePage(const QFileInfo& page, const QString& text);
+// Writes the page file's bytes, replacing the file whole or not at all.
+bool writePage(const QFileInfo& page, const QByteArray& bytes);
 
 // The message for a page or picture that could not be written.
 void showCantWrite();
 
-// The simple map page: the template with the markup in the body, an empty style marker, and the first
-// "<image>" replaced by the picture's path (the images folder's name, "/" and the file name), which the
-// caller has made safe for an attribute.
-QString simplePage(const QString& markup, const QString& picturePath);
-
-// The effects map page: the style sheet in the head and the body lines joined by line ends in the body.
-QString effectsPage(const QString& styleSheet, const QStringList& bodyLines);
+// The bytes of the simple map page: the template with the markup in the body, an empty style marker, and
+// the markup's first "<image>" replaced by the picture's path (the images folder's name, "/" and the file
+// name), which the caller has made safe for an attribute.
+QByteArray simplePage(QStringView markup, QStringView picturePath);
 
 // The simple export once the images folder is there: writes the picture (when there is one) as
 // "zuno_css_imagemap." + extension, then the page. A picture or page that cannot be written is
@@ -58,7 +55,7 @@ bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const 
 // each file's path in place of the k-th "<image>", then writes the page. An export first moves an
 // existing file of the same name to the trash (a beep when it cannot); a preview never touches the
 // trash. A picture or page that cannot be written is reported and leaves no page; false then.
-bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, QString styleSheet,
+bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, const QString& styleSheet,
     const QList<std::shared_ptr<Picture>>& pictures, const QStringList& bodyLines, int32_t type, int32_t quality,
     bool preview);
 

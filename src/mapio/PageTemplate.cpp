@@ -25,22 +25,55 @@ QString text()
     return kText;
 }
 
-bool replaceFirst(QString& text, QStringView what, QStringView with)
-{
-    const qsizetype at = text.indexOf(what);
-    if (at < 0)
-        return false;
-    text.replace(at, what.size(), with.data(), with.size());
-    return true;
-}
-
 namespace {
 
-    void appendReference(QByteArray& bytes, char32_t codePoint)
+    // Characters written as their own byte: ASCII and the printable part of Latin-1.
+    bool isByte(char16_t c)
     {
-        bytes.append("&#");
-        bytes.append(QByteArray::number(static_cast<uint>(codePoint)));
-        bytes.append(';');
+        return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
+    }
+
+    // The code point at i (a surrogate pair read as one, a lone surrogate as U+FFFD) and its length.
+    char32_t codePointAt(QStringView text, qsizetype i, qsizetype& length)
+    {
+        const char16_t c = text[i].unicode();
+        length = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            length = 2;
+            return QChar::surrogateToUcs4(c, text[i + 1].unicode());
+        }
+        return QChar::isSurrogate(c) ? char32_t(0xFFFD) : char32_t(c);
+    }
+
+    // Appends the text's bytes: runs of one-byte characters are copied straight into the buffer.
+    void appendEncoded(QByteArray& bytes, QStringView text)
+    {
+        const qsizetype size = text.size();
+        qsizetype i = 0;
+        while (i < size) {
+            qsizetype run = i;
+            while (run < size && isByte(text[run].unicode()))
+                ++run;
+            if (run > i) {
+                const qsizetype at = bytes.size();
+                bytes.resize(at + (run - i));
+                char* out = bytes.data() + at;
+                for (qsizetype k = i; k < run; ++k)
+                    *out++ = static_cast<char>(text[k].unicode());
+                i = run;
+            }
+            if (i < size) {
+                // Browsers read a page labelled ISO-8859-1 as windows-1252, so the bytes 0x80-0x9F would
+                // show other characters; those control characters go out as references like everything
+                // beyond the set.
+                qsizetype length = 0;
+                const char32_t codePoint = codePointAt(text, i, length);
+                bytes.append("&#");
+                bytes.append(QByteArray::number(static_cast<uint>(codePoint)));
+                bytes.append(';');
+                i += length;
+            }
+        }
     }
 
 }
@@ -48,23 +81,30 @@ namespace {
 QByteArray encode(QStringView page)
 {
     QByteArray bytes;
-    bytes.reserve(page.size() + page.size() / 8);
-    const qsizetype size = page.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = page[i].unicode();
-        // Browsers read a page labelled ISO-8859-1 as windows-1252, so the bytes 0x80-0x9F would show
-        // other characters; those control characters go out as references like everything beyond the set.
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            bytes.append(static_cast<char>(c));
-        } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(page[i + 1].unicode())) {
-            appendReference(bytes, QChar::surrogateToUcs4(c, page[i + 1].unicode()));
-            ++i;
-        } else if (QChar::isSurrogate(c)) {
-            appendReference(bytes, 0xFFFD);
-        } else {
-            appendReference(bytes, c);
-        }
-    }
+    bytes.reserve(page.size());
+    appendEncoded(bytes, page);
+    return bytes;
+}
+
+QByteArray encodedPage(const QList<QStringView>& styleSheet, const QList<QStringView>& markup)
+{
+    const QString& page = text();
+    const qsizetype css = page.indexOf(kCssMarker);
+    const qsizetype html = page.indexOf(kHtmlMarker);
+    qsizetype size = page.size();
+    for (const QStringView piece : styleSheet)
+        size += piece.size();
+    for (const QStringView piece : markup)
+        size += piece.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    appendEncoded(bytes, QStringView(page).first(css));
+    for (const QStringView piece : styleSheet)
+        appendEncoded(bytes, piece);
+    appendEncoded(bytes, QStringView(page).sliced(css + kCssMarker.size(), html - css - kCssMarker.size()));
+    for (const QStringView piece : markup)
+        appendEncoded(bytes, piece);
+    appendEncoded(bytes, QStringView(page).sliced(html + kHtmlMarker.size()));
     return bytes;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace PageTemplate {
@@ -19,8 +20,11 @@ inline const QString kImagePlaceholder = QStringLiteral("<image>");
 // The sixteen template lines joined by carriage returns, with no line end after the last.
 QString text();
 
-// Replaces the first occurrence of what in text by with; false when what does not occur.
-bool replaceFirst(QString& text, QStringView what, QStringView with);
+// The bytes of the page file: the template with the style sheet's pieces, one after the other, in place
+// of the head marker and the markup's pieces in place of the body marker, encoded as encode() does. The
+// pieces let a caller put paths into its texts without copying them first, since pages run to megabytes.
+// No piece may hold a marker (encoded user text cannot).
+QByteArray encodedPage(const QList<QStringView>& styleSheet, const QList<QStringView>& markup);
 
 // The page as the bytes of its file. The template declares ISO-8859-1, so characters of that set are
 // written as their one byte and every other character as a numeric character reference ("&#26085;"):

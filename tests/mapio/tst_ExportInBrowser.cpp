@@ -1,10 +1,10 @@
 // Prototype: clicking an image map in Qt WebEngine.
 #include "support/TestMain.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-#include <QFile>
 
 namespace {
 
@@ -41,9 +41,11 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QFile f(dir.filePath("p.html"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("<html><body style=\"margin:0\"><map name=\"m\"><area shape=\"rect\" href=\"a.html\" coords=\"10,10,60,60\" alt=\"\">"
-                "<area shape=\"poly\" href=\"b.html\" coords=\"100,10,180,10,180,80,150,80,150,40,100,40\" alt=\"\"></map>"
-                "<img src=\"x.png\" usemap=\"#m\" width=\"200\" height=\"100\"></body></html>");
+        f.write(
+            "<html><body style=\"margin:0\"><map name=\"m\"><area shape=\"rect\" href=\"a.html\" "
+            "coords=\"10,10,60,60\" alt=\"\">"
+            "<area shape=\"poly\" href=\"b.html\" coords=\"100,10,180,10,180,80,150,80,150,40,100,40\" alt=\"\"></map>"
+            "<img src=\"x.png\" usemap=\"#m\" width=\"200\" height=\"100\"></body></html>");
         f.close();
         QWebEngineView view;
         auto* page = new RecordingPage(&view);
@@ -56,7 +58,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 20000);
         QVERIFY(loaded.at(0).at(0).toBool());
         QTRY_VERIFY(view.focusProxy());
-        QElapsedTimer t; t.start();
+        QElapsedTimer t;
+        t.start();
         QTest::mouseClick(view.focusProxy(), Qt::LeftButton, {}, QPoint(30, 30));
         QTRY_COMPARE_WITH_TIMEOUT(page->followed.size(), 1, 10000);
         qDebug() << page->followed << t.elapsed();

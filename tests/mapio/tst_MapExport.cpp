@@ -60,6 +60,13 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void replaceFirst(QString& text, const QString& what, const QString& with)
+{
+    const qsizetype at = text.indexOf(what);
+    if (at >= 0)
+        text.replace(at, what.size(), with);
+}
+
 QString cantWrite()
 {
     return Localization::kCantExport() + QStringLiteral("\n\n") + Localization::kCantWriteToFile();
@@ -177,7 +184,8 @@ private Q_SLOTS:
         QFETCH(QString, pictureName);
         const QFileInfo page = pageIn(QStringLiteral("site"));
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
-        const QString markup = QStringLiteral("<map name=\"m\">\n</map>\n<img src=\"<image>\" alt=\"\u20ac\">");
+        // Only the first placeholder is the picture's.
+        const QString markup = QStringLiteral("<map name=\"m\">\n</map>\n<img src=\"<image>\" alt=\"\u20ac\"><image>");
         QVERIFY(MapExport::writeSimpleMap(page, folder, markup, colouredPicture(40, 30, Qt::blue), type, 50));
         const QString picturePath = QDir(folder.absoluteFilePath()).filePath(pictureName);
         const std::shared_ptr<Picture> readBack = Picture::OpenAsPicture(picturePath);
@@ -185,10 +193,10 @@ private Q_SLOTS:
         QCOMPARE(readBack->Width(), 40);
         QCOMPARE(readBack->Height(), 30);
         QString expected = PageTemplate::text();
-        PageTemplate::replaceFirst(expected, PageTemplate::kHtmlMarker,
+        replaceFirst(expected, PageTemplate::kHtmlMarker,
             QStringLiteral("<map name=\"m\">\n</map>\n<img src=\"images/") + pictureName
-                + QStringLiteral("\" alt=\"\u20ac\">"));
-        PageTemplate::replaceFirst(expected, PageTemplate::kCssMarker, QString());
+                + QStringLiteral("\" alt=\"\u20ac\"><image>"));
+        replaceFirst(expected, PageTemplate::kCssMarker, QString());
         QCOMPARE(fileBytes(page.absoluteFilePath()), PageTemplate::encode(expected));
         QVERIFY(fileBytes(page.absoluteFilePath()).contains("alt=\"&#8364;\""));
         // Readable by the web server that will serve it, like any file the user makes.
@@ -281,11 +289,10 @@ private Q_SLOTS:
             QCOMPARE(read->Width(), pictures.at(k)->Width());
         }
         QString expected = PageTemplate::text();
-        PageTemplate::replaceFirst(expected, PageTemplate::kCssMarker,
+        replaceFirst(expected, PageTemplate::kCssMarker,
             QStringLiteral("a url(images/zuno_css_imagemap0.png);\nb url('images/zuno_css_imagemap1.png');\n"
                            "c url('images/zuno_css_imagemap2.png');\nd url('images/zuno_css_imagemap3.png');"));
-        PageTemplate::replaceFirst(
-            expected, PageTemplate::kHtmlMarker, QStringLiteral("<div id=\"zuno_css_map\">\n</div>"));
+        replaceFirst(expected, PageTemplate::kHtmlMarker, QStringLiteral("<div id=\"zuno_css_map\">\n</div>"));
         QCOMPARE(fileBytes(page.absoluteFilePath()), PageTemplate::encode(expected));
     }
 

@@ -26,14 +26,17 @@ private Q_SLOTS:
         QCOMPARE(lines.mid(13), QStringList({ QString(), QStringLiteral("</body>"), QStringLiteral("</html>") }));
     }
 
-    void replaceFirstReplacesOnlyTheFirst()
+    void piecesTakeTheMarkersPlaces()
     {
-        QString text = QStringLiteral("a <image> b <image>");
-        QVERIFY(PageTemplate::replaceFirst(text, PageTemplate::kImagePlaceholder, QStringLiteral("images/x.jpg")));
-        QCOMPARE(text, QStringLiteral("a images/x.jpg b <image>"));
-        QString none = QStringLiteral("nothing here");
-        QVERIFY(!PageTemplate::replaceFirst(none, PageTemplate::kImagePlaceholder, QStringLiteral("x")));
-        QCOMPARE(none, QStringLiteral("nothing here"));
+        const QByteArray page = PageTemplate::encodedPage({ u"<style>", u"a\u20ac" }, { u"<map>", u"\n", u"</map>" });
+        QString expected = PageTemplate::text();
+        expected.replace(PageTemplate::kCssMarker, QStringLiteral("<style>a\u20ac"));
+        expected.replace(PageTemplate::kHtmlMarker, QStringLiteral("<map>\n</map>"));
+        QCOMPARE(page, PageTemplate::encode(expected));
+        QVERIFY(page.contains("<style>a&#8364;\r</head>"));
+        // Without pieces the marker lines stay as empty lines.
+        QCOMPARE(PageTemplate::encodedPage({}, {}).split('\r').size(), 16);
+        QVERIFY(!PageTemplate::encodedPage({}, {}).contains("<!--"));
     }
 
     void encode_data()
