@@ -1,0 +1,47 @@
+// The canvas's part of the project file: the map element "shapes", holding one shape element per shape in
+// drawing order, the background picture and its mask in the stored picture form (JPEG file bytes in Base64
+// lines), and the map's settings.
+#include "canvas/DrawingCanvas.h"
+
+#include "core/TransportManager.h"
+#include "framework/Base64Lines.h"
+#include "framework/Picture.h"
+#include "shapes/sItem.h"
+
+namespace {
+
+// The best quality on the codec's scale of 0 to 1024.
+constexpr int32_t kStoredPictureQuality = 1024;
+
+void appendText(QDomElement& parent, const QString& name, const QString& text)
+{
+    QDomElement child = TransportManager::NewXMLElement(name);
+    child.appendChild(TransportManager::NewXMLText(text));
+    parent.appendChild(child);
+}
+
+QString storedPicture(const Picture& picture)
+{
+    return Base64Lines::encode(picture.ToFileBytes(QStringLiteral("JPEG"), kStoredPictureQuality));
+}
+
+}
+
+QDomElement DrawingCanvas::AsXMLElement() const
+{
+    QDomElement map = TransportManager::NewXMLElement(QStringLiteral("shapes"));
+    for (const std::shared_ptr<sItem>& shape : shapes)
+        map.appendChild(shape->AsXMLElement());
+    if (pBackPick) {
+        appendText(map, QStringLiteral("backgroundimage"), storedPicture(*pBackPick));
+        // JPEG keeps no transparency, so the mask travels as a picture of its own.
+        if (pBackPick->hasMask())
+            appendText(map, QStringLiteral("backgroundimageMask"), storedPicture(*pBackPick->Mask()));
+    }
+    appendText(map, QStringLiteral("websitedirectory"), Base64Lines::encode(MySiteDirectory.toUtf8()));
+    appendText(map, QStringLiteral("defaulturl"), gDefaultLink);
+    appendText(map, QStringLiteral("imagealt"), gImageAlt);
+    appendText(map, QStringLiteral("gMapName"), gMapName);
+    appendText(map, QStringLiteral("maptype"), QString::number(ImageMapType));
+    return map;
+}
