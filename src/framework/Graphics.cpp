@@ -110,6 +110,41 @@ struct RoundRect {
     }
 };
 
+// The pixels of a shape given row by row (its row(j, i0, i1) gives pixels i0 .. i1 of row j), rows top to
+// bottom within the clip.
+template <typename Rows>
+std::vector<QRect> filledRows(const Rows& shape, int64_t top, int64_t bottom, const QRect& clip)
+{
+    std::vector<QRect> rects;
+    const int64_t to = std::min<int64_t>(bottom, clip.bottom());
+    for (int64_t j = std::max<int64_t>(top, clip.top()); j <= to; ++j) {
+        int64_t i0 = 0, i1 = 0;
+        if (shape.row(j, i0, i1))
+            addRect(rects, i0, j, i1 + 1, j + 1, clip);
+    }
+    return rects;
+}
+
+// The outer shape less the inner one, row by row: a frame.
+template <typename Rows>
+std::vector<QRect> framedRows(const Rows& outer, const Rows& inner, int64_t top, int64_t bottom, const QRect& clip)
+{
+    std::vector<QRect> rects;
+    const int64_t to = std::min<int64_t>(bottom, clip.bottom());
+    for (int64_t j = std::max<int64_t>(top, clip.top()); j <= to; ++j) {
+        int64_t o0 = 0, o1 = 0, n0 = 0, n1 = 0;
+        if (!outer.row(j, o0, o1))
+            continue;
+        if (inner.row(j, n0, n1)) {
+            addRect(rects, o0, j, n0, j + 1, clip);
+            addRect(rects, n1 + 1, j, o1 + 1, j + 1, clip);
+        } else {
+            addRect(rects, o0, j, o1 + 1, j + 1, clip);
+        }
+    }
+    return rects;
+}
+
 struct Point64 {
     int64_t x, y;
 };
@@ -280,16 +315,7 @@ void Graphics::FillOval(int32_t x, int32_t y, int32_t width, int32_t height)
     if (width <= 0 || height <= 0)
         return;
     const Ellipse oval(x, y, width, height);
-    const QRect clip = bounds();
-    std::vector<QRect> rects;
-    const int64_t from = std::max<int64_t>(oval.top, clip.top());
-    const int64_t to = std::min<int64_t>(oval.bottom, clip.bottom());
-    for (int64_t j = from; j <= to; ++j) {
-        int64_t i0 = 0, i1 = 0;
-        if (oval.row(j, i0, i1))
-            addRect(rects, i0, j, i1 + 1, j + 1, clip);
-    }
-    fillRects(rects);
+    fillRects(filledRows(oval, oval.top, oval.bottom, bounds()));
 }
 
 void Graphics::DrawOval(int32_t x, int32_t y, int32_t width, int32_t height)
@@ -303,22 +329,7 @@ void Graphics::DrawOval(int32_t x, int32_t y, int32_t width, int32_t height)
     const Ellipse outer(x, y, width, height);
     const Ellipse inner(int64_t(x) + mPenWidth, int64_t(y) + mPenHeight, int64_t(width) - 2 * mPenWidth,
         int64_t(height) - 2 * mPenHeight);
-    const QRect clip = bounds();
-    std::vector<QRect> rects;
-    const int64_t from = std::max<int64_t>(outer.top, clip.top());
-    const int64_t to = std::min<int64_t>(outer.bottom, clip.bottom());
-    for (int64_t j = from; j <= to; ++j) {
-        int64_t o0 = 0, o1 = 0, n0 = 0, n1 = 0;
-        if (!outer.row(j, o0, o1))
-            continue;
-        if (inner.row(j, n0, n1)) {
-            addRect(rects, o0, j, n0, j + 1, clip);
-            addRect(rects, n1 + 1, j, o1 + 1, j + 1, clip);
-        } else {
-            addRect(rects, o0, j, o1 + 1, j + 1, clip);
-        }
-    }
-    fillRects(rects);
+    fillRects(framedRows(outer, inner, outer.top, outer.bottom, bounds()));
 }
 
 void Graphics::FillRoundRect(int32_t x, int32_t y, int32_t width, int32_t height, int32_t arcWidth, int32_t arcHeight)
@@ -326,16 +337,7 @@ void Graphics::FillRoundRect(int32_t x, int32_t y, int32_t width, int32_t height
     if (width <= 0 || height <= 0)
         return;
     const RoundRect shape(x, y, width, height, arcWidth, arcHeight);
-    const QRect clip = bounds();
-    std::vector<QRect> rects;
-    const int64_t from = std::max<int64_t>(y, clip.top());
-    const int64_t to = std::min<int64_t>(int64_t(y) + height - 1, clip.bottom());
-    for (int64_t j = from; j <= to; ++j) {
-        int64_t i0 = 0, i1 = 0;
-        if (shape.row(j, i0, i1))
-            addRect(rects, i0, j, i1 + 1, j + 1, clip);
-    }
-    fillRects(rects);
+    fillRects(filledRows(shape, y, int64_t(y) + height - 1, bounds()));
 }
 
 void Graphics::DrawRoundRect(int32_t x, int32_t y, int32_t width, int32_t height, int32_t arcWidth, int32_t arcHeight)
@@ -349,22 +351,7 @@ void Graphics::DrawRoundRect(int32_t x, int32_t y, int32_t width, int32_t height
     const RoundRect outer(x, y, width, height, arcWidth, arcHeight);
     const RoundRect inner(int64_t(x) + mPenWidth, int64_t(y) + mPenHeight, int64_t(width) - 2 * mPenWidth,
         int64_t(height) - 2 * mPenHeight, int64_t(arcWidth) - 2 * mPenWidth, int64_t(arcHeight) - 2 * mPenHeight);
-    const QRect clip = bounds();
-    std::vector<QRect> rects;
-    const int64_t from = std::max<int64_t>(y, clip.top());
-    const int64_t to = std::min<int64_t>(int64_t(y) + height - 1, clip.bottom());
-    for (int64_t j = from; j <= to; ++j) {
-        int64_t o0 = 0, o1 = 0, n0 = 0, n1 = 0;
-        if (!outer.row(j, o0, o1))
-            continue;
-        if (inner.row(j, n0, n1)) {
-            addRect(rects, o0, j, n0, j + 1, clip);
-            addRect(rects, n1 + 1, j, o1 + 1, j + 1, clip);
-        } else {
-            addRect(rects, o0, j, o1 + 1, j + 1, clip);
-        }
-    }
-    fillRects(rects);
+    fillRects(framedRows(outer, inner, y, int64_t(y) + height - 1, bounds()));
 }
 
 void Graphics::FillPolygon(std::span<const int32_t> list)

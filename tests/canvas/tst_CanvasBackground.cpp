@@ -237,18 +237,13 @@ private Q_SLOTS:
         QVERIFY(window.showAndWait());
         const std::shared_ptr<Picture> original = coordinateCoded(250, 250);
         canvas.SetBackDrop(original);
-        auto shape = std::make_shared<sRectangle>();
-        shape->SetLeft(70);
-        shape->SetTop(60);
+        const auto shape = TestSupport::rectangle("R", QRect(70, 60, 10, 10));
         canvas.appendShape(shape);
         canvas.Zoom(zoom);
 
         canvas.ShowCropTool(true);
         QVERIFY(canvas.CropShape);
-        canvas.CropShape->SetLeft(rectangle.x());
-        canvas.CropShape->SetTop(rectangle.y());
-        canvas.CropShape->SetWidth(rectangle.width());
-        canvas.CropShape->SetHeight(rectangle.height());
+        TestSupport::setBounds(*canvas.CropShape, rectangle);
         window.events.clear();
         canvas.DoAskCrop();
 
@@ -273,10 +268,7 @@ private Q_SLOTS:
         const QString path = writeHalfTransparentPng(mDir, "masked.png");
         canvas.SetBackDrop(Picture::OpenAsPictureWithMask(path));
         canvas.ShowCropTool(true);
-        canvas.CropShape->SetLeft(10);
-        canvas.CropShape->SetTop(0);
-        canvas.CropShape->SetWidth(20);
-        canvas.CropShape->SetHeight(5);
+        TestSupport::setBounds(*canvas.CropShape, QRect(10, 0, 20, 5));
         canvas.DoAskCrop();
         const std::shared_ptr<Picture> result = canvas.GetBackPicture();
         QCOMPARE(result->Width(), 20);

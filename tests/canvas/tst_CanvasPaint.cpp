@@ -29,14 +29,11 @@ private:
     QStringList& mLog;
 };
 
-std::shared_ptr<NotingRectangle> noting(QStringList& log, const QString& name, int left, int top, int w, int h)
+std::shared_ptr<NotingRectangle> noting(QStringList& log, const QString& name, const QRect& bounds)
 {
     auto shape = std::make_shared<NotingRectangle>(log);
     shape->Name = name;
-    shape->SetLeft(left);
-    shape->SetTop(top);
-    shape->SetWidth(w);
-    shape->SetHeight(h);
+    TestSupport::setBounds(*shape, bounds);
     return shape;
 }
 
@@ -199,10 +196,10 @@ private Q_SLOTS:
         QVERIFY(window.showAndWait());
         canvas.SetBackDrop(Picture::NewPicture(1000, 800));
         QStringList log;
-        canvas.appendShape(noting(log, "back", 10, 10, 100, 100));
-        canvas.appendShape(noting(log, "beyond", 500, 20, 50, 50)); // wholly right of the view
-        canvas.appendShape(noting(log, "edge", 380, 280, 50, 50)); // partly in view
-        canvas.appendShape(noting(log, "front", 20, 20, 30, 30));
+        canvas.appendShape(noting(log, "back", QRect(10, 10, 100, 100)));
+        canvas.appendShape(noting(log, "beyond", QRect(500, 20, 50, 50))); // wholly right of the view
+        canvas.appendShape(noting(log, "edge", QRect(380, 280, 50, 50))); // partly in view
+        canvas.appendShape(noting(log, "front", QRect(20, 20, 30, 30)));
         window.grabCanvas();
         QCOMPARE(log, (QStringList { "back@0,0", "edge@0,0", "front@0,0" }));
 
@@ -233,11 +230,7 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         QVERIFY(window.showAndWait());
         canvas.SetBackDrop(Picture::NewPicture(1000, 800));
-        auto shape = std::make_shared<sRectangle>();
-        shape->SetLeft(100);
-        shape->SetTop(50);
-        shape->SetWidth(40);
-        shape->SetHeight(20);
+        const auto shape = TestSupport::rectangle("R", QRect(100, 50, 40, 20));
         canvas.appendShape(shape);
         canvas.DrawGuide(0, 150);
         canvas.SetHPos(30);
@@ -276,12 +269,7 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         QVERIFY(window.showAndWait());
         canvas.SetBackDrop(Picture::NewPicture(1000, 800));
-        auto shape = std::make_shared<sRectangle>();
-        shape->SetLeft(bounds.x());
-        shape->SetTop(bounds.y());
-        shape->SetWidth(bounds.width());
-        shape->SetHeight(bounds.height());
-        canvas.appendShape(shape);
+        canvas.appendShape(TestSupport::rectangle("R", bounds));
         canvas.SelectShape(0);
         QCOMPARE(QPoint(canvas.HPos, canvas.VPos), scroll);
         QCOMPARE(QPoint(window.horizontalBar->value(), window.verticalBar->value()), scroll);

@@ -12,23 +12,14 @@
 
 namespace {
 
-std::shared_ptr<sRectangle> rectangle(const QString& name, int left, int top, int width = 50, int height = 40)
-{
-    auto shape = std::make_shared<sRectangle>();
-    shape->Name = name;
-    shape->SetLeft(left);
-    shape->SetTop(top);
-    shape->SetWidth(width);
-    shape->SetHeight(height);
-    return shape;
-}
+using TestSupport::rectangle;
 
 // K, L and M side by side near the top-left corner.
 void addKLM(DrawingCanvas& canvas)
 {
-    canvas.appendShape(rectangle("K", 10, 10));
-    canvas.appendShape(rectangle("L", 70, 10));
-    canvas.appendShape(rectangle("M", 130, 10));
+    canvas.appendShape(rectangle("K", QRect(10, 10, 50, 40)));
+    canvas.appendShape(rectangle("L", QRect(70, 10, 50, 40)));
+    canvas.appendShape(rectangle("M", QRect(130, 10, 50, 40)));
 }
 
 QString order(const DrawingCanvas& canvas)
@@ -166,7 +157,7 @@ private Q_SLOTS:
         DrawingCanvas canvas;
         addKLM(canvas);
         // A detached copy: another object with L's id.
-        auto copy = rectangle("copy of L", 0, 0);
+        auto copy = rectangle("copy of L", QRect(0, 0, 50, 40));
         copy->SetUniqueId(canvas.shapes[1]->GetUniqueId());
 
         QCOMPARE(canvas.GetShape(copy.get()), canvas.shapes[1]);
@@ -174,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(canvas.GetShapeById(canvas.shapes[2]->GetUniqueId()), canvas.shapes[2]);
         QCOMPARE(canvas.GetShape(1), canvas.shapes[1]);
 
-        const auto stranger = rectangle("stranger", 0, 0);
+        const auto stranger = rectangle("stranger", QRect(0, 0, 50, 40));
         canvas.ensureUniqueId(*stranger);
         QVERIFY(!canvas.GetShape(stranger.get()));
         QCOMPARE(canvas.GetShapeIndex(stranger.get()), -1);
@@ -188,8 +179,8 @@ private Q_SLOTS:
     {
         DrawingCanvas canvas;
         // Two shapes read in with the same stored id.
-        auto first = rectangle("first", 0, 0);
-        auto second = rectangle("second", 0, 0);
+        auto first = rectangle("first", QRect(0, 0, 50, 40));
+        auto second = rectangle("second", QRect(0, 0, 50, 40));
         first->SetUniqueId(4242);
         second->SetUniqueId(4242);
         canvas.appendShape(first);
@@ -199,7 +190,7 @@ private Q_SLOTS:
         QVERIFY(second->GetUniqueId() >= 0 && second->GetUniqueId() <= sItem::kMaxId);
 
         // A listed shape whose stored id is set afterwards, as a loader sets it.
-        auto third = rectangle("third", 0, 0);
+        auto third = rectangle("third", QRect(0, 0, 50, 40));
         canvas.appendShape(third);
         third->SetUniqueId(4242);
         canvas.ensureUniqueId(*third);

@@ -3,6 +3,7 @@
 
 #include "canvas/DrawingCanvas.h"
 #include "shapes/sItem.h"
+#include "shapes/sRectangle.h"
 #include "undo/UndoableAction.h"
 
 #include <QDropEvent>
@@ -174,6 +175,22 @@ namespace TestSupport {
 void installCanvasApplication()
 {
     CanvasApplication::install(std::make_unique<FakeCanvasApplication>());
+}
+
+void setBounds(sItem& shape, const QRect& bounds)
+{
+    shape.SetLeft(bounds.x());
+    shape.SetTop(bounds.y());
+    shape.SetWidth(bounds.width());
+    shape.SetHeight(bounds.height());
+}
+
+std::shared_ptr<sRectangle> rectangle(const QString& name, const QRect& bounds)
+{
+    auto shape = std::make_shared<sRectangle>();
+    shape->Name = name;
+    setBounds(*shape, bounds);
+    return shape;
 }
 
 }

@@ -17,6 +17,7 @@ class DrawingCanvas;
 class QMimeData;
 class UndoableAction;
 class sItem;
+class sRectangle;
 
 // The application's two picture file types as the application registers them.
 class FakeCanvasApplication final : public CanvasApplication {
@@ -74,4 +75,8 @@ private:
 namespace TestSupport {
 // Installs FakeCanvasApplication as the canvas's application services.
 void installCanvasApplication();
+// Sets a shape's left, top, width and height (shapes of the rectangle family).
+void setBounds(sItem& shape, const QRect& bounds);
+// A named rectangle with those bounds.
+std::shared_ptr<sRectangle> rectangle(const QString& name, const QRect& bounds);
 }
