@@ -3,7 +3,6 @@
 #include "canvas/CNVZoomButton.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
-#include "platform/MainBundle.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 
@@ -32,9 +31,6 @@ class tst_CNVZoomButton : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { MainBundle::setResourcesFolder(QStringLiteral(PW_TEST_DATA_DIR "/../../resources")); }
-    void cleanup() { MainBundle::setResourcesFolder(QString()); }
-
     void drawsStripEdgeAndTriangle()
     {
         CNVZoomButton button;
