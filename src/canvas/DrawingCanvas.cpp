@@ -110,6 +110,7 @@ void DrawingCanvas::SelectShape(int32_t index)
 void DrawingCanvas::RemoveAllShapes()
 {
     shapes.clear();
+    mIdIndex.clear();
     Q_EMIT Cleared();
 }
 
@@ -125,20 +126,36 @@ void DrawingCanvas::SwapShape(int32_t fromIndex, int32_t toIndex)
 
 void DrawingCanvas::appendShape(const std::shared_ptr<sItem>& shape)
 {
-    if (!shape || std::find(shapes.begin(), shapes.end(), shape) != shapes.end())
+    if (!shape)
         return;
-    ensureUniqueId(*shape);
+    ensureUniqueId(shape);
     shapes.push_back(shape);
 }
 
-void DrawingCanvas::ensureUniqueId(sItem& shape) const
+void DrawingCanvas::ensureUniqueId(const std::shared_ptr<sItem>& shape)
 {
-    const auto taken = [&](int32_t id) {
-        return std::any_of(shapes.begin(), shapes.end(),
-            [&](const std::shared_ptr<sItem>& other) { return other.get() != &shape && other->GetUniqueId() == id; });
-    };
-    while (taken(shape.GetUniqueId()))
-        shape.SetUniqueId(sItem::newId());
+    if (!shape)
+        return;
+    while (idTakenByAnother(shape->GetUniqueId(), *shape))
+        shape->SetUniqueId(sItem::newId());
+    mIdIndex[shape->GetUniqueId()] = shape;
+}
+
+bool DrawingCanvas::idTakenByAnother(int32_t id, const sItem& shape)
+{
+    const auto entry = mIdIndex.find(id);
+    if (entry == mIdIndex.end())
+        return false;
+    const std::shared_ptr<sItem> holder = entry->second.lock();
+    if (holder.get() == &shape)
+        return false;
+    // Only a listed shape counts: a removed one may live on in an undo action or as the last selection, and
+    // its copy must get its id back when undo returns it to the list. The scan runs only when a shape that
+    // once had this id is still alive.
+    if (holder && holder->GetUniqueId() == id && std::find(shapes.begin(), shapes.end(), holder) != shapes.end())
+        return true;
+    mIdIndex.erase(entry);
+    return false;
 }
 
 void DrawingCanvas::SetTransparency(int32_t percent)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CanvasGuide;
@@ -104,9 +105,10 @@ public:
     // Puts a shape on top of the drawing order. Every way a shape joins the list goes through here, so the
     // ids stay unique: a shape whose id a listed shape already has is given a fresh one first. Raises nothing.
     void appendShape(const std::shared_ptr<sItem>& shape);
-    // Gives the shape a fresh random id when another listed shape carries its id (a loaded shape after its
-    // stored id was set, for instance).
-    void ensureUniqueId(sItem& shape) const;
+    // Gives the shape a fresh random id when another listed shape carries its id. Whoever sets the id of a
+    // listed shape (a loader setting the stored id) calls it afterwards. Both take constant time on average,
+    // so a map of many shapes loads in time proportional to its size.
+    void ensureUniqueId(const std::shared_ptr<sItem>& shape);
 
     // ---- Tool and map settings (DrawingCanvas.cpp) ----
 
@@ -156,7 +158,7 @@ public:
     // while the guides are hidden.
     std::shared_ptr<CanvasGuide> CloseToGuide(int32_t x, int32_t y) const;
     // The first vertical guide near the shape's left or right edge; null when none, for null, or while hidden.
-    std::shared_ptr<CanvasGuide> CloseToGuide(sItem* shape) const;
+    std::shared_ptr<CanvasGuide> CloseToGuide(const sItem* shape) const;
     void ClearAllGuides();
     void ToogleGuides();
 
@@ -229,5 +231,11 @@ private:
     // The first dropped file, when it is a local file of the registered picture type; "" otherwise.
     static QString droppedPictureFile(const QMimeData& data);
 
+    // Whether a listed shape other than this one carries the id.
+    bool idTakenByAnother(int32_t id, const sItem& shape);
+
     bool mOpened = false;
+    // The ids of the shapes that joined the list through appendShape or ensureUniqueId. An entry whose shape
+    // has since left the list or changed its id is recognised and dropped when it is met.
+    std::unordered_map<int32_t, std::weak_ptr<sItem>> mIdIndex;
 };

@@ -21,8 +21,6 @@
 
 namespace {
 
-const QString kChangeBackImage = QStringLiteral("Change Back Image");
-
 bool holdsExtension(const QStringList& extensions, const QString& extension)
 {
     return !extension.isEmpty() && extensions.contains(extension, Qt::CaseInsensitive);
@@ -34,7 +32,8 @@ void DrawingCanvas::SetBackDrop(const std::shared_ptr<Picture>& picture)
 {
     // Held here: a handler of Modified may let go of the caller's reference.
     const std::shared_ptr<Picture> newPicture = picture;
-    FireModifiedEvent(std::make_shared<BackGroundPictureChanged>(this, newPicture, pBackPick), kChangeBackImage);
+    FireModifiedEvent(
+        std::make_shared<BackGroundPictureChanged>(this, newPicture, pBackPick), QStringLiteral("Change Back Image"));
     pBackPick = newPicture;
     DrawIntoBuffer();
     SetBars();

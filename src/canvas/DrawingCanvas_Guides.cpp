@@ -37,7 +37,7 @@ std::shared_ptr<CanvasGuide> DrawingCanvas::CloseToGuide(int32_t x, int32_t y) c
     return nullptr;
 }
 
-std::shared_ptr<CanvasGuide> DrawingCanvas::CloseToGuide(sItem* shape) const
+std::shared_ptr<CanvasGuide> DrawingCanvas::CloseToGuide(const sItem* shape) const
 {
     if (HideGuides || !shape)
         return nullptr;

@@ -166,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(canvas.GetShape(1), canvas.shapes[1]);
 
         const auto stranger = rectangle("stranger", QRect(0, 0, 50, 40));
-        canvas.ensureUniqueId(*stranger);
+        canvas.ensureUniqueId(stranger);
         QVERIFY(!canvas.GetShape(stranger.get()));
         QCOMPARE(canvas.GetShapeIndex(stranger.get()), -1);
         QCOMPARE(canvas.GetShapeIndex(nullptr), -1);
@@ -193,13 +193,27 @@ private Q_SLOTS:
         auto third = rectangle("third", QRect(0, 0, 50, 40));
         canvas.appendShape(third);
         third->SetUniqueId(4242);
-        canvas.ensureUniqueId(*third);
+        canvas.ensureUniqueId(third);
         QVERIFY(third->GetUniqueId() != 4242);
         QCOMPARE(canvas.GetShapeById(4242), std::static_pointer_cast<sItem>(first));
 
-        // The same object twice is one shape.
+        // A removed shape that lives on (in an undo action, say) does not take its id from the copy that
+        // undo brings back; a shape that is listed again does.
+        const int32_t firstId = first->GetUniqueId();
+        canvas.shapes.erase(canvas.shapes.begin());
+        auto copy = rectangle("copy of first", QRect(0, 0, 50, 40));
+        copy->SetUniqueId(firstId);
+        canvas.appendShape(copy);
+        QCOMPARE(copy->GetUniqueId(), firstId);
+        auto another = rectangle("another copy", QRect(0, 0, 50, 40));
+        another->SetUniqueId(firstId);
+        canvas.appendShape(another);
+        QVERIFY(another->GetUniqueId() != firstId);
+
+        // After clearing, every id is free again.
+        canvas.RemoveAllShapes();
         canvas.appendShape(first);
-        QCOMPARE(canvas.shapes.size(), size_t(3));
+        QCOMPARE(first->GetUniqueId(), firstId);
     }
 
     void removeAllShapes()
