@@ -1,0 +1,208 @@
+// The preference store: one Transportable dictionary in memory and its file.
+#include "core/Preferences.h"
+
+#include "core/ApplicationIdentity.h"
+#include "core/TransportManager.h"
+#include "core/TransportableBoolean.h"
+#include "core/TransportableColor.h"
+#include "core/TransportableDictionary.h"
+#include "core/TransportableDouble.h"
+#include "core/TransportableInteger.h"
+#include "core/TransportableString.h"
+#include "framework/RuntimeException.h"
+#include "framework/Seams.h"
+#include "framework/Xml.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace Preferences {
+
+namespace {
+
+    std::shared_ptr<TransportableDictionary>& MyDict()
+    {
+        static std::shared_ptr<TransportableDictionary> dict;
+        return dict;
+    }
+
+    QString preferencesFolder()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    }
+
+    // The file's path, or "" when the application gives no identifier to name it by.
+    QString filePath()
+    {
+        if (ApplicationIdentity::current().ApplicationIdentifier().isEmpty())
+            return QString();
+        return QDir(preferencesFolder()).filePath(FileName());
+    }
+
+    void showLoadError(const QString& where)
+    {
+        Seams::dialogs().msgBox(QStringLiteral("An error occured while loading your Preferences file.\n\n"
+                                               "Try removing the Preferences file located at "
+                                               "username/Library/Preferences/")
+            + ApplicationIdentity::current().ApplicationIdentifier()
+            + QStringLiteral(".xml and re-launch the application.\n\n") + where);
+    }
+
+    // The stored item when it is of the kind, else nothing.
+    template <typename Kind> std::shared_ptr<Kind> stored(const QString& key)
+    {
+        TestSetup();
+        if (!MyDict()->HasKey(key))
+            return nullptr;
+        const std::shared_ptr<TransportableItem> item = MyDict()->Value(key);
+        if (!item || item->transportType() != Kind::TypeCode)
+            return nullptr;
+        return std::static_pointer_cast<Kind>(item);
+    }
+
+    template <typename Kind, typename Value> void store(const QString& key, const Value& value)
+    {
+        TestSetup();
+        MyDict()->setValue(key, std::make_shared<Kind>(value));
+    }
+
+}
+
+void Load()
+{
+    const QString path = filePath();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Told like a damaged file: the next quit writes a new one.
+        showLoadError(file.errorString());
+        return;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    try {
+        const QDomDocument document = Xml::load(text);
+        const std::shared_ptr<TransportableItem> item = TransportManager::DecodeTransportableItem(document);
+        if (!item) {
+            MyDict() = nullptr;
+            return;
+        }
+        // Another kind of value at the root is passed over like a root that is no value at all.
+        if (item->transportType() != TransportableDictionary::TypeCode)
+            return;
+        MyDict() = std::static_pointer_cast<TransportableDictionary>(item);
+    } catch (XmlException& e) {
+        showLoadError(e.Node() + QLatin1Char(':') + e.Line());
+    }
+}
+
+void Save()
+{
+    if (!MyDict())
+        return;
+    const QString path = filePath();
+    if (path.isEmpty())
+        return;
+    const QString text = TransportManager::Save(*MyDict());
+    if (!QDir().mkpath(preferencesFolder()))
+        return;
+    QSaveFile file(path);
+    // Unbuffered, so a short write (disk full, size limit) shows in write()'s count: Qt 6.4 commits a
+    // buffered file whose flush wrote only part of it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return;
+    }
+    file.commit();
+}
+
+QString FileName()
+{
+    return ApplicationIdentity::current().ApplicationIdentifier() + QStringLiteral(".xml");
+}
+
+void TestSetup()
+{
+    if (!MyDict())
+        MyDict() = std::make_shared<TransportableDictionary>();
+}
+
+QString StringValue(const QString& key, const QString& defaultValue)
+{
+    const auto item = stored<TransportableString>(key);
+    return item ? item->Value : defaultValue;
+}
+
+int32_t IntegerValue(const QString& key, int32_t defaultValue)
+{
+    const auto item = stored<TransportableInteger>(key);
+    return item ? item->Value : defaultValue;
+}
+
+double DoubleValue(const QString& key, double defaultValue)
+{
+    const auto item = stored<TransportableDouble>(key);
+    return item ? item->Value : defaultValue;
+}
+
+bool BooleanValue(const QString& key, bool defaultValue)
+{
+    const auto item = stored<TransportableBoolean>(key);
+    return item ? item->Value : defaultValue;
+}
+
+QColor ColorValue(const QString& key, const QColor& defaultValue)
+{
+    const auto item = stored<TransportableColor>(key);
+    return item ? item->Value : defaultValue;
+}
+
+std::shared_ptr<TransportableItem> ObjectValue(const QString& key)
+{
+    TestSetup();
+    return MyDict()->HasKey(key) ? MyDict()->Value(key) : nullptr;
+}
+
+void setStringValue(const QString& key, const QString& value)
+{
+    store<TransportableString>(key, value);
+}
+
+void setIntegerValue(const QString& key, int32_t value)
+{
+    store<TransportableInteger>(key, value);
+}
+
+void setDoubleValue(const QString& key, double value)
+{
+    store<TransportableDouble>(key, value);
+}
+
+void setBooleanValue(const QString& key, bool value)
+{
+    store<TransportableBoolean>(key, value);
+}
+
+void setColorValue(const QString& key, const QColor& value)
+{
+    store<TransportableColor>(key, value);
+}
+
+void setObjectValue(const QString& key, std::shared_ptr<TransportableItem> item)
+{
+    TestSetup();
+    MyDict()->setValue(key, std::move(item));
+}
+
+void resetForTests()
+{
+    MyDict() = nullptr;
+}
+
+}

@@ -1,0 +1,71 @@
+// Finding resources by name and opening them as pictures.
+#include "core/Resources.h"
+
+#include "core/ApplicationIdentity.h"
+#include "core/FileCommands.h"
+#include "core/MakerSite.h"
+#include "framework/Graphics.h"
+#include "framework/Seams.h"
+#include "platform/MainBundle.h"
+
+namespace Resources {
+
+namespace {
+
+    QString missingResourceMessage(const QString& name)
+    {
+        return ApplicationIdentity::current().ApplicationName()
+            + QStringLiteral(" could not locate some important resource files.\n\nThe file ") + name
+            + QStringLiteral(" could not be found within the bundle. This may be the case if you made changes to the "
+                             "application bundle or did not download from ")
+            + QLatin1String(MakerSite::kAddress) + QStringLiteral(". Try downloading the application again from ")
+            + QLatin1String(MakerSite::kProductsPage) + QStringLiteral(". The application will now quit.");
+    }
+
+}
+
+QFileInfo GetFile(const QString& name)
+{
+    const QStringList parts = name.split(QLatin1Char('.'));
+    const QString base = parts.at(0);
+    const QString extension = parts.size() > 1 ? parts.at(1) : QString();
+    const QString path = MainBundle::namedResource(base, extension);
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        Seams::dialogs().msgBox(missingResourceMessage(name));
+        Seams::desktop().requestQuit(0);
+        return QFileInfo();
+    }
+    return QFileInfo(path);
+}
+
+std::shared_ptr<Picture> GetPicture(const QString& name, const QString& maskName)
+{
+    const QFileInfo file = GetFile(name);
+    if (!FileCommands::FileIsOK(file))
+        return Picture::NewPicture(32, 32, 32);
+    std::shared_ptr<Picture> picture = Picture::OpenAsPicture(file.absoluteFilePath());
+    if (!maskName.isEmpty() && picture) {
+        const QFileInfo maskFile = GetFile(maskName);
+        if (FileCommands::FileIsOK(maskFile)) {
+            if (const std::shared_ptr<Picture> mask = Picture::OpenAsPicture(maskFile.absoluteFilePath()))
+                picture->Mask()->Graphics().DrawPicture(mask, 0, 0);
+        }
+    }
+    return picture;
+}
+
+std::shared_ptr<Picture> GetPNGPicture(const QString& name)
+{
+    const QFileInfo file = GetFile(name);
+    if (!FileCommands::FileIsOK(file))
+        return Picture::NewPicture(32, 32, 32);
+    std::shared_ptr<Picture> picture = Picture::OpenAsPictureWithMask(file.absoluteFilePath());
+    return picture ? picture : Picture::NewPicture(10, 10, 32);
+}
+
+QFileInfo GetResourceFolder()
+{
+    return QFileInfo(MainBundle::resourcesFolder());
+}
+
+}

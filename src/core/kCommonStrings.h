@@ -1,0 +1,22 @@
+// Localized texts used in several places: button and menu captions and the user-guide message.
+// Each constant gives the same text on every call of a run, so callers may recognise a chosen item by it.
+#pragma once
+
+#include <QString>
+
+namespace kCommonStrings {
+
+QString kCantFindHelp();
+// Holds "^0", which the caller replaces with the application's file name.
+QString kCantFindHelpExpl();
+QString kCancel();
+QString kSave();
+QString kSaveAs();
+QString kOK();
+QString kCopy();
+QString kInspector();
+QString kPreview();
+QString kCut();
+QString kPaste();
+
+}
