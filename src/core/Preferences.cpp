@@ -9,13 +9,13 @@
 #include "core/TransportableDouble.h"
 #include "core/TransportableInteger.h"
 #include "core/TransportableString.h"
+#include "framework/AtomicFile.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 #include "framework/Xml.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace Preferences {
@@ -109,17 +109,7 @@ void Save()
     const QString text = TransportManager::Save(*MyDict());
     if (!QDir().mkpath(preferencesFolder()))
         return;
-    QSaveFile file(path);
-    // Unbuffered, so a short write (disk full, size limit) shows in write()'s count: Qt 6.4 commits a
-    // buffered file whose flush wrote only part of it.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
+    AtomicFile::write(path, text.toUtf8());
 }
 
 QString FileName()

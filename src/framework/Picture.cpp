@@ -1,13 +1,14 @@
 // A bitmap with an optional grey-level mask and its codecs.
 #include "framework/Picture.h"
 
+#include "framework/AtomicFile.h"
 #include "framework/Graphics.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <algorithm>
 #include <cmath>
 
@@ -76,14 +77,14 @@ bool writeAtomically(const QString& path, const QImage& image, const QByteArray&
 {
     if (image.isNull())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     writer.setQuality(quality);
     if (!writer.write(image))
         return false;
-    return file.commit();
+    return AtomicFile::write(path, bytes);
 }
 
 }

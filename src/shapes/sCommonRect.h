@@ -1,0 +1,66 @@
+// The bounding-box family (rectangle, oval, circle): drawing a box out, moving and resizing it by eight
+// handles with the Shift constraint, normalising, zoom, the visible-area test and the highlight pictures.
+#pragma once
+
+#include "shapes/sItem.h"
+
+// The box covers x from left to left + width and y from top to top + height whatever the signs: the extents
+// are negative while a box is dragged out or resized past its anchor, and the kind's MouseUp makes them
+// non-negative again (ConvertCoords). No size is too small or too large and nothing keeps the box in view.
+//
+// Handles, numbered as DraggingHandle holds them: 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right,
+// 5 right middle, 6 bottom middle, 7 top middle, 8 left middle; 0 is the whole box.
+class sCommonRect : public sItem {
+public:
+    int32_t left = 0;
+    int32_t width = 0;
+    int32_t top = 0;
+    int32_t height = 0;
+
+    void MoveObject(int32_t dx, int32_t dy) override;
+    // The end of a drag: ConvertCoords.
+    void MouseUp(int32_t x, int32_t y) override;
+    void MouseDown(int32_t x, int32_t y, int32_t hpos, int32_t vpos) override;
+    void MouseDrag(int32_t x, int32_t y) override;
+    // A box is complete after one drag: never an unfinished polygon, and closing it changes nothing.
+    bool isClosed() const override;
+    void setClosed(bool value) override;
+    bool HasStarted() const override;
+    int32_t InHandle(int32_t x, int32_t y) override;
+    bool InDrawArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const override;
+    void SetDefaultSize() override;
+    void MoveBy(int32_t dx, int32_t dy) override;
+    int32_t LeftEdge() const override;
+    int32_t TopEdge() const override;
+    int32_t BottomEdge() const override;
+    int32_t RightEdge() const override;
+    void MouseMove(int32_t x, int32_t y) override;
+    std::shared_ptr<Picture> GetMouseDownHighlight() const override;
+    std::shared_ptr<Picture> GetMouseNormalHighlight() const override;
+    std::shared_ptr<Picture> GetMouseOverHighlight() const override;
+    void SetZoom(double zoom) override;
+    void SetLeft(int32_t value) override;
+    void SetWidth(int32_t value) override;
+    void SetHeight(int32_t value) override;
+    void SetTop(int32_t value) override;
+
+    // The eight handles of a selected shape, 10 pixels across at every zoom; hpos, vpos the scroll offsets.
+    virtual void DrawHandles(Graphics& g, int32_t hpos, int32_t vpos);
+    // Whether the content point lies in the 15 x 15 hit box of the handle centred at (hx, hy) from the anchor.
+    // InHandle asks only for points within reach of some box, so an override may narrow the box, not widen it.
+    virtual bool PtInHandle(int32_t x, int32_t y, int32_t hx, int32_t hy) const;
+    // Makes width and height non-negative without changing the pixels covered.
+    virtual void ConvertCoords();
+    // The canvas chooses cursors itself.
+    virtual void AssignCursor(int32_t x, int32_t y);
+
+protected:
+    // The hit test of the ellipse inscribed in the bounds (oval and circle); a point on the ellipse is outside,
+    // and a zero width or height has no inside.
+    bool ellipseContains(int32_t x, int32_t y) const;
+
+private:
+    std::shared_ptr<Picture> highlight(const QColor& colour, int32_t opacity) const;
+    // Width and height change together while Shift is down, and always for a circle.
+    bool constrained() const;
+};

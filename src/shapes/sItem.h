@@ -1,0 +1,150 @@
+// The hot-spot shape of an image map: everything a hot spot has apart from its geometry, and the virtual
+// operations through which the canvas creates, edits, hit-tests, zooms, draws and selects every kind.
+#pragma once
+
+#include "core/TransportableItem.h"
+
+#include <QColor>
+#include <QDomElement>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class Graphics;
+class Picture;
+
+// A concrete class: the kinds override what concerns them and a plain sItem serves as a value carrier.
+// Every virtual operation answers nothing, false, 0, none or "" unless a kind overrides it, so callers
+// call them on any shape without asking its kind. Shapes are held by std::shared_ptr<sItem>.
+//
+// Geometry lives in the kinds, in canvas pixels at the zoom pZoom (2.0: every stored coordinate is twice
+// the picture coordinate). Whole-pixel results of Double arithmetic go through Numbers::roundToInt32
+// (half away from zero) or Numbers::toInt32 (clamping), never through a plain cast.
+class sItem : public TransportableItem {
+public:
+    // Draws the random id; every other field starts at the value below.
+    sItem();
+    ~sItem() override;
+    sItem(const sItem&) = default;
+    sItem& operator=(const sItem&) = default;
+
+    // The largest id; ids are drawn uniformly from 0 to this, inclusive.
+    static constexpr int32_t kMaxId = 24'000'000;
+    static int32_t newId();
+
+    // Fields in their declared order; the canvas, the inspector and the project reader use them directly.
+    float Transparency = 0.0f; // 0.0 opaque to 1.0 invisible
+    bool Selected = false;
+    int32_t mLastY = 0;
+    int32_t mLastX = 0;
+    int32_t DraggingHandle = 0;
+    QString outMyURL;
+    bool outOpenInNewWindow = false;
+    std::shared_ptr<Picture> pMouseDown;
+    std::shared_ptr<Picture> pMouseOver;
+    std::shared_ptr<Picture> pMouseNormal;
+    QString outTitle;
+    QString outAlt;
+    bool fill = false;
+    QColor foreColor = QColor(0, 0, 0);
+    int32_t thickness = 0;
+    QString Name;
+    bool outUseImages = false;
+    QColor outHighlightColorNormal = QColor(0, 0, 0);
+    QColor outHighlightColorOver = QColor(0, 0, 0);
+    QColor outHighlightColorDown = QColor(0, 0, 0);
+    int32_t outHighlightTransparentNormal = 0;
+    int32_t outHighlightTransparentOver = 0;
+    int32_t outHighlightTransparentDown = 0;
+    int32_t pHPOS = 0; // the canvas's scroll offsets when the shape was started
+    double pVPOS = 0.0;
+    QColor BorderColor = QColor(0, 0, 0);
+    QColor SelectionColor = QColor(0, 0, 0);
+    std::shared_ptr<Picture> PictureCache;
+    bool useNormalHighlight = false;
+    bool useOverHighlight = false;
+    bool useDownHighlight = false;
+    int32_t pShowTransitionPic = 0; // 0 plain shape, 1 normal, 2 mouse-down, 3 mouse-over picture
+    double pZoom = 1.0;
+    int32_t id = 0;
+
+    // The transport code: shapes are written, never decoded, so theirs is 0. The project-file type code
+    // is ShapeType().
+    int32_t transportType() const override { return 0; }
+
+    // Discards PictureCache, then sets Selected.
+    virtual void SetSelected(bool value);
+    // Moves or resizes by the handle in DraggingHandle (dx, dy: the movement to apply).
+    virtual void MoveObject(int32_t dx, int32_t dy);
+    virtual void MouseUp(int32_t x, int32_t y);
+    // Hit test in content coordinates (view point plus scroll offsets). May record DraggingHandle.
+    virtual bool InBounds(int32_t x, int32_t y);
+    // hpos, vpos: the canvas's scroll offsets, subtracted from every coordinate.
+    virtual void DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin);
+    // x, y in view coordinates; hpos, vpos the canvas's scroll offsets.
+    virtual void MouseDown(int32_t x, int32_t y, int32_t hpos, int32_t vpos);
+    virtual void MouseDrag(int32_t x, int32_t y);
+    // Stores fill, foreColor, thickness, Transparency, BorderColor and SelectionColor; keeps the cache.
+    virtual void SetProperties(bool fill, const QColor& foreColor, int32_t thickness, float transparency,
+        const QColor& borderColor, const QColor& selectionColor);
+    virtual bool isClosed() const;
+    virtual void setClosed(bool value);
+    virtual bool HasStarted() const;
+    // The handle under the content point, 0 for none.
+    virtual int32_t InHandle(int32_t x, int32_t y);
+    // The area element of a simple map.
+    virtual QString GetShapeHTML() const;
+    virtual QString GetPointsForHTML() const;
+    // Stores the three roll-over pictures (any may be null), then SetDirty.
+    virtual void SetPictures(const std::shared_ptr<Picture>& normal, const std::shared_ptr<Picture>& over,
+        const std::shared_ptr<Picture>& down);
+    virtual std::shared_ptr<Picture> GetPictureDown() const;
+    // Whether the shape meets the area (left, top, right, bottom), in content coordinates.
+    virtual bool InDrawArea(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+    virtual void SetDefaultSize();
+    // The shape element of the project file, attached to nothing.
+    QDomElement AsXMLElement() const override;
+    // The project-file type code: "RECT", "OVAL", "CIRC", "POLY", or "" for kinds never read back.
+    virtual QString ShapeType() const;
+    virtual void SetPoints(const QString& text);
+    virtual QString GetPointsForXML() const;
+    virtual void MoveBy(int32_t dx, int32_t dy);
+    virtual int32_t LeftEdge() const;
+    virtual int32_t TopEdge() const;
+    virtual int32_t BottomEdge() const;
+    virtual int32_t RightEdge() const;
+    // The picture that stands for each state on an exported effects page, or null.
+    virtual std::shared_ptr<Picture> outPictureMouseDown() const;
+    virtual std::shared_ptr<Picture> outPictureMouseNormal() const;
+    virtual std::shared_ptr<Picture> outPictureMouseOver() const;
+    virtual void MouseMove(int32_t x, int32_t y);
+    // Generated highlight pictures of the three states; a new picture on every call, or null.
+    virtual std::shared_ptr<Picture> GetMouseDownHighlight() const;
+    virtual std::shared_ptr<Picture> GetMouseNormalHighlight() const;
+    virtual std::shared_ptr<Picture> GetMouseOverHighlight() const;
+    // The shape attribute of the area element.
+    virtual QString GetShapeTypeForHTML() const;
+    // Stores the value unchecked, then SetDirty.
+    virtual void ShowTransitionPic(int32_t value);
+    virtual int32_t GetTransitionPicOption() const;
+    // Discards PictureCache; whoever changes drawing attributes or state pictures calls it.
+    virtual void SetDirty();
+    virtual void SetPointsFromHTML(const QString& coords);
+    // Rescales the geometry to the zoom and stores it in pZoom (kinds that keep geometry).
+    virtual void SetZoom(double zoom);
+    virtual void SetLeft(int32_t value);
+    virtual void SetWidth(int32_t value);
+    virtual void SetHeight(int32_t value);
+    virtual void SetTop(int32_t value);
+    virtual int32_t GetUniqueId() const;
+    virtual void SetUniqueId(int32_t value);
+    // 0 when other is a shape with the same id, -1 otherwise (also for null); never 1, shapes have no order.
+    virtual int32_t Operator_Compare(const sItem* other) const;
+    // A polygon point by its handle index (the index of its x); see sPolygon.
+    virtual void SetPolyPoint(int32_t handle, int32_t x, int32_t y);
+    virtual void GetPointXY(int32_t handle, int32_t& x, int32_t& y) const;
+
+protected:
+    // The help tag at the pointer's current global position, as every drag read-out shows it.
+    static void showTagAtPointer(const QString& text);
+};

@@ -1,0 +1,32 @@
+// The oval kind.
+#include "shapes/sOval.h"
+
+bool sOval::InBounds(int32_t x, int32_t y)
+{
+    return ellipseContains(x, y) || InHandle(x, y) > 0;
+}
+
+QString sOval::ShapeType() const
+{
+    return QStringLiteral("OVAL");
+}
+
+void sOval::DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin)
+{
+    sItem::DrawInto(g, hpos, vpos, origin);
+}
+
+QString sOval::GetPointsForHTML() const
+{
+    return sItem::GetPointsForHTML();
+}
+
+void sOval::SetPoints(const QString& text)
+{
+    sItem::SetPoints(text);
+}
+
+QString sOval::GetPointsForXML() const
+{
+    return sItem::GetPointsForXML();
+}

@@ -1,0 +1,48 @@
+// New shapes by the canvas's tool codes, for tests that run one case over several kinds.
+#pragma once
+
+#include "shapes/sCircle.h"
+#include "shapes/sFreehand.h"
+#include "shapes/sLine.h"
+#include "shapes/sOval.h"
+#include "shapes/sPolygon.h"
+#include "shapes/sRectangle.h"
+
+#include <QString>
+#include <memory>
+
+namespace TestSupport {
+
+// "RECT", "OVAL", "CIRC", "POLY", "LINE", "FRHD"; any other code gives a plain sItem.
+inline std::shared_ptr<sItem> newShape(const QString& code)
+{
+    if (code == u"RECT")
+        return std::make_shared<sRectangle>();
+    if (code == u"OVAL")
+        return std::make_shared<sOval>();
+    if (code == u"CIRC")
+        return std::make_shared<sCircle>();
+    if (code == u"POLY")
+        return std::make_shared<sPolygon>();
+    if (code == u"LINE")
+        return std::make_shared<sLine>();
+    if (code == u"FRHD")
+        return std::make_shared<sFreehand>();
+    return std::make_shared<sItem>();
+}
+
+// A rectangle, oval or circle with the given box.
+inline std::shared_ptr<sCommonRect> newBox(
+    const QString& code, int32_t left, int32_t top, int32_t width, int32_t height)
+{
+    auto box = std::dynamic_pointer_cast<sCommonRect>(newShape(code));
+    if (box) {
+        box->left = left;
+        box->top = top;
+        box->width = width;
+        box->height = height;
+    }
+    return box;
+}
+
+}
