@@ -2,10 +2,7 @@
 // negative extents, roll-over state pictures, handles, scrolling, the picture cache and its fallback.
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
-#include "shapes/sCircle.h"
-#include "shapes/sOval.h"
-#include "shapes/sPolygon.h"
-#include "shapes/sRectangle.h"
+#include "support/Shapes.h"
 #include "support/TestMain.h"
 
 #include <QPainter>
@@ -26,23 +23,18 @@ QImage whiteImage(int w = 200, int h = 160)
     return image;
 }
 
-template <typename Kind>
-std::shared_ptr<Kind> box(int32_t left, int32_t top, int32_t width, int32_t height, float transparency = 0.0f)
+// Filled red, framed blue with a pen of 2, green while selected.
+std::shared_ptr<sCommonRect> box(
+    const QString& code, int32_t left, int32_t top, int32_t width, int32_t height, float transparency = 0.0f)
 {
-    auto shape = std::make_shared<Kind>();
-    shape->left = left;
-    shape->top = top;
-    shape->width = width;
-    shape->height = height;
+    auto shape = TestSupport::newBox(code, left, top, width, height);
     shape->SetProperties(true, kRed, 2, transparency, kBlue, kGreen);
     return shape;
 }
 
-std::shared_ptr<sPolygon> polygon(std::vector<int32_t> points, float transparency = 0.0f)
+std::shared_ptr<sPolygon> polygon(const std::vector<int32_t>& points, float transparency = 0.0f)
 {
-    auto shape = std::make_shared<sPolygon>();
-    points.insert(points.begin(), 0);
-    shape->Points = points;
+    auto shape = TestSupport::newPolygon(points);
     shape->SetProperties(true, kRed, 2, transparency, kBlue, kGreen);
     return shape;
 }
@@ -103,11 +95,11 @@ private Q_SLOTS:
         QFETCH(QColor, centre);
         std::shared_ptr<sItem> shape;
         if (kind == "rect")
-            shape = box<sRectangle>(20, 20, 60, 40, transparency);
+            shape = box("RECT", 20, 20, 60, 40, transparency);
         else if (kind == "circle")
-            shape = box<sCircle>(20, 20, 60, 60, transparency);
+            shape = box("CIRC", 20, 20, 60, 60, transparency);
         else if (kind == "oval")
-            shape = box<sOval>(20, 20, 60, 40, transparency);
+            shape = box("OVAL", 20, 20, 60, 40, transparency);
         else
             shape = polygon({ 20, 20, 80, 20, 50, 70 }, transparency);
         const QImage image = drawn(*shape);
@@ -117,7 +109,7 @@ private Q_SLOTS:
 
     void transparencyGreyInTheMask()
     {
-        auto shape = box<sRectangle>(0, 0, 10, 10, 0.75f);
+        auto shape = box("RECT", 0, 0, 10, 10, 0.75f);
         drawn(*shape);
         QVERIFY(shape->PictureCache);
         QCOMPARE(QColor(shape->PictureCache->Mask()->image().pixel(5, 5)), QColor(191, 191, 191));
@@ -125,7 +117,7 @@ private Q_SLOTS:
 
     void cornersOutsideTheEllipseAreCut()
     {
-        auto shape = box<sCircle>(20, 20, 60, 60, 0.5f);
+        auto shape = box("CIRC", 20, 20, 60, 60, 0.5f);
         const QImage image = drawn(*shape);
         QCOMPARE_COLOR(at(image, 21, 21), kWhite);
         QVERIFY(at(image, 50, 21) != kWhite); // the blue border at the top
@@ -133,7 +125,7 @@ private Q_SLOTS:
 
     void opaqueOvalIsDrawnDirectly()
     {
-        auto filled = box<sOval>(20, 20, 60, 40);
+        auto filled = box("OVAL", 20, 20, 60, 40);
         filled->Selected = true;
         QImage image = drawn(*filled);
         QVERIFY(!filled->PictureCache);
@@ -142,20 +134,20 @@ private Q_SLOTS:
         QCOMPARE_COLOR(at(image, 23, 30), kWhite);
         QCOMPARE_COLOR(at(image, 15, 15), kBlack); // handles
 
-        auto framed = box<sOval>(20, 20, 60, 40);
+        auto framed = box("OVAL", 20, 20, 60, 40);
         framed->fill = false;
         image = drawn(*framed);
         QCOMPARE_COLOR(at(image, 50, 40), kWhite);
         QCOMPARE_COLOR(at(image, 24, 30), kRed);
 
-        auto seeThrough = box<sOval>(20, 20, 60, 40, 0.5f);
+        auto seeThrough = box("OVAL", 20, 20, 60, 40, 0.5f);
         drawn(*seeThrough);
         QVERIFY(seeThrough->PictureCache);
     }
 
     void fillAndBorderColours()
     {
-        auto shape = box<sRectangle>(20, 20, 60, 40);
+        auto shape = box("RECT", 20, 20, 60, 40);
         QImage image = drawn(*shape);
         QCOMPARE_COLOR(at(image, 50, 40), kRed);
         QCOMPARE_COLOR(at(image, 20, 40), kBlue);
@@ -168,7 +160,7 @@ private Q_SLOTS:
 
     void negativeWidthPaintsTheRightSpan()
     {
-        auto shape = box<sRectangle>(100, 10, -40, 20);
+        auto shape = box("RECT", 100, 10, -40, 20);
         QImage image = drawn(*shape);
         QCOMPARE_COLOR(at(image, 59, 20), kWhite);
         QCOMPARE_COLOR(at(image, 60, 20), kBlue);
@@ -179,14 +171,14 @@ private Q_SLOTS:
         drawn(*shape);
         QVERIFY(shape->PictureCache != first); // rebuilt at every draw while inside out
 
-        auto opaqueOval = box<sOval>(100, 50, -40, -20);
+        auto opaqueOval = box("OVAL", 100, 50, -40, -20);
         image = drawn(*opaqueOval);
         QCOMPARE_COLOR(at(image, 80, 40), kRed);
     }
 
     void originPutsThePictureAtTheScrollOrigin()
     {
-        auto shape = box<sRectangle>(50, 40, 30, 20);
+        auto shape = box("RECT", 50, 40, 30, 20);
         QImage image = whiteImage();
         Graphics g(image);
         shape->DrawInto(g, 5, 6, true);
@@ -198,7 +190,7 @@ private Q_SLOTS:
 
     void zeroWidthDrawsNothingButHandles()
     {
-        auto shape = box<sRectangle>(50, 50, 0, 40);
+        auto shape = box("RECT", 50, 50, 0, 40);
         shape->Selected = true;
         const QImage image = drawn(*shape);
         QVERIFY(!shape->PictureCache);
@@ -220,7 +212,7 @@ private Q_SLOTS:
     {
         QFETCH(int, show);
         QFETCH(QColor, inside);
-        auto shape = box<sRectangle>(10, 10, 40, 30);
+        auto shape = box("RECT", 10, 10, 40, 30);
         shape->SetPictures(solidPicture(20, 20, kBlue), nullptr, solidPicture(60, 60, kGreen));
         shape->ShowTransitionPic(show);
         const QImage image = drawn(*shape);
@@ -232,7 +224,7 @@ private Q_SLOTS:
 
     void otherKindsIgnoreTheStatePicture()
     {
-        auto shape = box<sCircle>(10, 10, 40, 40);
+        auto shape = box("CIRC", 10, 10, 40, 40);
         shape->SetPictures(solidPicture(40, 40, kBlue), nullptr, nullptr);
         shape->ShowTransitionPic(1);
         QCOMPARE_COLOR(at(drawn(*shape), 30, 30), kRed);
@@ -241,7 +233,7 @@ private Q_SLOTS:
     // Where the state picture lies its own mask replaces the shape's transparency.
     void maskedStatePictureKeepsItsTransparency()
     {
-        auto shape = box<sRectangle>(10, 10, 40, 30, 0.75f);
+        auto shape = box("RECT", 10, 10, 40, 30, 0.75f);
         auto picture = solidPicture(40, 20, kGreen);
         Graphics& mask = picture->Mask()->Graphics();
         mask.setForeColor(QColor(255, 255, 255));
@@ -253,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE_COLOR(at(image, 40, 15), kGreen); // its opaque half, despite the shape's 0.75
         QCOMPARE_COLOR(at(image, 40, 35), QColor(255, 255, 255)); // below it: the new picture's white
 
-        auto unmasked = box<sRectangle>(10, 10, 40, 30, 0.75f);
+        auto unmasked = box("RECT", 10, 10, 40, 30, 0.75f);
         unmasked->SetPictures(nullptr, nullptr, solidPicture(40, 20, QColor(0, 0, 0)));
         unmasked->ShowTransitionPic(2);
         QCOMPARE_COLOR(at(drawn(*unmasked), 40, 15), QColor(191, 191, 191));
@@ -263,15 +255,15 @@ private Q_SLOTS:
     void scrollOffsetShiftsEverything_data()
     {
         QTest::addColumn<std::shared_ptr<sItem>>("shape");
-        auto rect = box<sRectangle>(30, 40, 60, 50, 0.5f);
+        auto rect = box("RECT", 30, 40, 60, 50, 0.5f);
         rect->Selected = true;
         rect->SetPictures(solidPicture(30, 30, kBlue), nullptr, nullptr);
         rect->ShowTransitionPic(1);
         QTest::newRow("rectangle") << std::shared_ptr<sItem>(rect);
-        auto oval = box<sOval>(30, 40, 60, 50);
+        auto oval = box("OVAL", 30, 40, 60, 50);
         oval->Selected = true;
         QTest::newRow("direct oval") << std::shared_ptr<sItem>(oval);
-        auto circle = box<sCircle>(30, 40, 60, 60, 0.25f);
+        auto circle = box("CIRC", 30, 40, 60, 60, 0.25f);
         circle->Selected = true;
         QTest::newRow("circle") << std::shared_ptr<sItem>(circle);
         auto poly = polygon({ 30, 40, 120, 50, 60, 110 }, 0.3f);
@@ -281,7 +273,7 @@ private Q_SLOTS:
         line->fill = false;
         line->Selected = true;
         QTest::newRow("two-point polygon") << std::shared_ptr<sItem>(line);
-        auto zero = box<sRectangle>(30, 40, 0, 50);
+        auto zero = box("RECT", 30, 40, 0, 50);
         zero->Selected = true;
         QTest::newRow("zero-width rectangle") << std::shared_ptr<sItem>(zero);
     }
@@ -337,7 +329,7 @@ private Q_SLOTS:
 
     void cacheSurvivesMovesNotResizes()
     {
-        auto rect = box<sRectangle>(10, 10, 40, 30, 0.5f);
+        auto rect = box("RECT", 10, 10, 40, 30, 0.5f);
         drawn(*rect);
         auto cache = rect->PictureCache;
         rect->MoveBy(15, 5);
@@ -376,8 +368,8 @@ private Q_SLOTS:
     void propertiesShowOnlyAfterSetDirty_data()
     {
         QTest::addColumn<std::shared_ptr<sItem>>("shape");
-        QTest::newRow("rectangle") << std::shared_ptr<sItem>(box<sRectangle>(20, 20, 60, 40));
-        QTest::newRow("circle") << std::shared_ptr<sItem>(box<sCircle>(20, 20, 60, 60));
+        QTest::newRow("rectangle") << std::shared_ptr<sItem>(box("RECT", 20, 20, 60, 40));
+        QTest::newRow("circle") << std::shared_ptr<sItem>(box("CIRC", 20, 20, 60, 60));
         QTest::newRow("polygon") << std::shared_ptr<sItem>(polygon({ 20, 20, 80, 20, 50, 70 }));
     }
     void propertiesShowOnlyAfterSetDirty()
@@ -396,11 +388,11 @@ private Q_SLOTS:
         QTest::addColumn<std::shared_ptr<sItem>>("shape");
         QTest::addColumn<QPoint>("inside");
         QTest::addColumn<QPoint>("outside");
-        QTest::newRow("rectangle") << std::shared_ptr<sItem>(box<sRectangle>(-5000, 100, 40000, 40000, 0.5f))
+        QTest::newRow("rectangle") << std::shared_ptr<sItem>(box("RECT", -5000, 100, 40000, 40000, 0.5f))
                                    << QPoint(100, 150) << QPoint(100, 99);
-        QTest::newRow("circle") << std::shared_ptr<sItem>(box<sCircle>(100, -11800, 24000, 24000, 0.5f))
+        QTest::newRow("circle") << std::shared_ptr<sItem>(box("CIRC", 100, -11800, 24000, 24000, 0.5f))
                                 << QPoint(150, 150) << QPoint(101, 0);
-        QTest::newRow("oval") << std::shared_ptr<sItem>(box<sOval>(100, -5800, 48000, 12000, 0.5f)) << QPoint(150, 150)
+        QTest::newRow("oval") << std::shared_ptr<sItem>(box("OVAL", 100, -5800, 48000, 12000, 0.5f)) << QPoint(150, 150)
                               << QPoint(101, 0);
         QTest::newRow("polygon") << std::shared_ptr<sItem>(polygon({ 0, 0, 40000, 40000, -40000, 40000 }, 0.5f))
                                  << QPoint(100, 150) << QPoint(199, 0);

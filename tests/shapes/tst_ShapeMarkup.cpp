@@ -1,40 +1,10 @@
 // The area element of a simple map and the coordinate texts: the worked examples character for character,
 // the zoom conversion, the polygon's unpaired value, encoded texts, and reading coordinates back.
-#include "shapes/sCircle.h"
-#include "shapes/sFreehand.h"
-#include "shapes/sLine.h"
-#include "shapes/sOval.h"
-#include "shapes/sPolygon.h"
-#include "shapes/sRectangle.h"
+#include "support/Shapes.h"
 #include "support/TestMain.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
-
-namespace {
-
-template <typename Kind>
-std::shared_ptr<Kind> box(int32_t left, int32_t top, int32_t width, int32_t height, double zoom)
-{
-    auto shape = std::make_shared<Kind>();
-    shape->left = left;
-    shape->top = top;
-    shape->width = width;
-    shape->height = height;
-    shape->pZoom = zoom;
-    return shape;
-}
-
-std::shared_ptr<sPolygon> polygon(std::vector<int32_t> points, double zoom)
-{
-    auto shape = std::make_shared<sPolygon>();
-    points.insert(points.begin(), 0);
-    shape->Points = points;
-    shape->pZoom = zoom;
-    return shape;
-}
-
-}
 
 Q_DECLARE_METATYPE(std::shared_ptr<sItem>)
 
@@ -46,17 +16,17 @@ private Q_SLOTS:
         QTest::addColumn<std::shared_ptr<sItem>>("shape");
         QTest::addColumn<QString>("html");
 
-        auto home = box<sRectangle>(10, 20, 100, 50, 1.0);
+        auto home = TestSupport::newBox("RECT", 10, 20, 100, 50, 1.0);
         home->outMyURL = "page.html";
         home->outAlt = "Home";
         QTest::newRow("rectangle") << std::shared_ptr<sItem>(home)
                                    << R"(<area shape="rect" href="page.html" coords="10,20,110,70" alt="Home">)";
 
         QTest::newRow("rectangle at zoom 2 without link or alt")
-            << std::shared_ptr<sItem>(box<sRectangle>(22, 40, 200, 102, 2.0))
+            << std::shared_ptr<sItem>(TestSupport::newBox("RECT", 22, 40, 200, 102, 2.0))
             << R"(<area shape="rect" nohref="nohref" coords="11,20,111,71" alt="">)";
 
-        auto oval = box<sOval>(10, 20, 80, 40, 1.0);
+        auto oval = TestSupport::newBox("OVAL", 10, 20, 80, 40, 1.0);
         oval->outMyURL = "a.html";
         oval->outAlt = "A";
         oval->outTitle = "T";
@@ -64,19 +34,19 @@ private Q_SLOTS:
         QTest::newRow("oval") << std::shared_ptr<sItem>(
             oval) << R"(<area shape="" href="a.html" coords="10,20,80,40" alt="A" title="T" target="_blank">)";
 
-        auto ring = box<sCircle>(10, 20, 61, 61, 1.0);
+        auto ring = TestSupport::newBox("CIRC", 10, 20, 61, 61, 1.0);
         ring->outMyURL = "ring.html";
         ring->outAlt = "Dot";
         QTest::newRow("circle") << std::shared_ptr<sItem>(ring)
                                 << R"(<area shape="circle" href="ring.html" coords="40,50,30" alt="Dot">)";
 
-        auto poly = polygon({ 10, 10, 50, 10, 30, 40 }, 1.0);
+        auto poly = TestSupport::newPolygon({ 10, 10, 50, 10, 30, 40 }, 1.0);
         poly->outMyURL = "p.html";
         poly->outAlt = "P";
         QTest::newRow("polygon") << std::shared_ptr<sItem>(poly)
                                  << R"(<area shape="poly" href="p.html" coords="10,10,50,10,30,40" alt="P">)";
 
-        auto blankTitle = box<sRectangle>(0, 0, 1, 1, 1.0);
+        auto blankTitle = TestSupport::newBox("RECT", 0, 0, 1, 1, 1.0);
         blankTitle->outTitle = " ";
         QTest::newRow("title of one blank") << std::shared_ptr<sItem>(
             blankTitle) << R"(<area shape="rect" nohref="nohref" coords="0,0,1,1" alt="" title=" ">)";
@@ -86,7 +56,7 @@ private Q_SLOTS:
         QTest::newRow("freehand") << std::shared_ptr<sItem>(std::make_shared<sFreehand>())
                                   << R"(<area shape="" nohref="nohref" coords="" alt="">)";
 
-        auto encoded = box<sRectangle>(0, 0, 1, 1, 1.0);
+        auto encoded = TestSupport::newBox("RECT", 0, 0, 1, 1, 1.0);
         encoded->outMyURL = "a.html?x=1&y=2&amp;z=3";
         encoded->outAlt = "caf&eacute; <b>";
         encoded->outTitle = "say \"hi\"";
@@ -104,7 +74,7 @@ private Q_SLOTS:
     // Qt's HTML reader stands in for a browser; the area becomes a link so that its title and href survive.
     void titleWithQuotesReadsBack()
     {
-        auto shape = box<sRectangle>(0, 0, 10, 10, 1.0);
+        auto shape = TestSupport::newBox("RECT", 0, 0, 10, 10, 1.0);
         shape->outMyURL = "x.html?a=\"1\"";
         shape->outTitle = "He said \"stop\" & <left>";
         shape->outAlt = "alt\" onclick=\"evil()";
@@ -123,26 +93,28 @@ private Q_SLOTS:
         QTest::addColumn<std::shared_ptr<sItem>>("shape");
         QTest::addColumn<QString>("coords");
         QTest::newRow("rectangle edges are sums of rounded values")
-            << std::shared_ptr<sItem>(box<sRectangle>(4, 0, 4, 0, 3.0)) << "1,0,2,0";
+            << std::shared_ptr<sItem>(TestSupport::newBox("RECT", 4, 0, 4, 0, 3.0)) << "1,0,2,0";
         QTest::newRow("half rounds away from zero")
-            << std::shared_ptr<sItem>(box<sRectangle>(3, -3, 5, 5, 2.0)) << "2,-2,5,1";
+            << std::shared_ptr<sItem>(TestSupport::newBox("RECT", 3, -3, 5, 5, 2.0)) << "2,-2,5,1";
         QTest::newRow("negative width kept")
-            << std::shared_ptr<sItem>(box<sRectangle>(50, 50, -30, -20, 1.0)) << "50,50,20,30";
+            << std::shared_ptr<sItem>(TestSupport::newBox("RECT", 50, 50, -30, -20, 1.0)) << "50,50,20,30";
         QTest::newRow("oval writes its size")
-            << std::shared_ptr<sItem>(box<sOval>(22, 40, 200, 102, 2.0)) << "11,20,100,51";
+            << std::shared_ptr<sItem>(TestSupport::newBox("OVAL", 22, 40, 200, 102, 2.0)) << "11,20,100,51";
         QTest::newRow("circle radius from the width, centre from both")
-            << std::shared_ptr<sItem>(box<sCircle>(10, 20, 61, 41, 1.0)) << "40,40,30";
+            << std::shared_ptr<sItem>(TestSupport::newBox("CIRC", 10, 20, 61, 41, 1.0)) << "40,40,30";
         QTest::newRow("polygon at zoom 2")
-            << std::shared_ptr<sItem>(polygon({ 20, 20, 100, 20, 60, 81 }, 2.0)) << "10,10,50,10,30,41";
+            << std::shared_ptr<sItem>(TestSupport::newPolygon({ 20, 20, 100, 20, 60, 81 }, 2.0)) << "10,10,50,10,30,41";
         QTest::newRow("unpaired value kept at zoom 1")
-            << std::shared_ptr<sItem>(polygon({ 10, 10, 50, 10, 30, 40, 7 }, 1.0)) << "10,10,50,10,30,40,7";
+            << std::shared_ptr<sItem>(TestSupport::newPolygon({ 10, 10, 50, 10, 30, 40, 7 }, 1.0))
+            << "10,10,50,10,30,40,7";
         QTest::newRow("unpaired value dropped at zoom 2")
-            << std::shared_ptr<sItem>(polygon({ 20, 20, 100, 20, 60, 80, 7 }, 2.0)) << "10,10,50,10,30,40";
+            << std::shared_ptr<sItem>(TestSupport::newPolygon({ 20, 20, 100, 20, 60, 80, 7 }, 2.0))
+            << "10,10,50,10,30,40";
         QTest::newRow("one point at zoom 2 is not scaled")
-            << std::shared_ptr<sItem>(polygon({ 20, 30 }, 2.0)) << "20,30";
-        QTest::newRow("polygon without points") << std::shared_ptr<sItem>(polygon({}, 2.0)) << "";
+            << std::shared_ptr<sItem>(TestSupport::newPolygon({ 20, 30 }, 2.0)) << "20,30";
+        QTest::newRow("polygon without points") << std::shared_ptr<sItem>(TestSupport::newPolygon({}, 2.0)) << "";
         QTest::newRow("extreme rectangle does not overflow")
-            << std::shared_ptr<sItem>(box<sRectangle>(2147483647, 0, 2147483647, 0, 1.0))
+            << std::shared_ptr<sItem>(TestSupport::newBox("RECT", 2147483647, 0, 2147483647, 0, 1.0))
             << "2147483647,0,4294967294,0";
     }
     void coordinates()
@@ -185,7 +157,7 @@ private Q_SLOTS:
         else if (kind == "circle")
             shape = std::make_shared<sCircle>();
         else
-            shape = ::box<sOval>(7, 7, 7, 7, 1.0);
+            shape = ::TestSupport::newBox("OVAL", 7, 7, 7, 7, 1.0);
         shape->pZoom = 2.0; // not applied when reading
         shape->SetPointsFromHTML(coords);
         QCOMPARE((QList<int> { shape->left, shape->top, shape->width, shape->height }), box);

@@ -5,42 +5,11 @@
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "framework/Xml.h"
-#include "shapes/sCircle.h"
-#include "shapes/sFreehand.h"
-#include "shapes/sLine.h"
-#include "shapes/sOval.h"
-#include "shapes/sPolygon.h"
-#include "shapes/sRectangle.h"
 #include "support/Fakes.h"
+#include "support/Shapes.h"
 #include "support/TestMain.h"
 
 namespace {
-
-// What the canvas makes for a type code before it reads the rest of the element.
-std::shared_ptr<sItem> newShape(const QString& code)
-{
-    if (code == "RECT")
-        return std::make_shared<sRectangle>();
-    if (code == "OVAL")
-        return std::make_shared<sOval>();
-    if (code == "CIRC")
-        return std::make_shared<sCircle>();
-    if (code == "POLY")
-        return std::make_shared<sPolygon>();
-    return nullptr;
-}
-
-template <typename Kind>
-std::shared_ptr<Kind> box(int32_t left, int32_t top, int32_t width, int32_t height, double zoom)
-{
-    auto shape = std::make_shared<Kind>();
-    shape->left = left;
-    shape->top = top;
-    shape->width = width;
-    shape->height = height;
-    shape->pZoom = zoom;
-    return shape;
-}
 
 // The element as it comes back from a file: serialised, parsed again, root element.
 QDomElement throughText(const QDomElement& element)
@@ -56,7 +25,7 @@ std::shared_ptr<sItem> readBack(const QDomElement& element, double zoom, bool as
     const auto code = sItem::TypeCodeOfXMLElement(parsed);
     if (!code)
         return nullptr;
-    auto shape = newShape(*code);
+    auto shape = TestSupport::newShape(*code);
     if (!shape)
         return nullptr;
     shape->SetZoom(zoom);
@@ -115,7 +84,7 @@ private Q_SLOTS:
 
     void childrenWithoutPictures()
     {
-        auto shape = box<sRectangle>(10, 20, 30, 40, 1.0);
+        auto shape = TestSupport::newBox("RECT", 10, 20, 30, 40, 1.0);
         shape->Name = "Rectangle 1";
         shape->id = 0;
         shape->outUseImages = true;
@@ -148,18 +117,17 @@ private Q_SLOTS:
         QTest::addColumn<std::shared_ptr<sItem>>("shape");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("points");
-        QTest::newRow("rectangle at zoom 2") << std::shared_ptr<sItem>(box<sRectangle>(22, 40, 200, 102, 2.0)) << "RECT"
-                                             << "11,20,100,51";
-        QTest::newRow("oval") << std::shared_ptr<sItem>(box<sOval>(22, 40, 200, 102, 2.0)) << "OVAL"
+        QTest::newRow("rectangle at zoom 2")
+            << std::shared_ptr<sItem>(TestSupport::newBox("RECT", 22, 40, 200, 102, 2.0)) << "RECT"
+            << "11,20,100,51";
+        QTest::newRow("oval") << std::shared_ptr<sItem>(TestSupport::newBox("OVAL", 22, 40, 200, 102, 2.0)) << "OVAL"
                               << "11,20,100,51";
-        QTest::newRow("circle") << std::shared_ptr<sItem>(box<sCircle>(22, 40, 200, 102, 2.0)) << "CIRC"
+        QTest::newRow("circle") << std::shared_ptr<sItem>(TestSupport::newBox("CIRC", 22, 40, 200, 102, 2.0)) << "CIRC"
                                 << "11,20,100,51";
-        auto poly = std::make_shared<sPolygon>();
-        poly->Points = { 0, 10, 10, 50, 10, 30, 40 };
+        auto poly = TestSupport::newPolygon({ 10, 10, 50, 10, 30, 40 });
         QTest::newRow("polygon") << std::shared_ptr<sItem>(poly) << "POLY"
                                  << "10,10,50,10,30,40";
-        auto zoomed = std::make_shared<sPolygon>();
-        zoomed->Points = { 0, 20, 20, 100, 20, 60, 80 };
+        auto zoomed = TestSupport::newPolygon({ 20, 20, 100, 20, 60, 80 });
         zoomed->pZoom = 2.0;
         QTest::newRow("polygon at zoom 2") << std::shared_ptr<sItem>(zoomed) << "POLY"
                                            << "10,10,50,10,30,40";
@@ -202,7 +170,7 @@ private Q_SLOTS:
         QFETCH(double, zoom);
         QFETCH(QString, text);
         QFETCH(QList<int>, expected);
-        auto shape = newShape(kind);
+        auto shape = TestSupport::newShape(kind);
         shape->SetZoom(zoom);
         shape->SetPoints(text);
         if (auto poly = std::dynamic_pointer_cast<sPolygon>(shape)) {
@@ -225,7 +193,7 @@ private Q_SLOTS:
 
     void picturesInOrderAsJpegLines()
     {
-        auto shape = box<sRectangle>(0, 0, 10, 10, 1.0);
+        auto shape = TestSupport::newBox("RECT", 0, 0, 10, 10, 1.0);
         shape->pMouseNormal = solidPicture(120, 80, Qt::red, 0);
         shape->pMouseOver = solidPicture(33, 17, Qt::green, 128);
         shape->pMouseDown = solidPicture(64, 48, Qt::blue, 255);
@@ -254,7 +222,7 @@ private Q_SLOTS:
 
     void pictureWithoutMaskWritesNoMask()
     {
-        auto shape = box<sRectangle>(0, 0, 10, 10, 1.0);
+        auto shape = TestSupport::newBox("RECT", 0, 0, 10, 10, 1.0);
         shape->pMouseOver = solidPicture(8, 8, Qt::green);
         QVERIFY(!shape->pMouseOver->hasMask());
         QCOMPARE(childNames(shape->AsXMLElement()), kChildren + QStringList { "pMouseOver" });
@@ -265,7 +233,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<std::shared_ptr<sItem>>("shape");
         QTest::addColumn<double>("zoom");
-        auto rect = box<sRectangle>(22, 40, 200, 102, 2.0);
+        auto rect = TestSupport::newBox("RECT", 22, 40, 200, 102, 2.0);
         rect->Name = "Rect <1> & \"two\"";
         rect->outAlt = "a < b && c > \"d\"";
         rect->outMyURL = "x.html?a=1&amp;b=\"2\"";
@@ -282,13 +250,12 @@ private Q_SLOTS:
         rect->outHighlightTransparentNormal = 123456;
         rect->id = 24000000;
         QTest::newRow("rectangle with every field at zoom 2") << std::shared_ptr<sItem>(rect) << 2.0;
-        auto poly = std::make_shared<sPolygon>();
-        poly->Points = { 0, 10, 10, 50, 10, 30, 40 };
+        auto poly = TestSupport::newPolygon({ 10, 10, 50, 10, 30, 40 });
         poly->Name = "  ";
         poly->outTitle = "\ttab\nline";
         poly->id = 0;
         QTest::newRow("polygon with blank name") << std::shared_ptr<sItem>(poly) << 1.0;
-        QTest::newRow("circle") << std::shared_ptr<sItem>(box<sCircle>(3, 4, 50, 50, 1.0)) << 1.0;
+        QTest::newRow("circle") << std::shared_ptr<sItem>(TestSupport::newBox("CIRC", 3, 4, 50, 50, 1.0)) << 1.0;
     }
     void roundTrip()
     {
@@ -320,7 +287,7 @@ private Q_SLOTS:
 
     void invalidCharactersDroppedOnWrite()
     {
-        auto shape = box<sRectangle>(0, 0, 1, 1, 1.0);
+        auto shape = TestSupport::newBox("RECT", 0, 0, 1, 1, 1.0);
         shape->outTitle = QString("a") + QChar(0x01) + "b" + QChar(0xFFFF);
         const auto back = readBack(shape->AsXMLElement(), 1.0);
         QVERIFY(back);
@@ -329,7 +296,7 @@ private Q_SLOTS:
 
     void picturesAndMasksReadBack()
     {
-        auto shape = box<sRectangle>(0, 0, 10, 10, 1.0);
+        auto shape = TestSupport::newBox("RECT", 0, 0, 10, 10, 1.0);
         shape->pMouseDown = solidPicture(20, 10, QColor(200, 30, 30), 191);
         shape->pMouseOver = solidPicture(12, 12, QColor(30, 30, 200));
         const auto back = readBack(shape->AsXMLElement(), 1.0);
