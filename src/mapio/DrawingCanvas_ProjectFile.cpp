@@ -6,23 +6,16 @@
 #include "core/TransportManager.h"
 #include "framework/Base64Lines.h"
 #include "framework/Picture.h"
+#include "shapes/StoredPicture.h"
 #include "shapes/sItem.h"
 
 namespace {
-
-// The best quality on the codec's scale of 0 to 1024.
-constexpr int32_t kStoredPictureQuality = 1024;
 
 void appendText(QDomElement& parent, const QString& name, const QString& text)
 {
     QDomElement child = TransportManager::NewXMLElement(name);
     child.appendChild(TransportManager::NewXMLText(text));
     parent.appendChild(child);
-}
-
-QString storedPicture(const Picture& picture)
-{
-    return Base64Lines::encode(picture.ToFileBytes(QStringLiteral("JPEG"), kStoredPictureQuality));
 }
 
 }
@@ -33,10 +26,10 @@ QDomElement DrawingCanvas::AsXMLElement() const
     for (const std::shared_ptr<sItem>& shape : shapes)
         map.appendChild(shape->AsXMLElement());
     if (pBackPick) {
-        appendText(map, QStringLiteral("backgroundimage"), storedPicture(*pBackPick));
+        appendText(map, QStringLiteral("backgroundimage"), StoredPicture::toText(*pBackPick));
         // JPEG keeps no transparency, so the mask travels as a picture of its own.
         if (pBackPick->hasMask())
-            appendText(map, QStringLiteral("backgroundimageMask"), storedPicture(*pBackPick->Mask()));
+            appendText(map, QStringLiteral("backgroundimageMask"), StoredPicture::toText(*pBackPick->Mask()));
     }
     appendText(map, QStringLiteral("websitedirectory"), Base64Lines::encode(MySiteDirectory.toUtf8()));
     appendText(map, QStringLiteral("defaulturl"), gDefaultLink);

@@ -5,22 +5,15 @@
 #include "core/GLOBALS.h"
 #include "core/TransportManager.h"
 #include "core/mColor.h"
-#include "framework/Base64Lines.h"
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
 #include "framework/Xml.h"
+#include "shapes/StoredPicture.h"
 
 #include <QHash>
 
 namespace {
-
-constexpr int32_t kJpegQuality = 1024;
-
-QString pictureText(const Picture& picture)
-{
-    return Base64Lines::encode(picture.ToFileBytes(QStringLiteral("JPEG"), kJpegQuality));
-}
 
 void appendChild(QDomElement& parent, const QString& name, const QString& text)
 {
@@ -101,18 +94,13 @@ const QHash<QString, Field>& fieldsByName()
     return fields;
 }
 
-std::shared_ptr<Picture> pictureFromText(const QString& text)
-{
-    return Picture::FromFileBytes(Base64Lines::decode(text));
-}
-
 // Draws the mask picture into the mask of the state picture it belongs to; false when there is no such
 // picture or the text is no picture.
 bool readMask(const std::shared_ptr<Picture>& statePicture, const QString& text)
 {
     if (!statePicture)
         return false;
-    const auto mask = pictureFromText(text);
+    const auto mask = StoredPicture::fromText(text);
     const auto target = mask ? statePicture->Mask() : nullptr;
     if (!target)
         return false;
@@ -153,9 +141,9 @@ QDomElement sItem::AsXMLElement() const
     for (const auto& [name, picture] : states) {
         if (!*picture)
             continue;
-        appendChild(shape, name, pictureText(**picture));
+        appendChild(shape, name, StoredPicture::toText(**picture));
         if ((*picture)->hasMask())
-            appendChild(shape, name + QStringLiteral("Mask"), pictureText(*(*picture)->Mask()));
+            appendChild(shape, name + QStringLiteral("Mask"), StoredPicture::toText(*(*picture)->Mask()));
     }
     return shape;
 }
@@ -244,7 +232,7 @@ QStringList sItem::ReadXMLElement(const QDomElement& element, bool asCopy)
         case Field::PictureDown:
         case Field::PictureNormal:
         case Field::PictureOver: {
-            auto picture = pictureFromText(text);
+            auto picture = StoredPicture::fromText(text);
             if (!picture) {
                 unread.append(child.tagName());
                 break;

@@ -209,6 +209,47 @@ private Q_SLOTS:
         QCOMPARE(log, QStringList { "beyond@450,0" });
     }
 
+    void shapesGuidesAndTheCropRectangleStackInOrder()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        QVERIFY(window.showAndWait());
+        canvas.SetBackDrop(filled(1000, 800, Qt::white));
+        Preferences::setIntegerValue("Shape_Transparency", 0);
+        Preferences::setColorValue("Shape_Color", QColor(255, 0, 0));
+        canvas.appendShape(TestSupport::rectangle("R", QRect(100, 80, 60, 40)));
+        canvas.UpdatePreferences();
+        QImage image = window.grabCanvas();
+        QCOMPARE(image.pixelColor(130, 100), QColor(255, 0, 0));
+        QCOMPARE(image.pixelColor(100, 80), QColor(0x0C, 0x0C, 0x00)); // the border
+        QCOMPARE(image.pixelColor(95, 100), QColor(Qt::white));
+
+        // At content minus the scroll position.
+        canvas.SetHPos(50);
+        canvas.SetVpos(30);
+        image = window.grabCanvas();
+        QCOMPARE(image.pixelColor(80, 70), QColor(255, 0, 0));
+        QCOMPARE(image.pixelColor(115, 75), QColor(Qt::white));
+
+        // 40 % transparent: 60 % of the red over the white picture.
+        Preferences::setIntegerValue("Shape_Transparency", 40);
+        canvas.UpdatePreferences();
+        const QColor mixed = window.grabCanvas().pixelColor(80, 70);
+        QCOMPARE(mixed.red(), 255);
+        QVERIFY(std::abs(mixed.green() - 102) <= 2 && std::abs(mixed.blue() - 102) <= 2);
+
+        // A guide lies over the shape, the crop rectangle (black, 60 % transparent) over both.
+        canvas.DrawGuide(0, 40);
+        QCOMPARE(window.grabCanvas().pixelColor(80, 40), QColor(0, 0, 255));
+        canvas.ShowCropTool(true);
+        image = window.grabCanvas();
+        const QColor guideUnderCrop = image.pixelColor(80, 40);
+        QVERIFY(guideUnderCrop.red() < 3 && guideUnderCrop.green() < 3 && std::abs(guideUnderCrop.blue() - 153) <= 3);
+        const QColor pictureUnderCrop = image.pixelColor(200, 200);
+        QVERIFY(std::abs(pictureUnderCrop.red() - 153) <= 3 && pictureUnderCrop.red() == pictureUnderCrop.blue());
+        QCOMPARE(image.pixelColor(10, 10), QColor(Qt::white)); // outside the crop rectangle
+    }
+
     void guidesAreDrawnUnlessHidden()
     {
         CanvasTestWindow window;

@@ -3,6 +3,8 @@
 #include "canvas/DrawingCanvas.h"
 #include "framework/Base64Lines.h"
 #include "framework/Picture.h"
+#include "shapes/sCircle.h"
+#include "shapes/sRectangle.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -64,6 +66,20 @@ private Q_SLOTS:
             = Picture::FromFileBytes(Base64Lines::decode(map.firstChildElement("backgroundimageMask").text()));
         QVERIFY(qGray(mask->image().pixel(25, 10)) > 240);
         QVERIFY(qGray(mask->image().pixel(5, 10)) < 15);
+
+        // The shapes come first, in drawing order.
+        auto back = std::make_shared<sRectangle>();
+        back->Name = "back";
+        auto front = std::make_shared<sCircle>();
+        front->Name = "front";
+        canvas.appendShape(back);
+        canvas.appendShape(front);
+        const QDomElement withShapes = canvas.AsXMLElement();
+        QCOMPARE(childNames(withShapes).mid(0, 3), (QStringList { "shape", "shape", "backgroundimage" }));
+        QCOMPARE(withShapes.firstChildElement("shape").firstChildElement("Name").text(), QStringLiteral("back"));
+        QCOMPARE(withShapes.firstChildElement("shape").nextSiblingElement().firstChildElement("Type").text(),
+            QStringLiteral("CIRC"));
+        canvas.RemoveAllShapes();
 
         // An opaque picture has no mask to write.
         canvas.SetBackDrop(Picture::NewPicture(8, 8));
