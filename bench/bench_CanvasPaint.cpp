@@ -1,8 +1,13 @@
-// Painting the drawing canvas (1200 x 800) over a 4000 x 3000 background with 1,000 and 10,000 shapes
-// (rectangles, circles and 8-point polygons spread over the whole picture) at zoom 1 and 4, once at a fixed
-// view and once scrolling 10 pixels before every paint. Each paint is followed, in the same iteration, by a
-// paint of the same view of the background alone on a canvas without shapes; the "ratio" counter is the
-// time with shapes over the time of the background alone (goal for 1,000 shapes: at most 1.5).
+// Painting the drawing canvas (1200 x 800) over an opaque 4000 x 3000 background (as a JPEG loads) with 1,000
+// and 10,000 shapes (rectangles, circles and 8-point polygons spread over the whole picture, 75 % transparent)
+// at zoom 1 and 4, once at a fixed view and once scrolling 10 pixels before every paint. Each paint is
+// followed, in the same iteration, by a paint of the same view of the background alone on a canvas without
+// shapes; the "ratio" counter is the time with shapes over the time of the background alone (goal for 1,000
+// shapes: at most 1.5).
+//
+// Shapes are 10 to 60 picture pixels across, so that 10,000 of them cover the picture about once, as a
+// dense map would. The last runs use shapes 20 to 220 pixels across instead, which cover the picture
+// 1.2 times at 1,000 shapes: there every visible pixel is blended about once more than it is copied.
 #include "canvas/DrawingCanvas.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
@@ -29,26 +34,26 @@ constexpr int kCanvasHeight = 800;
 const std::shared_ptr<Picture>& background()
 {
     static const std::shared_ptr<Picture> picture = [] {
-        auto p = Picture::NewPicture(kPictureWidth, kPictureHeight);
+        QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
         QRandomGenerator rng(7);
-        Graphics& g = p->Graphics();
+        Graphics g(image);
         for (int y = 0; y < kPictureHeight; y += 50) {
             for (int x = 0; x < kPictureWidth; x += 50) {
                 g.setForeColor(QColor(rng.bounded(256), rng.bounded(256), rng.bounded(256)));
                 g.FillRect(x, y, 50, 50);
             }
         }
-        return p;
+        return Picture::fromImage(image);
     }();
     return picture;
 }
 
-std::shared_ptr<sItem> randomShape(QRandomGenerator& rng, int i)
+std::shared_ptr<sItem> randomShape(QRandomGenerator& rng, int i, int smallest, int largest)
 {
-    const int x = rng.bounded(kPictureWidth - 220);
-    const int y = rng.bounded(kPictureHeight - 220);
-    const int w = 20 + rng.bounded(200);
-    const int h = 20 + rng.bounded(200);
+    const int x = rng.bounded(kPictureWidth - largest);
+    const int y = rng.bounded(kPictureHeight - largest);
+    const int w = smallest + rng.bounded(largest - smallest + 1);
+    const int h = smallest + rng.bounded(largest - smallest + 1);
     switch (i % 3) {
     case 0: {
         auto box = std::make_shared<sRectangle>();
@@ -75,13 +80,15 @@ std::shared_ptr<sItem> randomShape(QRandomGenerator& rng, int i)
             polygon->Points.push_back(y + w / 2 + int32_t(r * std::sin(angle)));
         }
         polygon->setClosed(true);
+        // Closing selects a polygon; the map's shapes are drawn unselected.
+        polygon->SetSelected(false);
         return polygon;
     }
     }
 }
 
 // A canvas over the shared background, zoomed, its view in the middle of the picture.
-std::unique_ptr<DrawingCanvas> canvasWith(int shapes, double zoom)
+std::unique_ptr<DrawingCanvas> canvasWith(int shapes, double zoom, bool large)
 {
     auto canvas = std::make_unique<DrawingCanvas>();
     canvas->resize(kCanvasWidth, kCanvasHeight);
@@ -90,7 +97,7 @@ std::unique_ptr<DrawingCanvas> canvasWith(int shapes, double zoom)
     canvas->SetBackDrop(background());
     QRandomGenerator rng(11);
     for (int i = 0; i < shapes; ++i)
-        canvas->appendShape(randomShape(rng, i));
+        canvas->appendShape(large ? randomShape(rng, i, 20, 220) : randomShape(rng, i, 10, 60));
     canvas->UpdatePreferences();
     canvas->Zoom(zoom);
     canvas->ScrollMe(
@@ -105,14 +112,15 @@ double paintSeconds(DrawingCanvas& canvas, QImage& target)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Arguments: the number of shapes, the zoom in quarters, and 1 to scroll 10 pixels before every paint.
+// Arguments: the number of shapes, the zoom in quarters, 1 to scroll 10 pixels before every paint, and 1 for
+// the large shapes.
 void BM_CanvasPaint(benchmark::State& state)
 {
     const int shapes = int(state.range(0));
     const double zoom = state.range(1) / 4.0;
     const bool scrolling = state.range(2) != 0;
-    const auto withShapes = canvasWith(shapes, zoom);
-    const auto alone = canvasWith(0, zoom);
+    const auto withShapes = canvasWith(shapes, zoom, state.range(3) != 0);
+    const auto alone = canvasWith(0, zoom, false);
     QImage target(kCanvasWidth, kCanvasHeight, QImage::Format_ARGB32_Premultiplied);
     // Warm: every visible shape builds its cached picture in the first paint.
     paintSeconds(*withShapes, target);
@@ -139,8 +147,10 @@ void BM_CanvasPaint(benchmark::State& state)
 }
 
 BENCHMARK(BM_CanvasPaint)
-    ->ArgNames({ "shapes", "zoom_x4", "scroll" })
-    ->ArgsProduct({ { 1000, 10000 }, { 4, 16 }, { 0, 1 } })
+    ->ArgNames({ "shapes", "zoom_x4", "scroll", "large" })
+    ->ArgsProduct({ { 1000, 10000 }, { 4, 16 }, { 0, 1 }, { 0 } })
+    ->Args({ 1000, 4, 0, 1 })
+    ->Args({ 1000, 16, 0, 1 })
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);

@@ -251,11 +251,27 @@ QRect Graphics::bounds() const
 template <typename Paint> void Graphics::paint(Paint&& paintWith)
 {
     if (mBorrowed) {
-        mBorrowed->save();
-        mBorrowed->setRenderHint(QPainter::Antialiasing, false);
-        mBorrowed->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        paintWith(*mBorrowed);
-        mBorrowed->restore();
+        // Only what the operations change is put back: a full save() and restore() costs as much as drawing a
+        // small picture, and a canvas paint draws hundreds of them.
+        QPainter& painter = *mBorrowed;
+        const QPainter::RenderHints hints = painter.renderHints();
+        const QPainter::CompositionMode mode = painter.compositionMode();
+        const QPen pen = painter.pen();
+        const QFont font = painter.font();
+        if (hints.testFlag(QPainter::Antialiasing))
+            painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paintWith(painter);
+        const QPainter::RenderHints now = painter.renderHints();
+        if (now != hints) {
+            painter.setRenderHints(now & ~hints, false);
+            painter.setRenderHints(hints & ~now, true);
+        }
+        painter.setCompositionMode(mode);
+        if (painter.pen() != pen)
+            painter.setPen(pen);
+        if (painter.font() != font)
+            painter.setFont(font);
         return;
     }
     if (!mImage || mImage->isNull())
@@ -446,7 +462,8 @@ void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, int32_t x, i
         from = QRectF(image.rect());
     }
     paint([&](QPainter& painter) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled);
+        if (painter.testRenderHint(QPainter::SmoothPixmapTransform) != scaled)
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled);
         painter.drawImage(target, image, from);
     });
 }

@@ -245,6 +245,26 @@ private Q_SLOTS:
         QCOMPARE(painter.pen().color(), QColor(Qt::red));
         painter.end();
         QCOMPARE(art(image), (QStringList { "......", "..##..", "..##..", "......" }));
+
+        // Text, scaled pictures and frames change the pen, font and hints only for their own drawing.
+        QImage canvas(40, 20, QImage::Format_RGB32);
+        QPainter other(&canvas);
+        other.setRenderHint(QPainter::Antialiasing, true);
+        other.setCompositionMode(QPainter::CompositionMode_Multiply);
+        QFont font("Serif");
+        font.setPixelSize(7);
+        other.setFont(font);
+        other.setPen(Qt::green);
+        Graphics h(other, 40, 20);
+        h.setTextSize(12);
+        h.DrawString("Ab", 2, 12);
+        h.DrawPicture(Picture::NewPicture(4, 4), 0, 0, 8, 8, 0, 0, 4, 4);
+        h.DrawRoundRect(1, 1, 10, 10, 4, 4);
+        QVERIFY(other.testRenderHint(QPainter::Antialiasing));
+        QVERIFY(!other.testRenderHint(QPainter::SmoothPixmapTransform));
+        QCOMPARE(other.compositionMode(), QPainter::CompositionMode_Multiply);
+        QCOMPARE(other.font(), font);
+        QCOMPARE(other.pen().color(), QColor(Qt::green));
     }
 
     void text()
