@@ -4,6 +4,7 @@
 #include "mapio/HTMLParse.h"
 #include "mapio/RelativeURLS.h"
 
+#include <QLoggingCategory>
 #include <cstdint>
 #include <cstdlib>
 
@@ -15,6 +16,13 @@ void require(bool condition)
         std::abort();
 }
 
+}
+
+// Diagnostics about skipped areas would flood the run and slow it.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("plotweave.*.debug=false"));
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

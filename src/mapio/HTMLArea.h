@@ -13,8 +13,7 @@ struct HTMLArea {
     QString alt;
     QString target;
 
-    // The ShapeType code of the shape the area becomes: "RECT", "CIRC" or "POLY".
-    QString shapeType() const;
     // A target of "_blank" in any case.
     bool opensInNewWindow() const;
 };
+Q_DECLARE_TYPEINFO(HTMLArea, Q_RELOCATABLE_TYPE);

@@ -65,7 +65,8 @@ std::optional<ImportedMap> read(const QString& text, const QFileInfo& page)
     map.defaultLink = parsed.DefaultURL;
     if (!page.filePath().isEmpty()) {
         const QFileInfo file = RelativeURLS::ResolveRelativeURL(parsed.ImagePath, page);
-        if (FileCommands::FileIsOK(file) && !file.isDir()) {
+        // Only a regular file: a folder is no picture, and a device or a pipe would never end.
+        if (FileCommands::FileIsOK(file) && file.isFile()) {
             map.pictureFileFound = true;
             map.picture = openPicture(file);
         }

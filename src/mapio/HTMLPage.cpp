@@ -17,8 +17,11 @@ QString decode(const QByteArray& bytes)
 
 std::optional<QString> readFile(const QFileInfo& file)
 {
+    // A device or a pipe would never end or never open.
+    if (!file.isFile())
+        return std::nullopt;
     QFile page(file.filePath());
-    if (file.filePath().isEmpty() || !page.open(QIODevice::ReadOnly))
+    if (!page.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = page.readAll();
     if (page.error() != QFileDevice::NoError)

@@ -12,7 +12,7 @@ namespace HTMLPage {
 // The bytes as UTF-8; bytes that are not valid UTF-8 are read as Latin-1 (our own exports are ISO-8859-1).
 QString decode(const QByteArray& bytes);
 
-// The whole file decoded; nothing when it cannot be read.
+// The whole file decoded; nothing when it is not a regular file or cannot be read.
 std::optional<QString> readFile(const QFileInfo& file);
 
 // True when the text holds "<html" in any case followed by ">" or white space.

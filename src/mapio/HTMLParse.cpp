@@ -17,21 +17,18 @@ int32_t toPosition(qsizetype index)
 // on separate lines or separated by a tab stay apart.
 QString withSpacesForLineEnds(const QString& html)
 {
-    QString text;
-    text.reserve(html.size());
+    QString text = html;
+    QChar* out = text.data();
+    const QChar* in = html.constData();
     const qsizetype n = html.size();
+    qsizetype kept = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = html.at(i);
-        if (c == QLatin1Char('\r')) {
-            if (i + 1 < n && html.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            text.append(QLatin1Char(' '));
-        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\t')) {
-            text.append(QLatin1Char(' '));
-        } else {
-            text.append(c);
-        }
+        const char16_t c = in[i].unicode();
+        if (c == u'\r' && i + 1 < n && in[i + 1] == u'\n')
+            ++i;
+        out[kept++] = (c == u'\r' || c == u'\n' || c == u'\t') ? QChar(u' ') : in[i];
     }
+    text.truncate(kept);
     return text;
 }
 

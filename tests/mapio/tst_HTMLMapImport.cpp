@@ -189,6 +189,7 @@ private Q_SLOTS:
         QTest::newRow("not a picture") << "notes.gif" << true << QSize() << false << "notes.gif";
         QTest::newRow("remote picture") << "http://www.example.com/a.png" << false << QSize() << false << "a.png";
         QTest::newRow("no picture address") << "" << false << QSize() << false << "";
+        QTest::newRow("a device is no picture") << "file:///dev/zero" << false << QSize() << false << "zero";
     }
     void pictureResolvedAgainstThePage()
     {

@@ -37,6 +37,8 @@ private Q_SLOTS:
         QCOMPARE(HTMLPage::readFile(QFileInfo(path)), std::optional<QString>(QStringLiteral("<html>\u00e9</html>")));
         QCOMPARE(HTMLPage::readFile(QFileInfo(dir.filePath(QStringLiteral("missing.html")))), std::nullopt);
         QCOMPARE(HTMLPage::readFile(QFileInfo()), std::nullopt);
+        QCOMPARE(HTMLPage::readFile(QFileInfo(dir.path())), std::nullopt);
+        QCOMPARE(HTMLPage::readFile(QFileInfo(QStringLiteral("/dev/zero"))), std::nullopt);
     }
 
     void isHTMLPage_data()
