@@ -378,9 +378,13 @@ void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, int32_t x, i
 
 QFont Graphics::font() const
 {
-    QFont f = (mTextFont.isEmpty() || mTextFont.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
+    const bool small = mTextFont.compare(QLatin1String("smallSystem"), Qt::CaseInsensitive) == 0;
+    QFont f = (small || mTextFont.isEmpty() || mTextFont.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
         ? QGuiApplication::font()
         : QFont(mTextFont);
+    // "smallSystem" is the application's font at the small size (11 against 13 on the original system).
+    if (small && mTextSize <= 0)
+        f.setPointSizeF(f.pointSizeF() * 11.0 / 13.0);
     if (mTextSize > 0)
         f.setPixelSize(mTextSize);
     f.setBold(mBold);

@@ -74,7 +74,8 @@ public:
     void DrawPicture(const std::shared_ptr<Picture>& picture, int32_t x, int32_t y, int32_t destWidth,
         int32_t destHeight, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight);
 
-    // Text: "System" or an empty name is the application's font; size 0 is its default size.
+    // Text: "System" or an empty name is the application's font, "smallSystem" that font at the small size;
+    // size 0 is its default size.
     QString TextFont() const { return mTextFont; }
     void setTextFont(const QString& name) { mTextFont = name; }
     int32_t TextSize() const { return mTextSize; }

@@ -11,14 +11,14 @@ namespace TestSupport {
 void installFakes();
 }
 
-#define PW_TEST_MAIN(TestObject)                                                                                     \
-    int main(int argc, char* argv[])                                                                                 \
-    {                                                                                                                \
-        QStandardPaths::setTestModeEnabled(true);                                                                    \
-        QApplication app(argc, argv);                                                                                \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                     \
-        TestSupport::installFakes();                                                                                 \
-        TestObject tc;                                                                                               \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                   \
-        return QTest::qExec(&tc, argc, argv);                                                                        \
+#define PW_TEST_MAIN(TestObject)                                                                                       \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        QStandardPaths::setTestModeEnabled(true);                                                                      \
+        QApplication app(argc, argv);                                                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestSupport::installFakes();                                                                                   \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }

@@ -1,0 +1,205 @@
+// The picture well.
+#include "controls/DropCanvas.h"
+
+#include "controls/PictureEffects.h"
+#include "framework/ControlOpen.h"
+#include "framework/Graphics.h"
+#include "framework/MouseClick.h"
+#include "framework/Seams.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+namespace {
+
+QString resourcePath(const QString& name)
+{
+    const QDir dir(QCoreApplication::applicationDirPath());
+    for (const QString& folder : { QStringLiteral("resources"), QStringLiteral("../resources") }) {
+        const QString path = dir.filePath(folder + QLatin1Char('/') + name);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return QString();
+}
+
+std::shared_ptr<Picture> resourcePicture(const QString& name)
+{
+    std::shared_ptr<Picture> picture = Picture::OpenAsPicture(resourcePath(name));
+    return picture ? picture : Picture::NewPicture(32, 32);
+}
+
+std::shared_ptr<Picture> resourcePNGPicture(const QString& name)
+{
+    std::shared_ptr<Picture> picture = Picture::OpenAsPictureWithMask(resourcePath(name));
+    return picture ? picture : Picture::NewPicture(10, 10);
+}
+
+QString extension(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || name.size() - dot - 1 >= 10)
+        return QString();
+    return name.mid(dot + 1);
+}
+
+// The image file types the well takes from a drop.
+bool isImageFile(const QString& path)
+{
+    static const QStringList extensions { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+        QStringLiteral("gif") };
+    return extensions.contains(extension(path), Qt::CaseInsensitive);
+}
+
+QString droppedFile(const QMimeData& mime)
+{
+    const QList<QUrl> urls = mime.urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return QString();
+    return urls.first().toLocalFile();
+}
+
+}
+
+DropCanvas::DropCanvas(QWidget* parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+DropCanvas::~DropCanvas() = default;
+
+void DropCanvas::SetPicture(const std::shared_ptr<Picture>& picture)
+{
+    MyPic = picture;
+    update();
+}
+
+std::shared_ptr<Picture> DropCanvas::ReadPictureFile(const QString& path)
+{
+    if (extension(path).compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        return Picture::OpenAsPictureWithMask(path);
+    return Picture::OpenAsPicture(path);
+}
+
+bool DropCanvas::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (ControlOpen::opensNow(event, mOpened)) {
+        OpenControl();
+    }
+    return handled;
+}
+
+void DropCanvas::OpenControl()
+{
+    setAcceptDrops(true);
+    NoPic = resourcePicture(QStringLiteral("nopicture.gif"));
+    if (NoPic)
+        NoPic->setWhiteIsTransparent(true);
+    mRemoveButton = resourcePNGPicture(QStringLiteral("remove_picture.png"));
+}
+
+void DropCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Graphics g(painter, width(), height());
+    if (!MyPic) {
+        if (NoPic)
+            g.DrawPicture(NoPic, 0, 0);
+        return;
+    }
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t w = 0;
+    int32_t h = 0;
+    const std::shared_ptr<Picture> scaled
+        = PictureEffects::ScaleDimensions(MyPic, width() - 10, height() - 20, x, y, w, h);
+    if (!scaled)
+        return; // a well too small for any picture shows nothing
+    Graphics& s = scaled->Graphics();
+    s.setForeColor(QColor(180, 180, 180));
+    s.DrawRect(0, 0, scaled->Width(), scaled->Height());
+    s.setForeColor(QColor(255, 255, 255));
+    s.DrawRect(1, 1, scaled->Width() - 2, scaled->Height() - 2);
+    g.DrawPicture(scaled, (width() - scaled->Width()) / 2, (height() - scaled->Height()) / 2);
+    if (mRemoveButton)
+        g.DrawPicture(mRemoveButton, -2, 0);
+}
+
+void DropCanvas::MouseDown(int32_t x, int32_t y)
+{
+    if (MyPic && x < 28 && y < 28) {
+        MyPic = nullptr;
+        Q_EMIT PictureRemoved();
+        update();
+        setCursor(Qt::ArrowCursor);
+        return;
+    }
+    FileRequest request;
+    request.prompt = QStringLiteral("Select an image file...");
+    request.filters = QStringList { QStringLiteral("images (*.jpg *.jpeg *.gif *.png)") };
+    request.parent = this;
+    const QString path = Seams::dialogs().chooseOpenFile(request);
+    if (path.isEmpty())
+        return;
+    // An unreadable file is ignored without a word, as cancelling is.
+    if (const std::shared_ptr<Picture> picture = ReadPictureFile(path)) {
+        SetPicture(picture);
+        Q_EMIT NeedsUpdate();
+    }
+}
+
+void DropCanvas::mousePressEvent(QMouseEvent* event)
+{
+    if (!MouseClick::starts(*event))
+        return;
+    const QPoint at = event->position().toPoint();
+    MouseDown(at.x(), at.y());
+}
+
+void DropCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!MyPic)
+        return;
+    const QPoint at = event->position().toPoint();
+    setCursor(at.x() < 25 && at.y() < 25 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void DropCanvas::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData& mime = *event->mimeData();
+    const QString file = droppedFile(mime);
+    if ((!file.isEmpty() && isImageFile(file)) || (file.isEmpty() && mime.hasImage()))
+        event->acceptProposedAction();
+}
+
+void DropCanvas::dropEvent(QDropEvent* event)
+{
+    const QMimeData& mime = *event->mimeData();
+    const QString file = droppedFile(mime);
+    std::shared_ptr<Picture> picture;
+    if (!file.isEmpty())
+        picture = ReadPictureFile(file);
+    else if (mime.hasImage())
+        picture = Picture::fromImage(qvariant_cast<QImage>(mime.imageData()));
+    else
+        return;
+    event->acceptProposedAction();
+    if (!picture) {
+        // The well keeps what it holds rather than losing it to a file it cannot read.
+        Seams::dialogs().beep();
+        return;
+    }
+    MyPic = picture;
+    Q_EMIT NeedsUpdate();
+    update();
+}

@@ -1,0 +1,76 @@
+// The bar's button slices, read once from the resource folder beside the program.
+#include "controls/GradientButtonModule.h"
+
+#include "framework/Picture.h"
+#include "platform/MainBundle.h"
+
+
+namespace GradientButtonModule {
+
+namespace {
+
+    // A PNG read with its alpha; a missing or unreadable file gives a blank 10 by 10 picture.
+    QImage slice(const QString& name)
+    {
+        const QString path = MainBundle::namedResource(name, QString());
+        std::shared_ptr<Picture> picture = path.isEmpty() ? nullptr : Picture::OpenAsPictureWithMask(path);
+        if (!picture) {
+            qWarning("The resource %s could not be read.", qPrintable(name));
+            picture = Picture::NewPicture(10, 10);
+        }
+        return picture ? picture->toImage() : QImage();
+    }
+
+    Slices load(const QString& prefix)
+    {
+        return Slices { slice(prefix + QLatin1String("-left.png")), slice(prefix + QLatin1String("-mid.png")),
+            slice(prefix + QLatin1String("-right.png")) };
+    }
+
+    struct Cache {
+        bool aquaLoaded = false;
+        Slices aquaNormal;
+        Slices aquaDown;
+    };
+
+    Cache& cache()
+    {
+        static Cache shared;
+        return shared;
+    }
+
+}
+
+void LoadPictures()
+{
+    Cache& c = cache();
+    if (c.aquaLoaded)
+        return;
+    c.aquaLoaded = true;
+    c.aquaDown = load(QStringLiteral("gray-press"));
+    c.aquaNormal = load(QStringLiteral("gray-norm"));
+}
+
+const Slices& aquaNormal()
+{
+    return cache().aquaNormal;
+}
+
+const Slices& aquaDown()
+{
+    return cache().aquaDown;
+}
+
+const Slices& rollover()
+{
+    static const Slices slices = load(QStringLiteral("search-rollover"));
+    return slices;
+}
+
+const Slices& pressed()
+{
+    static const Slices slices = load(QStringLiteral("search-pressed"));
+    return slices;
+}
+
+}
