@@ -126,7 +126,7 @@ double fastest(const std::vector<double>& times)
         ->Arg(kSizes[1])                                                                                               \
         ->Arg(kSizes[2])                                                                                               \
         ->Unit(benchmark::kMillisecond)                                                                                \
-        ->Repetitions(5)                                                                                               \
+        ->Repetitions(7)                                                                                               \
         ->ComputeStatistics("min", fastest)
 PW_BENCH(BM_ReadDecode);
 PW_BENCH(BM_ParseToRecords);
@@ -171,8 +171,11 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    for (int count : kSizes)
+    // One import of each page first, so that whichever runs first does not pay for the allocator's growth.
+    for (int count : kSizes) {
         std::printf("%d areas: %lld bytes\n", count, static_cast<long long>(pages().file(count).size()));
+        benchmark::DoNotOptimize(HTMLMapImport::read(readPage(pages().file(count)), pages().file(count)));
+    }
     GrowthReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printSummary();
