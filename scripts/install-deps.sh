@@ -8,6 +8,7 @@ packages=(
     qt6-image-formats-plugins libgl-dev
     fonts-dejavu-core
     libbenchmark-dev
+    clang libclang-rt-14-dev
 )
 
 missing=()
