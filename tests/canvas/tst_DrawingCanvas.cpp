@@ -101,8 +101,12 @@ private Q_SLOTS:
         QVERIFY(window.showAndWait());
         addKLM(canvas);
 
+        QSignalSpy spy(&canvas, &DrawingCanvas::SelectionChanged);
         canvas.SelectShape(1);
         QCOMPARE(window.events, QStringList { "SelectionChanged(L,1)" });
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).value<std::shared_ptr<sItem>>(), canvas.shapes[1]);
+        QCOMPARE(spy.at(0).at(1).toInt(), 1);
         QCOMPARE(canvas.GetSelectedShape(), canvas.shapes[1]);
         QVERIFY(canvas.shapes[1]->Selected);
 
