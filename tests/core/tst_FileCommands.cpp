@@ -3,35 +3,12 @@
 #include "core/FileCommands.h"
 #include "framework/RuntimeException.h"
 #include "support/Fakes.h"
+#include "support/PrivateHome.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-// A home and data folder of our own for the length of a test, so the trash lies in a temporary folder.
-class PrivateHome {
-public:
-    PrivateHome()
-        : mOldHome(qgetenv("HOME"))
-        , mOldData(qgetenv("XDG_DATA_HOME"))
-    {
-        qputenv("HOME", QFile::encodeName(mDir.path()));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(mDir.filePath(QStringLiteral("share"))));
-    }
-    ~PrivateHome()
-    {
-        qputenv("HOME", mOldHome);
-        qputenv("XDG_DATA_HOME", mOldData);
-    }
-    QString path() const { return mDir.path(); }
-    QString filePath(const QString& name) const { return mDir.filePath(name); }
-
-private:
-    QTemporaryDir mDir;
-    QByteArray mOldHome;
-    QByteArray mOldData;
-};
 
 class tst_FileCommands : public QObject {
     Q_OBJECT

@@ -1,0 +1,176 @@
+// The images folder, picture files and page files of both map kinds.
+#include "mapio/MapExport.h"
+
+#include "core/FileCommands.h"
+#include "core/Localization.h"
+#include "core/Preferences.h"
+#include "framework/AtomicFile.h"
+#include "framework/Picture.h"
+#include "framework/Seams.h"
+#include "mapio/PageTemplate.h"
+#include "platform/FileErrorCodes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace MapExport {
+
+QString pictureExtension(int32_t type)
+{
+    return type == kPicturePNG ? QStringLiteral("png") : QStringLiteral("jpg");
+}
+
+bool savePicture(const Picture& picture, const QString& path, int32_t type, int32_t quality)
+{
+    if (type == kPicturePNG)
+        return picture.SavePNG(path);
+    return picture.SaveAsJPEG(path, quality);
+}
+
+QString imagesFolderName()
+{
+    return Preferences::BooleanValue(QStringLiteral("Rapidweaver_Compatible"), false) ? QStringLiteral("assets")
+                                                                                      : QStringLiteral("images");
+}
+
+QFileInfo CreateImagesFolder(const QFileInfo& pageFolder)
+{
+    if (pageFolder.filePath().isEmpty())
+        return QFileInfo();
+    const QFileInfo folder(QDir(pageFolder.absoluteFilePath()).filePath(imagesFolderName()));
+    if (!FileCommands::FileIsOK(folder)) {
+        const QString path = folder.absoluteFilePath();
+        if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
+            const int code = FileErrorCodes::fromErrno(errno, path);
+            // A failure without a text of its own (a full disk) still gets a message below.
+            if (!FileCommands::GetFileSystemError(code).isEmpty()) {
+                FileCommands::DisplayError(code, Localization::kCantCreateImagesFolder());
+                return QFileInfo();
+            }
+        }
+    }
+    if (!FileCommands::FileIsOK(folder)) {
+        Seams::dialogs().msgBox(Localization::kImagesFolderNotFound());
+        return QFileInfo();
+    }
+    return QFileInfo(folder.absoluteFilePath());
+}
+
+bool writePage(const QFileInfo& page, const QString& text)
+{
+    return AtomicFile::write(page.absoluteFilePath(), PageTemplate::encode(text));
+}
+
+void showCantWrite()
+{
+    Seams::dialogs().msgBox(Localization::kCantExport() + PageTemplate::kEndOfLine + PageTemplate::kEndOfLine
+        + Localization::kCantWriteToFile());
+}
+
+QString simplePage(const QString& markup, const QString& picturePath)
+{
+    QString page = PageTemplate::text();
+    PageTemplate::replaceFirst(page, PageTemplate::kHtmlMarker, markup);
+    PageTemplate::replaceFirst(page, PageTemplate::kCssMarker, QString());
+    PageTemplate::replaceFirst(page, PageTemplate::kImagePlaceholder, picturePath);
+    return page;
+}
+
+QString effectsPage(const QString& styleSheet, const QStringList& bodyLines)
+{
+    QString page = PageTemplate::text();
+    PageTemplate::replaceFirst(page, PageTemplate::kCssMarker, styleSheet);
+    PageTemplate::replaceFirst(page, PageTemplate::kHtmlMarker, bodyLines.join(PageTemplate::kEndOfLine));
+    return page;
+}
+
+bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const QString& markup,
+    const std::shared_ptr<Picture>& picture, int32_t type, int32_t quality)
+{
+    const QString pictureName = QStringLiteral("zuno_css_imagemap.") + pictureExtension(type);
+    if (picture && !savePicture(*picture, QDir(imagesFolder.absoluteFilePath()).filePath(pictureName), type, quality)) {
+        showCantWrite();
+        return false;
+    }
+    if (!writePage(page, simplePage(markup, imagesFolder.fileName() + QLatin1Char('/') + pictureName))) {
+        showCantWrite();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+    QString effectsPictureName(int number, const QString& extension)
+    {
+        return QStringLiteral("zuno_css_imagemap") + QString::number(number) + QLatin1Char('.') + extension;
+    }
+
+    // A number from 0 to 99999 that this preview has not used and no file in the folder carries, so the
+    // preview window never shows a picture of an earlier preview from its cache. Random draws first; a
+    // crowded folder is searched in order.
+    int freePreviewNumber(const QDir& folder, const QString& extension, QSet<int>& used)
+    {
+        constexpr int kNumbers = 100000;
+        const auto isFree = [&](int n) {
+            return !used.contains(n) && !QFileInfo::exists(folder.filePath(effectsPictureName(n, extension)));
+        };
+        int number = -1;
+        for (int attempt = 0; attempt < 32 && number < 0; ++attempt) {
+            const int n = static_cast<int>(QRandomGenerator::global()->bounded(kNumbers));
+            if (isFree(n))
+                number = n;
+        }
+        for (int n = 0; n < kNumbers && number < 0; ++n) {
+            if (isFree(n))
+                number = n;
+        }
+        if (number < 0) // every number taken: write over a file of an earlier preview
+            number = static_cast<int>(QRandomGenerator::global()->bounded(kNumbers));
+        used.insert(number);
+        return number;
+    }
+
+}
+
+bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, QString styleSheet,
+    const QList<std::shared_ptr<Picture>>& pictures, const QStringList& bodyLines, int32_t type, int32_t quality,
+    bool preview)
+{
+    const QString extension = pictureExtension(type);
+    const QDir folder(imagesFolder.absoluteFilePath());
+    const QString folderName = imagesFolder.fileName();
+    QSet<int> used;
+    // The paths hold no placeholder, so each search starts where the last replacement ended.
+    qsizetype searchFrom = 0;
+    for (qsizetype k = 0; k < pictures.size(); ++k) {
+        const int number = preview ? freePreviewNumber(folder, extension, used) : static_cast<int>(k);
+        const QString name = effectsPictureName(number, extension);
+        if (const std::shared_ptr<Picture>& picture = pictures.at(k)) {
+            const QFileInfo file(folder.filePath(name));
+            if (!preview && FileCommands::FileIsOK(file) && !FileCommands::MoveToTrash(file))
+                Seams::dialogs().beep();
+            if (!savePicture(*picture, file.absoluteFilePath(), type, quality)) {
+                showCantWrite();
+                return false;
+            }
+        }
+        const qsizetype at = styleSheet.indexOf(PageTemplate::kImagePlaceholder, searchFrom);
+        if (at >= 0) {
+            const QString path = folderName + QLatin1Char('/') + name;
+            styleSheet.replace(at, PageTemplate::kImagePlaceholder.size(), path);
+            searchFrom = at + path.size();
+        }
+    }
+    if (!writePage(page, effectsPage(styleSheet, bodyLines))) {
+        showCantWrite();
+        return false;
+    }
+    return true;
+}
+
+}

@@ -1,0 +1,65 @@
+// Writing a map to disk as a web page: the images folder beside the page, the picture files, the simple
+// map page and the effects map page with their style sheet, the preview, and the export entry with its
+// options sheet. The document window forwards its export commands here.
+#pragma once
+
+#include <QFileInfo>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+class Picture;
+
+namespace MapExport {
+
+// Picture type codes of the export options and the Save_Image_Type preference. Any other code is
+// written as JPEG under "jpg": the preference is outside input and no other writer exists.
+constexpr int32_t kPictureJPEG = 0;
+constexpr int32_t kPicturePNG = 1;
+
+// "png" for kPicturePNG, else "jpg".
+QString pictureExtension(int32_t type);
+
+// Writes the picture as PNG (type kPicturePNG, quality ignored) or JPEG at the quality (0 to 100); the
+// file is replaced whole or left as it was. False when it could not be written.
+bool savePicture(const Picture& picture, const QString& path, int32_t type, int32_t quality);
+
+// "images", or "assets" while the Rapidweaver_Compatible preference is set.
+QString imagesFolderName();
+
+// The images folder inside the folder that holds the page, created when missing. Nothing (an empty
+// QFileInfo) when there is no folder or the images folder cannot be had; the user has been told why.
+QFileInfo CreateImagesFolder(const QFileInfo& pageFolder);
+
+// Writes the page text, encoded as the template declares, replacing the file whole or not at all.
+bool writePage(const QFileInfo& page, const QString& text);
+
+// The message for a page or picture that could not be written.
+void showCantWrite();
+
+// The simple map page: the template with the markup in the body, an empty style marker, and the first
+// "<image>" replaced by the picture's path (the images folder's name, "/" and the file name), which the
+// caller has made safe for an attribute.
+QString simplePage(const QString& markup, const QString& picturePath);
+
+// The effects map page: the style sheet in the head and the body lines joined by line ends in the body.
+QString effectsPage(const QString& styleSheet, const QStringList& bodyLines);
+
+// The simple export once the images folder is there: writes the picture (when there is one) as
+// "zuno_css_imagemap." + extension, then the page. A picture or page that cannot be written is
+// reported and leaves no page; false then.
+bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const QString& markup,
+    const std::shared_ptr<Picture>& picture, int32_t type, int32_t quality);
+
+// The effects export once the images folder is there and the style sheet made: writes each listed
+// picture (entry k as "zuno_css_imagemap<k>.<ext>", or under a free random number in a preview), puts
+// each file's path in place of the k-th "<image>", then writes the page. An export first moves an
+// existing file of the same name to the trash (a beep when it cannot); a preview never touches the
+// trash. A picture or page that cannot be written is reported and leaves no page; false then.
+bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, QString styleSheet,
+    const QList<std::shared_ptr<Picture>>& pictures, const QStringList& bodyLines, int32_t type, int32_t quality,
+    bool preview);
+
+}

@@ -1,0 +1,30 @@
+// The page every export and preview writes: the fixed template with its two markers and the "<image>"
+// placeholder, and its encoding into the bytes of the page file.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace PageTemplate {
+
+// The line end that joins the markup and style-sheet lines and multi-line messages. The template itself
+// keeps its own carriage returns.
+inline const QString kEndOfLine = QStringLiteral("\n");
+
+// The markers and the picture placeholder, each replaced at its first occurrence only.
+inline const QString kCssMarker = QStringLiteral("<!-- Replace css code -->");
+inline const QString kHtmlMarker = QStringLiteral("<!-- Replace HTML tag -->");
+inline const QString kImagePlaceholder = QStringLiteral("<image>");
+
+// The sixteen template lines joined by carriage returns, with no line end after the last.
+QString text();
+
+// Replaces the first occurrence of what in text by with; false when what does not occur.
+bool replaceFirst(QString& text, QStringView what, QStringView with);
+
+// The page as the bytes of its file. The template declares ISO-8859-1, so characters of that set are
+// written as their one byte and every other character as a numeric character reference ("&#26085;"):
+// the page then reads the same in every browser. A lone surrogate becomes U+FFFD.
+QByteArray encode(QStringView page);
+
+}

@@ -1,0 +1,378 @@
+// Writing pages and pictures: the images folder and its failures, the simple and effects map files, the
+// trash on a repeated export, previews that never collide, and failures that leave no page.
+#include "core/FileCommands.h"
+#include "core/Localization.h"
+#include "core/Preferences.h"
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
+#include "mapio/MapExport.h"
+#include "mapio/PageTemplate.h"
+#include "platform/Trash.h"
+#include "support/Fakes.h"
+#include "support/PrivateHome.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+namespace {
+
+// Code run with the permissions of an ordinary user. Root may write into any folder, so a read-only
+// folder binds only once the effective user is someone else.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser()
+        : mWasRoot(::geteuid() == 0)
+    {
+        if (mWasRoot && ::seteuid(65534) != 0)
+            qFatal("cannot become an ordinary user");
+    }
+    ~AsOrdinaryUser()
+    {
+        if (mWasRoot && ::seteuid(0) != 0)
+            qFatal("cannot become root again");
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+private:
+    bool mWasRoot;
+};
+
+const QFileDevice::Permissions kReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+const QFileDevice::Permissions kOpenFolder = kReadOnlyFolder | QFileDevice::WriteOwner;
+
+std::shared_ptr<Picture> colouredPicture(int width, int height, const QColor& colour)
+{
+    std::shared_ptr<Picture> picture = Picture::NewPicture(width, height);
+    picture->Graphics().setForeColor(colour);
+    picture->Graphics().FillRect(0, 0, width, height);
+    return picture;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString cantWrite()
+{
+    return Localization::kCantExport() + QStringLiteral("\n\n") + Localization::kCantWriteToFile();
+}
+
+}
+
+class tst_MapExport : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> mDir;
+
+    QFileInfo pageIn(const QString& relativeFolder)
+    {
+        QDir().mkpath(mDir->filePath(relativeFolder));
+        return QFileInfo(QDir(mDir->filePath(relativeFolder)).filePath(QStringLiteral("index.html")));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        TestSupport::installFakes();
+        Preferences::resetForTests();
+        mDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(mDir->isValid());
+    }
+
+    void imagesFolderIsMadeOnceAndReused_data()
+    {
+        QTest::addColumn<bool>("rapidweaver");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("images") << false << "images";
+        QTest::newRow("assets") << true << "assets";
+    }
+    void imagesFolderIsMadeOnceAndReused()
+    {
+        QFETCH(bool, rapidweaver);
+        QFETCH(QString, name);
+        Preferences::setBooleanValue(QStringLiteral("Rapidweaver_Compatible"), rapidweaver);
+        const QFileInfo parent(mDir->path());
+        const QFileInfo folder = MapExport::CreateImagesFolder(parent);
+        QCOMPARE(folder.fileName(), name);
+        QVERIFY(folder.isDir());
+        QFile kept(QDir(folder.absoluteFilePath()).filePath(QStringLiteral("kept.txt")));
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.close();
+        QCOMPARE(MapExport::CreateImagesFolder(parent).absoluteFilePath(), folder.absoluteFilePath());
+        QVERIFY(kept.exists());
+        QVERIFY(TestSupport::dialogs().messages.isEmpty());
+        QVERIFY(MapExport::CreateImagesFolder(QFileInfo()).filePath().isEmpty());
+    }
+
+    void imagesFolderThatCannotBeMadeShowsTheSystemError()
+    {
+        // A file stands where the page's folder should be.
+        QFile file(mDir->filePath(QStringLiteral("plain")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(file.fileName()));
+        QVERIFY(folder.filePath().isEmpty());
+        QCOMPARE(TestSupport::dialogs().messageTexts(),
+            QStringList(Localization::kCantCreateImagesFolder() + QStringLiteral("\n\n")
+                + FileCommands::kFileError_DestDoesNotExist()));
+    }
+
+    void readOnlyTargetFolderWritesNoPage()
+    {
+        const QFileInfo page = pageIn(QStringLiteral("site"));
+        QVERIFY(QFile::setPermissions(mDir->path(), kOpenFolder));
+        QVERIFY(QFile::setPermissions(page.absolutePath(), kReadOnlyFolder));
+        const std::shared_ptr<Picture> picture = colouredPicture(4, 3, Qt::red);
+        bool written = true;
+        {
+            AsOrdinaryUser user;
+            const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
+            if (!folder.filePath().isEmpty())
+                written = MapExport::writeSimpleMap(page, folder, QStringLiteral("<map>"), picture, 0, 75);
+            else
+                written = false;
+        }
+        QVERIFY(QFile::setPermissions(page.absolutePath(), kOpenFolder));
+        QVERIFY(!written);
+        QVERIFY(!page.exists());
+        QCOMPARE(TestSupport::dialogs().messageTexts(),
+            QStringList(Localization::kCantCreateImagesFolder() + QStringLiteral("\n\n")
+                + FileCommands::kFileError_AccessDenied()));
+
+        // With the images folder already there and writable, the page itself is refused.
+        QVERIFY(QDir(page.absolutePath()).mkdir(QStringLiteral("images")));
+        const QString images = QDir(page.absolutePath()).filePath(QStringLiteral("images"));
+        QVERIFY(QFile::setPermissions(images, kOpenFolder | QFileDevice::WriteOther));
+        QVERIFY(QFile::setPermissions(page.absolutePath(), kReadOnlyFolder));
+        TestSupport::dialogs().messages.clear();
+        {
+            AsOrdinaryUser user;
+            written = MapExport::writeSimpleMap(page, QFileInfo(images), QStringLiteral("<map>"), picture, 0, 75);
+        }
+        QVERIFY(QFile::setPermissions(page.absolutePath(), kOpenFolder));
+        QVERIFY(!written);
+        QVERIFY(!page.exists());
+        QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList(cantWrite()));
+    }
+
+    void simpleMapWritesPictureAndPage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("pictureName");
+        QTest::newRow("jpeg") << 0 << "zuno_css_imagemap.jpg";
+        QTest::newRow("png") << 1 << "zuno_css_imagemap.png";
+        QTest::newRow("unknown code as jpeg") << 2 << "zuno_css_imagemap.jpg";
+    }
+    void simpleMapWritesPictureAndPage()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, pictureName);
+        const QFileInfo page = pageIn(QStringLiteral("site"));
+        const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
+        const QString markup = QStringLiteral("<map name=\"m\">\n</map>\n<img src=\"<image>\" alt=\"\u20ac\">");
+        QVERIFY(MapExport::writeSimpleMap(page, folder, markup, colouredPicture(40, 30, Qt::blue), type, 50));
+        const QString picturePath = QDir(folder.absoluteFilePath()).filePath(pictureName);
+        const std::shared_ptr<Picture> readBack = Picture::OpenAsPicture(picturePath);
+        QVERIFY(readBack);
+        QCOMPARE(readBack->Width(), 40);
+        QCOMPARE(readBack->Height(), 30);
+        QString expected = PageTemplate::text();
+        PageTemplate::replaceFirst(expected, PageTemplate::kHtmlMarker,
+            QStringLiteral("<map name=\"m\">\n</map>\n<img src=\"images/") + pictureName
+                + QStringLiteral("\" alt=\"\u20ac\">"));
+        PageTemplate::replaceFirst(expected, PageTemplate::kCssMarker, QString());
+        QCOMPARE(fileBytes(page.absoluteFilePath()), PageTemplate::encode(expected));
+        QVERIFY(fileBytes(page.absoluteFilePath()).contains("alt=\"&#8364;\""));
+        // Readable by the web server that will serve it, like any file the user makes.
+        QVERIFY(page.permissions() & QFileDevice::ReadOther);
+        QVERIFY(TestSupport::dialogs().messages.isEmpty());
+    }
+
+    void qualityCountsForJpegOnly()
+    {
+        const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(mDir->path()));
+        const std::shared_ptr<Picture> picture = Picture::NewPicture(64, 64);
+        for (int y = 0; y < 64; ++y) {
+            picture->Graphics().setForeColor(QColor(y * 4, 255 - y * 4, (y * 37) % 256));
+            picture->Graphics().DrawLine(0, y, 63, 63 - y);
+        }
+        const QDir dir(folder.absoluteFilePath());
+        QByteArray jpeg[2];
+        QByteArray png[2];
+        const int qualities[2] = { 25, 100 };
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(MapExport::writeSimpleMap(QFileInfo(mDir->filePath(QStringLiteral("a.html"))), folder,
+                QStringLiteral("<image>"), picture, 0, qualities[i]));
+            jpeg[i] = fileBytes(dir.filePath(QStringLiteral("zuno_css_imagemap.jpg")));
+            QVERIFY(MapExport::writeSimpleMap(QFileInfo(mDir->filePath(QStringLiteral("a.html"))), folder,
+                QStringLiteral("<image>"), picture, 1, qualities[i]));
+            png[i] = fileBytes(dir.filePath(QStringLiteral("zuno_css_imagemap.png")));
+        }
+        QVERIFY(jpeg[0].size() < jpeg[1].size());
+        QVERIFY(!png[0].isEmpty());
+        QCOMPARE(png[0], png[1]);
+        // The second export wrote over the page and pictures of the first.
+        QCOMPARE(dir.entryList(QDir::Files).size(), 2);
+    }
+
+    void simpleMapWithoutPictureStillWritesThePage()
+    {
+        const QFileInfo page = pageIn(QStringLiteral("preview"));
+        const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
+        QVERIFY(MapExport::writeSimpleMap(page, folder, QStringLiteral("<img src=\"<image>\">"), nullptr, 0, 100));
+        QVERIFY(fileBytes(page.absoluteFilePath()).contains("<img src=\"images/zuno_css_imagemap.jpg\">"));
+        QVERIFY(QDir(folder.absoluteFilePath()).isEmpty());
+    }
+
+    void pictureThatCannotBeWrittenLeavesNoPage()
+    {
+        const QFileInfo page = pageIn(QStringLiteral("site"));
+        // A file named like the images folder: the folder "exists", but nothing can be written into it.
+        QFile blocker(QDir(page.absolutePath()).filePath(QStringLiteral("images")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
+        QVERIFY(!folder.filePath().isEmpty());
+        QVERIFY(
+            !MapExport::writeSimpleMap(page, folder, QStringLiteral("<image>"), colouredPicture(2, 2, Qt::red), 0, 75));
+        QVERIFY(!page.exists());
+        QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList(cantWrite()));
+
+        TestSupport::dialogs().messages.clear();
+        QVERIFY(!MapExport::writeEffectsMap(page, folder, QStringLiteral("url(<image>)"),
+            { colouredPicture(2, 2, Qt::red) }, { QStringLiteral("<div>") }, 1, 75, false));
+        QVERIFY(!page.exists());
+        QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList(cantWrite()));
+    }
+
+    void pageThatCannotBeWrittenIsReported()
+    {
+        const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(mDir->path()));
+        QVERIFY(QDir(mDir->path()).mkdir(QStringLiteral("index.html"))); // a folder where the page goes
+        const QFileInfo page(mDir->filePath(QStringLiteral("index.html")));
+        QVERIFY(
+            !MapExport::writeSimpleMap(page, folder, QStringLiteral("<image>"), colouredPicture(2, 2, Qt::red), 1, 75));
+        QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList(cantWrite()));
+        QVERIFY(page.isDir());
+    }
+
+    void effectsMapNumbersPicturesInStyleSheetOrder()
+    {
+        const QFileInfo page = pageIn(QStringLiteral("site"));
+        const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
+        const QList<std::shared_ptr<Picture>> pictures { colouredPicture(30, 20, Qt::white),
+            colouredPicture(1, 1, Qt::red), colouredPicture(2, 2, Qt::green), colouredPicture(3, 3, Qt::blue) };
+        const QString css = QStringLiteral("a url(<image>);\nb url('<image>');\nc url('<image>');\nd url('<image>');");
+        const QStringList body { QStringLiteral("<div id=\"zuno_css_map\">"), QStringLiteral("</div>") };
+        QVERIFY(MapExport::writeEffectsMap(page, folder, css, pictures, body, 1, 75, false));
+        const QDir dir(folder.absoluteFilePath());
+        for (int k = 0; k < 4; ++k) {
+            const std::shared_ptr<Picture> read
+                = Picture::OpenAsPicture(dir.filePath(QStringLiteral("zuno_css_imagemap%1.png").arg(k)));
+            QVERIFY(read);
+            QCOMPARE(read->Width(), pictures.at(k)->Width());
+        }
+        QString expected = PageTemplate::text();
+        PageTemplate::replaceFirst(expected, PageTemplate::kCssMarker,
+            QStringLiteral("a url(images/zuno_css_imagemap0.png);\nb url('images/zuno_css_imagemap1.png');\n"
+                           "c url('images/zuno_css_imagemap2.png');\nd url('images/zuno_css_imagemap3.png');"));
+        PageTemplate::replaceFirst(
+            expected, PageTemplate::kHtmlMarker, QStringLiteral("<div id=\"zuno_css_map\">\n</div>"));
+        QCOMPARE(fileBytes(page.absoluteFilePath()), PageTemplate::encode(expected));
+    }
+
+    void effectsMapWithoutBackgroundNamesAFileItDoesNotWrite()
+    {
+        const QFileInfo page = pageIn(QStringLiteral("site"));
+        Preferences::setBooleanValue(QStringLiteral("Rapidweaver_Compatible"), true);
+        const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
+        QVERIFY(MapExport::writeEffectsMap(page, folder, QStringLiteral("url(<image>) url('<image>')"),
+            { nullptr, colouredPicture(2, 2, Qt::red) }, {}, 0, 75, false));
+        QCOMPARE(QDir(folder.absoluteFilePath()).entryList(QDir::Files),
+            QStringList(QStringLiteral("zuno_css_imagemap1.jpg")));
+        QVERIFY(fileBytes(page.absoluteFilePath())
+                    .contains("url(assets/zuno_css_imagemap0.jpg) url('assets/zuno_css_imagemap1.jpg')"));
+    }
+
+    void secondEffectsExportSendsSameNamedPicturesToTheTrash()
+    {
+        PrivateHome home;
+        const QFileInfo page = pageIn(QStringLiteral("site"));
+        const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
+        const QString css = QStringLiteral("<image><image><image>");
+        QVERIFY(MapExport::writeEffectsMap(page, folder, css,
+            { colouredPicture(5, 5, Qt::red), colouredPicture(6, 6, Qt::red), colouredPicture(7, 7, Qt::red) }, {}, 1,
+            75, false));
+        QVERIFY(MapExport::writeEffectsMap(
+            page, folder, css, { colouredPicture(8, 8, Qt::red), colouredPicture(9, 9, Qt::red) }, {}, 1, 75, false));
+        const QDir dir(folder.absoluteFilePath());
+        QCOMPARE(dir.entryList(QDir::Files).size(), 3); // the first export's third picture stays
+        QCOMPARE(Picture::OpenAsPicture(dir.filePath(QStringLiteral("zuno_css_imagemap1.png")))->Width(), 9);
+        QCOMPARE(Picture::OpenAsPicture(dir.filePath(QStringLiteral("zuno_css_imagemap2.png")))->Width(), 7);
+        const QDir trash(Trash::homeTrashFolder() + QStringLiteral("/files"));
+        QCOMPARE(trash.entryList(QDir::Files).size(), 2);
+        QCOMPARE(TestSupport::dialogs().beeps, 0);
+    }
+
+    void trashThatFailsBeepsAndWritesOver()
+    {
+        PrivateHome home;
+        // A file where the trash should be: no trash can be made.
+        QVERIFY(QDir().mkpath(QFileInfo(Trash::homeTrashFolder()).absolutePath()));
+        QFile blocker(Trash::homeTrashFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QFileInfo page = pageIn(QStringLiteral("site"));
+        const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
+        QVERIFY(MapExport::writeEffectsMap(
+            page, folder, QStringLiteral("<image>"), { colouredPicture(5, 5, Qt::red) }, {}, 1, 75, false));
+        QVERIFY(MapExport::writeEffectsMap(
+            page, folder, QStringLiteral("<image>"), { colouredPicture(6, 6, Qt::red) }, {}, 1, 75, false));
+        QCOMPARE(TestSupport::dialogs().beeps, 1);
+        QCOMPARE(
+            Picture::OpenAsPicture(QDir(folder.absoluteFilePath()).filePath(QStringLiteral("zuno_css_imagemap0.png")))
+                ->Width(),
+            6);
+    }
+
+    void previewPicturesNeverCollideAndNeverGoToTheTrash()
+    {
+        PrivateHome home;
+        const QFileInfo page = pageIn(QStringLiteral("preview"));
+        const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
+        constexpr int kPictures = 200;
+        QList<std::shared_ptr<Picture>> pictures;
+        QString css;
+        for (int k = 0; k < kPictures; ++k) {
+            pictures.append(colouredPicture(1, 1, Qt::red));
+            css += QStringLiteral("url('<image>')\n");
+        }
+        for (int round = 0; round < 2; ++round)
+            QVERIFY(MapExport::writeEffectsMap(page, folder, css, pictures, {}, 0, 100, true));
+        const QDir dir(folder.absoluteFilePath());
+        QCOMPARE(dir.entryList(QDir::Files).size(), 2 * kPictures);
+        QVERIFY(!QFileInfo::exists(Trash::homeTrashFolder()));
+        // Every placeholder of the last preview names one of its own files.
+        const QString text = QString::fromLatin1(fileBytes(page.absoluteFilePath()));
+        static const QRegularExpression path(QStringLiteral("url\\('images/(zuno_css_imagemap(\\d+)\\.jpg)'\\)"));
+        QSet<QString> named;
+        for (auto match = path.globalMatch(text); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            QVERIFY(m.captured(2).toInt() <= 99999);
+            QVERIFY(dir.exists(m.captured(1)));
+            named.insert(m.captured(1));
+        }
+        QCOMPARE(named.size(), kPictures);
+    }
+};
+
+PW_TEST_MAIN(tst_MapExport)
+#include "tst_MapExport.moc"

@@ -1,0 +1,64 @@
+// The page template: its exact text, first-occurrence replacement, and the ISO-8859-1 encoding with
+// character references.
+#include "mapio/PageTemplate.h"
+#include "support/TestMain.h"
+
+class tst_PageTemplate : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void templateIsTheDeclaredSixteenLines()
+    {
+        const QString text = PageTemplate::text();
+        QCOMPARE(text.size(), 316);
+        const QStringList lines = text.split(QLatin1Char('\r'));
+        QCOMPARE(lines.size(), 16);
+        QVERIFY(!text.contains(QLatin1Char('\n')));
+        QCOMPARE(lines.at(0), QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\""));
+        QCOMPARE(lines.at(1), QStringLiteral("        \"http://www.w3.org/TR/html4/loose.dtd\">"));
+        QCOMPARE(lines.at(4), QStringLiteral("\t<title>ZUNO Plotweave</title>"));
+        QCOMPARE(lines.at(5),
+            QStringLiteral("\t<meta http-equiv=\"content-Type\" content=\"text/html; charset=iso-8859-1\">"));
+        QCOMPARE(lines.at(6), PageTemplate::kCssMarker);
+        QCOMPARE(lines.at(12), PageTemplate::kHtmlMarker);
+        QCOMPARE(lines.mid(7, 5),
+            QStringList({ QStringLiteral("</head>"), QString(), QString(), QStringLiteral("<body>"), QString() }));
+        QCOMPARE(lines.mid(13), QStringList({ QString(), QStringLiteral("</body>"), QStringLiteral("</html>") }));
+    }
+
+    void replaceFirstReplacesOnlyTheFirst()
+    {
+        QString text = QStringLiteral("a <image> b <image>");
+        QVERIFY(PageTemplate::replaceFirst(text, PageTemplate::kImagePlaceholder, QStringLiteral("images/x.jpg")));
+        QCOMPARE(text, QStringLiteral("a images/x.jpg b <image>"));
+        QString none = QStringLiteral("nothing here");
+        QVERIFY(!PageTemplate::replaceFirst(none, PageTemplate::kImagePlaceholder, QStringLiteral("x")));
+        QCOMPARE(none, QStringLiteral("nothing here"));
+    }
+
+    void encode_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii and line ends")
+            << QStringLiteral("<a href=\"x\">\r\n\t") << QByteArray("<a href=\"x\">\r\n\t");
+        QTest::newRow("latin-1 letters as bytes")
+            << QStringLiteral("Caf\u00e9 \u00ff\u00a0") << QByteArray("Caf\xe9 \xff\xa0");
+        QTest::newRow("euro") << QStringLiteral("\u20ac5") << QByteArray("&#8364;5");
+        QTest::newRow("japanese") << QStringLiteral("\u65e5\u672c") << QByteArray("&#26085;&#26412;");
+        QTest::newRow("beyond the BMP as one reference")
+            << QString::fromUcs4(U"a\U00020000b") << QByteArray("a&#131072;b");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("x") << QByteArray("&#65533;x");
+        QTest::newRow("C1 control not a byte") << QString(QChar(0x85)) << QByteArray("&#133;");
+        QTest::newRow("empty") << QString() << QByteArray();
+    }
+    void encode()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(PageTemplate::encode(text), bytes);
+    }
+};
+
+PW_TEST_MAIN(tst_PageTemplate)
+#include "tst_PageTemplate.moc"

@@ -1,0 +1,202 @@
+// The export options sheet: the choices it opens with, keeping its controls in step, the options of Next,
+// the preferences it keeps however it closes, and the floating windows stepping aside while it shows.
+#include "controls/EnhanceSlider.h"
+#include "core/Localization.h"
+#include "core/Preferences.h"
+#include "mapio/FloatingWindows.h"
+#include "mapio/WNDExport.h"
+#include "support/Fakes.h"
+#include "support/TestMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class RecordingFloatingWindows final : public FloatingWindows {
+public:
+    QStringList calls;
+    void hideAll() override { calls.append(QStringLiteral("hide")); }
+    void showAll() override { calls.append(QStringLiteral("show")); }
+};
+
+template <typename T> T* control(QDialog& sheet, const char* name)
+{
+    T* found = sheet.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+}
+
+class tst_WNDExport : public QObject {
+    Q_OBJECT
+
+    QWidget mWindow;
+    RecordingFloatingWindows mFloating;
+
+private Q_SLOTS:
+    void init()
+    {
+        TestSupport::installFakes();
+        Preferences::resetForTests();
+        mFloating.calls.clear();
+    }
+
+    void opensWithDefaultsAndTheDocumentsMapKind_data()
+    {
+        QTest::addColumn<int>("mapKind");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("simple") << 0 << Localization::kExportHTMLError();
+        QTest::newRow("effects") << 1 << Localization::kExportCSSError();
+    }
+    void opensWithDefaultsAndTheDocumentsMapKind()
+    {
+        QFETCH(int, mapKind);
+        QFETCH(QString, warning);
+        WNDExport sheet(&mWindow, &mFloating);
+        QCOMPARE(sheet.windowTitle(), QStringLiteral("Export Image Map"));
+        QCOMPARE(sheet.size(), QSize(488, 278));
+        QCOMPARE(sheet.windowModality(), Qt::WindowModal);
+        QCOMPARE(sheet.parentWidget(), &mWindow);
+        TestSupport::dialogs().modalHandlers.enqueue([&](QDialog& shown) {
+            [&] {
+                QCOMPARE(&shown, &sheet);
+                QCOMPARE(control<QComboBox>(shown, "popSaveAs")->currentIndex(), mapKind);
+                QCOMPARE(control<QLabel>(shown, "txtError")->text(), warning);
+                QCOMPARE(control<QComboBox>(shown, "popImageType")->currentText(), QStringLiteral("JPEG"));
+                QCOMPARE(control<QComboBox>(shown, "popQuality")->currentText(), QStringLiteral("High"));
+                QVERIFY(control<QComboBox>(shown, "popQuality")->isVisibleTo(&shown));
+                QCOMPARE(control<QLineEdit>(shown, "txtQuality")->text(), QStringLiteral("75"));
+                QCOMPARE(control<EnhanceSlider>(shown, "SldQuality")->value(), 75);
+                QVERIFY(control<QCheckBox>(shown, "chkReveal")->isChecked());
+                QVERIFY(!control<QLabel>(shown, "Canvas1")->pixmap().isNull());
+                QVERIFY(!control<QLabel>(shown, "Canvas2")->pixmap().isNull());
+                QVERIFY(control<QPushButton>(shown, "PBNext")->isDefault());
+                QCOMPARE(mFloating.calls, QStringList(QStringLiteral("hide")));
+            }();
+            control<QPushButton>(shown, "PBCancel")->click();
+            return shown.result();
+        });
+        QCOMPARE(sheet.SHowMe(mapKind), int(QDialog::Rejected));
+        QCOMPARE(TestSupport::dialogs().modalHandlers.size(), 0);
+        QCOMPARE(mFloating.calls, QStringList({ QStringLiteral("hide"), QStringLiteral("show") }));
+        QVERIFY(TestSupport::dialogs().messages.isEmpty());
+        QVERIFY(TestSupport::desktop().quitRequests.isEmpty());
+    }
+
+    void pictureTypeShowsTheQualityForJpegOnly()
+    {
+        WNDExport sheet(&mWindow, nullptr);
+        auto* type = control<QComboBox>(sheet, "popImageType");
+        auto* quality = control<QComboBox>(sheet, "popQuality");
+        auto* label = control<QLabel>(sheet, "LblQuality");
+        type->setCurrentIndex(1);
+        QVERIFY(!quality->isVisibleTo(&sheet));
+        QVERIFY(!label->isVisibleTo(&sheet));
+        type->setCurrentIndex(0);
+        QVERIFY(quality->isVisibleTo(&sheet));
+        QVERIFY(label->isVisibleTo(&sheet));
+    }
+
+    void qualityFieldAndSliderFollowEachOther()
+    {
+        WNDExport sheet(&mWindow, nullptr);
+        auto* quality = control<QComboBox>(sheet, "popQuality");
+        auto* field = control<QLineEdit>(sheet, "txtQuality");
+        auto* slider = control<EnhanceSlider>(sheet, "SldQuality");
+        quality->setCurrentIndex(0);
+        QCOMPARE(field->text(), QStringLiteral("25"));
+        QCOMPARE(slider->value(), 25);
+        slider->setValue(60);
+        QCOMPARE(field->text(), QStringLiteral("60"));
+        QCOMPARE(slider->value(), 60);
+        field->setText(QStringLiteral("9x"));
+        QCOMPARE(slider->value(), 9);
+    }
+
+    void nextHandsOverTheChoicesAndKeepsThem()
+    {
+        WNDExport sheet(&mWindow, &mFloating);
+        TestSupport::dialogs().modalHandlers.enqueue([](QDialog& shown) {
+            control<QComboBox>(shown, "popSaveAs")->setCurrentIndex(1);
+            control<QComboBox>(shown, "popImageType")->setCurrentIndex(1);
+            control<QComboBox>(shown, "popQuality")->setCurrentIndex(0);
+            control<QCheckBox>(shown, "chkReveal")->setChecked(false);
+            control<QPushButton>(shown, "PBNext")->click();
+            return shown.result();
+        });
+        QCOMPARE(sheet.SHowMe(0), int(QDialog::Accepted));
+        const ExportOptions options = sheet.options();
+        QCOMPARE(options.mapKind, 1);
+        QCOMPARE(options.pictureType, 1);
+        QCOMPARE(options.quality, 25);
+        QCOMPARE(options.reveal, false);
+        QCOMPARE(Preferences::BooleanValue(QStringLiteral("Export_Reveal_On_Disk"), true), false);
+        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), -1), 1);
+        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Quality"), -1), 0);
+        QCOMPARE(mFloating.calls, QStringList({ QStringLiteral("hide"), QStringLiteral("show") }));
+    }
+
+    void everyCloseKeepsTheChoices_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("ended by the seam") << "seam";
+    }
+    void everyCloseKeepsTheChoices()
+    {
+        QFETCH(QString, how);
+        WNDExport sheet(&mWindow, &mFloating);
+        TestSupport::dialogs().modalHandlers.enqueue([how](QDialog& shown) {
+            control<QComboBox>(shown, "popImageType")->setCurrentIndex(1);
+            control<QComboBox>(shown, "popQuality")->setCurrentIndex(3);
+            if (how == u"cancel")
+                control<QPushButton>(shown, "PBCancel")->click();
+            else if (how == u"escape")
+                QTest::keyClick(&shown, Qt::Key_Escape);
+            return int(QDialog::Rejected);
+        });
+        QCOMPARE(sheet.SHowMe(1), int(QDialog::Rejected));
+        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), -1), 1);
+        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Quality"), -1), 3);
+        QCOMPARE(Preferences::BooleanValue(QStringLiteral("Export_Reveal_On_Disk"), false), true);
+        QCOMPARE(mFloating.calls, QStringList({ QStringLiteral("hide"), QStringLiteral("show") }));
+    }
+
+    void opensWithTheKeptChoices_data()
+    {
+        QTest::addColumn<int>("storedType");
+        QTest::addColumn<int>("storedQuality");
+        QTest::addColumn<bool>("storedReveal");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("quality");
+        QTest::newRow("kept") << 1 << 3 << false << 1 << 3;
+        QTest::newRow("out of range gives the defaults") << 7 << -2 << true << 0 << 2;
+    }
+    void opensWithTheKeptChoices()
+    {
+        QFETCH(int, storedType);
+        QFETCH(int, storedQuality);
+        QFETCH(bool, storedReveal);
+        QFETCH(int, type);
+        QFETCH(int, quality);
+        Preferences::setIntegerValue(QStringLiteral("Save_Image_Type"), storedType);
+        Preferences::setIntegerValue(QStringLiteral("Save_Image_Quality"), storedQuality);
+        Preferences::setBooleanValue(QStringLiteral("Export_Reveal_On_Disk"), storedReveal);
+        WNDExport sheet(&mWindow, nullptr);
+        QCOMPARE(control<QComboBox>(sheet, "popImageType")->currentIndex(), type);
+        QCOMPARE(control<QComboBox>(sheet, "popQuality")->currentIndex(), quality);
+        QCOMPARE(control<QComboBox>(sheet, "popQuality")->isVisibleTo(&sheet), type == 0);
+        QCOMPARE(control<QLineEdit>(sheet, "txtQuality")->text(), QString::number((quality + 1) * 25));
+        QCOMPARE(control<QCheckBox>(sheet, "chkReveal")->isChecked(), storedReveal);
+    }
+};
+
+PW_TEST_MAIN(tst_WNDExport)
+#include "tst_WNDExport.moc"
