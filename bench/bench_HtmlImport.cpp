@@ -1,12 +1,14 @@
 // The HTML map import on pages of 1,000, 10,000 and 100,000 areas (rect, circle and poly in turn, every
 // attribute on a line of its own): reading and decoding the file alone, that plus the scan to area records,
-// and the whole import up to the shapes. Prints the growth per tenfold size and the ratio to reading alone.
+// the whole import up to the shapes, and the canvas's LoadHTML on a fresh canvas. Prints the growth per tenfold size
+// and the ratio to reading alone.
+#include "canvas/DrawingCanvas.h"
 #include "mapio/HTMLMapImport.h"
 #include "mapio/HTMLPage.h"
 #include "mapio/HTMLParse.h"
 #include "shapes/sItem.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -115,6 +117,17 @@ void BM_ImportToShapes(benchmark::State& state)
     }
 }
 
+void BM_LoadHTML(benchmark::State& state)
+{
+    const QFileInfo& file = pages().file(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        DrawingCanvas canvas;
+        if (!canvas.LoadHTML(readPage(file), file) || canvas.shapes.size() != size_t(state.range(0)))
+            std::abort();
+        benchmark::DoNotOptimize(canvas.shapes.data());
+    }
+}
+
 // The machine is shared: each is repeated and the figures use the fastest repetition.
 double fastest(const std::vector<double>& times)
 {
@@ -131,6 +144,7 @@ double fastest(const std::vector<double>& times)
 PW_BENCH(BM_ReadDecode);
 PW_BENCH(BM_ParseToRecords);
 PW_BENCH(BM_ImportToShapes);
+PW_BENCH(BM_LoadHTML);
 
 class GrowthReporter : public benchmark::ConsoleReporter {
 public:
@@ -146,7 +160,7 @@ public:
     void printSummary() const
     {
         const auto reading = mTimes.find("BM_ReadDecode");
-        for (const char* name : { "BM_ParseToRecords", "BM_ImportToShapes" }) {
+        for (const char* name : { "BM_ParseToRecords", "BM_ImportToShapes", "BM_LoadHTML" }) {
             const auto times = mTimes.find(name);
             if (times == mTimes.end() || reading == mTimes.end())
                 continue;
@@ -169,7 +183,9 @@ private:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     // One import of each page first, so that whichever runs first does not pay for the allocator's growth.
     for (int count : kSizes) {

@@ -18,6 +18,7 @@ class CanvasGuide;
 class Graphics;
 class Picture;
 class PolygonPointMove;
+class QFileInfo;
 class QMimeData;
 class ShapeMoveAction;
 class UndoableAction;
@@ -31,6 +32,7 @@ class sRectangle;
 //   DrawingCanvas_Background.cpp  the background picture, its chooser, drops and the crop tool
 //   DrawingCanvas_Undo.cpp        the undo provider
 //   mapio/DrawingCanvas_ProjectFile.cpp  the map element of the project file
+//   mapio/DrawingCanvas_HTML.cpp         the HTML map import
 // Mouse, keyboard, dragging, clipboard and the recorded list edits join as DrawingCanvas_<Concern>.cpp
 // beside these. The platform event handlers of those concerns are named Event_<Event> (Event_MouseDrag,
 // Event_KeyDown) so that they do not clash with the signals named after the canvas's own events.
@@ -189,6 +191,14 @@ public:
     int32_t transportType() const override { return 0; }
     // The map element "shapes" of the project file.
     QDomElement AsXMLElement() const override;
+
+    // ---- HTML map import (mapio/DrawingCanvas_HTML.cpp) ----
+
+    // Takes over the first map of a page: its shapes on top of the drawing order, its name, its default link
+    // and its picture (resolved against the page file; without a file no picture is looked for), recording
+    // nothing for undo. False with nothing changed for a text that is no HTML page; false after the no-map
+    // message for a page without a map (the zoom is 1 by then).
+    bool LoadHTML(const QString& text, const QFileInfo& file);
 
 Q_SIGNALS:
     // The canvas's events, in their declared order.
