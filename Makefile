@@ -22,6 +22,7 @@ build-asan: deps
 
 test: build-asan
 	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) bash scripts/fuzz-import.sh 30
 
 bench: build-release
 	@for b in $(RELEASE_DIR)/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done

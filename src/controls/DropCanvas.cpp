@@ -2,13 +2,14 @@
 #include "controls/DropCanvas.h"
 
 #include "controls/PictureEffects.h"
+#include "core/FileCommands.h"
+#include "core/Localization.h"
+#include "core/Resources.h"
 #include "framework/ControlOpen.h"
 #include "framework/Graphics.h"
 #include "framework/MouseClick.h"
 #include "framework/Seams.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -19,44 +20,12 @@
 
 namespace {
 
-QString resourcePath(const QString& name)
-{
-    const QDir dir(QCoreApplication::applicationDirPath());
-    for (const QString& folder : { QStringLiteral("resources"), QStringLiteral("../resources") }) {
-        const QString path = dir.filePath(folder + QLatin1Char('/') + name);
-        if (QFileInfo::exists(path))
-            return path;
-    }
-    return QString();
-}
-
-std::shared_ptr<Picture> resourcePicture(const QString& name)
-{
-    std::shared_ptr<Picture> picture = Picture::OpenAsPicture(resourcePath(name));
-    return picture ? picture : Picture::NewPicture(32, 32);
-}
-
-std::shared_ptr<Picture> resourcePNGPicture(const QString& name)
-{
-    std::shared_ptr<Picture> picture = Picture::OpenAsPictureWithMask(resourcePath(name));
-    return picture ? picture : Picture::NewPicture(10, 10);
-}
-
-QString extension(const QString& path)
-{
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0 || name.size() - dot - 1 >= 10)
-        return QString();
-    return name.mid(dot + 1);
-}
-
 // The image file types the well takes from a drop.
 bool isImageFile(const QString& path)
 {
     static const QStringList extensions { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
         QStringLiteral("gif") };
-    return extensions.contains(extension(path), Qt::CaseInsensitive);
+    return extensions.contains(FileCommands::ExtractExtension(path), Qt::CaseInsensitive);
 }
 
 QString droppedFile(const QMimeData& mime)
@@ -85,7 +54,7 @@ void DropCanvas::SetPicture(const std::shared_ptr<Picture>& picture)
 
 std::shared_ptr<Picture> DropCanvas::ReadPictureFile(const QString& path)
 {
-    if (extension(path).compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+    if (FileCommands::ExtractExtension(path).compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
         return Picture::OpenAsPictureWithMask(path);
     return Picture::OpenAsPicture(path);
 }
@@ -102,10 +71,10 @@ bool DropCanvas::event(QEvent* event)
 void DropCanvas::OpenControl()
 {
     setAcceptDrops(true);
-    NoPic = resourcePicture(QStringLiteral("nopicture.gif"));
+    NoPic = Resources::GetPicture(QStringLiteral("nopicture.gif"));
     if (NoPic)
         NoPic->setWhiteIsTransparent(true);
-    mRemoveButton = resourcePNGPicture(QStringLiteral("remove_picture.png"));
+    mRemoveButton = Resources::GetPNGPicture(QStringLiteral("remove_picture.png"));
 }
 
 void DropCanvas::paintEvent(QPaintEvent*)
@@ -145,7 +114,7 @@ void DropCanvas::MouseDown(int32_t x, int32_t y)
         return;
     }
     FileRequest request;
-    request.prompt = QStringLiteral("Select an image file...");
+    request.prompt = Localization::kSelectImageFile();
     request.filters = QStringList { QStringLiteral("images (*.jpg *.jpeg *.gif *.png)") };
     request.parent = this;
     const QString path = Seams::dialogs().chooseOpenFile(request);

@@ -1,6 +1,7 @@
 // One tab of the tab strip and the finished picture it builds of itself.
 #include "controls/TabData.h"
 
+#include "core/StringFunctions.h"
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/RuntimeException.h"
@@ -11,21 +12,6 @@
 
 namespace {
 Q_LOGGING_CATEGORY(lcControls, "plotweave.controls")
-
-QString truncString(const QString& text, int32_t width, const QFont& font)
-{
-    const QFontMetricsF metrics(font);
-    if (metrics.horizontalAdvance(text) <= width)
-        return text;
-    const int32_t length = int32_t(text.size());
-    for (int32_t n = 2; n <= length; ++n) {
-        const int32_t half = (length - n) / 2;
-        const QString candidate = text.left(half) + QStringLiteral("...") + text.right(half);
-        if (metrics.horizontalAdvance(candidate) < width)
-            return candidate;
-    }
-    return QString();
-}
 }
 
 TabData::TabData() = default;
@@ -94,7 +80,7 @@ std::shared_ptr<Picture> TabData::Image()
         x = captionStart + 4;
     }
 
-    const QString caption = truncString(Label, TabWidth - captionStart, g.font());
+    const QString caption = StringFunctions::TruncString(Label, TabWidth - captionStart, true, g.TextFont(), g.TextSize());
     int32_t textX = 0;
     if (LabelAlign == 0)
         textX = Numbers::toInt32(TabWidth - g.StringWidth(caption)) / 2;

@@ -68,6 +68,83 @@ struct Ellipse {
     }
 };
 
+// A rectangle with corners cut along the ellipse arcW x arcH, row by row.
+struct RoundRect {
+    int64_t x, y, w, h;
+    Ellipse corner; // the ellipse inscribed in (0, 0, arcW, arcH)
+    int64_t arcW, arcH;
+
+    RoundRect(int64_t x, int64_t y, int64_t w, int64_t h, int64_t aw, int64_t ah)
+        : x(x)
+        , y(y)
+        , w(w)
+        , h(h)
+        , corner(0, 0, std::clamp<int64_t>(aw, 0, w), std::clamp<int64_t>(ah, 0, h))
+        , arcW(std::clamp<int64_t>(aw, 0, w))
+        , arcH(std::clamp<int64_t>(ah, 0, h))
+    {
+    }
+
+    bool row(int64_t j, int64_t& i0, int64_t& i1) const
+    {
+        if (w <= 0 || h <= 0 || j < y || j >= y + h)
+            return false;
+        const int64_t r = j - y;
+        int64_t inset = 0;
+        if (arcW > 0 && arcH > 0) {
+            // Rows in the top or bottom half of the corner ellipse are cut; the ellipse is symmetric, so
+            // the right end mirrors the left one.
+            int64_t ellipseRow = -1;
+            if (2 * r + 1 < arcH)
+                ellipseRow = r;
+            else if (2 * (h - 1 - r) + 1 < arcH)
+                ellipseRow = arcH - h + r;
+            if (ellipseRow >= 0) {
+                int64_t e0 = 0, e1 = 0;
+                inset = corner.row(ellipseRow, e0, e1) ? std::min(e0, arcW / 2) : arcW / 2;
+            }
+        }
+        i0 = x + inset;
+        i1 = x + w - 1 - inset;
+        return i0 <= i1;
+    }
+};
+
+// The pixels of a shape given row by row (its row(j, i0, i1) gives pixels i0 .. i1 of row j), rows top to
+// bottom within the clip.
+template <typename Rows>
+std::vector<QRect> filledRows(const Rows& shape, int64_t top, int64_t bottom, const QRect& clip)
+{
+    std::vector<QRect> rects;
+    const int64_t to = std::min<int64_t>(bottom, clip.bottom());
+    for (int64_t j = std::max<int64_t>(top, clip.top()); j <= to; ++j) {
+        int64_t i0 = 0, i1 = 0;
+        if (shape.row(j, i0, i1))
+            addRect(rects, i0, j, i1 + 1, j + 1, clip);
+    }
+    return rects;
+}
+
+// The outer shape less the inner one, row by row: a frame.
+template <typename Rows>
+std::vector<QRect> framedRows(const Rows& outer, const Rows& inner, int64_t top, int64_t bottom, const QRect& clip)
+{
+    std::vector<QRect> rects;
+    const int64_t to = std::min<int64_t>(bottom, clip.bottom());
+    for (int64_t j = std::max<int64_t>(top, clip.top()); j <= to; ++j) {
+        int64_t o0 = 0, o1 = 0, n0 = 0, n1 = 0;
+        if (!outer.row(j, o0, o1))
+            continue;
+        if (inner.row(j, n0, n1)) {
+            addRect(rects, o0, j, n0, j + 1, clip);
+            addRect(rects, n1 + 1, j, o1 + 1, j + 1, clip);
+        } else {
+            addRect(rects, o0, j, o1 + 1, j + 1, clip);
+        }
+    }
+    return rects;
+}
+
 struct Point64 {
     int64_t x, y;
 };
@@ -174,11 +251,27 @@ QRect Graphics::bounds() const
 template <typename Paint> void Graphics::paint(Paint&& paintWith)
 {
     if (mBorrowed) {
-        mBorrowed->save();
-        mBorrowed->setRenderHint(QPainter::Antialiasing, false);
-        mBorrowed->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        paintWith(*mBorrowed);
-        mBorrowed->restore();
+        // Only what the operations change is put back: a full save() and restore() costs as much as drawing a
+        // small picture, and a canvas paint draws hundreds of them.
+        QPainter& painter = *mBorrowed;
+        const QPainter::RenderHints hints = painter.renderHints();
+        const QPainter::CompositionMode mode = painter.compositionMode();
+        const QPen pen = painter.pen();
+        const QFont font = painter.font();
+        if (hints.testFlag(QPainter::Antialiasing))
+            painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paintWith(painter);
+        const QPainter::RenderHints now = painter.renderHints();
+        if (now != hints) {
+            painter.setRenderHints(now & ~hints, false);
+            painter.setRenderHints(hints & ~now, true);
+        }
+        painter.setCompositionMode(mode);
+        if (painter.pen() != pen)
+            painter.setPen(pen);
+        if (painter.font() != font)
+            painter.setFont(font);
         return;
     }
     if (!mImage || mImage->isNull())
@@ -238,16 +331,7 @@ void Graphics::FillOval(int32_t x, int32_t y, int32_t width, int32_t height)
     if (width <= 0 || height <= 0)
         return;
     const Ellipse oval(x, y, width, height);
-    const QRect clip = bounds();
-    std::vector<QRect> rects;
-    const int64_t from = std::max<int64_t>(oval.top, clip.top());
-    const int64_t to = std::min<int64_t>(oval.bottom, clip.bottom());
-    for (int64_t j = from; j <= to; ++j) {
-        int64_t i0 = 0, i1 = 0;
-        if (oval.row(j, i0, i1))
-            addRect(rects, i0, j, i1 + 1, j + 1, clip);
-    }
-    fillRects(rects);
+    fillRects(filledRows(oval, oval.top, oval.bottom, bounds()));
 }
 
 void Graphics::DrawOval(int32_t x, int32_t y, int32_t width, int32_t height)
@@ -261,22 +345,29 @@ void Graphics::DrawOval(int32_t x, int32_t y, int32_t width, int32_t height)
     const Ellipse outer(x, y, width, height);
     const Ellipse inner(int64_t(x) + mPenWidth, int64_t(y) + mPenHeight, int64_t(width) - 2 * mPenWidth,
         int64_t(height) - 2 * mPenHeight);
-    const QRect clip = bounds();
-    std::vector<QRect> rects;
-    const int64_t from = std::max<int64_t>(outer.top, clip.top());
-    const int64_t to = std::min<int64_t>(outer.bottom, clip.bottom());
-    for (int64_t j = from; j <= to; ++j) {
-        int64_t o0 = 0, o1 = 0, n0 = 0, n1 = 0;
-        if (!outer.row(j, o0, o1))
-            continue;
-        if (inner.row(j, n0, n1)) {
-            addRect(rects, o0, j, n0, j + 1, clip);
-            addRect(rects, n1 + 1, j, o1 + 1, j + 1, clip);
-        } else {
-            addRect(rects, o0, j, o1 + 1, j + 1, clip);
-        }
+    fillRects(framedRows(outer, inner, outer.top, outer.bottom, bounds()));
+}
+
+void Graphics::FillRoundRect(int32_t x, int32_t y, int32_t width, int32_t height, int32_t arcWidth, int32_t arcHeight)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const RoundRect shape(x, y, width, height, arcWidth, arcHeight);
+    fillRects(filledRows(shape, y, int64_t(y) + height - 1, bounds()));
+}
+
+void Graphics::DrawRoundRect(int32_t x, int32_t y, int32_t width, int32_t height, int32_t arcWidth, int32_t arcHeight)
+{
+    if (width <= 0 || height <= 0 || mPenWidth <= 0 || mPenHeight <= 0)
+        return;
+    if (2 * int64_t(mPenWidth) >= width || 2 * int64_t(mPenHeight) >= height) {
+        FillRoundRect(x, y, width, height, arcWidth, arcHeight);
+        return;
     }
-    fillRects(rects);
+    const RoundRect outer(x, y, width, height, arcWidth, arcHeight);
+    const RoundRect inner(int64_t(x) + mPenWidth, int64_t(y) + mPenHeight, int64_t(width) - 2 * mPenWidth,
+        int64_t(height) - 2 * mPenHeight, int64_t(arcWidth) - 2 * mPenWidth, int64_t(arcHeight) - 2 * mPenHeight);
+    fillRects(framedRows(outer, inner, y, int64_t(y) + height - 1, bounds()));
 }
 
 void Graphics::FillPolygon(std::span<const int32_t> list)
@@ -371,7 +462,8 @@ void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, int32_t x, i
         from = QRectF(image.rect());
     }
     paint([&](QPainter& painter) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled);
+        if (painter.testRenderHint(QPainter::SmoothPixmapTransform) != scaled)
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled);
         painter.drawImage(target, image, from);
     });
 }

@@ -67,6 +67,11 @@ public:
     void FillPolygon(std::span<const int32_t> points);
     void DrawPolygon(std::span<const int32_t> points);
     void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // Rounded rectangles: each corner follows a quarter of the ellipse arcWidth x arcHeight (capped at the
+    // rectangle's size; 0 gives square corners), sampled at pixel centres like ovals. The frame is the shape
+    // less the one inset by the pen, whose arcs are smaller by twice the pen.
+    void FillRoundRect(int32_t x, int32_t y, int32_t width, int32_t height, int32_t arcWidth, int32_t arcHeight);
+    void DrawRoundRect(int32_t x, int32_t y, int32_t width, int32_t height, int32_t arcWidth, int32_t arcHeight);
 
     // The picture at its own size with its top-left corner at (x, y).
     void DrawPicture(const std::shared_ptr<Picture>& picture, int32_t x, int32_t y);

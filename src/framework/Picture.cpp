@@ -8,7 +8,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QBuffer>
 #include <algorithm>
 #include <cmath>
 
@@ -217,17 +216,12 @@ void Picture::setWhiteIsTransparent(bool on)
     touch();
 }
 
-QImage Picture::toImage() const
+QImage Picture::composite(QImage::Format format) const
 {
-    if (!mMask && !mWhiteIsTransparent)
-        return mImage;
-    const uint64_t maskVersion = mMask ? mMask->mVersion : 0;
-    if (mCompositeValid && mCompositeVersion == mVersion && mCompositeMaskVersion == maskVersion)
-        return mComposite;
-
-    QImage composite(mImage.size(), QImage::Format_ARGB32);
+    QImage composite(mImage.size(), format);
     if (composite.isNull())
         return mImage;
+    const bool premultiplied = format == QImage::Format_ARGB32_Premultiplied;
     const QImage* mask = mMask ? &mMask->mImage : nullptr;
     for (int y = 0; y < mImage.height(); ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(mImage.constScanLine(y));
@@ -237,14 +231,34 @@ QImage Picture::toImage() const
             int alpha = grey ? 255 - qGray(grey[x]) : 255;
             if (mWhiteIsTransparent && (in[x] & 0x00FFFFFF) == 0x00FFFFFF)
                 alpha = 0;
-            out[x] = (in[x] & 0x00FFFFFF) | (QRgb(alpha) << 24);
+            const QRgb pixel = (in[x] & 0x00FFFFFF) | (QRgb(alpha) << 24);
+            out[x] = premultiplied ? qPremultiply(pixel) : pixel;
         }
     }
-    mComposite = composite;
+    return composite;
+}
+
+// Premultiplied, because that is what QPainter blends without converting the whole image at every draw.
+QImage Picture::toImage() const
+{
+    if (!mMask && !mWhiteIsTransparent)
+        return mImage;
+    const uint64_t maskVersion = mMask ? mMask->mVersion : 0;
+    if (mCompositeValid && mCompositeVersion == mVersion && mCompositeMaskVersion == maskVersion)
+        return mComposite;
+    mComposite = composite(QImage::Format_ARGB32_Premultiplied);
     mCompositeVersion = mVersion;
     mCompositeMaskVersion = maskVersion;
     mCompositeValid = true;
     return mComposite;
+}
+
+// Files get the colours as they are: premultiplying would lose them where the picture is nearly transparent.
+QImage Picture::fileImage() const
+{
+    if (!mMask && !mWhiteIsTransparent)
+        return mImage;
+    return composite(QImage::Format_ARGB32);
 }
 
 QByteArray Picture::ToFileBytes(const QString& compressor, int32_t quality) const
@@ -260,7 +274,7 @@ QByteArray Picture::ToFileBytes(const QString& compressor, int32_t quality) cons
     // The callers' scale runs to 1024; Qt's to 100.
     const int32_t clamped = std::clamp(quality, 0, 1024);
     writer.setQuality(int((clamped * 100 + 512) / 1024));
-    if (!writer.write(isJpeg(format) ? mImage : toImage()))
+    if (!writer.write(isJpeg(format) ? mImage : fileImage()))
         return QByteArray();
     buffer.close();
     return bytes;
@@ -268,7 +282,7 @@ QByteArray Picture::ToFileBytes(const QString& compressor, int32_t quality) cons
 
 bool Picture::SavePNG(const QString& path) const
 {
-    return writeAtomically(path, toImage(), "png", -1);
+    return writeAtomically(path, fileImage(), "png", -1);
 }
 
 bool Picture::SaveAsJPEG(const QString& path, int32_t quality) const

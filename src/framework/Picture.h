@@ -66,8 +66,9 @@ public:
     // The bitmap without its mask.
     const QImage& image() const { return mImage; }
 
-    // The picture as Qt paints it: alpha = 255 - mask (format ARGB32); the opaque bitmap itself when
-    // there is neither a mask nor white transparency. Cached until the picture or its mask is drawn into.
+    // The picture as Qt paints it: alpha = 255 - mask, premultiplied (format ARGB32_Premultiplied); the
+    // opaque bitmap itself when there is neither a mask nor white transparency. Cached until the picture or
+    // its mask is drawn into.
     QImage toImage() const;
 
     // The bytes of an image file in the named format ("JPEG", "PNG", ...), empty on failure. The quality
@@ -88,6 +89,10 @@ private:
     static std::shared_ptr<Picture> make(QImage bitmap, QImage mask);
     static std::shared_ptr<Picture> withAlphaMask(const QImage& image);
     static std::shared_ptr<Picture> fromDecoded(QImage decoded);
+    // The bitmap with alpha = 255 - mask in the given format (ARGB32 or ARGB32_Premultiplied).
+    QImage composite(QImage::Format format) const;
+    // The picture as files store it: alpha = 255 - mask, colours not premultiplied; not cached.
+    QImage fileImage() const;
     void touch() { ++mVersion; }
 
     QImage mImage;

@@ -1,6 +1,8 @@
 // The circle kind.
 #include "shapes/sCircle.h"
 
+#include "framework/Numbers.h"
+
 bool sCircle::InBounds(int32_t x, int32_t y)
 {
     return ellipseContains(x, y) || InHandle(x, y) > 0;
@@ -16,27 +18,27 @@ QString sCircle::GetShapeTypeForHTML() const
     return QStringLiteral("circle");
 }
 
-void sCircle::DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin)
+void sCircle::DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool)
 {
-    sItem::DrawInto(g, hpos, vpos, origin);
+    drawEllipse(g, hpos, vpos, true);
 }
 
 QString sCircle::GetPointsForHTML() const
 {
-    return sItem::GetPointsForHTML();
-}
-
-void sCircle::SetPoints(const QString& text)
-{
-    sItem::SetPoints(text);
-}
-
-QString sCircle::GetPointsForXML() const
-{
-    return sItem::GetPointsForXML();
+    const PictureBox box = pictureBox();
+    const int32_t radius = box.width / 2;
+    return QStringLiteral("%1,%2,%3")
+        .arg(int64_t(box.left) + radius)
+        .arg(int64_t(box.top) + box.height / 2)
+        .arg(radius);
 }
 
 void sCircle::SetPointsFromHTML(const QString& coords)
 {
-    sItem::SetPointsFromHTML(coords);
+    const auto [x, y, r, unused] = coordinateFields(coords);
+    Q_UNUSED(unused);
+    left = Numbers::toInt32(x - r);
+    top = Numbers::toInt32(y - r);
+    width = Numbers::toInt32(r * 2.0);
+    height = width;
 }

@@ -10,11 +10,10 @@ public:
     QString ShapeType() const override;
     QString GetShapeTypeForHTML() const override;
 
-    // Painting, the area coordinates and the project-file point text; they answer as sItem does until
-    // the drawing, map-markup and project-file code fills them in.
+    // Always through the picture (unless an extent is 0).
     void DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin) override;
+    // Centre and radius in picture pixels; the radius is half the width, the centre uses both extents.
     QString GetPointsForHTML() const override;
-    void SetPoints(const QString& text) override;
-    QString GetPointsForXML() const override;
+    // Reads centre and radius as they stand, without the zoom; the height becomes the width.
     void SetPointsFromHTML(const QString& coords) override;
 };

@@ -2,7 +2,10 @@
 // handles with the Shift constraint, normalising, zoom, the visible-area test and the highlight pictures.
 #pragma once
 
+#include "shapes/ShapePicture.h"
 #include "shapes/sItem.h"
+
+#include <array>
 
 // The box covers x from left to left + width and y from top to top + height whatever the signs: the extents
 // are negative while a box is dragged out or resized past its anchor, and the kind's MouseUp makes them
@@ -43,6 +46,12 @@ public:
     void SetWidth(int32_t value) override;
     void SetHeight(int32_t value) override;
     void SetTop(int32_t value) override;
+    // The project-file point text of all three kinds: left, top, width and height in picture pixels, each
+    // divided by pZoom and rounded on its own.
+    QString GetPointsForXML() const override;
+    // Reads that text at pZoom: fields 1 to 4 times pZoom, the fraction dropped; a missing field is 0 and
+    // fields after the fourth are ignored.
+    void SetPoints(const QString& text) override;
 
     // The eight handles of a selected shape, 10 pixels across at every zoom; hpos, vpos the scroll offsets.
     virtual void DrawHandles(Graphics& g, int32_t hpos, int32_t vpos);
@@ -55,6 +64,28 @@ public:
     virtual void AssignCursor(int32_t x, int32_t y);
 
 protected:
+    // The box in picture pixels, each stored value divided by pZoom and rounded on its own, as both the
+    // area markup and the project file write it.
+    struct PictureBox {
+        int32_t left, top, width, height;
+    };
+    PictureBox pictureBox() const;
+    // The first four fields of a comma-separated coordinate text as numbers: a field that is missing or not
+    // a number is 0, a field that only begins with one reads that number.
+    static std::array<double, 4> coordinateFields(const QString& text);
+
+    // The fill of the drawing: the selection colour while selected, else the fore colour.
+    QColor fillColour() const;
+    // Puts the shape's picture, |width| x |height|, on g at its corner less the scroll offsets (at (-hpos,
+    // -vpos) when atOrigin), rendering it first when PictureCache is absent or its size differs from the
+    // signed extents (so an inside-out box renders at every draw). False when no picture could be made at
+    // all; the caller then draws directly.
+    bool drawBoxPicture(Graphics& g, int32_t hpos, int32_t vpos, bool atOrigin, const ShapePicture::Render& render);
+    // The oval and circle drawing: through the picture when throughPicture and neither extent is 0, with the
+    // corners outside the ellipse cut away by the mask; else directly in the fore colour, filled or framed
+    // by fill. Then the handles.
+    void drawEllipse(Graphics& g, int32_t hpos, int32_t vpos, bool throughPicture);
+
     // The hit test of the ellipse inscribed in the bounds (oval and circle); a point on the ellipse is outside,
     // and a zero width or height has no inside.
     bool ellipseContains(int32_t x, int32_t y) const;

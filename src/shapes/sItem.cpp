@@ -73,12 +73,6 @@ int32_t sItem::InHandle(int32_t, int32_t)
     return 0;
 }
 
-// The area element is built here for every kind by the map-markup code, which is not part of the shapes yet.
-QString sItem::GetShapeHTML() const
-{
-    return QString();
-}
-
 QString sItem::GetPointsForHTML() const
 {
     return QString();
@@ -104,13 +98,6 @@ bool sItem::InDrawArea(int32_t, int32_t, int32_t, int32_t) const
 }
 
 void sItem::SetDefaultSize() { }
-
-// The shape element is built here for every kind by the project-file code, which is not part of the
-// shapes yet; until then a shape writes nothing.
-QDomElement sItem::AsXMLElement() const
-{
-    return QDomElement();
-}
 
 QString sItem::ShapeType() const
 {

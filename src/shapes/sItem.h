@@ -7,8 +7,10 @@
 #include <QColor>
 #include <QDomElement>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class Graphics;
 class Picture;
@@ -102,8 +104,20 @@ public:
     // Whether the shape meets the area (left, top, right, bottom), in content coordinates.
     virtual bool InDrawArea(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
     virtual void SetDefaultSize();
-    // The shape element of the project file, attached to nothing.
+    // The shape element of the project file, the shape clipboard and the undo records, attached to nothing:
+    // Type, Name, id, texts, flags ("1"/"0"), the point text, colours ("#RRGGBB"), opacities, then each
+    // state picture present (down, normal, over) as JPEG in Base64 lines, followed by its mask when it has one.
     QDomElement AsXMLElement() const override;
+    // The type code a shape element names: the text of its first child element, which must be named Type
+    // (any case); no text reads as "RECT". Nothing when the element is not a shape element.
+    static std::optional<QString> TypeCodeOfXMLElement(const QDomElement& element);
+    // Reads a shape element into this shape, which the canvas has made for the type code and brought to its
+    // zoom. Children are taken by name in any case and in document order, so a repeated one sets its field
+    // again; a child without text is passed over and its field keeps its value. The point text goes through
+    // SetPoints. A copy keeps its own id and is moved 20 picture pixels right and down. A mask is drawn into
+    // the mask of its state's picture read from the same element. Gives the names of the children that could
+    // not be read (a picture that does not decode, a mask without its picture); their fields are unchanged.
+    QStringList ReadXMLElement(const QDomElement& element, bool asCopy);
     // The project-file type code: "RECT", "OVAL", "CIRC", "POLY", or "" for kinds never read back.
     virtual QString ShapeType() const;
     virtual void SetPoints(const QString& text);

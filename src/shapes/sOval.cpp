@@ -11,22 +11,12 @@ QString sOval::ShapeType() const
     return QStringLiteral("OVAL");
 }
 
-void sOval::DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin)
+void sOval::DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool)
 {
-    sItem::DrawInto(g, hpos, vpos, origin);
+    drawEllipse(g, hpos, vpos, Transparency > 0.0f);
 }
 
 QString sOval::GetPointsForHTML() const
 {
-    return sItem::GetPointsForHTML();
-}
-
-void sOval::SetPoints(const QString& text)
-{
-    sItem::SetPoints(text);
-}
-
-QString sOval::GetPointsForXML() const
-{
-    return sItem::GetPointsForXML();
+    return GetPointsForXML();
 }

@@ -8,10 +8,8 @@ class sOval : public sCommonRect {
 public:
     bool InBounds(int32_t x, int32_t y) override;
     QString ShapeType() const override;
-    // Painting, the area coordinates and the project-file point text; they answer as sItem does until
-    // the drawing, map-markup and project-file code fills them in.
+    // Through the picture only while the shape is see-through; an opaque oval is drawn directly.
     void DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin) override;
+    // Left, top, width and height in picture pixels: not a shape any map reader takes, kept as maps have it.
     QString GetPointsForHTML() const override;
-    void SetPoints(const QString& text) override;
-    QString GetPointsForXML() const override;
 };

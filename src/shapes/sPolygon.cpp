@@ -1,6 +1,7 @@
 // The polygon: its point list, building and closing, navigation, hit tests, moves, bounds and zoom.
 #include "shapes/sPolygon.h"
 
+#include "core/StringFunctions.h"
 #include "framework/Numbers.h"
 #include "shapes/ShapeCursor.h"
 
@@ -388,27 +389,33 @@ QString sPolygon::GetShapeTypeForHTML() const
     return QStringLiteral("poly");
 }
 
-void sPolygon::DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin)
-{
-    sItem::DrawInto(g, hpos, vpos, origin);
-}
-
 QString sPolygon::GetPointsForHTML() const
 {
-    return sItem::GetPointsForHTML();
-}
-
-void sPolygon::SetPoints(const QString& text)
-{
-    sItem::SetPoints(text);
+    if (pZoom == 1.0)
+        return StringFunctions::JoinInt(QList<int32_t>(Points.begin(), Points.end()), QStringLiteral(","), 1);
+    const size_t paired = std::min(Points.size(), size_t(2 * NumberOfPoints() + 1));
+    PointList scaled(Points.begin(), Points.begin() + qsizetype(paired));
+    ScalePoly(1.0 / pZoom, scaled);
+    return StringFunctions::JoinInt(QList<int32_t>(scaled.begin(), scaled.end()), QStringLiteral(","), 1);
 }
 
 QString sPolygon::GetPointsForXML() const
 {
-    return sItem::GetPointsForXML();
+    return GetPointsForHTML();
 }
 
+// The points change shape, so the cached picture is marked stale as after any reshaping.
 void sPolygon::SetPointsFromHTML(const QString& coords)
 {
-    sItem::SetPointsFromHTML(coords);
+    const QList<int32_t> numbers = StringFunctions::SplitInt(coords, QStringLiteral(","), 1);
+    Points.assign(numbers.begin(), numbers.end());
+    if (lastIndex(Points) < 3)
+        Points.insert(Points.end(), { 100, 150, 200, 250 });
+    PointsAdjusted = true;
+}
+
+void sPolygon::SetPoints(const QString& text)
+{
+    SetPointsFromHTML(text);
+    Scale(pZoom, pZoom);
 }

@@ -50,12 +50,18 @@ public:
     // -1000000 for both coordinates when the handle names no point.
     void GetPointXY(int32_t handle, int32_t& x, int32_t& y) const override;
 
-    // Painting, the area coordinates and the project-file point text; they answer as sItem does until
-    // the drawing, map-markup and project-file code fills them in.
+    // Three points or more: through the cached picture, rebuilt when PointsAdjusted is set; fewer are drawn
+    // directly in the fore colour. A selected polygon then draws a handle on every point. origin is not used.
     void DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin) override;
+    // x1,y1,x2,y2... in picture pixels: the stored list as it is at zoom 1.0 (an unpaired last value
+    // included), else the complete pairs scaled by 1 / pZoom.
     QString GetPointsForHTML() const override;
+    // Reads a point text in picture pixels and scales it to pZoom; fewer than three numbers gain the points
+    // (100, 150) and (200, 250).
     void SetPoints(const QString& text) override;
+    // The same text as GetPointsForHTML.
     QString GetPointsForXML() const override;
+    // Reads a coordinate list as it stands, without the zoom, padded as SetPoints pads.
     void SetPointsFromHTML(const QString& coords) override;
 
     // Complete pairs only: an unpaired last value does not count.

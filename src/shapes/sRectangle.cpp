@@ -1,5 +1,11 @@
-// The rectangle kind.
+// The rectangle kind: its hit test, coordinates and drawing, the one kind that can show a roll-over picture.
 #include "shapes/sRectangle.h"
+
+#include "framework/Graphics.h"
+#include "framework/Numbers.h"
+#include "framework/Picture.h"
+
+#include <cstdlib>
 
 // Both edges count, so a box 20 wide is hit in 21 columns; while an extent is negative only the handles hit.
 bool sRectangle::InBounds(int32_t x, int32_t y)
@@ -21,25 +27,71 @@ QString sRectangle::GetShapeTypeForHTML() const
 
 void sRectangle::DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin)
 {
-    sItem::DrawInto(g, hpos, vpos, origin);
+    const int32_t w = ShapePicture::clampToInt32(std::llabs(width));
+    const int32_t h = ShapePicture::clampToInt32(std::llabs(height));
+    std::shared_ptr<Picture> state;
+    switch (pShowTransitionPic) {
+    case 1:
+        state = pMouseNormal;
+        break;
+    case 2:
+        state = pMouseDown;
+        break;
+    case 3:
+        state = pMouseOver;
+        break;
+    default:
+        break;
+    }
+    // A state picture is drawn at its own size from the corner, cut at the shape's edges; where it lies its
+    // own mask, if it has one, replaces the shape's transparency.
+    const auto render = [&](Picture& picture, int64_t ox, int64_t oy) {
+        const int32_t x = ShapePicture::clampToInt32(-ox), y = ShapePicture::clampToInt32(-oy);
+        Graphics& pg = picture.Graphics();
+        pg.setForeColor(fillColour());
+        pg.setPenWidth(thickness);
+        pg.setPenHeight(thickness);
+        Graphics& mask = picture.Mask()->Graphics();
+        mask.setForeColor(ShapePicture::transparencyGrey(Transparency));
+        mask.FillRect(0, 0, picture.Width(), picture.Height());
+        if (state) {
+            pg.DrawPicture(state, x, y);
+            if (state->hasMask())
+                mask.DrawPicture(state->Mask(), x, y);
+        } else {
+            pg.FillRect(x, y, w, h);
+            pg.setForeColor(BorderColor);
+            pg.DrawRect(x, y, w, h);
+        }
+    };
+    if (width == 0 || height == 0 || !drawBoxPicture(g, hpos, vpos, origin, render)) {
+        const int64_t x = int64_t(left) + std::min(width, 0) - hpos, y = int64_t(top) + std::min(height, 0) - vpos;
+        g.setForeColor(fillColour());
+        g.FillRect(ShapePicture::clampToInt32(x), ShapePicture::clampToInt32(y), w, h);
+        g.setForeColor(BorderColor);
+        g.setPenWidth(thickness);
+        g.setPenHeight(thickness);
+        g.DrawRect(ShapePicture::clampToInt32(x), ShapePicture::clampToInt32(y), w, h);
+    }
+    DrawHandles(g, hpos, vpos);
 }
 
 QString sRectangle::GetPointsForHTML() const
 {
-    return sItem::GetPointsForHTML();
-}
-
-void sRectangle::SetPoints(const QString& text)
-{
-    sItem::SetPoints(text);
-}
-
-QString sRectangle::GetPointsForXML() const
-{
-    return sItem::GetPointsForXML();
+    const PictureBox box = pictureBox();
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(box.left)
+        .arg(box.top)
+        .arg(int64_t(box.left) + box.width)
+        .arg(int64_t(box.top) + box.height);
 }
 
 void sRectangle::SetPointsFromHTML(const QString& coords)
 {
-    sItem::SetPointsFromHTML(coords);
+    // The extents are taken against the already stored Int32 edges.
+    const auto [l, t, r, b] = coordinateFields(coords);
+    left = Numbers::toInt32(l);
+    top = Numbers::toInt32(t);
+    width = Numbers::toInt32(r - left);
+    height = Numbers::toInt32(b - top);
 }

@@ -9,11 +9,13 @@ public:
     QString ShapeType() const override;
     QString GetShapeTypeForHTML() const override;
 
-    // Painting, the area coordinates and the project-file point text; they answer as sItem does until
-    // the drawing, map-markup and project-file code fills them in.
+    // Through the cached picture: fill and border, or the roll-over picture pShowTransitionPic chooses, under
+    // the shape's transparency; a box with a zero extent is filled and framed directly. Then the handles.
+    // origin puts the picture at (-hpos, -vpos) instead of at the shape's corner.
     void DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin) override;
+    // Left, top, right and bottom in picture pixels; right and bottom are sums of separately rounded values.
     QString GetPointsForHTML() const override;
-    void SetPoints(const QString& text) override;
-    QString GetPointsForXML() const override;
+    // Reads left, top, right and bottom as they stand, without the zoom; a right edge left of the left edge
+    // gives a negative width.
     void SetPointsFromHTML(const QString& coords) override;
 };

@@ -77,15 +77,24 @@ private Q_SLOTS:
         QTest::newRow("diagonal line") << "DrawLine" << QList<int> { 0, 0, 4, 4 } << 1
                                        << QStringList { "#.......", ".#......", "..#.....", "...#....", "....#...",
                                               "........" };
-        QTest::newRow("steep line")
-            << "DrawLine" << QList<int> { 3, 5, 1, 0 } << 1
-            << QStringList { ".#......", ".#......", "..#.....", "..#.....", "...#....", "...#...." };
+        QTest::newRow("steep line") << "DrawLine" << QList<int> { 3, 5, 1, 0 } << 1
+                                    << QStringList { ".#......", ".#......", "..#.....", "..#.....", "...#....",
+                                           "...#...." };
         QTest::newRow("oval fills the pixels inside the inscribed ellipse")
             << "FillOval" << QList<int> { 0, 0, 6, 6 } << 1
             << QStringList { ".####...", "######..", "######..", "######..", "######..", ".####..." };
         QTest::newRow("oval frame lies inside")
             << "DrawOval" << QList<int> { 0, 0, 8, 6 } << 1
             << QStringList { "..####..", ".#....#.", "#......#", "#......#", ".#....#.", "..####.." };
+        QTest::newRow("rounded rect cuts its corners along the arc")
+            << "FillRoundRect" << QList<int> { 0, 0, 8, 6, 4, 4 } << 1
+            << QStringList { ".######.", "########", "########", "########", "########", ".######." };
+        QTest::newRow("rounded rect with arcs beyond its size is an oval")
+            << "FillRoundRect" << QList<int> { 0, 0, 6, 6, 20, 20 } << 1
+            << QStringList { ".####...", "######..", "######..", "######..", "######..", ".####..." };
+        QTest::newRow("rounded frame lies inside")
+            << "DrawRoundRect" << QList<int> { 0, 0, 8, 6, 4, 4 } << 1
+            << QStringList { ".######.", "#......#", "#......#", "#......#", "#......#", ".######." };
     }
     void shapes()
     {
@@ -113,6 +122,10 @@ private Q_SLOTS:
             g.FillPolygon(points);
         else if (op == "DrawPolygon")
             g.DrawPolygon(QList<int32_t>(args.begin(), args.end()));
+        else if (op == "FillRoundRect")
+            g.FillRoundRect(args[0], args[1], args[2], args[3], args[4], args[5]);
+        else if (op == "DrawRoundRect")
+            g.DrawRoundRect(args[0], args[1], args[2], args[3], args[4], args[5]);
         else if (op == "DrawLine")
             g.DrawLine(args[0], args[1], args[2], args[3]);
         QCOMPARE(art(picture->image()), expected);
@@ -232,6 +245,26 @@ private Q_SLOTS:
         QCOMPARE(painter.pen().color(), QColor(Qt::red));
         painter.end();
         QCOMPARE(art(image), (QStringList { "......", "..##..", "..##..", "......" }));
+
+        // Text, scaled pictures and frames change the pen, font and hints only for their own drawing.
+        QImage canvas(40, 20, QImage::Format_RGB32);
+        QPainter other(&canvas);
+        other.setRenderHint(QPainter::Antialiasing, true);
+        other.setCompositionMode(QPainter::CompositionMode_Multiply);
+        QFont font("Serif");
+        font.setPixelSize(7);
+        other.setFont(font);
+        other.setPen(Qt::green);
+        Graphics h(other, 40, 20);
+        h.setTextSize(12);
+        h.DrawString("Ab", 2, 12);
+        h.DrawPicture(Picture::NewPicture(4, 4), 0, 0, 8, 8, 0, 0, 4, 4);
+        h.DrawRoundRect(1, 1, 10, 10, 4, 4);
+        QVERIFY(other.testRenderHint(QPainter::Antialiasing));
+        QVERIFY(!other.testRenderHint(QPainter::SmoothPixmapTransform));
+        QCOMPARE(other.compositionMode(), QPainter::CompositionMode_Multiply);
+        QCOMPARE(other.font(), font);
+        QCOMPARE(other.pen().color(), QColor(Qt::green));
     }
 
     void text()

@@ -145,6 +145,24 @@ private Q_SLOTS:
         }
     }
 
+    // Painting blends premultiplied colours; files keep the colours themselves, even nearly transparent ones.
+    void paintedPremultipliedSavedAsIs()
+    {
+        const auto picture = Picture::NewPicture(2, 1);
+        picture->Graphics().setForeColor(QColor(200, 100, 50));
+        picture->Graphics().FillRect(0, 0, 2, 1);
+        picture->Mask()->Graphics().setForeColor(QColor(250, 250, 250));
+        picture->Mask()->Graphics().FillRect(0, 0, 1, 1);
+        const QImage painted = picture->toImage();
+        QCOMPARE(painted.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(painted.pixelColor(1, 0), QColor(200, 100, 50));
+        QCOMPARE(qAlpha(painted.pixel(0, 0)), 5);
+
+        QImage saved;
+        QVERIFY(saved.loadFromData(picture->ToFileBytes("PNG", 1024), "PNG"));
+        QCOMPARE(saved.convertToFormat(QImage::Format_ARGB32).pixel(0, 0), qRgba(200, 100, 50, 5));
+    }
+
     void files_data()
     {
         QTest::addColumn<QString>("name");

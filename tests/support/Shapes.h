@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace TestSupport {
 
@@ -31,9 +32,9 @@ inline std::shared_ptr<sItem> newShape(const QString& code)
     return std::make_shared<sItem>();
 }
 
-// A rectangle, oval or circle with the given box.
+// A rectangle, oval or circle with the given box, stored at the zoom.
 inline std::shared_ptr<sCommonRect> newBox(
-    const QString& code, int32_t left, int32_t top, int32_t width, int32_t height)
+    const QString& code, int32_t left, int32_t top, int32_t width, int32_t height, double zoom = 1.0)
 {
     auto box = std::dynamic_pointer_cast<sCommonRect>(newShape(code));
     if (box) {
@@ -41,8 +42,18 @@ inline std::shared_ptr<sCommonRect> newBox(
         box->top = top;
         box->width = width;
         box->height = height;
+        box->pZoom = zoom;
     }
     return box;
+}
+
+// A polygon with the points x1, y1, x2, y2... (the placeholder at index 0 is added), stored at the zoom.
+inline std::shared_ptr<sPolygon> newPolygon(const std::vector<int32_t>& points, double zoom = 1.0)
+{
+    auto polygon = std::make_shared<sPolygon>();
+    polygon->Points.insert(polygon->Points.end(), points.begin(), points.end());
+    polygon->pZoom = zoom;
+    return polygon;
 }
 
 }

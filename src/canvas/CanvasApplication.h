@@ -1,0 +1,20 @@
+// What the drawing canvas asks of the application shell: the extensions of the two picture file types the
+// application registers, "image" (the files the canvas takes as drops) and "images" (the filter of the
+// background-picture open dialog). The application installs its answer at start-up; tests install their own.
+// Until one is installed no extension is known: no file drop is taken and the dialog lists every file.
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+class CanvasApplication {
+public:
+    virtual ~CanvasApplication();
+    // Extensions without the dot, e.g. "png", "jpg"; compared without regard to case.
+    virtual QStringList imageExtensions() const = 0;
+    virtual QStringList imagesExtensions() const = 0;
+
+    static const CanvasApplication& current();
+    // Replaces the answer; nullptr goes back to the one knowing no extension.
+    static void install(std::unique_ptr<CanvasApplication> application);
+};

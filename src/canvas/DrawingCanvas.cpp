@@ -1,0 +1,175 @@
+// The canvas's content model: the shape list in drawing order, lookups by id, the selection, the map's
+// settings, the control's opening, and the reporting of recorded edits.
+#include "canvas/DrawingCanvas.h"
+
+#include "canvas/CanvasGuide.h"
+#include "core/LocalizedStrings.h"
+#include "framework/ControlOpen.h"
+#include "shapes/sItem.h"
+#include "shapes/sRectangle.h"
+#include "undo/UndoableAction.h"
+
+#include <algorithm>
+
+DrawingCanvas::DrawingCanvas(QWidget* parent)
+    : DblClickCanvas(parent)
+{
+    // Every paint covers the whole control, so Qt need not clear it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+DrawingCanvas::~DrawingCanvas() = default;
+
+QString DrawingCanvas::kNoImageMessage()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "DrawingCanvas.kNoImageMessage"),
+        QStringLiteral("Drag & drop an image here or click to select one"));
+}
+
+QString DrawingCanvas::kShapeCircle()
+{
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "DrawingCanvas.kShapeCircle"), QStringLiteral("Circle"));
+}
+
+bool DrawingCanvas::event(QEvent* event)
+{
+    const bool result = DblClickCanvas::event(event);
+    if (ControlOpen::opensNow(event, mOpened))
+        Open();
+    return result;
+}
+
+void DrawingCanvas::Open()
+{
+    setAcceptDrops(true);
+    SetName(QStringLiteral("zuno_image_map"));
+    BorderColor = QColor(0x0C, 0x0C, 0x00);
+    SelectionColor = QColor(0, 0, 255);
+}
+
+std::shared_ptr<sItem> DrawingCanvas::GetShape(int32_t index) const
+{
+    if (index < 0 || size_t(index) >= shapes.size())
+        return nullptr;
+    return shapes[size_t(index)];
+}
+
+std::shared_ptr<sItem> DrawingCanvas::GetShape(const sItem* shape) const
+{
+    return shape ? GetShapeById(shape->GetUniqueId()) : nullptr;
+}
+
+std::shared_ptr<sItem> DrawingCanvas::GetShapeById(int32_t id) const
+{
+    for (const std::shared_ptr<sItem>& shape : shapes) {
+        if (shape->GetUniqueId() == id)
+            return shape;
+    }
+    return nullptr;
+}
+
+int32_t DrawingCanvas::GetShapeIndex(const sItem* shape) const
+{
+    if (!shape)
+        return -1;
+    const int32_t id = shape->GetUniqueId();
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        if (shapes[i]->GetUniqueId() == id)
+            return int32_t(i);
+    }
+    return -1;
+}
+
+void DrawingCanvas::SelectShape(int32_t index)
+{
+    if (CropShape) {
+        SelectedShape = CropShape;
+        Q_EMIT SelectionChanged(nullptr, -1);
+        return;
+    }
+    if (SelectedShape) {
+        SelectedShape->SetSelected(false);
+        // A guide being dragged stays the current object; the window only hears that no shape is selected.
+        if (!dynamic_cast<CanvasGuide*>(SelectedShape.get()))
+            SelectedShape.reset();
+    }
+    if (index >= 0 && size_t(index) < shapes.size()) {
+        const std::shared_ptr<sItem> shape = shapes[size_t(index)];
+        SelectedShape = shape;
+        shape->SetDirty();
+        shape->SetSelected(true);
+        ScrollToShape(index);
+        Q_EMIT SelectionChanged(shape, index);
+    } else {
+        Q_EMIT SelectionChanged(nullptr, -1);
+    }
+    DrawIntoBuffer();
+}
+
+void DrawingCanvas::RemoveAllShapes()
+{
+    shapes.clear();
+    mIdIndex.clear();
+    Q_EMIT Cleared();
+}
+
+void DrawingCanvas::SwapShape(int32_t fromIndex, int32_t toIndex)
+{
+    const auto last = int32_t(shapes.size()) - 1;
+    if (fromIndex < 0 || fromIndex > last || toIndex < 0 || toIndex > last)
+        return;
+    std::shared_ptr<sItem> moved = shapes[size_t(fromIndex)];
+    shapes.erase(shapes.begin() + fromIndex);
+    shapes.insert(shapes.begin() + toIndex, std::move(moved));
+}
+
+void DrawingCanvas::appendShape(const std::shared_ptr<sItem>& shape)
+{
+    if (!shape)
+        return;
+    ensureUniqueId(shape);
+    shapes.push_back(shape);
+}
+
+void DrawingCanvas::ensureUniqueId(const std::shared_ptr<sItem>& shape)
+{
+    if (!shape)
+        return;
+    while (idTakenByAnother(shape->GetUniqueId(), *shape))
+        shape->SetUniqueId(sItem::newId());
+    mIdIndex[shape->GetUniqueId()] = shape;
+}
+
+bool DrawingCanvas::idTakenByAnother(int32_t id, const sItem& shape)
+{
+    const auto entry = mIdIndex.find(id);
+    if (entry == mIdIndex.end())
+        return false;
+    const std::shared_ptr<sItem> holder = entry->second.lock();
+    if (holder.get() == &shape)
+        return false;
+    // Only a listed shape counts: a removed one may live on in an undo action or as the last selection, and
+    // its copy must get its id back when undo returns it to the list. The scan runs only when a shape that
+    // once had this id is still alive.
+    if (holder && holder->GetUniqueId() == id && std::find(shapes.begin(), shapes.end(), holder) != shapes.end())
+        return true;
+    mIdIndex.erase(entry);
+    return false;
+}
+
+void DrawingCanvas::SetTransparency(int32_t percent)
+{
+    pTransparency = float(double(percent) / 100.0);
+}
+
+void DrawingCanvas::FireModifiedEvent(const std::shared_ptr<UndoableAction>& action, const QString& name)
+{
+    if (noUndo || !action)
+        return;
+    // The window records the action while the signal runs, and while undoing the stack gives it the name of
+    // the action it replaces; the name set afterwards is the one that stands.
+    const std::shared_ptr<UndoableAction> recorded = action;
+    Q_EMIT Modified(recorded);
+    recorded->menuText = name;
+}

@@ -1,0 +1,251 @@
+// The editing surface of one map document: it owns the map's shapes in drawing order, the background
+// picture, the map's settings, the guides, the zoom and scroll position, the current tool and the selection,
+// and tells its document window about every change through its events (Qt signals, direct connections).
+#pragma once
+
+#include "controls/DblClickCanvas.h"
+#include "core/TransportableItem.h"
+#include "undo/UndoProvider.h"
+
+#include <QColor>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class CanvasGuide;
+class Graphics;
+class Picture;
+class PolygonPointMove;
+class QFileInfo;
+class QMimeData;
+class ShapeMoveAction;
+class UndoableAction;
+class sItem;
+class sRectangle;
+
+// One header, several sources, one per concern:
+//   DrawingCanvas.cpp             the content model: fields, lookups, selection, settings, change reporting
+//   DrawingCanvas_Paint.cpp       painting, zoom, scrolling, the drawing preferences
+//   DrawingCanvas_Guides.cpp      the ruler guides
+//   DrawingCanvas_Background.cpp  the background picture, its chooser, drops and the crop tool
+//   DrawingCanvas_Undo.cpp        the undo provider
+//   mapio/DrawingCanvas_ProjectFile.cpp  the map element of the project file
+//   mapio/DrawingCanvas_HTML.cpp         the HTML map import
+// Mouse, keyboard, dragging, clipboard and the recorded list edits join as DrawingCanvas_<Concern>.cpp
+// beside these. The platform event handlers of those concerns are named Event_<Event> (Event_MouseDrag,
+// Event_KeyDown) so that they do not clash with the signals named after the canvas's own events.
+//
+// Coordinates: picture pixels (the background at zoom 1), content pixels (picture × pZoom, what shapes,
+// guides and the crop rectangle keep) and canvas pixels (content − (HPos, VPos), what mouse events give).
+class DrawingCanvas : public DblClickCanvas, public TransportableItem, public UndoProvider {
+    Q_OBJECT
+public:
+    explicit DrawingCanvas(QWidget* parent = nullptr);
+    ~DrawingCanvas() override;
+
+    // The drag data of a guide pulled out of a ruler: "horizontal" from the top ruler, "verticle" (so
+    // spelled) from the left one.
+    static constexpr char kGuideMimeType[] = "application/x-plotweave-guide";
+
+    // Localized constants: the painter's text without a background picture and the name stem of circles.
+    static QString kNoImageMessage();
+    static QString kShapeCircle();
+
+    // Fields, public: the canvas's concerns and its window read and write them directly.
+    std::vector<std::shared_ptr<sItem>> shapes; // index 0 is drawn first (at the back)
+    QString CurrentTool; // "" the selection tool, "RECT", "CIRC" or "POLY"
+    bool Fill = false;
+    QColor foreColor = QColor(0, 0, 0);
+    int32_t thickness = 0;
+    // A shape of the list, the guide being dragged or the crop rectangle; null for none.
+    std::shared_ptr<sItem> SelectedShape;
+    int32_t lastDragX = 0;
+    int32_t lastDragY = 0;
+    int32_t cDragHandle = 0;
+    std::shared_ptr<Picture> pBackPick; // at its own size; a PNG's alpha is its mask
+    QString gMapName; // "zuno_image_map" once the control opens
+    QString gImageAlt;
+    float pTransparency = 0.0f; // 0 to 1
+    int32_t HPos = 0; // the content pixel at the canvas's top-left corner
+    int32_t VPos = 0;
+    QString gDefaultLink;
+    QColor BorderColor = QColor(0, 0, 0); // hex 0C0C00 once the control opens
+    QColor SelectionColor = QColor(0, 0, 0); // blue once the control opens, then the preference
+    std::shared_ptr<sItem> LastSelection;
+    std::shared_ptr<sRectangle> CropShape; // the crop rectangle while the crop tool is shown
+    double pZoom = 1.0;
+    std::vector<std::shared_ptr<CanvasGuide>> Guides; // in creation order
+    bool HideGuides = false;
+    bool HTMLMapOpened = false;
+    QString MyHTMLPicName;
+    int32_t ImageMapType = 0; // 0 simple map, 1 effects map
+    std::shared_ptr<ShapeMoveAction> LastMoveAction;
+    std::shared_ptr<PolygonPointMove> LastPolygonPointMove;
+    bool noUndo = false; // set by the loaders: FireModifiedEvent reports nothing
+    QString MySiteDirectory;
+
+    // ---- Shape list and selection (DrawingCanvas.cpp) ----
+
+    // Makes the shape at the index the selection, scrolls it into view, announces it and repaints; an index
+    // outside the list clears the selection. While the crop tool is shown the crop rectangle stays current.
+    void SelectShape(int32_t index);
+    std::shared_ptr<sItem> GetSelectedShape() const { return SelectedShape; }
+    // Null outside 0 .. last index.
+    std::shared_ptr<sItem> GetShape(int32_t index) const;
+    // The listed shape with the same id as the given one (a detached copy finds its original); null for none.
+    std::shared_ptr<sItem> GetShape(const sItem* shape) const;
+    std::shared_ptr<sItem> GetShapeById(int32_t id) const;
+    // -1 for null or a shape not in the list.
+    int32_t GetShapeIndex(const sItem* shape) const;
+    // Empties the list and raises Cleared; records nothing, keeps the selection, does not repaint.
+    void RemoveAllShapes();
+    // Moves one shape to another place (counted in the list without it); no event, nothing recorded.
+    void SwapShape(int32_t fromIndex, int32_t toIndex);
+
+    // Puts a shape on top of the drawing order. Every way a shape joins the list goes through here, so the
+    // ids stay unique: a shape whose id a listed shape already has is given a fresh one first. Raises nothing.
+    void appendShape(const std::shared_ptr<sItem>& shape);
+    // Gives the shape a fresh random id when another listed shape carries its id. Whoever sets the id of a
+    // listed shape (a loader setting the stored id) calls it afterwards. Both take constant time on average,
+    // so a map of many shapes loads in time proportional to its size.
+    void ensureUniqueId(const std::shared_ptr<sItem>& shape);
+
+    // ---- Tool and map settings (DrawingCanvas.cpp) ----
+
+    void SelectTool(const QString& code) { CurrentTool = code; }
+    QString GetCurrentTool() const { return CurrentTool; }
+    void SetName(const QString& name) { gMapName = name; }
+    QString GetName() const { return gMapName; }
+    void SetDefaultLink(const QString& link) { gDefaultLink = link; }
+    QString GetDefaultLink() const { return gDefaultLink; }
+    void SetDefaultDirectory(const QString& path) { MySiteDirectory = path; }
+    QString GetWebSiteDirectory() const { return MySiteDirectory; }
+    // pTransparency = percent / 100; the shapes get it at the next UpdatePreferences.
+    void SetTransparency(int32_t percent);
+
+    // ---- Painting, zoom and scrolling (DrawingCanvas_Paint.cpp) ----
+
+    // The canvas paints itself whole in its paint event; these ask for that paint.
+    void DrawIntoBuffer();
+    void Redraw() { DrawIntoBuffer(); }
+    // Drops the shape's cached picture so that the next paint draws it afresh; nothing for null.
+    void RefreshShape(const std::shared_ptr<sItem>& shape);
+    // Sets the scroll position as the window's scroll bars give it, unchecked, and repaints.
+    void ScrollMe(int32_t x, int32_t y);
+    // Set the scroll position within 0 .. (content size − canvas size), then raise SetBarsToPos.
+    void SetHPos(int32_t value);
+    void SetVpos(int32_t value);
+    // The background's size at the current zoom (cut, not rounded); the canvas's own size without one.
+    int32_t GetTotalWidth() const;
+    int32_t GetTotalHeight() const;
+    // Raises AdjustBars with the picture's size in picture pixels, or 1 by 1 without a picture.
+    void SetBars();
+    // Scrolls a shape that lies wholly outside the view to the view's top-left corner, as far as the range
+    // allows, axis by axis.
+    void ScrollToShape(int32_t index);
+    // Sets the zoom (1.0 = 100%) and rescales every shape and guide; the scroll position is kept. A factor
+    // that is not a positive number is ignored.
+    void Zoom(double factor);
+    // Reads the drawing preferences and hands them to every shape.
+    void UpdatePreferences();
+
+    // ---- Guides (DrawingCanvas_Guides.cpp) ----
+
+    // A guide at a canvas position: y = 0 asks for a vertical guide at x, any other y a horizontal one at y.
+    // Shows all guides.
+    void DrawGuide(int32_t x, int32_t y);
+    // The first guide (in creation order) within 3 content pixels of the content point; null when none or
+    // while the guides are hidden.
+    std::shared_ptr<CanvasGuide> CloseToGuide(int32_t x, int32_t y) const;
+    // The first vertical guide near the shape's left or right edge; null when none, for null, or while hidden.
+    std::shared_ptr<CanvasGuide> CloseToGuide(const sItem* shape) const;
+    void ClearAllGuides();
+    void ToogleGuides();
+
+    // ---- Background picture, drops and the crop tool (DrawingCanvas_Background.cpp) ----
+
+    // Replaces the background picture (null removes it), recorded as "Change Back Image".
+    void SetBackDrop(const std::shared_ptr<Picture>& picture);
+    std::shared_ptr<Picture> GetBackPicture() const { return pBackPick; }
+    // Asks the user for a picture file and makes it the background.
+    void SelectBackPicture();
+    // True shows the crop rectangle over the background, false removes it without cropping.
+    void ShowCropTool(bool value);
+    // Crops the background to the crop rectangle, recorded as "Change Back Image", and hides the crop tool.
+    void DoAskCrop();
+    // A drop at a canvas position: a guide from a ruler, or a picture file and/or a picture.
+    void Event_DropObject(const QMimeData& data, const QPoint& position);
+
+    // ---- Undo provider (DrawingCanvas.cpp, DrawingCanvas_Undo.cpp) ----
+
+    void Undo(const std::shared_ptr<UndoableAction>& action) override;
+    // Raises Modified with the action unless noUndo is set, then names the action.
+    void FireModifiedEvent(const std::shared_ptr<UndoableAction>& action, const QString& name) override;
+    void EndCurrentAction() override { }
+    QString ClassName() const override { return QStringLiteral("DrawingCanvas"); }
+
+    // ---- Transportable item (mapio/DrawingCanvas_ProjectFile.cpp) ----
+
+    int32_t transportType() const override { return 0; }
+    // The map element "shapes" of the project file.
+    QDomElement AsXMLElement() const override;
+
+    // ---- HTML map import (mapio/DrawingCanvas_HTML.cpp) ----
+
+    // Takes over the first map of a page: its shapes on top of the drawing order, its name, its default link
+    // and its picture (resolved against the page file; without a file no picture is looked for), recording
+    // nothing for undo. False with nothing changed for a text that is no HTML page; false after the no-map
+    // message for a page without a map (the zoom is 1 by then).
+    bool LoadHTML(const QString& text, const QFileInfo& file);
+
+Q_SIGNALS:
+    // The canvas's events, in their declared order.
+    void AdjustBars(int32_t width, int32_t height);
+    void ShapeAdded(const std::shared_ptr<sItem>& shape);
+    void Cleared();
+    void SelectionChanged(const std::shared_ptr<sItem>& shape, int32_t index);
+    void ShapeUpdated(const std::shared_ptr<sItem>& shape, int32_t index);
+    void ShapeRemoved(int32_t index);
+    void ShapeComplete();
+    void SetBarsToPos();
+    void ShapeAdjusted(const std::shared_ptr<sItem>& shape, bool resizing, int32_t x, int32_t y);
+    void MouseDrag(int32_t x, int32_t y);
+    void Modified(const std::shared_ptr<UndoableAction>& action);
+    void ZoomChanged();
+    void ShapeRenamed(const std::shared_ptr<sItem>& shape, int32_t index);
+
+protected:
+    // The framework's open: drops are accepted from here on, and the map gets its name and colours.
+    virtual void Open();
+
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // The whole canvas onto g: white, the background or the message, the visible shapes, the guides, the
+    // crop rectangle.
+    void paintContent(Graphics& g);
+    void paintNoImageMessage(Graphics& g);
+    // A guide at a content position, at least 1: a position of 0 or less would mean "no position".
+    void addGuide(bool horizontal, int32_t position);
+    // The background picture read from a file as the chooser and drops read it; null when unreadable.
+    static std::shared_ptr<Picture> readPictureFile(const QString& path);
+    void showCantOpenPicture();
+    // Whether a drop of this data would be taken.
+    bool acceptsDrop(const QMimeData& data) const;
+    // The first dropped file, when it is a local file of the registered picture type; "" otherwise.
+    static QString droppedPictureFile(const QMimeData& data);
+
+    // Whether a listed shape other than this one carries the id.
+    bool idTakenByAnother(int32_t id, const sItem& shape);
+
+    bool mOpened = false;
+    // The ids of the shapes that joined the list through appendShape or ensureUniqueId. An entry whose shape
+    // has since left the list or changed its id is recognised and dropped when it is met.
+    std::unordered_map<int32_t, std::weak_ptr<sItem>> mIdIndex;
+};

@@ -1,0 +1,186 @@
+// How the canvas shows a map: the paint (white, the background picture scaled from the scroll position, the
+// visible shapes back to front, the guides, the crop rectangle), the zoom, the scroll position kept in step
+// with the window's scroll bars, and the drawing preferences handed to every shape.
+#include "canvas/DrawingCanvas.h"
+
+#include "canvas/CanvasGuide.h"
+#include "core/Preferences.h"
+#include "framework/Graphics.h"
+#include "framework/Numbers.h"
+#include "framework/Picture.h"
+#include "shapes/sItem.h"
+#include "shapes/sRectangle.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The drawing preferences, read in one place.
+struct DrawingPreferences {
+    QColor shapeColor;
+    QColor selectedShapeColor;
+    int32_t transparencyPercent;
+};
+
+DrawingPreferences readDrawingPreferences()
+{
+    DrawingPreferences prefs;
+    prefs.shapeColor = Preferences::ColorValue(QStringLiteral("Shape_Color"), QColor(192, 192, 192));
+    prefs.selectedShapeColor = Preferences::ColorValue(QStringLiteral("Selected_Shape_Color"), QColor(192, 192, 221));
+    // The preferences file is outside input: a percentage beyond 0 .. 100 would hand the shapes an
+    // opacity they cannot draw.
+    prefs.transparencyPercent = std::clamp(Preferences::IntegerValue(QStringLiteral("Shape_Transparency"), 75), 0, 100);
+    return prefs;
+}
+
+}
+
+void DrawingCanvas::DrawIntoBuffer()
+{
+    update();
+}
+
+void DrawingCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Graphics g(painter, width(), height());
+    paintContent(g);
+}
+
+void DrawingCanvas::paintContent(Graphics& g)
+{
+    const int32_t w = width();
+    const int32_t h = height();
+    g.setForeColor(QColor(255, 255, 255));
+    g.FillRect(0, 0, w, h);
+
+    if (pBackPick) {
+        g.DrawPicture(pBackPick, 0, 0, w, h, Numbers::roundToInt32(HPos / pZoom), Numbers::roundToInt32(VPos / pZoom),
+            Numbers::roundToInt32(w / pZoom), Numbers::roundToInt32(h / pZoom));
+    } else {
+        paintNoImageMessage(g);
+    }
+
+    const int32_t right = Numbers::toInt32(double(HPos) + w);
+    const int32_t bottom = Numbers::toInt32(double(VPos) + h);
+    for (const std::shared_ptr<sItem>& shape : shapes) {
+        if (shape->InDrawArea(HPos, VPos, right, bottom))
+            shape->DrawInto(g, HPos, VPos, false);
+    }
+    if (!HideGuides) {
+        for (const std::shared_ptr<CanvasGuide>& guide : Guides)
+            guide->DrawInto(g, HPos, VPos, false);
+    }
+    if (CropShape)
+        CropShape->DrawInto(g, HPos, VPos, false);
+}
+
+void DrawingCanvas::paintNoImageMessage(Graphics& g)
+{
+    const QString message = kNoImageMessage();
+    g.setTextFont(QStringLiteral("System"));
+    g.setTextSize(20);
+    g.setForeColor(QColor(125, 125, 125));
+    const int32_t textHeight = g.StringHeight(message, 1000);
+    const double textWidth = g.StringWidth(message);
+    // The differences are cut to whole numbers before the halving; y is the baseline.
+    const int32_t x = Numbers::toInt32(width() - textWidth) / 2;
+    const int32_t y = (height() - textHeight) / 2;
+    g.DrawString(message, x, y);
+}
+
+void DrawingCanvas::RefreshShape(const std::shared_ptr<sItem>& shape)
+{
+    if (!shape)
+        return;
+    shape->SetDirty();
+    DrawIntoBuffer();
+}
+
+void DrawingCanvas::ScrollMe(int32_t x, int32_t y)
+{
+    HPos = x;
+    VPos = y;
+    DrawIntoBuffer();
+}
+
+void DrawingCanvas::SetHPos(int32_t value)
+{
+    const int32_t largest = std::max(0, GetTotalWidth() - width());
+    HPos = std::clamp(value, 0, largest);
+    // The window's scroll bars repaint through ScrollMe when their value changes; a repaint asked for here
+    // as well keeps the view right when the bars already stood there.
+    DrawIntoBuffer();
+    Q_EMIT SetBarsToPos();
+}
+
+void DrawingCanvas::SetVpos(int32_t value)
+{
+    const int32_t largest = std::max(0, GetTotalHeight() - height());
+    VPos = std::clamp(value, 0, largest);
+    DrawIntoBuffer();
+    Q_EMIT SetBarsToPos();
+}
+
+int32_t DrawingCanvas::GetTotalWidth() const
+{
+    return pBackPick ? Numbers::toInt32(pBackPick->Width() * pZoom) : width();
+}
+
+int32_t DrawingCanvas::GetTotalHeight() const
+{
+    return pBackPick ? Numbers::toInt32(pBackPick->Height() * pZoom) : height();
+}
+
+void DrawingCanvas::SetBars()
+{
+    if (pBackPick)
+        Q_EMIT AdjustBars(pBackPick->Width(), pBackPick->Height());
+    else
+        Q_EMIT AdjustBars(1, 1);
+}
+
+void DrawingCanvas::ScrollToShape(int32_t index)
+{
+    const std::shared_ptr<sItem> shape = GetShape(index);
+    if (!shape)
+        return;
+    // 64 bits: the view's far edge may lie beyond the Int32 range after an unchecked ScrollMe.
+    if (shape->RightEdge() < HPos || int64_t(HPos) + width() < shape->LeftEdge())
+        SetHPos(shape->LeftEdge());
+    if (shape->BottomEdge() < VPos || int64_t(VPos) + height() < shape->TopEdge())
+        SetVpos(shape->TopEdge());
+}
+
+void DrawingCanvas::Zoom(double factor)
+{
+    // Every shape divides by the zoom it had when the zoom next changes; zero or NaN would wreck them all.
+    if (!(factor > 0.0) || !std::isfinite(factor))
+        return;
+    pZoom = factor;
+    for (const std::shared_ptr<sItem>& shape : shapes)
+        shape->SetZoom(factor);
+    for (const std::shared_ptr<CanvasGuide>& guide : Guides)
+        guide->SetZoom(factor);
+    // The crop rectangle stays over the same picture pixels, so that the crop cuts what it shows.
+    if (CropShape)
+        CropShape->SetZoom(factor);
+    DrawIntoBuffer();
+    SetBars();
+}
+
+void DrawingCanvas::UpdatePreferences()
+{
+    thickness = 2;
+    const DrawingPreferences prefs = readDrawingPreferences();
+    foreColor = prefs.shapeColor;
+    SelectionColor = prefs.selectedShapeColor;
+    SetTransparency(prefs.transparencyPercent);
+    for (const std::shared_ptr<sItem>& shape : shapes) {
+        shape->SetProperties(Fill, foreColor, thickness, pTransparency, BorderColor, SelectionColor);
+        shape->SetDirty();
+    }
+    DrawIntoBuffer();
+}

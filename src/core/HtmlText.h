@@ -1,0 +1,22 @@
+// The one encoder for text we put into HTML, attribute values and element text alike, so that a user's
+// text can neither end an attribute nor open a tag in an exported page or its preview.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace HtmlText {
+
+// The text with '"' as "&quot;", '<' as "&lt;", '>' as "&gt;" and '&' as "&amp;", except an '&' that
+// already begins a character reference, which is kept so that links written as "a.html?x=1&amp;y=2" and
+// texts such as "&eacute;" render as they always did and imported references come back unchanged.
+// Every other character is kept as it is.
+QString encode(QStringView text);
+
+// The length of the character reference that begins at text[at] (an '&'), or 0 when there is none:
+// "&name;" (a letter, then letters and digits), "&#" with decimal digits and ";", or "&#x"/"&#X" with
+// hexadecimal digits and ";". The semicolon is required: without it a browser may or may not read a
+// reference, so such an '&' is encoded.
+qsizetype characterReferenceLength(QStringView text, qsizetype at);
+
+}

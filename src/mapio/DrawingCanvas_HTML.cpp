@@ -1,0 +1,54 @@
+// The canvas's part of the HTML map import: a page's first map taken over as the map document, with its
+// shapes, settings and picture, recording nothing for undo.
+#include "canvas/DrawingCanvas.h"
+#include "mapio/HTMLMapImport.h"
+#include "mapio/HTMLPage.h"
+#include "shapes/sItem.h"
+
+namespace {
+
+// noUndo is the canvas's loading state; it must not outlive the load, also when a step throws.
+class NoUndoWhileLoading {
+public:
+    explicit NoUndoWhileLoading(bool& flag)
+        : m_flag(flag)
+    {
+        m_flag = true;
+    }
+    ~NoUndoWhileLoading() { m_flag = false; }
+    NoUndoWhileLoading(const NoUndoWhileLoading&) = delete;
+    NoUndoWhileLoading& operator=(const NoUndoWhileLoading&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+}
+
+bool DrawingCanvas::LoadHTML(const QString& text, const QFileInfo& file)
+{
+    if (!HTMLPage::isHTMLPage(text))
+        return false;
+    Zoom(1.0);
+    const std::optional<HTMLMapImport::ImportedMap> map = HTMLMapImport::read(text, file);
+    if (!map) {
+        HTMLMapImport::showNoMapMessage();
+        return false;
+    }
+
+    const NoUndoWhileLoading loading(noUndo);
+    for (const std::shared_ptr<sItem>& shape : map->shapes) {
+        shape->SetProperties(Fill, foreColor, thickness, pTransparency, BorderColor, SelectionColor);
+        appendShape(shape);
+        Q_EMIT ShapeAdded(shape);
+    }
+    if (map->pictureFileFound)
+        SetBackDrop(map->picture);
+    SetName(map->mapName);
+    if (!map->defaultLink.isEmpty())
+        gDefaultLink = map->defaultLink;
+    HTMLMapOpened = true;
+    MyHTMLPicName = map->pictureName;
+    DrawIntoBuffer();
+    return true;
+}

@@ -1,0 +1,48 @@
+// The scanner of an HTML page's first image map: it finds tags by searching for their opening text, cuts
+// each tag out and reads its attributes with rules of its own. Not a general HTML parser; linear in the size
+// of the page, and it needs nothing but Qt Core, so hostile pages can be fed to it alone.
+#pragma once
+
+#include "mapio/HTMLArea.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+class HTMLParse {
+public:
+    // Attribute name, case-folded, to the value as written (character references are not decoded).
+    using Attributes = QHash<QString, QString>;
+
+    // The areas of the first map that become shapes, in page order.
+    QList<HTMLArea> Areas;
+    // The map start tag's "name", "No Name" when it has none.
+    QString MapName;
+    // The "src" of the first img whose usemap names the map; "" when none does.
+    QString ImagePath;
+    int32_t NumShapes = 0;
+    // The "href" of the last rect or default area without coordinates.
+    QString DefaultURL;
+
+    // Positions are 1-based; 0 means "not found". Exact (case-sensitive) searches.
+    // The position of whichever of a and b occurs first at or after start.
+    static int32_t FindEither(int32_t start, const QString& text, const QString& a, const QString& b);
+    // The first position at or after start holding any character of set.
+    static int32_t FindCharInSet(int32_t start, const QString& text, const QString& set);
+
+    // The attributes of one tag, from its "<" through its ">". Spaces around "=" are dropped, a name
+    // without "=" gets the empty value, a later attribute replaces an earlier one of the same name.
+    static Attributes ParseTag(const QString& tag);
+
+    // Reads the first map of the page into the fields; false only when the page holds no map.
+    bool ParseHTML(const QString& html);
+
+    // The value stored under key (any case), or def.
+    static QString DictVal(const Attributes& dict, const QString& key, const QString& def);
+
+    int32_t NumberOfShapes() const { return NumShapes; }
+
+private:
+    void addArea(const Attributes& tag);
+};

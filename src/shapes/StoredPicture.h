@@ -1,0 +1,18 @@
+// The stored picture form of the project file, shared by the shape element and the map element: a picture
+// is the Base64 text, in lines of 76 characters, of its JPEG file bytes at the best quality. JPEG keeps no
+// transparency, so a mask is stored the same way, as a picture of its own.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <memory>
+
+class Picture;
+
+namespace StoredPicture {
+
+QString toText(const Picture& picture);
+// The picture the text holds; null when the text is no picture the codecs read.
+std::shared_ptr<Picture> fromText(QStringView text);
+
+}

@@ -1,0 +1,281 @@
+// The canvas's content model: its state once opened, moving shapes in the list, selecting, lookups by id
+// (a copy finds its original), unique ids, clearing the list, and the reporting of recorded edits.
+#include "canvas/CanvasGuide.h"
+#include "canvas/DrawingCanvas.h"
+#include "framework/Picture.h"
+#include "shapes/sRectangle.h"
+#include "support/CanvasTestWindow.h"
+#include "support/Fakes.h"
+#include "support/TestMain.h"
+#include "undo/BackGroundPictureChanged.h"
+#include "undo/ShapeCreatedAction.h"
+
+namespace {
+
+using TestSupport::rectangle;
+
+// K, L and M side by side near the top-left corner.
+void addKLM(DrawingCanvas& canvas)
+{
+    canvas.appendShape(rectangle("K", QRect(10, 10, 50, 40)));
+    canvas.appendShape(rectangle("L", QRect(70, 10, 50, 40)));
+    canvas.appendShape(rectangle("M", QRect(130, 10, 50, 40)));
+}
+
+QString order(const DrawingCanvas& canvas)
+{
+    QString names;
+    for (const auto& shape : canvas.shapes)
+        names += shape->Name;
+    return names;
+}
+
+}
+
+class tst_DrawingCanvas : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { TestSupport::installFakes(); }
+
+    void newCanvasOnceOpened()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        QCOMPARE(canvas.GetName(), QString()); // named when it opens
+        QVERIFY(window.showAndWait());
+        QCOMPARE(canvas.GetName(), QStringLiteral("zuno_image_map"));
+        QCOMPARE(canvas.GetCurrentTool(), QString());
+        QCOMPARE(canvas.pZoom, 1.0);
+        QVERIFY(!canvas.GetSelectedShape());
+        QCOMPARE(canvas.ClassName(), QStringLiteral("DrawingCanvas"));
+        QCOMPARE(canvas.BorderColor, QColor(0x0C, 0x0C, 0x00));
+        QCOMPARE(canvas.SelectionColor, QColor(0, 0, 255));
+        QVERIFY(canvas.acceptDrops());
+        QCOMPARE(canvas.transportType(), 0);
+    }
+
+    void settersAndGetters()
+    {
+        DrawingCanvas canvas;
+        canvas.SelectTool("POLY");
+        QCOMPARE(canvas.GetCurrentTool(), QStringLiteral("POLY"));
+        canvas.SetDefaultLink("http://example.org/");
+        QCOMPARE(canvas.GetDefaultLink(), QStringLiteral("http://example.org/"));
+        canvas.SetDefaultDirectory("/home/ann/site");
+        QCOMPARE(canvas.GetWebSiteDirectory(), QStringLiteral("/home/ann/site"));
+        canvas.SetTransparency(75);
+        QCOMPARE(canvas.pTransparency, 0.75f);
+    }
+
+    void swapShape_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0 to 2") << 0 << 2 << "LMK";
+        QTest::newRow("2 to 0") << 2 << 0 << "MKL";
+        QTest::newRow("1 to 2") << 1 << 2 << "KML";
+        QTest::newRow("same place") << 1 << 1 << "KLM";
+        QTest::newRow("to beyond the list") << 0 << 3 << "KLM";
+        QTest::newRow("from before the list") << -1 << 0 << "KLM";
+    }
+    void swapShape()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, expected);
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        addKLM(canvas);
+        canvas.SwapShape(from, to);
+        QCOMPARE(order(canvas), expected);
+        QCOMPARE(window.events, QStringList());
+        QCOMPARE(window.undoStack.actions().size(), size_t(0));
+    }
+
+    void selectShape()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        QVERIFY(window.showAndWait());
+        addKLM(canvas);
+
+        QSignalSpy spy(&canvas, &DrawingCanvas::SelectionChanged);
+        canvas.SelectShape(1);
+        QCOMPARE(window.events, QStringList { "SelectionChanged(L,1)" });
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).value<std::shared_ptr<sItem>>(), canvas.shapes[1]);
+        QCOMPARE(spy.at(0).at(1).toInt(), 1);
+        QCOMPARE(canvas.GetSelectedShape(), canvas.shapes[1]);
+        QVERIFY(canvas.shapes[1]->Selected);
+
+        canvas.SelectShape(2);
+        QVERIFY(!canvas.shapes[1]->Selected);
+        QVERIFY(canvas.shapes[2]->Selected);
+
+        window.events.clear();
+        canvas.SelectShape(-1);
+        canvas.SelectShape(3);
+        QCOMPARE(window.events, (QStringList { "SelectionChanged(nil,-1)", "SelectionChanged(nil,-1)" }));
+        QVERIFY(!canvas.GetSelectedShape());
+        QVERIFY(!canvas.shapes[2]->Selected);
+        QCOMPARE(window.undoStack.actions().size(), size_t(0));
+    }
+
+    void selectShapeKeepsAGuideCurrent()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        addKLM(canvas);
+        canvas.DrawGuide(40, 0);
+        const std::shared_ptr<sItem> guide = canvas.Guides.front();
+        guide->SetSelected(true);
+        canvas.SelectedShape = guide;
+
+        canvas.SelectShape(-1);
+        QCOMPARE(canvas.GetSelectedShape(), guide);
+        QVERIFY(!guide->Selected);
+        QCOMPARE(window.events, QStringList { "SelectionChanged(nil,-1)" });
+    }
+
+    void selectShapeWhileCropping()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        QVERIFY(window.showAndWait());
+        addKLM(canvas);
+        canvas.noUndo = true;
+        canvas.SetBackDrop(Picture::NewPicture(300, 200));
+        canvas.ShowCropTool(true);
+        window.events.clear();
+
+        canvas.SelectShape(1);
+        QCOMPARE(canvas.GetSelectedShape(), std::static_pointer_cast<sItem>(canvas.CropShape));
+        QCOMPARE(window.events, QStringList { "SelectionChanged(nil,-1)" });
+        QVERIFY(!canvas.shapes[1]->Selected);
+    }
+
+    void lookupsGoByIdFirstMatchWins()
+    {
+        DrawingCanvas canvas;
+        addKLM(canvas);
+        // A detached copy: another object with L's id.
+        auto copy = rectangle("copy of L", QRect(0, 0, 50, 40));
+        copy->SetUniqueId(canvas.shapes[1]->GetUniqueId());
+
+        QCOMPARE(canvas.GetShape(copy.get()), canvas.shapes[1]);
+        QCOMPARE(canvas.GetShapeIndex(copy.get()), 1);
+        QCOMPARE(canvas.GetShapeById(canvas.shapes[2]->GetUniqueId()), canvas.shapes[2]);
+        QCOMPARE(canvas.GetShape(1), canvas.shapes[1]);
+
+        const auto stranger = rectangle("stranger", QRect(0, 0, 50, 40));
+        canvas.ensureUniqueId(stranger);
+        QVERIFY(!canvas.GetShape(stranger.get()));
+        QCOMPARE(canvas.GetShapeIndex(stranger.get()), -1);
+        QCOMPARE(canvas.GetShapeIndex(nullptr), -1);
+        QVERIFY(!canvas.GetShape(nullptr));
+        QVERIFY(!canvas.GetShape(-1));
+        QVERIFY(!canvas.GetShape(3));
+    }
+
+    void shapeIdsStayUnique()
+    {
+        DrawingCanvas canvas;
+        // Two shapes read in with the same stored id.
+        auto first = rectangle("first", QRect(0, 0, 50, 40));
+        auto second = rectangle("second", QRect(0, 0, 50, 40));
+        first->SetUniqueId(4242);
+        second->SetUniqueId(4242);
+        canvas.appendShape(first);
+        canvas.appendShape(second);
+        QCOMPARE(first->GetUniqueId(), 4242);
+        QVERIFY(second->GetUniqueId() != 4242);
+        QVERIFY(second->GetUniqueId() >= 0 && second->GetUniqueId() <= sItem::kMaxId);
+
+        // A listed shape whose stored id is set afterwards, as a loader sets it.
+        auto third = rectangle("third", QRect(0, 0, 50, 40));
+        canvas.appendShape(third);
+        third->SetUniqueId(4242);
+        canvas.ensureUniqueId(third);
+        QVERIFY(third->GetUniqueId() != 4242);
+        QCOMPARE(canvas.GetShapeById(4242), std::static_pointer_cast<sItem>(first));
+
+        // A removed shape that lives on (in an undo action, say) does not take its id from the copy that
+        // undo brings back; a shape that is listed again does.
+        const int32_t firstId = first->GetUniqueId();
+        canvas.shapes.erase(canvas.shapes.begin());
+        auto copy = rectangle("copy of first", QRect(0, 0, 50, 40));
+        copy->SetUniqueId(firstId);
+        canvas.appendShape(copy);
+        QCOMPARE(copy->GetUniqueId(), firstId);
+        auto another = rectangle("another copy", QRect(0, 0, 50, 40));
+        another->SetUniqueId(firstId);
+        canvas.appendShape(another);
+        QVERIFY(another->GetUniqueId() != firstId);
+
+        // After clearing, every id is free again.
+        canvas.RemoveAllShapes();
+        canvas.appendShape(first);
+        QCOMPARE(first->GetUniqueId(), firstId);
+    }
+
+    void removeAllShapes()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        addKLM(canvas);
+        canvas.SelectShape(0);
+        window.events.clear();
+
+        canvas.RemoveAllShapes();
+        QVERIFY(canvas.shapes.empty());
+        QCOMPARE(window.events, QStringList { "Cleared" });
+        QVERIFY(canvas.GetSelectedShape()); // left as it was
+        QCOMPARE(window.undoStack.actions().size(), size_t(0));
+    }
+
+    void fireModifiedEvent()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        // A handler that names the action itself; the name passed to FireModifiedEvent wins.
+        QObject::connect(&canvas, &DrawingCanvas::Modified,
+            [](const std::shared_ptr<UndoableAction>& action) { action->menuText = "set by the window"; });
+
+        auto named = std::make_shared<ShapeCreatedAction>(&canvas);
+        canvas.FireModifiedEvent(named, "Create HotSpot");
+        QCOMPARE(named->menuText, QStringLiteral("Create HotSpot"));
+        auto unnamed = std::make_shared<ShapeCreatedAction>(&canvas);
+        canvas.FireModifiedEvent(unnamed, QString());
+        QCOMPARE(unnamed->menuText, QString());
+        QCOMPARE(window.events, (QStringList { "Modified(ShapeCreatedAction)", "Modified(ShapeCreatedAction)" }));
+        QCOMPARE(window.undoStack.actions().size(), size_t(2));
+
+        canvas.noUndo = true;
+        auto quiet = std::make_shared<ShapeCreatedAction>(&canvas);
+        quiet->menuText = "before";
+        canvas.FireModifiedEvent(quiet, "Create HotSpot");
+        QCOMPARE(quiet->menuText, QStringLiteral("before"));
+        QCOMPARE(window.events.size(), 2);
+        QCOMPARE(window.undoStack.actions().size(), size_t(2));
+    }
+
+    void nameWinsOverTheStacksWhileUndoing()
+    {
+        // While undoing, the stack gives the opposite action the name of the one it replaces; the canvas's
+        // name follows.
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        canvas.SetBackDrop(Picture::NewPicture(20, 10));
+        QCOMPARE(window.undoStack.actions().back()->menuText, QStringLiteral("Change Back Image"));
+        window.undoStack.actions().back()->menuText = "Renamed";
+        window.undoStack.Undo();
+        QCOMPARE(window.undoStack.actions().size(), size_t(1));
+        QCOMPARE(window.undoStack.actions().back()->menuText, QStringLiteral("Change Back Image"));
+        QVERIFY(!canvas.GetBackPicture());
+    }
+};
+
+PW_TEST_MAIN(tst_DrawingCanvas)
+#include "tst_DrawingCanvas.moc"

@@ -1,0 +1,124 @@
+// The HTML encoder: which characters are replaced, which ampersands count as references, and that a browser
+// reads an encoded attribute back as the original text.
+#include "core/HtmlText.h"
+#include "support/TestMain.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+class tst_HtmlText : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void encode_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "page.html"
+                               << "page.html";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("blank kept") << " "
+                                    << " ";
+        QTest::newRow("quote") << "say \"hi\""
+                               << "say &quot;hi&quot;";
+        QTest::newRow("angle brackets") << "<script>"
+                                        << "&lt;script&gt;";
+        QTest::newRow("apostrophe and non-ASCII kept") << "l'été ✓"
+                                                       << "l'été ✓";
+        QTest::newRow("bare ampersand") << "a & b"
+                                        << "a &amp; b";
+        QTest::newRow("ampersand at end") << "a&"
+                                          << "a&amp;";
+        QTest::newRow("query with bare ampersand") << "a.html?x=1&y=2"
+                                                   << "a.html?x=1&amp;y=2";
+        QTest::newRow("query already encoded") << "a.html?x=1&amp;y=2"
+                                               << "a.html?x=1&amp;y=2";
+        QTest::newRow("named reference") << "caf&eacute;"
+                                         << "caf&eacute;";
+        QTest::newRow("name with digits") << "&frac12;"
+                                          << "&frac12;";
+        QTest::newRow("unknown name is still a reference") << "&foo;"
+                                                           << "&foo;";
+        QTest::newRow("decimal reference") << "&#123;"
+                                           << "&#123;";
+        QTest::newRow("hex reference") << "&#x1F;"
+                                       << "&#x1F;";
+        QTest::newRow("hex reference upper X") << "&#X1f;"
+                                               << "&#X1f;";
+        QTest::newRow("name without semicolon") << "&copy 2024"
+                                                << "&amp;copy 2024";
+        QTest::newRow("name before equals") << "?a=1&copy=2"
+                                            << "?a=1&amp;copy=2";
+        QTest::newRow("name starting with digit") << "&1abc;"
+                                                  << "&amp;1abc;";
+        QTest::newRow("blank after ampersand") << "& amp;"
+                                               << "&amp; amp;";
+        QTest::newRow("hash without digits") << "&#;"
+                                             << "&amp;#;";
+        QTest::newRow("hex without digits") << "&#x;"
+                                            << "&amp;#x;";
+        QTest::newRow("decimal with letter") << "&#12a;"
+                                             << "&amp;#12a;";
+        QTest::newRow("hex with non-hex digit") << "&#xG;"
+                                                << "&amp;#xG;";
+        QTest::newRow("decimal without semicolon") << "&#65"
+                                                   << "&amp;#65";
+        QTest::newRow("double ampersand") << "&&amp;"
+                                          << "&amp;&amp;";
+        QTest::newRow("reference then quote") << "&lt;\""
+                                              << "&lt;&quot;";
+        QTest::newRow("attribute injection") << "x\" onmouseover=\"alert(1)"
+                                             << "x&quot; onmouseover=&quot;alert(1)";
+    }
+    void encode()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(HtmlText::encode(text), expected);
+    }
+
+    void characterReferenceLength_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("length");
+        QTest::newRow("named") << "x&amp;y" << 1 << 5;
+        QTest::newRow("decimal") << "&#65;" << 0 << 5;
+        QTest::newRow("hex") << "&#x41;" << 0 << 6;
+        QTest::newRow("not at an ampersand") << "a&amp;" << 0 << 0;
+        QTest::newRow("index past the end") << "&amp;" << 5 << 0;
+        QTest::newRow("negative index") << "&amp;" << -1 << 0;
+        QTest::newRow("lone ampersand") << "&" << 0 << 0;
+    }
+    void characterReferenceLength()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, at);
+        QFETCH(int, length);
+        QCOMPARE(HtmlText::characterReferenceLength(text, at), qsizetype(length));
+    }
+
+    // Qt's HTML reader stands in for a browser: it decodes the attribute as a browser does.
+    void attributeReadsBackAsTheText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quotes") << "He said \"stop\"";
+        QTest::newRow("markup") << "<b>bold</b> & <i>";
+        QTest::newRow("bare ampersands") << "Tom & Jerry &c";
+        QTest::newRow("injection") << "x\" onmouseover=\"alert(1)";
+    }
+    void attributeReadsBackAsTheText()
+    {
+        QFETCH(QString, text);
+        QTextDocument document;
+        document.setHtml(QStringLiteral("<p><a href=\"p.html\" title=\"%1\">x</a></p>").arg(HtmlText::encode(text)));
+        const QTextBlock block = document.begin();
+        QVERIFY(block.isValid());
+        const QTextCharFormat format = block.begin().fragment().charFormat();
+        QCOMPARE(format.toolTip(), text);
+        QCOMPARE(format.anchorHref(), QStringLiteral("p.html"));
+    }
+};
+
+PW_TEST_MAIN(tst_HtmlText)
+#include "tst_HtmlText.moc"
