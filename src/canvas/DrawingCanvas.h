@@ -8,7 +8,9 @@
 #include "undo/UndoProvider.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -33,6 +35,7 @@ class sRectangle;
 //   DrawingCanvas_Undo.cpp        the undo provider
 //   mapio/DrawingCanvas_ProjectFile.cpp  the map element of the project file
 //   mapio/DrawingCanvas_HTML.cpp         the HTML map import
+//   mapio/DrawingCanvas_Export.cpp       the simple and effects map markup of the export
 // Mouse, keyboard, dragging, clipboard and the recorded list edits join as DrawingCanvas_<Concern>.cpp
 // beside these. The platform event handlers of those concerns are named Event_<Event> (Event_MouseDrag,
 // Event_KeyDown) so that they do not clash with the signals named after the canvas's own events.
@@ -199,6 +202,17 @@ public:
     // nothing for undo. False with nothing changed for a text that is no HTML page; false after the no-map
     // message for a page without a map (the zoom is 1 by then).
     bool LoadHTML(const QString& text, const QFileInfo& file);
+
+    // ---- Map markup of the export (mapio/DrawingCanvas_Export.cpp) ----
+
+    // The simple map: the map element with one area per shape, then the img element that uses it, whose
+    // src is the placeholder "<image>". Lines end in the page's line end; the img line has none.
+    QString outGetHTML() const;
+    // The effects map: returns the style sheet and appends the body lines and the pictures it shows (the
+    // background first, null included, then each shape's shown state pictures) to the lists; the k-th
+    // "<image>" of the style sheet stands for the k-th picture appended. Names an unnamed map
+    // "zuno_css_image_map".
+    virtual QString outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStringList& lines);
 
 Q_SIGNALS:
     // The canvas's events, in their declared order.

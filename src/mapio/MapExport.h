@@ -10,7 +10,12 @@
 #include <cstdint>
 #include <memory>
 
+class DrawingCanvas;
+class PagePreview;
 class Picture;
+class QWidget;
+struct ExportOptions;
+struct ExportServices;
 
 namespace MapExport {
 
@@ -58,5 +63,34 @@ bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const 
 bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, const QString& styleSheet,
     const QList<std::shared_ptr<Picture>>& pictures, const QStringList& bodyLines, int32_t type, int32_t quality,
     bool preview);
+
+// ---- The document window's export operations over its canvas (MapExport_Document.cpp) ----
+
+// Writes the simple map page of the canvas with the given picture file name in the images folder, writing
+// no picture and making no folder (an opened HTML document being saved). False when the page could not be
+// written; nothing is shown.
+bool GetHTMLToExport(const DrawingCanvas& canvas, const QFileInfo& page, const QString& pictureName);
+
+// The simple map export: the images folder, the background picture (when there is one) and the page.
+// Failures are shown; true when the page was written.
+bool ExportHTML(const DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32_t quality);
+
+// The effects map export (preview: random picture numbers, no trash). Failures are shown; true when the
+// page was written.
+bool ExportCSS(DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32_t quality, bool preview);
+
+// Writes the map, of its kind, as "zuno_index.html" in the private preview folder (pictures as the last
+// export chose, quality 100) and shows it in the preview window. False, showing nothing, when no page was
+// written (an unknown map kind included).
+bool Preview(DrawingCanvas& canvas, PagePreview* previewWindow);
+
+// File > Export: refuses a map without name (then the inspector shows the Map tab) or picture, else runs
+// the options sheet on the document window and, after Next, Event_Export.
+void ShowExportWindow(DrawingCanvas& canvas, QWidget* documentWindow, const ExportServices& services);
+
+// Asks for the page file, runs the export of the chosen kind and, when asked and the page was written,
+// reveals it.
+void Event_Export(
+    DrawingCanvas& canvas, QWidget* documentWindow, const ExportOptions& options, const ExportServices& services);
 
 }

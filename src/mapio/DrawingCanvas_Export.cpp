@@ -1,0 +1,191 @@
+// The canvas's two forms of the map for the export: the simple map markup (a map element and the img
+// that uses it) and the effects map (a style sheet with one rule per state, the body lines and the pictures).
+#include "canvas/DrawingCanvas.h"
+
+#include "core/HtmlText.h"
+#include "core/mColor.h"
+#include "framework/Numbers.h"
+#include "framework/Picture.h"
+#include "mapio/EffectsMapIds.h"
+#include "mapio/PageTemplate.h"
+#include "shapes/sItem.h"
+
+#include <QLocale>
+
+// Every text of the user goes through the HTML encoder, so none can end an attribute or stand in for
+// the "<image>" placeholder.
+QString DrawingCanvas::outGetHTML() const
+{
+    const QString name = HtmlText::encode(gMapName);
+    QString html;
+    // Room for typical area lines, so a map of many shapes is seldom regrown.
+    html.reserve(256 + qsizetype(shapes.size()) * 160);
+    const auto appendLine = [&html](QStringView line) {
+        html += line;
+        html += PageTemplate::kEndOfLine;
+    };
+    appendLine(QStringLiteral("<map name=\"") + name + QStringLiteral("\">"));
+    if (!gDefaultLink.isEmpty())
+        appendLine(
+            QStringLiteral("<area shape=\"default\" href=\"") + HtmlText::encode(gDefaultLink) + QStringLiteral("\">"));
+    for (const std::shared_ptr<sItem>& shape : shapes) {
+        html += QLatin1Char('\t');
+        appendLine(shape->GetShapeHTML());
+    }
+    appendLine(u"</map>");
+    html += QStringLiteral("<img src=\"<image>\" alt=\"") + HtmlText::encode(gImageAlt)
+        + QStringLiteral("\" usemap=\"#") + name + QLatin1Char('"');
+    // Without a picture (an opened page whose picture did not load) the browser takes the picture file's
+    // own size.
+    if (pBackPick) {
+        html += QStringLiteral(" width=\"") + QString::number(pBackPick->Width()) + QStringLiteral("\" height=\"")
+            + QString::number(pBackPick->Height()) + QLatin1Char('"');
+    }
+    html += QLatin1Char('>');
+    return html;
+}
+
+namespace {
+
+// The style sheet's elements joined by line ends; an empty line is an element of its own.
+class StyleSheet {
+public:
+    explicit StyleSheet(qsizetype capacity) { mText.reserve(capacity); }
+    void add(QStringView element)
+    {
+        if (!mFirst)
+            mText += PageTemplate::kEndOfLine;
+        mFirst = false;
+        mText += element;
+    }
+    void addEmptyLine() { add(PageTemplate::kEndOfLine); }
+    // TAB, the name, the value and "px;".
+    void addLength(QStringView name, int32_t value)
+    {
+        add(u"\t");
+        mText += name;
+        mText += QString::number(value);
+        mText += u"px;";
+    }
+    QString text() const { return mText; }
+
+private:
+    QString mText;
+    bool mFirst = true;
+};
+
+// A view length at the zoom back in picture pixels, whole.
+int32_t unzoomed(int32_t value, double zoom)
+{
+    return Numbers::roundToInt32(value / zoom);
+}
+
+enum class State { Normal, Over, Down };
+
+void addStateDeclarations(StyleSheet& css, QList<std::shared_ptr<Picture>>& pictures, const sItem& shape, State state)
+{
+    if (shape.outUseImages) {
+        const std::shared_ptr<Picture> picture = state == State::Normal ? shape.outPictureMouseNormal()
+            : state == State::Over                                      ? shape.outPictureMouseOver()
+                                                                        : shape.outPictureMouseDown();
+        if (picture) {
+            css.add(u"\tbackground-image: url('<image>');");
+            // The pressed rule keeps the repeat setting of the rules it overrides.
+            if (state != State::Down)
+                css.add(u"\tbackground-repeat: no-repeat;");
+            pictures.append(picture);
+            return;
+        }
+    } else {
+        const bool highlight = state == State::Normal ? shape.useNormalHighlight
+            : state == State::Over                    ? shape.useOverHighlight
+                                                      : shape.useDownHighlight;
+        if (highlight) {
+            const QColor& colour = state == State::Normal ? shape.outHighlightColorNormal
+                : state == State::Over                    ? shape.outHighlightColorOver
+                                                          : shape.outHighlightColorDown;
+            css.add(QStringLiteral("\tborder: 1px solid ") + mColor::ToHex(colour) + QLatin1Char(';'));
+        }
+    }
+    css.add(u"\tbackground-image: none;");
+}
+
+}
+
+QString DrawingCanvas::outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStringList& lines)
+{
+    pictures.append(pBackPick);
+    if (gMapName.isEmpty())
+        gMapName = QStringLiteral("zuno_css_image_map");
+
+    // The block is the background picture's own size whatever the zoom; without one (only a preview gets
+    // here) the canvas's size in picture pixels.
+    QString height;
+    QString width;
+    if (pBackPick) {
+        height = QString::number(pBackPick->Height());
+        width = QString::number(pBackPick->Width());
+    } else {
+        height = QString::number(GetTotalHeight() / pZoom, 'f', QLocale::FloatingPointShortest);
+        width = QString::number(GetTotalWidth() / pZoom, 'f', QLocale::FloatingPointShortest);
+    }
+
+    StyleSheet css(640 + qsizetype(shapes.size()) * 400);
+    css.add(u"<style type=\"text/css\">");
+    css.add(u"#zuno_css_map {");
+    css.add(u"\tbackground-image: url(<image>);");
+    css.add(QStringLiteral("\theight: ") + height + QStringLiteral("px;"));
+    css.add(QStringLiteral("\twidth: ") + width + QStringLiteral("px;"));
+    css.add(u"\tposition:relative;");
+    css.add(u"}");
+    css.addEmptyLine();
+    css.add(u"#zuno_css_map #shapes a {");
+    css.add(u"\tposition:absolute;");
+    css.add(u"\ttext-decoration:none;");
+    css.add(u"}");
+    css.addEmptyLine();
+    css.add(u"#zuno_css_map #shapes a span {");
+    css.add(u"\tvisibility:hidden;");
+    css.add(u"}");
+    css.addEmptyLine();
+
+    lines.reserve(lines.size() + qsizetype(shapes.size()) + 4);
+    lines.append(QStringLiteral("<div id=\"zuno_css_map\">"));
+    lines.append(QStringLiteral("\t<div id=\"shapes\">"));
+
+    EffectsMapIds ids;
+    const size_t count = shapes.size();
+    for (size_t i = 0; i < count; ++i) {
+        const sItem& shape = *shapes[i];
+        const QString id = ids.identifierFor(shape.Name);
+        const QString selector = QStringLiteral("#shapes a#") + EffectsMapIds::selector(id);
+        const int32_t left = shape.LeftEdge();
+        const int32_t top = shape.TopEdge();
+
+        css.add(selector + QLatin1Char('{'));
+        css.addLength(u"top: ", unzoomed(top, pZoom));
+        css.addLength(u"left: ", unzoomed(left, pZoom));
+        css.addLength(u"width: ", unzoomed(shape.RightEdge() - left, pZoom));
+        css.addLength(u"height: ", unzoomed(shape.BottomEdge() - top, pZoom));
+        addStateDeclarations(css, pictures, shape, State::Normal);
+        css.add(u"}");
+        css.addEmptyLine();
+        css.add(selector + QStringLiteral(":hover{"));
+        addStateDeclarations(css, pictures, shape, State::Over);
+        css.add(u"}");
+        css.addEmptyLine();
+        css.add(selector + QStringLiteral(":active{"));
+        addStateDeclarations(css, pictures, shape, State::Down);
+        css.add(u"}");
+        css.addEmptyLine();
+
+        lines.append(QStringLiteral("\t\t<a href=\"") + HtmlText::encode(shape.outMyURL) + QStringLiteral("\" id=\"")
+            + id + QLatin1Char('"') + (shape.outOpenInNewWindow ? QStringLiteral(" target=\"_blank\"") : QString())
+            + QStringLiteral("><span>") + HtmlText::encode(shape.outAlt) + QStringLiteral("</span></a>"));
+    }
+
+    lines.append(QStringLiteral("\t</div>"));
+    lines.append(QStringLiteral("</div>"));
+    css.add(u"</style>");
+    return css.text();
+}

@@ -1,0 +1,112 @@
+// What the document window forwards: the page of an opened HTML document, both exports of the canvas,
+// the preview, and the export entry with its sheet, save dialog and reveal.
+#include "mapio/MapExport.h"
+
+#include "canvas/DrawingCanvas.h"
+#include "core/HtmlText.h"
+#include "core/Localization.h"
+#include "core/Preferences.h"
+#include "framework/Seams.h"
+#include "mapio/ExportServices.h"
+#include "mapio/MapInspector.h"
+#include "mapio/PagePreview.h"
+#include "mapio/PageRevealer.h"
+#include "mapio/PageTemplate.h"
+#include "mapio/PreviewFolder.h"
+#include "mapio/WNDExport.h"
+
+#include <QDialog>
+
+namespace MapExport {
+
+bool GetHTMLToExport(const DrawingCanvas& canvas, const QFileInfo& page, const QString& pictureName)
+{
+    return writePage(page,
+        simplePage(
+            canvas.outGetHTML(), QString(imagesFolderName() + QLatin1Char('/') + HtmlText::encode(pictureName))));
+}
+
+bool ExportHTML(const DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32_t quality)
+{
+    if (page.filePath().isEmpty())
+        return false;
+    const QFileInfo imagesFolder = CreateImagesFolder(QFileInfo(page.absolutePath()));
+    if (imagesFolder.filePath().isEmpty())
+        return false;
+    return writeSimpleMap(page, imagesFolder, canvas.outGetHTML(), canvas.GetBackPicture(), type, quality);
+}
+
+bool ExportCSS(DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32_t quality, bool preview)
+{
+    if (page.filePath().isEmpty())
+        return false;
+    const QFileInfo imagesFolder = CreateImagesFolder(QFileInfo(page.absolutePath()));
+    if (imagesFolder.filePath().isEmpty())
+        return false;
+    QList<std::shared_ptr<Picture>> pictures;
+    QStringList lines;
+    const QString styleSheet = canvas.outGetCSS(pictures, lines);
+    return writeEffectsMap(page, imagesFolder, styleSheet, pictures, lines, type, quality, preview);
+}
+
+bool Preview(DrawingCanvas& canvas, PagePreview* previewWindow)
+{
+    const QFileInfo page = PreviewFolder::pageFile();
+    if (page.filePath().isEmpty()) {
+        showCantWrite();
+        return false;
+    }
+    const int32_t type = Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), kPictureJPEG);
+    bool written = false;
+    if (canvas.ImageMapType == 0)
+        written = ExportHTML(canvas, page, type, 100);
+    else if (canvas.ImageMapType == 1)
+        written = ExportCSS(canvas, page, type, 100, true);
+    // A page that was not written would show nothing or an older preview.
+    if (written && previewWindow)
+        previewWindow->ShowMe(page);
+    return written;
+}
+
+void ShowExportWindow(DrawingCanvas& canvas, QWidget* documentWindow, const ExportServices& services)
+{
+    const QString refusal = Localization::kCantExport() + PageTemplate::kEndOfLine + PageTemplate::kEndOfLine;
+    if (canvas.GetName().isEmpty()) {
+        Seams::dialogs().msgBox(refusal + Localization::kCantExportNoname());
+        if (services.inspector)
+            services.inspector->showMapTab(documentWindow);
+        return;
+    }
+    if (!canvas.GetBackPicture()) {
+        Seams::dialogs().msgBox(refusal + Localization::kCantExportNoPicture());
+        return;
+    }
+    WNDExport sheet(documentWindow, services.floatingWindows);
+    if (sheet.SHowMe(canvas.ImageMapType) == QDialog::Accepted)
+        Event_Export(canvas, documentWindow, sheet.options(), services);
+}
+
+void Event_Export(
+    DrawingCanvas& canvas, QWidget* documentWindow, const ExportOptions& options, const ExportServices& services)
+{
+    FileRequest request;
+    request.prompt = Localization::kSelectExportFolder();
+    request.suggestedName = QStringLiteral("index.html");
+    request.parent = documentWindow;
+    const QString path = Seams::dialogs().chooseSaveFile(request);
+    if (path.isEmpty())
+        return;
+    const QFileInfo page(path);
+    // The sheet has just kept the same choice as options.pictureType.
+    const int32_t type = Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), kPictureJPEG);
+    bool written = false;
+    if (options.mapKind == 0)
+        written = ExportHTML(canvas, page, type, options.quality);
+    else if (options.mapKind == 1)
+        written = ExportCSS(canvas, page, type, options.quality, false);
+    // A failed export has said why; revealing an older page of that name would contradict it.
+    if (written && options.reveal)
+        (services.revealer ? *services.revealer : PageRevealer::desktop()).reveal(page);
+}
+
+}

@@ -1,0 +1,342 @@
+// The exports as the document window runs them: the worked example's page byte for byte, the images folder
+// and picture types, the effects files and the trash, the preview's private folder, and the export entry
+// with its refusals, sheet, save dialog and reveal.
+#include "canvas/DrawingCanvas.h"
+#include "core/Localization.h"
+#include "core/Preferences.h"
+#include "mapio/ExportServices.h"
+#include "mapio/FloatingWindows.h"
+#include "mapio/MapExport.h"
+#include "mapio/MapInspector.h"
+#include "mapio/PagePreview.h"
+#include "mapio/PageRevealer.h"
+#include "mapio/PreviewFolder.h"
+#include "mapio/WNDExport.h"
+#include "platform/Trash.h"
+#include "support/Fakes.h"
+#include "support/PrivateHome.h"
+#include "support/Shapes.h"
+#include "support/SolidPicture.h"
+#include "support/TestMain.h"
+#include "support/WorkedExample.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+class RecordingServices final : public FloatingWindows, public MapInspector, public PagePreview, public PageRevealer {
+public:
+    QStringList calls;
+    QList<QWidget*> inspectedWindows;
+    QStringList revealedExisting; // "yes"/"no": whether the page existed when it was revealed
+
+    void hideAll() override { calls << QStringLiteral("hide"); }
+    void showAll() override { calls << QStringLiteral("show"); }
+    void showMapTab(QWidget* window) override
+    {
+        calls << QStringLiteral("map tab");
+        inspectedWindows << window;
+    }
+    void ShowMe(const QFileInfo& page) override { calls << QStringLiteral("preview ") + page.absoluteFilePath(); }
+    bool reveal(const QFileInfo& file) override
+    {
+        calls << QStringLiteral("reveal ") + file.absoluteFilePath();
+        revealedExisting << (QFileInfo::exists(file.absoluteFilePath()) ? QStringLiteral("yes") : QStringLiteral("no"));
+        return true;
+    }
+
+    ExportServices services() { return { this, this, this, this }; }
+};
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::shared_ptr<sCommonRect> rectangle(const QString& name, const QRect& r)
+{
+    auto shape = TestSupport::newBox(QStringLiteral("RECT"), r.x(), r.y(), r.width(), r.height());
+    shape->Name = name;
+    return shape;
+}
+
+// Answers the export sheet: map kind, picture type, quality index and reveal, then Next.
+std::function<int(QDialog&)> sheetAnswer(int mapKind, int type, int qualityIndex, bool reveal)
+{
+    return [=](QDialog& sheet) {
+        sheet.findChild<QComboBox*>(QStringLiteral("popSaveAs"))->setCurrentIndex(mapKind);
+        sheet.findChild<QComboBox*>(QStringLiteral("popImageType"))->setCurrentIndex(type);
+        sheet.findChild<QComboBox*>(QStringLiteral("popQuality"))->setCurrentIndex(qualityIndex);
+        sheet.findChild<QCheckBox*>(QStringLiteral("chkReveal"))->setChecked(reveal);
+        sheet.findChild<QPushButton*>(QStringLiteral("PBNext"))->click();
+        return sheet.result();
+    };
+}
+
+}
+
+class tst_MapExportDocument : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> mDir;
+    QWidget mWindow;
+
+    QFileInfo page(const QString& relative = QStringLiteral("index.html")) const
+    {
+        return QFileInfo(mDir->filePath(relative));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        TestSupport::installFakes();
+        Preferences::resetForTests();
+        mDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(mDir->isValid());
+    }
+
+    void workedExampleGivesTheGoldenPage()
+    {
+        DrawingCanvas canvas;
+        canvas.ensurePolished(); // opened, as in its window, before the test sets its map
+        TestSupport::fillWorkedExample(canvas);
+        QVERIFY(MapExport::ExportHTML(canvas, page(), MapExport::kPictureJPEG, 75));
+        QCOMPARE(fileBytes(page().absoluteFilePath()),
+            fileBytes(QStringLiteral(PW_TEST_DATA_DIR "/mapio/simple_example.html")));
+        const auto picture = Picture::OpenAsPicture(mDir->filePath(QStringLiteral("images/zuno_css_imagemap.jpg")));
+        QVERIFY(picture);
+        QCOMPARE(picture->Width(), 400);
+        QVERIFY(TestSupport::dialogs().messages.isEmpty());
+    }
+
+    void rapidweaverPngExportInAssets()
+    {
+        DrawingCanvas canvas;
+        canvas.ensurePolished(); // opened, as in its window, before the test sets its map
+        TestSupport::fillWorkedExample(canvas);
+        Preferences::setBooleanValue(QStringLiteral("Rapidweaver_Compatible"), true);
+        QVERIFY(MapExport::ExportHTML(canvas, page(), MapExport::kPicturePNG, 25));
+        QVERIFY(QFileInfo::exists(mDir->filePath(QStringLiteral("assets/zuno_css_imagemap.png"))));
+        QVERIFY(!QFileInfo::exists(mDir->filePath(QStringLiteral("images"))));
+        QVERIFY(fileBytes(page().absoluteFilePath()).contains("<img src=\"assets/zuno_css_imagemap.png\""));
+    }
+
+    void openedPageIsWrittenBackWithItsPictureName()
+    {
+        DrawingCanvas canvas;
+        canvas.ensurePolished(); // opened, as in its window, before the test sets its map
+        TestSupport::fillWorkedExample(canvas);
+        QVERIFY(MapExport::GetHTMLToExport(canvas, page(), QStringLiteral("my \"photo\".jpg")));
+        QVERIFY(fileBytes(page().absoluteFilePath()).contains("<img src=\"images/my &quot;photo&quot;.jpg\""));
+        QVERIFY(!QFileInfo::exists(mDir->filePath(QStringLiteral("images"))));
+        QDir(mDir->path()).mkdir(QStringLiteral("folder.html"));
+        QVERIFY(!MapExport::GetHTMLToExport(canvas, page(QStringLiteral("folder.html")), QStringLiteral("p.jpg")));
+    }
+
+    void effectsExportWritesPicturesInStyleSheetOrder()
+    {
+        PrivateHome home;
+        DrawingCanvas canvas;
+        canvas.ensurePolished(); // opened, as in its window, before the test sets its map
+        canvas.pBackPick = TestSupport::solidPicture(100, 80, Qt::white);
+        canvas.SetName(QStringLiteral("fx"));
+        auto shape = rectangle(QStringLiteral("Button"), QRect(10, 10, 30, 20));
+        shape->outUseImages = true;
+        shape->SetPictures(TestSupport::solidPicture(11, 11, Qt::red), TestSupport::solidPicture(12, 12, Qt::green),
+            TestSupport::solidPicture(13, 13, Qt::blue));
+        canvas.shapes.push_back(shape);
+        for (int round = 0; round < 2; ++round)
+            QVERIFY(MapExport::ExportCSS(canvas, page(), MapExport::kPicturePNG, 75, false));
+        const QDir images(mDir->filePath(QStringLiteral("images")));
+        const int widths[4] = { 100, 11, 12, 13 };
+        for (int k = 0; k < 4; ++k) {
+            const auto picture
+                = Picture::OpenAsPicture(images.filePath(QStringLiteral("zuno_css_imagemap%1.png").arg(k)));
+            QVERIFY(picture);
+            QCOMPARE(picture->Width(), widths[k]);
+        }
+        const QString text = QString::fromLatin1(fileBytes(page().absoluteFilePath()));
+        QVERIFY(!text.contains(QStringLiteral("<image>")));
+        QVERIFY(text.indexOf(QStringLiteral("url(images/zuno_css_imagemap0.png)"))
+            < text.indexOf(QStringLiteral("url('images/zuno_css_imagemap1.png')")));
+        QVERIFY(text.indexOf(QStringLiteral("url('images/zuno_css_imagemap2.png')"))
+            < text.indexOf(QStringLiteral("url('images/zuno_css_imagemap3.png')")));
+        // The second export sent the first one's four pictures to the (private) trash.
+        QCOMPARE(QDir(Trash::homeTrashFolder() + QStringLiteral("/files")).entryList(QDir::Files).size(), 4);
+    }
+
+    void previewWritesIntoAPrivateFolder_data()
+    {
+        QTest::addColumn<int>("mapKind");
+        QTest::addColumn<bool>("withPicture");
+        QTest::newRow("simple") << 0 << true;
+        QTest::newRow("simple without picture") << 0 << false;
+        QTest::newRow("effects") << 1 << true;
+        QTest::newRow("effects without picture") << 1 << false;
+    }
+    void previewWritesIntoAPrivateFolder()
+    {
+        QFETCH(int, mapKind);
+        QFETCH(bool, withPicture);
+        PrivateHome home;
+        DrawingCanvas canvas;
+        canvas.ensurePolished(); // opened, as in its window, before the test sets its map
+        canvas.resize(200, 100);
+        canvas.SetName(QString());
+        canvas.ImageMapType = mapKind;
+        if (withPicture)
+            canvas.pBackPick = TestSupport::solidPicture(50, 40, Qt::white);
+        RecordingServices services;
+        QVERIFY(MapExport::Preview(canvas, &services));
+        const QFileInfo preview = PreviewFolder::pageFile();
+        QCOMPARE(preview.fileName(), QStringLiteral("zuno_index.html"));
+        QVERIFY(preview.exists());
+        // Owner and group/other bits (the "user" bits repeat the owner's for whoever asks).
+        QCOMPARE(int(QFileInfo(preview.absolutePath()).permissions()) & 0x7077,
+            int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QCOMPARE(services.calls, QStringList(QStringLiteral("preview ") + preview.absoluteFilePath()));
+        QVERIFY(!QFileInfo::exists(Trash::homeTrashFolder()));
+        QVERIFY(TestSupport::dialogs().messages.isEmpty());
+        if (mapKind == 1)
+            QCOMPARE(canvas.GetName(), QStringLiteral("zuno_css_image_map"));
+    }
+
+    void previewOfAnUnknownMapKindShowsNothing()
+    {
+        DrawingCanvas canvas;
+        canvas.ensurePolished(); // opened, as in its window, before the test sets its map
+        canvas.ImageMapType = 7;
+        RecordingServices services;
+        QVERIFY(!MapExport::Preview(canvas, &services));
+        QVERIFY(services.calls.isEmpty());
+    }
+
+    void entryRefusesMapWithoutName()
+    {
+        DrawingCanvas canvas;
+        canvas.ensurePolished(); // opened, as in its window, before the test sets its map
+        canvas.SetName(QString());
+        RecordingServices services;
+        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        QCOMPARE(TestSupport::dialogs().messageTexts(),
+            QStringList(Localization::kCantExport() + QStringLiteral("\n\n") + Localization::kCantExportNoname()));
+        QCOMPARE(services.calls, QStringList(QStringLiteral("map tab")));
+        QCOMPARE(services.inspectedWindows, QList<QWidget*>({ &mWindow }));
+        QVERIFY(TestSupport::dialogs().modalDialogs.isEmpty());
+    }
+
+    void entryRefusesMapWithoutPicture()
+    {
+        DrawingCanvas canvas;
+        canvas.ensurePolished(); // opened, as in its window, before the test sets its map
+        canvas.SetName(QStringLiteral("m"));
+        RecordingServices services;
+        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        QCOMPARE(TestSupport::dialogs().messageTexts(),
+            QStringList(Localization::kCantExport() + QStringLiteral("\n\n") + Localization::kCantExportNoPicture()));
+        QVERIFY(services.calls.isEmpty());
+        QVERIFY(TestSupport::dialogs().modalDialogs.isEmpty());
+    }
+
+    void entryExportsWhatTheSheetChose_data()
+    {
+        QTest::addColumn<int>("mapKind");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("qualityIndex");
+        QTest::addColumn<bool>("reveal");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("effects png low, no reveal") << 1 << 1 << 0 << false << "images/zuno_css_imagemap0.png";
+        QTest::newRow("simple jpeg, reveal") << 0 << 0 << 3 << true << "images/zuno_css_imagemap.jpg";
+    }
+    void entryExportsWhatTheSheetChose()
+    {
+        QFETCH(int, mapKind);
+        QFETCH(int, type);
+        QFETCH(int, qualityIndex);
+        QFETCH(bool, reveal);
+        QFETCH(QString, picture);
+        DrawingCanvas canvas;
+        canvas.ensurePolished(); // opened, as in its window, before the test sets its map
+        TestSupport::fillWorkedExample(canvas);
+        RecordingServices services;
+        TestSupport::dialogs().modalHandlers.enqueue(sheetAnswer(mapKind, type, qualityIndex, reveal));
+        TestSupport::dialogs().fileAnswers.enqueue(page().absoluteFilePath());
+        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+
+        QCOMPARE(TestSupport::dialogs().modalDialogs, QStringList(QStringLiteral("WNDExport")));
+        QCOMPARE(TestSupport::dialogs().fileRequests.size(), 1);
+        const FileRequest request = TestSupport::dialogs().fileRequests.at(0);
+        QCOMPARE(request.prompt, Localization::kSelectExportFolder());
+        QCOMPARE(request.suggestedName, QStringLiteral("index.html"));
+        QCOMPARE(request.parent.data(), &mWindow);
+        QVERIFY(page().exists());
+        QVERIFY(QFileInfo::exists(mDir->filePath(picture)));
+        QStringList expected { QStringLiteral("hide"), QStringLiteral("show") };
+        if (reveal)
+            expected << QStringLiteral("reveal ") + page().absoluteFilePath();
+        QCOMPARE(services.calls, expected);
+        if (reveal)
+            QCOMPARE(services.revealedExisting, QStringList(QStringLiteral("yes")));
+        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), -1), type);
+        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Quality"), -1), qualityIndex);
+        QVERIFY(TestSupport::dialogs().messages.isEmpty());
+    }
+
+    void cancelledSaveDialogWritesAndRevealsNothing()
+    {
+        DrawingCanvas canvas;
+        canvas.ensurePolished(); // opened, as in its window, before the test sets its map
+        TestSupport::fillWorkedExample(canvas);
+        RecordingServices services;
+        TestSupport::dialogs().modalHandlers.enqueue(sheetAnswer(0, 0, 2, true));
+        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        QCOMPARE(TestSupport::dialogs().fileRequests.size(), 1);
+        QCOMPARE(QDir(mDir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(services.calls, QStringList({ QStringLiteral("hide"), QStringLiteral("show") }));
+    }
+
+    void cancelledSheetKeepsTheChoicesAndExportsNothing()
+    {
+        DrawingCanvas canvas;
+        canvas.ensurePolished(); // opened, as in its window, before the test sets its map
+        TestSupport::fillWorkedExample(canvas);
+        canvas.ImageMapType = 1;
+        RecordingServices services;
+        TestSupport::dialogs().modalHandlers.enqueue([](QDialog& sheet) {
+            [&] { QCOMPARE(sheet.findChild<QComboBox*>(QStringLiteral("popSaveAs"))->currentIndex(), 1); }();
+            sheet.findChild<QComboBox*>(QStringLiteral("popImageType"))->setCurrentIndex(1);
+            sheet.findChild<QPushButton*>(QStringLiteral("PBCancel"))->click();
+            return sheet.result();
+        });
+        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        QVERIFY(TestSupport::dialogs().fileRequests.isEmpty());
+        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), -1), 1);
+    }
+
+    void failedExportIsNotRevealed()
+    {
+        DrawingCanvas canvas;
+        canvas.ensurePolished(); // opened, as in its window, before the test sets its map
+        TestSupport::fillWorkedExample(canvas);
+        RecordingServices services;
+        // A file where the images folder goes: the picture cannot be written.
+        QFile blocker(mDir->filePath(QStringLiteral("images")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        TestSupport::dialogs().modalHandlers.enqueue(sheetAnswer(0, 0, 2, true));
+        TestSupport::dialogs().fileAnswers.enqueue(page().absoluteFilePath());
+        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        QCOMPARE(TestSupport::dialogs().messageTexts(),
+            QStringList(Localization::kCantExport() + QStringLiteral("\n\n") + Localization::kCantWriteToFile()));
+        QVERIFY(!page().exists());
+        QCOMPARE(services.calls, QStringList({ QStringLiteral("hide"), QStringLiteral("show") }));
+    }
+};
+
+PW_TEST_MAIN(tst_MapExportDocument)
+#include "tst_MapExportDocument.moc"
