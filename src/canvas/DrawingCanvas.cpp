@@ -5,8 +5,14 @@
 #include "canvas/CanvasGuide.h"
 #include "core/LocalizedStrings.h"
 #include "framework/ControlOpen.h"
+#include "shapes/sCircle.h"
+#include "shapes/sFreehand.h"
 #include "shapes/sItem.h"
+#include "shapes/sLine.h"
+#include "shapes/sOval.h"
+#include "shapes/sPolygon.h"
 #include "shapes/sRectangle.h"
+#include "undo/ShapeCreatedAction.h"
 #include "undo/UndoableAction.h"
 
 #include <algorithm>
@@ -156,6 +162,62 @@ bool DrawingCanvas::idTakenByAnother(int32_t id, const sItem& shape)
         return true;
     mIdIndex.erase(entry);
     return false;
+}
+
+std::shared_ptr<sItem> DrawingCanvas::CreateNewShape(
+    const QString& code, int32_t x, int32_t y, bool defaultSize, bool detached)
+{
+    bool repaint = false;
+    if (!detached && SelectedShape) {
+        SelectedShape->SetSelected(false);
+        SelectedShape->SetDirty();
+        SelectedShape.reset();
+        repaint = true;
+    }
+
+    std::shared_ptr<sItem> shape;
+    QString kind;
+    const auto is = [&code](const char* name) { return code.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (is("RECT")) {
+        shape = std::make_shared<sRectangle>();
+        kind = QStringLiteral("Rectangle");
+    } else if (is("OVAL")) {
+        shape = std::make_shared<sOval>();
+        kind = QStringLiteral("Oval");
+    } else if (is("CIRC")) {
+        shape = std::make_shared<sCircle>();
+        kind = kShapeCircle();
+    } else if (is("LINE")) {
+        shape = std::make_shared<sLine>();
+    } else if (is("FRHD")) {
+        shape = std::make_shared<sFreehand>();
+    } else if (is("POLY")) {
+        shape = std::make_shared<sPolygon>();
+        kind = QStringLiteral("Polygon");
+    }
+
+    if (shape) {
+        shape->SetZoom(pZoom);
+        if (!detached)
+            SelectedShape = shape;
+        shape->MouseDown(x, y, HPos, VPos);
+        shape->SetProperties(Fill, foreColor, thickness, pTransparency, BorderColor, SelectionColor);
+        // A polygon keeps its mark off so that further presses extend it while it is unfinished.
+        if (!dynamic_cast<sPolygon*>(shape.get()))
+            shape->Selected = true;
+        if (defaultSize)
+            shape->SetDefaultSize();
+        // Kinds without a word ("LINE", "FRHD") are named with the blank and the number alone.
+        shape->Name = kind + QLatin1Char(' ') + QString::number(shapes.size() + 1);
+        if (!detached) {
+            FireModifiedEvent(std::make_shared<ShapeCreatedAction>(this, shape), QStringLiteral("Create HotSpot"));
+            appendShape(shape);
+            Q_EMIT ShapeAdded(shape);
+        }
+    }
+    if (repaint)
+        Redraw();
+    return shape;
 }
 
 void DrawingCanvas::SetTransparency(int32_t percent)

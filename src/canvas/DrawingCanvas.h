@@ -115,6 +115,14 @@ public:
     // so a map of many shapes loads in time proportional to its size.
     void ensureUniqueId(const std::shared_ptr<sItem>& shape);
 
+    // The shape factory: a shape of the kind the tool code names ("RECT", "OVAL", "CIRC", "LINE", "FRHD",
+    // "POLY", any case) started at the canvas point, named after its kind and the list's size. Not detached,
+    // it clears the previous selection, becomes the selection, is recorded as "Create HotSpot", joins the
+    // top of the drawing order and is announced with ShapeAdded. Detached, it is only made. Null for any
+    // other code (after the selection was cleared).
+    std::shared_ptr<sItem> CreateNewShape(const QString& code, int32_t x, int32_t y, bool defaultSize,
+        bool detached);
+
     // ---- Tool and map settings (DrawingCanvas.cpp) ----
 
     void SelectTool(const QString& code) { CurrentTool = code; }

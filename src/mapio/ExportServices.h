@@ -4,13 +4,13 @@
 #pragma once
 
 class FloatingWindows;
-class MapInspector;
+class CanvasInspector;
 class PagePreview;
 class PageRevealer;
 
 struct ExportServices {
     FloatingWindows* floatingWindows = nullptr; // not owned
-    MapInspector* inspector = nullptr; // not owned
+    CanvasInspector* inspector = nullptr; // not owned
     PagePreview* preview = nullptr; // not owned
     PageRevealer* revealer = nullptr; // not owned; nullptr means PageRevealer::desktop()
 };

@@ -2,13 +2,13 @@
 // the preview, and the export entry with its sheet, save dialog and reveal.
 #include "mapio/MapExport.h"
 
+#include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
 #include "core/HtmlText.h"
 #include "core/Localization.h"
 #include "core/Preferences.h"
 #include "framework/Seams.h"
 #include "mapio/ExportServices.h"
-#include "mapio/MapInspector.h"
 #include "mapio/PagePreview.h"
 #include "mapio/PageRevealer.h"
 #include "mapio/PageTemplate.h"
@@ -73,8 +73,10 @@ void ShowExportWindow(DrawingCanvas& canvas, QWidget* documentWindow, const Expo
     const QString refusal = Localization::kCantExport() + PageTemplate::kEndOfLine + PageTemplate::kEndOfLine;
     if (canvas.GetName().isEmpty()) {
         Seams::dialogs().msgBox(refusal + Localization::kCantExportNoname());
-        if (services.inspector)
-            services.inspector->showMapTab(documentWindow);
+        if (services.inspector) {
+            services.inspector->SetOwner(documentWindow);
+            services.inspector->SelectTab(CanvasInspector::kMapTab);
+        }
         return;
     }
     if (!canvas.GetBackPicture()) {

@@ -1,13 +1,13 @@
 // The exports as the document window runs them: the worked example's page byte for byte, the images folder
 // and picture types, the effects files and the trash, the preview's private folder, and the export entry
 // with its refusals, sheet, save dialog and reveal.
+#include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
 #include "core/Localization.h"
 #include "core/Preferences.h"
 #include "mapio/ExportServices.h"
 #include "mapio/FloatingWindows.h"
 #include "mapio/MapExport.h"
-#include "mapio/MapInspector.h"
 #include "mapio/PagePreview.h"
 #include "mapio/PageRevealer.h"
 #include "mapio/PreviewFolder.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-class RecordingServices final : public FloatingWindows, public MapInspector, public PagePreview, public PageRevealer {
+class RecordingServices final : public FloatingWindows, public CanvasInspector, public PagePreview, public PageRevealer {
 public:
     QStringList calls;
     QList<QWidget*> inspectedWindows;
@@ -36,11 +36,13 @@ public:
 
     void hideAll() override { calls << QStringLiteral("hide"); }
     void showAll() override { calls << QStringLiteral("show"); }
-    void showMapTab(QWidget* window) override
+    void SetOwner(QWidget* window) override
     {
-        calls << QStringLiteral("map tab");
+        calls << QStringLiteral("owner");
         inspectedWindows << window;
     }
+    void LoadShape(const std::shared_ptr<sItem>&) override { calls << QStringLiteral("load shape"); }
+    void SelectTab(int32_t index) override { calls << QStringLiteral("tab %1").arg(index); }
     void ShowMe(const QFileInfo& page) override { calls << QStringLiteral("preview ") + page.absoluteFilePath(); }
     bool reveal(const QFileInfo& file) override
     {
@@ -225,7 +227,7 @@ private Q_SLOTS:
         MapExport::ShowExportWindow(canvas, &mWindow, services.services());
         QCOMPARE(TestSupport::dialogs().messageTexts(),
             QStringList(Localization::kCantExport() + QStringLiteral("\n\n") + Localization::kCantExportNoname()));
-        QCOMPARE(services.calls, QStringList(QStringLiteral("map tab")));
+        QCOMPARE(services.calls, (QStringList { QStringLiteral("owner"), QStringLiteral("tab 0") }));
         QCOMPARE(services.inspectedWindows, QList<QWidget*>({ &mWindow }));
         QVERIFY(TestSupport::dialogs().modalDialogs.isEmpty());
     }

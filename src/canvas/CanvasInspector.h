@@ -1,0 +1,31 @@
+// What the canvas and the map export ask of the shape inspector, the single floating window that shows the
+// map's and a shape's properties. The application installs its inspector at start-up; tests install fakes.
+// Until one is installed there is none, and the commands that would open it do nothing with it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class QWidget;
+class sItem;
+
+class CanvasInspector {
+public:
+    virtual ~CanvasInspector();
+    // Each of these first creates and shows the inspector when it is not open.
+    // Binds it to the document window and fills its Map tab from that window's canvas.
+    virtual void SetOwner(QWidget* documentWindow) = 0;
+    // Shows the shape's properties.
+    virtual void LoadShape(const std::shared_ptr<sItem>& shape) = 0;
+    // Makes a tab of its strip the active one ("Map" 0, "Effects" 1, "Behavior" 2), as a click would.
+    virtual void SelectTab(int32_t index) = 0;
+
+    static constexpr int32_t kMapTab = 0;
+    static constexpr int32_t kEffectsTab = 1;
+    static constexpr int32_t kBehaviorTab = 2;
+
+    // Null until one is installed.
+    static CanvasInspector* current();
+    // Replaces the inspector; nullptr removes it.
+    static void install(std::unique_ptr<CanvasInspector> inspector);
+};
