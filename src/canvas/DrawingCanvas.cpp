@@ -164,6 +164,23 @@ bool DrawingCanvas::idTakenByAnother(int32_t id, const sItem& shape)
     return false;
 }
 
+std::shared_ptr<sItem> DrawingCanvas::InShape(int32_t x, int32_t y) const
+{
+    const int64_t cx = int64_t(x) + HPos;
+    const int64_t cy = int64_t(y) + VPos;
+    const int32_t px = int32_t(std::clamp<int64_t>(cx, INT32_MIN, INT32_MAX));
+    const int32_t py = int32_t(std::clamp<int64_t>(cy, INT32_MIN, INT32_MAX));
+    for (auto guide = Guides.rbegin(); guide != Guides.rend(); ++guide) {
+        if ((*guide)->InBounds(px, py))
+            return *guide;
+    }
+    for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
+        if ((*shape)->InBounds(px, py))
+            return *shape;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<sItem> DrawingCanvas::CreateNewShape(
     const QString& code, int32_t x, int32_t y, bool defaultSize, bool detached)
 {

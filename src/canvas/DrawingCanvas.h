@@ -120,6 +120,8 @@ public:
     // it clears the previous selection, becomes the selection, is recorded as "Create HotSpot", joins the
     // top of the drawing order and is announced with ShapeAdded. Detached, it is only made. Null for any
     // other code (after the selection was cleared).
+    // The object under a canvas point: the last guide hit (hidden or not), else the topmost shape; null.
+    std::shared_ptr<sItem> InShape(int32_t x, int32_t y) const;
     std::shared_ptr<sItem> CreateNewShape(const QString& code, int32_t x, int32_t y, bool defaultSize,
         bool detached);
 
