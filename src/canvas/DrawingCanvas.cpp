@@ -250,6 +250,7 @@ void DrawingCanvas::FireModifiedEvent(const std::shared_ptr<UndoableAction>& act
     // The window records the action while the signal runs, and while undoing the stack gives it the name of
     // the action it replaces; the name set afterwards is the one that stands.
     const std::shared_ptr<UndoableAction> recorded = action;
+    mLastRecorded = recorded;
     Q_EMIT Modified(recorded);
     recorded->menuText = name;
 }

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,7 @@ class QCursor;
 class QFileInfo;
 class QMimeData;
 class ShapeMoveAction;
+class ShapeRemovedAction;
 class UndoableAction;
 class sItem;
 class sRectangle;
@@ -127,6 +129,34 @@ public:
     std::shared_ptr<sItem> CreateNewShape(const QString& code, int32_t x, int32_t y, bool defaultSize,
         bool detached);
 
+    // ---- Recorded shape-list edits (DrawingCanvas_Edits.cpp) ----
+
+    // Takes the first listed shape with the shape's id out of the list (null: the selected shape), recorded
+    // as "Remove HotSpot" with a detached copy of it, raises ShapeRemoved with its old index and repaints.
+    // Removing the selected shape clears the selection without SelectionChanged. Nothing for a shape not
+    // in the list.
+    void RemoveShape(std::shared_ptr<sItem> shape);
+    // The shape at the index; nothing outside 0 .. last index.
+    void RemoveShape(int32_t index);
+    // Empties the list (Cleared, not undoable), then removes the background picture as an undoable edit.
+    void Clear();
+    // The drawing-order moves (null: the selected shape; with none selected, a beep). A move tells the
+    // window with ShapeRemoved at the old index, then ShapeAdded for the shape, which then stands at its
+    // new index (GetShapeIndex): the window puts the row there. When the moved shape is the selected one,
+    // SelectionChanged follows with its new index. Nothing is recorded and ids are left alone; a shape
+    // already at that end, or not in the list, changes nothing and raises nothing.
+    void BringShapeToFront(std::shared_ptr<sItem> shape);
+    void BringShapeToBack(std::shared_ptr<sItem> shape);
+    void BringShapeForward(std::shared_ptr<sItem> shape);
+    void BringShapeBackward(std::shared_ptr<sItem> shape);
+    // Gives the target (null: the selected shape) the source's editable properties: pictures, texts but
+    // the title, flags, highlight colours and opacities; id, geometry, title and drawing attributes stay.
+    // Recorded as "Update Properties" with detached copies of both as they were. Announcing raises
+    // ShapeUpdated; otherwise ShapeRenamed only when the name changed other than in letter case.
+    void UpdateShape(const std::shared_ptr<sItem>& source, std::shared_ptr<sItem> target, bool announce);
+    // Renames the shape, recorded with an empty name, and raises ShapeRenamed.
+    void RenameShape(const std::shared_ptr<sItem>& shape, const QString& name);
+
     // ---- Tool and map settings (DrawingCanvas.cpp) ----
 
     void SelectTool(const QString& code) { CurrentTool = code; }
@@ -201,11 +231,32 @@ public:
     void EndCurrentAction() override { }
     QString ClassName() const override { return QStringLiteral("DrawingCanvas"); }
 
-    // ---- Transportable item (mapio/DrawingCanvas_ProjectFile.cpp) ----
+    // ---- Project file (mapio/DrawingCanvas_ProjectFile.cpp) ----
 
     int32_t transportType() const override { return 0; }
     // The map element "shapes" of the project file.
     QDomElement AsXMLElement() const override;
+    // A shape made from the text of one shape element through CreateNewShape at (10, 10), then given the
+    // element's properties; a polygon read in is closed. Pasting: the stored id is not taken and the shape
+    // lands 20 picture pixels right of and below its stored place. Detached: the shape is only made (not
+    // listed, selected, recorded or announced). Null for a document element other than "shape" or a first
+    // child element other than "Type". Throws XmlException for text that is not XML, and
+    // UnsupportedFormatException for a shape element without child elements or a kind the canvas does not make.
+    std::shared_ptr<sItem> NewShapeFromXML(const QString& text, bool pasting, bool detached);
+    // The same on the canvas, then ShapeUpdated and SelectionChanged for the new shape and a repaint;
+    // nothing more when no shape resulted. Throws as the three-argument form.
+    void NewShapeFromXML(const QString& text, bool pasting);
+    // Reads a map element into this canvas at zoom 1, recording nothing: its shapes on top of the drawing
+    // order (the last one selected), the background picture with its mask, and the settings. On any failure
+    // it stops, shows "There was an error opening the document " with the failure's text and gives false;
+    // what was read stays.
+    bool LoadXMLData(const QDomNode& map);
+    // The project file's text: the document element "root" with its version attribute, holding the map.
+    QString ProjectFileText(const QString& version) const;
+    // Loads the map of a project file's text (the first element inside the document element) through
+    // LoadXMLData. Throws XmlException for text that is not XML and UnsupportedFormatException when the
+    // document element holds no element.
+    bool LoadProjectFileText(const QString& text);
 
     // ---- HTML map import (mapio/DrawingCanvas_HTML.cpp) ----
 
@@ -295,6 +346,20 @@ private:
     // The first dropped file, when it is a local file of the registered picture type; "" otherwise.
     static QString droppedPictureFile(const QMimeData& data);
 
+    // The cases of Undo that restore a place, a removed shape or a polygon point.
+    void undoMove(const ShapeMoveAction& move);
+    void undoRemoval(const ShapeRemovedAction& removed);
+    void undoPointMove(const PolygonPointMove& point);
+    // Moves the shape (null: the selected one) to the index that place gives for its index and the last one.
+    void moveInDrawingOrder(
+        std::shared_ptr<sItem> shape, const std::function<int32_t(int32_t index, int32_t last)>& place);
+
+    // NewShapeFromXML for an element already parsed; the project loader reads its shapes through these.
+    std::shared_ptr<sItem> newShapeFromElement(const QDomElement& element, bool pasting, bool detached);
+    void addShapeFromElement(const QDomElement& element, bool pasting);
+    // One child of the map element; throws for a background picture or mask that does not decode.
+    void readMapChild(const QDomNode& child);
+
     // Whether a listed shape other than this one carries the id.
     bool idTakenByAnother(int32_t id, const sItem& shape);
 
@@ -317,6 +382,8 @@ private:
     bool mDragAccepted = false; // MouseDown took the press, so moves with the button held are drag steps
 
     bool mOpened = false;
+    // The action FireModifiedEvent reported last: Undo gives the opposite it records the undone one's name.
+    std::weak_ptr<UndoableAction> mLastRecorded;
     // The ids of the shapes that joined the list through appendShape or ensureUniqueId. An entry whose shape
     // has since left the list or changed its id is recognised and dropped when it is met.
     std::unordered_map<int32_t, std::weak_ptr<sItem>> mIdIndex;
