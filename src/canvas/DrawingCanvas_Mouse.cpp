@@ -10,7 +10,6 @@
 #include "shapes/sRectangle.h"
 #include "undo/PolygonPointMove.h"
 #include "undo/ShapeMoveAction.h"
-#include "undo/ShapeRemovedAction.h"
 
 #include <QMouseEvent>
 #include <algorithm>
@@ -176,12 +175,7 @@ void DrawingCanvas::discardDegeneratePolygon()
     // Closing drops repeated points, so a polygon clicked on one or two places is left with no area: it
     // would stay in the map as an invisible shape that nothing can select.
     const std::shared_ptr<sItem> polygon = shapes.back();
-    const auto index = int32_t(shapes.size()) - 1;
-    if (polygon->Operator_Compare(SelectedShape.get()) == 0)
-        SelectedShape.reset();
     if (polygon->Operator_Compare(LastSelection.get()) == 0)
         LastSelection.reset();
-    FireModifiedEvent(std::make_shared<ShapeRemovedAction>(this, polygon), QStringLiteral("Remove HotSpot"));
-    shapes.pop_back();
-    Q_EMIT ShapeRemoved(index);
+    RemoveShape(polygon);
 }

@@ -297,6 +297,8 @@ private Q_SLOTS:
         QVERIFY(move->Shape == shape);
         QCOMPARE(QRect(move->x, move->y, move->width, move->height), QRect(100, 100, 100, 80));
         QCOMPARE(window.undoStack.actions().back()->menuText, QStringLiteral("Move"));
+        window.undoStack.Undo();
+        QCOMPARE(boundsOf(*shape), QRect(100, 100, 100, 80));
     }
 
     // Undo puts a dragged vertex back where it stood, not where the press happened to land near it.
@@ -314,6 +316,8 @@ private Q_SLOTS:
         QVERIFY(point);
         QCOMPARE(point->MyPoint, 3);
         QCOMPARE(QPoint(point->x, point->y), QPoint(380, 50));
+        window.undoStack.Undo();
+        QCOMPARE(pointsOf(*polygon), (QList<QPoint> { { 300, 50 }, { 380, 50 }, { 340, 120 } }));
     }
 
     void polygonBuiltPointByPointAndClosedByDoubleClick()
