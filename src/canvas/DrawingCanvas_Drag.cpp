@@ -115,24 +115,21 @@ void DrawingCanvas::dragSelection(int32_t x, int32_t y)
     int32_t dy = difference(y, lastDragY);
 
     if (pBackPick) {
-        // The item keeps pace with the content scrolled under it: it takes the whole overshoot, even when
-        // the end of the range let the view scroll by less.
-        if (GetTotalWidth() > width()) {
-            const int32_t over = overshoot(x, width(), HPos);
-            const int32_t before = HPos;
+        // Scrolls along one axis while the picture is larger than the canvas there; gives what the step
+        // adds to the item's movement: the whole overshoot once the view has scrolled at all, even when the
+        // end of the range let it scroll by less, so that the item keeps pace with the content under it.
+        const auto scroll = [this](int32_t pointer, int32_t extent, int32_t total, const int32_t& position,
+                                void (DrawingCanvas::*setPosition)(int32_t)) {
+            if (total <= extent)
+                return 0;
+            const int32_t over = overshoot(pointer, extent, position);
+            const int32_t before = position;
             if (over != 0)
-                SetHPos(Numbers::toInt32(double(HPos) + over));
-            if (HPos != before)
-                dx = Numbers::toInt32(double(dx) + over);
-        }
-        if (GetTotalHeight() > height()) {
-            const int32_t over = overshoot(y, height(), VPos);
-            const int32_t before = VPos;
-            if (over != 0)
-                SetVpos(Numbers::toInt32(double(VPos) + over));
-            if (VPos != before)
-                dy = Numbers::toInt32(double(dy) + over);
-        }
+                (this->*setPosition)(Numbers::toInt32(double(position) + over));
+            return position != before ? over : 0;
+        };
+        dx = Numbers::toInt32(double(dx) + scroll(x, width(), GetTotalWidth(), HPos, &DrawingCanvas::SetHPos));
+        dy = Numbers::toInt32(double(dy) + scroll(y, height(), GetTotalHeight(), VPos, &DrawingCanvas::SetVpos));
     }
     lastDragX = x;
     lastDragY = y;

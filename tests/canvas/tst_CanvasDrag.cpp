@@ -6,29 +6,17 @@
 #include "framework/Picture.h"
 #include "shapes/sPolygon.h"
 #include "shapes/sRectangle.h"
+#include "support/CanvasFixture.h"
 #include "support/CanvasMouse.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 
+using TestSupport::boundsOf;
 using TestSupport::CanvasMouse;
+using TestSupport::closedTriangle;
 
 namespace {
-
-QRect boundsOf(const sItem& shape)
-{
-    return QRect(
-        shape.LeftEdge(), shape.TopEdge(), shape.RightEdge() - shape.LeftEdge(), shape.BottomEdge() - shape.TopEdge());
-}
-
-std::shared_ptr<sPolygon> closedTriangle()
-{
-    auto polygon = std::make_shared<sPolygon>();
-    polygon->Name = QStringLiteral("P");
-    polygon->SetPointsFromHTML(QStringLiteral("300,50,380,50,340,120"));
-    polygon->Closed = true;
-    return polygon;
-}
 
 // A guide at a canvas position: (x, 0) a vertical one at x, (0, y) a horizontal one at y.
 void addGuides(DrawingCanvas& canvas, const QList<QPoint>& guides)
@@ -41,14 +29,6 @@ void addGuides(DrawingCanvas& canvas, const QList<QPoint>& guides)
 
 class tst_CanvasDrag : public QObject {
     Q_OBJECT
-
-    static void open(CanvasTestWindow& window, const QSize& picture = QSize(1000, 800))
-    {
-        QVERIFY(window.showAndWait());
-        window.DrawingCanvas1->SetBackDrop(Picture::NewPicture(picture.width(), picture.height()));
-        window.events.clear();
-        window.modifications.clear();
-    }
 
 private Q_SLOTS:
     void init()
@@ -91,7 +71,7 @@ private Q_SLOTS:
         QFETCH(QPoint, moved);
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window, picture);
+        TestSupport::openWithPicture(window, picture);
         canvas.SetHPos(start.x());
         canvas.SetVpos(start.y());
         QCOMPARE(QPoint(canvas.HPos, canvas.VPos), start);
@@ -151,7 +131,7 @@ private Q_SLOTS:
         QFETCH(QString, adjusted);
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         const auto shape = TestSupport::rectangle("R", QRect(100, 100, 100, 80));
         canvas.appendShape(shape);
         addGuides(canvas, guides);
@@ -171,8 +151,8 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
-        const auto polygon = closedTriangle();
+        TestSupport::openWithPicture(window);
+        const auto polygon = closedTriangle("P");
         canvas.appendShape(polygon);
         canvas.DrawGuide(302, 0);
         CanvasMouse mouse(&canvas);
@@ -187,7 +167,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         canvas.SetVpos(100);
         canvas.DrawGuide(0, 200); // content y 300
         canvas.SelectTool("RECT");
@@ -208,7 +188,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         const auto shape = TestSupport::rectangle("R", QRect(10, 10, 50, 50));
         canvas.appendShape(shape);
         CanvasMouse mouse(&canvas);
@@ -241,7 +221,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         CanvasMouse mouse(&canvas);
         mouse.press(QPoint(50, 50));
         window.events.clear();
@@ -277,7 +257,7 @@ private Q_SLOTS:
         QFETCH(int, cursor);
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         canvas.appendShape(TestSupport::rectangle("R", QRect(100, 100, 100, 80)));
         canvas.DrawGuide(0, 250);
         canvas.DrawGuide(350, 0);
@@ -292,7 +272,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         canvas.appendShape(TestSupport::rectangle("R", QRect(100, 100, 100, 80)));
         CanvasMouse mouse(&canvas);
         mouse.move(QPoint(150, 140));
@@ -309,7 +289,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         canvas.SelectTool("CIRC");
         CanvasMouse mouse(&canvas);
         mouse.move(QPoint(50, 50));
@@ -325,7 +305,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         canvas.DrawGuide(302, 0);
         canvas.SelectTool("POLY");
         CanvasMouse mouse(&canvas);

@@ -7,6 +7,7 @@
 #include "shapes/sCircle.h"
 #include "shapes/sPolygon.h"
 #include "shapes/sRectangle.h"
+#include "support/CanvasFixture.h"
 #include "support/CanvasMouse.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
@@ -15,7 +16,9 @@
 #include "undo/ShapeMoveAction.h"
 #include "undo/UndoableAction.h"
 
+using TestSupport::boundsOf;
 using TestSupport::CanvasMouse;
+using TestSupport::closedTriangle;
 
 namespace {
 
@@ -27,27 +30,12 @@ QStringList recordedNames(const CanvasTestWindow& window)
     return names;
 }
 
-QRect boundsOf(const sItem& shape)
-{
-    return QRect(
-        shape.LeftEdge(), shape.TopEdge(), shape.RightEdge() - shape.LeftEdge(), shape.BottomEdge() - shape.TopEdge());
-}
-
 QList<QPoint> pointsOf(const sPolygon& polygon)
 {
     QList<QPoint> points;
     for (int32_t k = 1; k <= polygon.NumberOfPoints(); ++k)
         points << QPoint(polygon.Points[size_t(2 * k - 1)], polygon.Points[size_t(2 * k)]);
     return points;
-}
-
-std::shared_ptr<sPolygon> closedTriangle(const QString& name)
-{
-    auto polygon = std::make_shared<sPolygon>();
-    polygon->Name = name;
-    polygon->SetPointsFromHTML(QStringLiteral("300,50,380,50,340,120"));
-    polygon->Closed = true;
-    return polygon;
 }
 
 int count(const QStringList& events, const QString& event)
@@ -59,15 +47,6 @@ int count(const QStringList& events, const QString& event)
 
 class tst_CanvasMouse : public QObject {
     Q_OBJECT
-
-    // Shown, with a 1000 by 800 picture and the events and records of that cleared.
-    static void open(CanvasTestWindow& window)
-    {
-        QVERIFY(window.showAndWait());
-        window.DrawingCanvas1->SetBackDrop(Picture::NewPicture(1000, 800));
-        window.events.clear();
-        window.modifications.clear();
-    }
 
     static void forget(CanvasTestWindow& window)
     {
@@ -108,7 +87,7 @@ private Q_SLOTS:
         QFETCH(QString, type);
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         for (int i = 0; i < present; ++i)
             canvas.appendShape(TestSupport::rectangle(QStringLiteral("R%1").arg(i), QRect(10 * i, 0, 5, 5)));
 
@@ -126,7 +105,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         canvas.Zoom(2.0);
         const std::shared_ptr<sItem> selected = canvas.CreateNewShape("RECT", 10, 10, true, false);
         forget(window);
@@ -153,7 +132,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         canvas.SelectTool("RECT");
         CanvasMouse mouse(&canvas);
 
@@ -175,7 +154,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         const auto existing = TestSupport::rectangle("Existing", QRect(10, 10, 200, 200));
         canvas.appendShape(existing);
         canvas.SelectTool("RECT");
@@ -192,7 +171,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         const auto shape = TestSupport::rectangle("R", QRect(10, 10, 50, 50));
         canvas.appendShape(shape);
         CanvasMouse mouse(&canvas);
@@ -212,7 +191,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         canvas.appendShape(TestSupport::rectangle("R", QRect(10, 10, 50, 50)));
         CanvasMouse mouse(&canvas);
         mouse.click(QPoint(30, 30));
@@ -261,7 +240,7 @@ private Q_SLOTS:
         QFETCH(QString, pressEvent);
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         canvas.appendShape(TestSupport::rectangle("R", QRect(100, 100, 100, 80)));
         canvas.appendShape(closedTriangle("P"));
         if (target == QLatin1String("guide"))
@@ -286,7 +265,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         const auto shape = TestSupport::rectangle("R", QRect(100, 100, 100, 80));
         canvas.appendShape(shape);
         CanvasMouse(&canvas).pressDragRelease(QPoint(201, 181), { QPoint(220, 190), QPoint(230, 200) });
@@ -306,7 +285,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         const auto polygon = closedTriangle("P");
         canvas.appendShape(polygon);
         CanvasMouse(&canvas).pressDragRelease(QPoint(385, 45), { QPoint(395, 60) });
@@ -324,7 +303,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         canvas.SelectTool("POLY");
         CanvasMouse mouse(&canvas);
 
@@ -373,7 +352,7 @@ private Q_SLOTS:
         QFETCH(int, topmostPointsAfter);
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         CanvasMouse mouse(&canvas);
         if (topmost == QLatin1String("closed")) {
             canvas.appendShape(closedTriangle("P"));
@@ -411,7 +390,7 @@ private Q_SLOTS:
         QFETCH(QList<QPoint>, drag);
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         canvas.appendShape(TestSupport::rectangle("R", QRect(500, 500, 50, 50)));
         canvas.SelectTool("POLY");
         CanvasMouse mouse(&canvas);
@@ -431,7 +410,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         canvas.appendShape(TestSupport::rectangle("R", QRect(100, 100, 100, 80)));
         canvas.DrawGuide(150, 0);
         forget(window);
@@ -450,7 +429,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         canvas.SelectTool("POLY");
         CanvasMouse mouse(&canvas);
         mouse.pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
@@ -485,7 +464,7 @@ private Q_SLOTS:
         QFETCH(bool, rightButton);
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        open(window);
+        TestSupport::openWithPicture(window);
         const auto shape = TestSupport::rectangle("R", QRect(100, 100, 100, 80));
         canvas.appendShape(shape);
         TestSupport::input().control = !rightButton;
