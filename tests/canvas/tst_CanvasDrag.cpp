@@ -4,6 +4,7 @@
 #include "canvas/CanvasGuide.h"
 #include "canvas/DrawingCanvas.h"
 #include "framework/Picture.h"
+#include "shapes/ShapeCursor.h"
 #include "shapes/sPolygon.h"
 #include "shapes/sRectangle.h"
 #include "support/CanvasFixture.h"
@@ -299,6 +300,20 @@ private Q_SLOTS:
         QCOMPARE(canvas.cursor().shape(), Qt::ArrowCursor);
         mouse.move(QPoint(60, 50));
         QCOMPARE(canvas.cursor().shape(), Qt::CrossCursor);
+    }
+
+    void shapeCursorRequestsReachTheCanvasEntered()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        TestSupport::openWithPicture(window);
+        canvas.SelectTool("RECT");
+        CanvasMouse(&canvas).move(QPoint(50, 50));
+        QEnterEvent enter(QPointF(60, 50), QPointF(60, 50), QPointF(canvas.mapToGlobal(QPoint(60, 50))));
+        QCoreApplication::sendEvent(&canvas, &enter);
+        QCOMPARE(canvas.cursor().shape(), Qt::ArrowCursor);
+        ShapeCursor::request(Qt::SizeAllCursor);
+        QCOMPARE(canvas.cursor().shape(), Qt::SizeAllCursor);
     }
 
     void openPolygonFollowsThePointer()
