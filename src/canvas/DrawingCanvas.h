@@ -382,7 +382,7 @@ private:
     bool mDragAccepted = false; // MouseDown took the press, so moves with the button held are drag steps
 
     bool mOpened = false;
-    // The action FireModifiedEvent reported last: Undo gives the opposite it records the undone one's name.
+    // The action FireModifiedEvent reported last, so that Undo can name the removal RemoveShape records.
     std::weak_ptr<UndoableAction> mLastRecorded;
     // The ids of the shapes that joined the list through appendShape or ensureUniqueId. An entry whose shape
     // has since left the list or changed its id is recognised and dropped when it is met.
