@@ -15,23 +15,9 @@
 
 namespace {
 
+using TestSupport::addKLM;
 using TestSupport::rectangle;
 using TestSupport::solidPicture;
-
-void addKLM(DrawingCanvas& canvas)
-{
-    canvas.appendShape(rectangle("K", QRect(10, 10, 50, 40)));
-    canvas.appendShape(rectangle("L", QRect(70, 10, 50, 40)));
-    canvas.appendShape(rectangle("M", QRect(130, 10, 50, 40)));
-}
-
-QString order(const DrawingCanvas& canvas)
-{
-    QString names;
-    for (const auto& shape : canvas.shapes)
-        names += shape->Name;
-    return names;
-}
 
 std::shared_ptr<sItem> named(const DrawingCanvas& canvas, const QString& name)
 {
@@ -132,7 +118,7 @@ private Q_SLOTS:
         else
             canvas.BringShapeBackward(argument);
 
-        QCOMPARE(order(canvas), expected);
+        QCOMPARE(TestSupport::shapeOrder(canvas), expected);
         QCOMPARE(window.events, events);
         // A move within the list: nothing recorded, no copy, every id kept.
         QVERIFY(window.modifications.empty());
@@ -157,7 +143,7 @@ private Q_SLOTS:
         canvas.BringShapeForward(nullptr);
         canvas.BringShapeBackward(nullptr);
         QCOMPARE(TestSupport::dialogs().beeps, 4);
-        QCOMPARE(order(canvas), QStringLiteral("KLM"));
+        QCOMPARE(TestSupport::shapeOrder(canvas), QStringLiteral("KLM"));
         QVERIFY(window.events.isEmpty());
     }
 
@@ -167,7 +153,7 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         addKLM(canvas);
         canvas.BringShapeToBack(rectangle("X", QRect(0, 0, 5, 5)));
-        QCOMPARE(order(canvas), QStringLiteral("KLM"));
+        QCOMPARE(TestSupport::shapeOrder(canvas), QStringLiteral("KLM"));
         QVERIFY(window.events.isEmpty());
     }
 
@@ -182,7 +168,7 @@ private Q_SLOTS:
 
         canvas.RemoveShape(nullptr);
 
-        QCOMPARE(order(canvas), QStringLiteral("KM"));
+        QCOMPARE(TestSupport::shapeOrder(canvas), QStringLiteral("KM"));
         QCOMPARE(window.events, QStringList({ "Modified(ShapeRemovedAction)", "ShapeRemoved(1)" }));
         QVERIFY(!canvas.GetSelectedShape());
         QCOMPARE(window.modifications.size(), size_t(1));
@@ -203,15 +189,15 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         addKLM(canvas);
         canvas.RemoveShape(canvas.shapes[2]->DetachedCopy());
-        QCOMPARE(order(canvas), QStringLiteral("KL"));
+        QCOMPARE(TestSupport::shapeOrder(canvas), QStringLiteral("KL"));
         canvas.RemoveShape(int32_t(0));
-        QCOMPARE(order(canvas), QStringLiteral("L"));
+        QCOMPARE(TestSupport::shapeOrder(canvas), QStringLiteral("L"));
         window.events.clear();
         canvas.RemoveShape(int32_t(1));
         canvas.RemoveShape(int32_t(-1));
         canvas.RemoveShape(rectangle("X", QRect(0, 0, 5, 5)));
         canvas.RemoveShape(nullptr); // nothing selected
-        QCOMPARE(order(canvas), QStringLiteral("L"));
+        QCOMPARE(TestSupport::shapeOrder(canvas), QStringLiteral("L"));
         QVERIFY(window.events.isEmpty());
     }
 

@@ -193,4 +193,19 @@ std::shared_ptr<sRectangle> rectangle(const QString& name, const QRect& bounds)
     return shape;
 }
 
+void addKLM(DrawingCanvas& canvas)
+{
+    canvas.appendShape(rectangle("K", QRect(10, 10, 50, 40)));
+    canvas.appendShape(rectangle("L", QRect(70, 10, 50, 40)));
+    canvas.appendShape(rectangle("M", QRect(130, 10, 50, 40)));
+}
+
+QString shapeOrder(const DrawingCanvas& canvas)
+{
+    QString names;
+    for (const auto& shape : canvas.shapes)
+        names += shape->Name;
+    return names;
+}
+
 }

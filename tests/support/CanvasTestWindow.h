@@ -79,4 +79,8 @@ void installCanvasApplication();
 void setBounds(sItem& shape, const QRect& bounds);
 // A named rectangle with those bounds.
 std::shared_ptr<sRectangle> rectangle(const QString& name, const QRect& bounds);
+// Rectangles named K, L and M side by side near the top-left corner, appended in that order.
+void addKLM(DrawingCanvas& canvas);
+// The names of the canvas's shapes in drawing order, run together ("KLM").
+QString shapeOrder(const DrawingCanvas& canvas);
 }
