@@ -23,14 +23,6 @@ QString key(char16_t code)
     return QString(QChar(code));
 }
 
-QStringList menuTexts(const UndoStack& stack)
-{
-    QStringList texts;
-    for (const auto& action : stack.actions())
-        texts << action->menuText;
-    return texts;
-}
-
 std::shared_ptr<Picture> plainPicture(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -92,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(canvas.shapes.front()->Name, QStringLiteral("A"));
         QVERIFY(!canvas.GetSelectedShape());
         QCOMPARE(window.events, QStringList({ "Modified(ShapeRemovedAction)", "ShapeRemoved(1)" }));
-        QCOMPARE(menuTexts(window.undoStack), QStringList { "Remove HotSpot" });
+        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Remove HotSpot" });
     }
 
     void backspaceLeavesGuidesAndTheCropRectangle()
@@ -132,7 +124,8 @@ private Q_SLOTS:
         QVERIFY(!canvas.GetSelectedShape());
         QCOMPARE(canvas.GetBackPicture()->Width(), 100);
         QCOMPARE(canvas.GetBackPicture()->Height(), 50);
-        QCOMPARE(menuTexts(window.undoStack), QStringList({ "Change Back Image", "Change Back Image" }));
+        QCOMPARE(
+            TestSupport::undoMenuTexts(window.undoStack), QStringList({ "Change Back Image", "Change Back Image" }));
     }
 
     void arrowMovesOneContentPixelAsARecordedMove_data()
@@ -172,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(shape->BottomEdge() - shape->TopEdge(), before.height());
         QCOMPARE(window.events, QStringList({ "Modified(ShapeMoveAction)", "ShapeAdjusted(A,false,-1,-1)" }));
         QCOMPARE(window.modifiedMarks, marksBefore + 1);
-        QCOMPARE(menuTexts(window.undoStack), QStringList { "Move" });
+        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Move" });
         const auto move = std::dynamic_pointer_cast<ShapeMoveAction>(window.undoStack.actions().back());
         QVERIFY(move);
         QCOMPARE(move->Shape, shape);
@@ -188,7 +181,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             QVERIFY(canvas.MoveShapeFromKey(key(KeyText::RightArrow)));
         QCOMPARE(canvas.shapes.front()->LeftEdge(), 103);
-        QCOMPARE(menuTexts(window.undoStack), QStringList({ "Move", "Move", "Move" }));
+        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList({ "Move", "Move", "Move" }));
         // Each keeps where its own step started, so undo walks back one pixel at a time.
         const auto& actions = window.undoStack.actions();
         for (size_t i = 0; i < actions.size(); ++i)
@@ -218,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(canvas.MoveShapeFromKey(key(KeyText::LeftArrow)));
         QCOMPARE(canvas.CropShape->LeftEdge(), cropLeft - 1);
 
-        QCOMPARE(menuTexts(window.undoStack), QStringList { "Change Back Image" });
+        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Change Back Image" });
         QCOMPARE(window.events.filter("ShapeAdjusted"),
             QStringList({ "ShapeAdjusted(,false,-1,-1)", "ShapeAdjusted(,false,-1,-1)" }));
     }

@@ -54,14 +54,6 @@ QRect bounds(const sItem& shape)
         shape.LeftEdge(), shape.TopEdge(), shape.RightEdge() - shape.LeftEdge(), shape.BottomEdge() - shape.TopEdge());
 }
 
-QStringList menuTexts(const UndoStack& stack)
-{
-    QStringList texts;
-    for (const auto& action : stack.actions())
-        texts << action->menuText;
-    return texts;
-}
-
 }
 
 class tst_ShapeClipboard : public QObject {
@@ -141,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(canvas.GetSelectedShape(), copy);
         QCOMPARE(window.events.mid(window.events.size() - 2),
             QStringList({ "ShapeUpdated(Door,2)", "SelectionChanged(Door,2)" }));
-        QCOMPARE(menuTexts(window.undoStack), QStringList { "Create HotSpot" });
+        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Create HotSpot" });
         QVERIFY(window.undoStack.HasUndo());
         QCOMPARE(window.undoWindow.undoText, QStringLiteral("Undo Create HotSpot"));
 
@@ -226,7 +218,7 @@ private Q_SLOTS:
 
         QCOMPARE(clipboard().text(), copied);
         QVERIFY(canvas.shapes.empty());
-        QCOMPARE(menuTexts(window.undoStack), QStringList { "Remove HotSpot" });
+        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Remove HotSpot" });
         QCOMPARE(window.events, QStringList({ "Modified(ShapeRemovedAction)", "ShapeRemoved(0)" }));
     }
 
@@ -240,7 +232,7 @@ private Q_SLOTS:
         second.DrawingCanvas1->PasteShape();
 
         QVERIFY(first.undoStack.actions().empty());
-        QCOMPARE(menuTexts(second.undoStack), QStringList { "Create HotSpot" });
+        QCOMPARE(TestSupport::undoMenuTexts(second.undoStack), QStringList { "Create HotSpot" });
         const std::shared_ptr<sItem> pasted = second.DrawingCanvas1->GetSelectedShape();
         QVERIFY(pasted);
         QCOMPARE(pasted->Name, QStringLiteral("Door"));

@@ -193,4 +193,12 @@ std::shared_ptr<sRectangle> rectangle(const QString& name, const QRect& bounds)
     return shape;
 }
 
+QStringList undoMenuTexts(const UndoStack& stack)
+{
+    QStringList texts;
+    for (const auto& action : stack.actions())
+        texts << action->menuText;
+    return texts;
+}
+
 }

@@ -79,4 +79,6 @@ void installCanvasApplication();
 void setBounds(sItem& shape, const QRect& bounds);
 // A named rectangle with those bounds.
 std::shared_ptr<sRectangle> rectangle(const QString& name, const QRect& bounds);
+// The menu texts of the stack's actions, oldest first.
+QStringList undoMenuTexts(const UndoStack& stack);
 }
