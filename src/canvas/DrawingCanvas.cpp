@@ -24,6 +24,8 @@ DrawingCanvas::DrawingCanvas(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A click gives it the keyboard, so that Return, Backspace and the arrow keys reach it.
     setFocusPolicy(Qt::StrongFocus);
+    // The pointer feedback needs the moves made without a button held.
+    setMouseTracking(true);
 }
 
 DrawingCanvas::~DrawingCanvas() = default;
@@ -168,10 +170,9 @@ bool DrawingCanvas::idTakenByAnother(int32_t id, const sItem& shape)
 
 std::shared_ptr<sItem> DrawingCanvas::InShape(int32_t x, int32_t y) const
 {
-    const int64_t cx = int64_t(x) + HPos;
-    const int64_t cy = int64_t(y) + VPos;
-    const int32_t px = int32_t(std::clamp<int64_t>(cx, INT32_MIN, INT32_MAX));
-    const int32_t py = int32_t(std::clamp<int64_t>(cy, INT32_MIN, INT32_MAX));
+    const QPoint content = contentPoint(x, y);
+    const int32_t px = content.x();
+    const int32_t py = content.y();
     for (auto guide = Guides.rbegin(); guide != Guides.rend(); ++guide) {
         if ((*guide)->InBounds(px, py))
             return *guide;

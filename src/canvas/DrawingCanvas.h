@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -22,6 +23,7 @@ class Graphics;
 struct MenuEntry;
 class Picture;
 class PolygonPointMove;
+class QCursor;
 class QFileInfo;
 class QMimeData;
 class ShapeMoveAction;
@@ -324,6 +326,34 @@ protected:
     // The framework's open: drops are accepted from here on, and the map gets its name and colours.
     virtual void Open();
 
+    // ---- Mouse (DrawingCanvas_Mouse.cpp) ----
+
+    // A press continues the polygon being built, acts on the crop rectangle, creates a shape with the
+    // current tool or selects what lies under the pointer, and prepares the undo action of the drag that
+    // may follow. False only for a contextual press on a map with a background picture, so that no drag
+    // and no release follow it.
+    bool MouseDown(int32_t x, int32_t y) override;
+    // Records the pending move, resize or point drag when something changed, and reports the selection.
+    void MouseUp(int32_t x, int32_t y) override;
+    // Closes the topmost polygon while it is unfinished.
+    void DoubleClick(int32_t x, int32_t y) override;
+    // Notes whether the press is contextual (secondary button, or the Control key held) for MouseDown.
+    void mousePressEvent(QMouseEvent* event) override;
+
+    // ---- Dragging and pointer feedback (DrawingCanvas_Drag.cpp) ----
+
+    // One drag step: moves or resizes the selected item with auto-scroll and snapping to the guides, or
+    // sizes the shape a drawing tool has just made.
+    void Event_MouseDrag(int32_t x, int32_t y);
+    // The pointer moved without a button held: the cursor for what lies under it, and the open polygon's
+    // last edge follows the pointer with the polygon tool.
+    void Event_MouseMove(int32_t x, int32_t y);
+    void Event_MouseEnter();
+    void Event_MouseExit();
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -364,8 +394,26 @@ private:
     // Whether a listed shape other than this one carries the id.
     bool idTakenByAnother(int32_t id, const sItem& shape);
 
+    // ---- Mouse and dragging, private ----
+
+    // The content point of a canvas point, within the Int32 range.
+    QPoint contentPoint(int32_t x, int32_t y) const;
+    // Takes out the topmost polygon when closing left it fewer than three points, recorded for undo.
+    void discardDegeneratePolygon();
+    // Assigns the cursor only when it differs from the one the canvas has.
+    void setCanvasCursor(const QCursor& cursor);
+    // Lets the shapes' cursor requests reach this canvas.
+    void takeShapeCursorRequests();
+    void dragSelection(int32_t x, int32_t y);
+    void dragDrawing(int32_t x, int32_t y);
+    // Moves a canvas point onto the first guide close to it (one axis at most).
+    void snapToGuide(int32_t& x, int32_t& y) const;
+
+    bool mContextualPress = false; // the press being handled is a contextual one
+    bool mDragAccepted = false; // MouseDown took the press, so moves with the button held are drag steps
+
     bool mOpened = false;
-    // The action FireModifiedEvent reported last: Undo gives the opposite it records the undone one's name.
+    // The action FireModifiedEvent reported last, so that Undo can name the removal RemoveShape records.
     std::weak_ptr<UndoableAction> mLastRecorded;
     // The ids of the shapes that joined the list through appendShape or ensureUniqueId. An entry whose shape
     // has since left the list or changed its id is recognised and dropped when it is met.

@@ -25,8 +25,12 @@ void DrawingCanvas::Undo(const std::shared_ptr<UndoableAction>& action)
         undoMove(*move);
     } else if (auto* created = dynamic_cast<ShapeCreatedAction*>(a)) {
         // Looked up first: RemoveShape takes null for the selected shape.
-        if (const std::shared_ptr<sItem> live = GetShape(created->Shape.get()))
+        if (const std::shared_ptr<sItem> live = GetShape(created->Shape.get())) {
             RemoveShape(live);
+            // The entry still stands for the creation: Redo reads "Redo Create HotSpot", not the removal's name.
+            if (const std::shared_ptr<UndoableAction> removal = mLastRecorded.lock())
+                removal->menuText = created->menuText;
+        }
     } else if (auto* removed = dynamic_cast<ShapeRemovedAction*>(a)) {
         undoRemoval(*removed);
     } else if (auto* point = dynamic_cast<PolygonPointMove*>(a)) {
@@ -43,10 +47,6 @@ void DrawingCanvas::Undo(const std::shared_ptr<UndoableAction>& action)
     } else if (auto* background = dynamic_cast<BackGroundPictureChanged*>(a)) {
         SetBackDrop(background->OldPicture);
     }
-    // The entry keeps the name of the edit it stands for, so Undo and Redo name the same edit ("Redo Create
-    // HotSpot", not the name of the removal that undoing a creation records).
-    if (const std::shared_ptr<UndoableAction> opposite = mLastRecorded.lock(); opposite && undone)
-        opposite->menuText = undone->menuText;
     DrawIntoBuffer();
 }
 
@@ -78,7 +78,9 @@ void DrawingCanvas::undoRemoval(const ShapeRemovedAction& removed)
     const std::shared_ptr<sItem> shape = removed.Shape;
     if (!shape)
         return;
-    FireModifiedEvent(std::make_shared<ShapeCreatedAction>(this, shape), QString());
+    // Named as the entry was, so that Undo and Redo name the same edit ("Redo Remove HotSpot", and after a
+    // creation was undone and redone "Undo Create HotSpot" again), never a bare "Redo ".
+    FireModifiedEvent(std::make_shared<ShapeCreatedAction>(this, shape), removed.menuText);
     // The stored copy itself returns, on top of the drawing order, so the actions recorded for the shape
     // before its removal find it by its id.
     appendShape(shape);

@@ -17,6 +17,7 @@
 #include "shapes/sPolygon.h"
 
 #include <QScopedValueRollback>
+#include <QTextStream>
 
 namespace {
 
@@ -50,12 +51,26 @@ QDomElement DrawingCanvas::AsXMLElement() const
 
 QString DrawingCanvas::ProjectFileText(const QString& version) const
 {
+    // The map element is written where it stands instead of being imported into the file's document: the
+    // deep copy would double the nodes of a large map. The document supplies the declaration and the root
+    // with its attribute escaped, and the map goes inside the root.
     QDomDocument document = Xml::newDocument();
     QDomElement root = document.createElement(QStringLiteral("root"));
     root.setAttribute(QStringLiteral("version"), Xml::withoutInvalidChars(version));
     document.appendChild(root);
-    root.appendChild(document.importNode(AsXMLElement(), true));
-    return Xml::toText(document);
+    QString text = Xml::toText(document);
+    if (!text.endsWith(QLatin1String("/>"))) {
+        root.appendChild(document.importNode(AsXMLElement(), true));
+        return Xml::toText(document);
+    }
+    text.chop(2);
+    text += QLatin1Char('>');
+    {
+        QTextStream stream(&text);
+        AsXMLElement().save(stream, -1);
+    }
+    text += QLatin1String("</root>");
+    return text;
 }
 
 bool DrawingCanvas::LoadProjectFileText(const QString& text)
@@ -109,7 +124,10 @@ void DrawingCanvas::addShapeFromElement(const QDomElement& element, bool pasting
     const std::shared_ptr<sItem> shape = newShapeFromElement(element, pasting, false);
     if (!shape)
         return;
-    const int32_t index = GetShapeIndex(shape.get());
+    // Just appended with an id of its own: the scan from the front would make a large map load in
+    // quadratic time.
+    const int32_t index
+        = !shapes.empty() && shapes.back() == shape ? int32_t(shapes.size()) - 1 : GetShapeIndex(shape.get());
     Q_EMIT ShapeUpdated(shape, index);
     Q_EMIT SelectionChanged(shape, index);
     DrawIntoBuffer();
