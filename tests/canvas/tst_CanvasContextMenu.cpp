@@ -4,6 +4,8 @@
 #include "canvas/CanvasGuide.h"
 #include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
+#include "support/CanvasFixture.h"
+#include "support/CanvasMouse.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
 #include "support/Shapes.h"
@@ -233,6 +235,31 @@ private Q_SLOTS:
         QVERIFY(!canvas.GetSelectedShape());
         QCOMPARE(window.events, QStringList({ "Modified(ShapeRemovedAction)", "ShapeRemoved(0)" }));
         QCOMPARE(window.undoStack.actions().back()->menuText, QStringLiteral("Remove HotSpot"));
+    }
+
+    // The platform's order: the secondary press, the context menu event, then a release the canvas swallows.
+    void contextualClickActsOnTheShapeUnderThePointer()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        TestSupport::openWithPicture(window);
+        canvas.appendShape(TestSupport::rectangle("A", QRect(20, 20, 60, 60)));
+        canvas.appendShape(TestSupport::rectangle("B", QRect(200, 100, 60, 60)));
+        canvas.SelectShape(0);
+        TestSupport::dialogs().menuAnswers.enqueue(6); // Remove
+        window.events.clear();
+
+        TestSupport::CanvasMouse mouse(&canvas);
+        mouse.press(QPoint(230, 130), Qt::RightButton);
+        contextClick(canvas, QPoint(230, 130));
+        mouse.release(QPoint(230, 130));
+
+        QCOMPARE(texts(TestSupport::dialogs().menus.front()), rectangleItems(0));
+        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes.front()->Name, QStringLiteral("A"));
+        QCOMPARE(
+            window.events, QStringList({ "SelectionChanged(B,1)", "Modified(ShapeRemovedAction)", "ShapeRemoved(1)" }));
+        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList({ "Change Back Image", "Remove HotSpot" }));
     }
 
     void editPropertiesOpensTheInspectorOnTheBehaviorTab()
