@@ -22,6 +22,8 @@ DrawingCanvas::DrawingCanvas(QWidget* parent)
 {
     // Every paint covers the whole control, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click gives it the keyboard, so that Return, Backspace and the arrow keys reach it.
+    setFocusPolicy(Qt::StrongFocus);
     // The pointer feedback needs the moves made without a button held.
     setMouseTracking(true);
 }

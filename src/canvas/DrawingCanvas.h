@@ -20,6 +20,7 @@
 
 class CanvasGuide;
 class Graphics;
+struct MenuEntry;
 class Picture;
 class PolygonPointMove;
 class QCursor;
@@ -223,6 +224,34 @@ public:
     // A drop at a canvas position: a guide from a ruler, or a picture file and/or a picture.
     void Event_DropObject(const QMimeData& data, const QPoint& position);
 
+    // ---- Keyboard (DrawingCanvas_Keys.cpp) ----
+
+    // The canvas's own key handler, given the key text (framework/KeyText.h): Return applies the crop,
+    // Backspace removes the selected shape. Never consumes the key (false), so the window sees it next.
+    bool Event_KeyDown(const QString& key);
+    // While the crop rectangle is shown: crops the background to it and leaves nothing selected.
+    void ReturnKey();
+    // The window hands every key here. An arrow moves the selected object one content pixel (a listed shape
+    // records the step as "Move"); "=" or "+" with Ctrl zooms in one step, "-" with Ctrl out. True when used.
+    bool MoveShapeFromKey(const QString& key);
+
+    // ---- Context menu (DrawingCanvas_ContextMenu.cpp) ----
+
+    // Appends the menu for what lies under the canvas point; true shows it. A separator's text is "-".
+    bool ConstructContextualMenu(QList<MenuEntry>& base, int32_t x, int32_t y);
+    // Carries out the chosen item (null: none chosen), recognised by its text. Always false.
+    bool ContextualMenuAction(const MenuEntry* item);
+
+    // ---- Shape clipboard (DrawingCanvas_Clipboard.cpp) ----
+
+    // The selected listed shape on the clipboard's plain text as "*ZPLW" followed by its shape element as a
+    // document; nothing selected (or a guide, or the crop rectangle) leaves the clipboard as it was.
+    void CopyShape();
+    // A shape from clipboard text that begins with the marker (any case), added 20 picture pixels right of
+    // and below where it was copied, with a new id. Other text is passed over; text that carries the marker
+    // but is not a shape leaves the map as it was.
+    void PasteShape();
+
     // ---- Undo provider (DrawingCanvas.cpp, DrawingCanvas_Undo.cpp) ----
 
     void Undo(const std::shared_ptr<UndoableAction>& action) override;
@@ -326,6 +355,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

@@ -39,7 +39,9 @@ QPoint DrawingCanvas::contentPoint(int32_t x, int32_t y) const
 
 void DrawingCanvas::mousePressEvent(QMouseEvent* event)
 {
-    mContextualPress = event->button() == Qt::RightButton || Seams::input().controlDown();
+    // Only the secondary button: a Control(Meta)-click brings no context menu on this platform, and as a
+    // contextual press it would neither drag nor show anything.
+    mContextualPress = event->button() == Qt::RightButton;
     DblClickCanvas::mousePressEvent(event);
 }
 

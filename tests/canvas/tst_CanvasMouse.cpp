@@ -452,27 +452,17 @@ private Q_SLOTS:
     }
 
     // A contextual press does all a press does but takes no drag and no release.
-    void contextualPress_data()
-    {
-        QTest::addColumn<bool>("rightButton");
-        QTest::newRow("secondary button") << true;
-        QTest::newRow("Control key") << false;
-    }
-
     void contextualPress()
     {
-        QFETCH(bool, rightButton);
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         TestSupport::openWithPicture(window);
         const auto shape = TestSupport::rectangle("R", QRect(100, 100, 100, 80));
         canvas.appendShape(shape);
-        TestSupport::input().control = !rightButton;
         CanvasMouse mouse(&canvas);
-        mouse.press(QPoint(150, 140), rightButton ? Qt::RightButton : Qt::LeftButton);
+        mouse.press(QPoint(150, 140), Qt::RightButton);
         mouse.drag(QPoint(170, 160));
         mouse.release(QPoint(170, 160));
-        TestSupport::input().control = false;
 
         QVERIFY(canvas.SelectedShape == shape);
         QCOMPARE(boundsOf(*shape), QRect(100, 100, 100, 80));
@@ -482,6 +472,22 @@ private Q_SLOTS:
         canvas.SelectTool("POLY");
         mouse.pressDragRelease(QPoint(300, 250), { QPoint(350, 250) });
         QCOMPARE(recordedNames(window), QStringList { "Create HotSpot" });
+    }
+
+    // The platform shows no context menu for a Control(Meta)-click, so it stays a plain press that drags.
+    void controlClickIsAPlainPress()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        TestSupport::openWithPicture(window);
+        const auto shape = TestSupport::rectangle("R", QRect(100, 100, 100, 80));
+        canvas.appendShape(shape);
+        TestSupport::input().control = true;
+        CanvasMouse mouse(&canvas);
+        mouse.pressDragRelease(QPoint(150, 140), { QPoint(170, 160) });
+        TestSupport::input().control = false;
+        QCOMPARE(boundsOf(*shape), QRect(120, 120, 100, 80));
+        QCOMPARE(recordedNames(window), QStringList { "Move" });
     }
 
     void contextualPressWithoutPictureIsAPlainPress()

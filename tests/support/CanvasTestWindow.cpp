@@ -208,4 +208,12 @@ QString shapeOrder(const DrawingCanvas& canvas)
     return names;
 }
 
+QStringList undoMenuTexts(const UndoStack& stack)
+{
+    QStringList texts;
+    for (const auto& action : stack.actions())
+        texts << action->menuText;
+    return texts;
+}
+
 }

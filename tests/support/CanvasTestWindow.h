@@ -83,4 +83,6 @@ std::shared_ptr<sRectangle> rectangle(const QString& name, const QRect& bounds);
 void addKLM(DrawingCanvas& canvas);
 // The names of the canvas's shapes in drawing order, run together ("KLM").
 QString shapeOrder(const DrawingCanvas& canvas);
+// The menu texts of the stack's actions, oldest first.
+QStringList undoMenuTexts(const UndoStack& stack);
 }

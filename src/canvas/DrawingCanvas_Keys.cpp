@@ -1,0 +1,95 @@
+// The canvas's keys: its own handler (Return applies the crop, Backspace removes the selected shape) and
+// the keys the window hands on (arrow steps of the selected object, the Ctrl zoom steps).
+#include "canvas/DrawingCanvas.h"
+
+#include "framework/KeyText.h"
+#include "framework/Seams.h"
+#include "shapes/sItem.h"
+#include "undo/ShapeMoveAction.h"
+
+#include <QKeyEvent>
+
+void DrawingCanvas::keyPressEvent(QKeyEvent* event)
+{
+    Event_KeyDown(KeyText::fromEvent(*event));
+    // Never consumed here: the window's own key handler gets every key next.
+    event->ignore();
+}
+
+bool DrawingCanvas::Event_KeyDown(const QString& key)
+{
+    if (key == QChar(KeyText::Return))
+        ReturnKey();
+    // Forward delete (127) removes nothing; only the key marked delete on Mac keyboards does.
+    if (SelectedShape && key == QChar(KeyText::Backspace))
+        RemoveShape(SelectedShape);
+    return false;
+}
+
+void DrawingCanvas::ReturnKey()
+{
+    if (!CropShape)
+        return;
+    DoAskCrop();
+    SelectedShape.reset();
+}
+
+bool DrawingCanvas::MoveShapeFromKey(const QString& key)
+{
+    const char16_t code = key.size() == 1 ? key.at(0).unicode() : 0;
+    if (SelectedShape && code >= KeyText::LeftArrow && code <= KeyText::DownArrow) {
+        const std::shared_ptr<sItem> object = SelectedShape;
+        int32_t dx = 0;
+        int32_t dy = 0;
+        switch (code) {
+        case KeyText::LeftArrow:
+            dx = -1;
+            break;
+        case KeyText::RightArrow:
+            dx = 1;
+            break;
+        case KeyText::UpArrow:
+            dy = -1;
+            break;
+        default:
+            dy = 1;
+            break;
+        }
+        // Handle 0: the step moves the whole object rather than resizing it.
+        object->DraggingHandle = 0;
+        // A step of a listed shape is an edit like a mouse move; guides and the crop rectangle are not part of
+        // the map and stay unrecorded. Each step is its own action: folding steps into an earlier action would
+        // leave a step after a save without marking the document modified.
+        std::shared_ptr<ShapeMoveAction> move;
+        if (GetShapeIndex(object.get()) >= 0) {
+            move = std::make_shared<ShapeMoveAction>(this, object, object->LeftEdge(), object->TopEdge(),
+                object->RightEdge() - object->LeftEdge(), object->BottomEdge() - object->TopEdge());
+        }
+        object->MoveObject(dx, dy);
+        if (move)
+            FireModifiedEvent(move, QStringLiteral("Move"));
+        Q_EMIT ShapeAdjusted(object, false, -1, -1);
+        DrawIntoBuffer();
+        return true;
+    }
+    if (!Seams::input().commandDown())
+        return false;
+    // "+" is what Ctrl with the "=" key gives on many layouts (with Shift, or from the keypad).
+    if (key == QLatin1String("=") || key == QLatin1String("+")) {
+        if (pZoom < 1.0)
+            Zoom(pZoom + 0.25);
+        else if (pZoom < 8.0)
+            Zoom(pZoom + 1.0);
+        Q_EMIT ZoomChanged();
+        return true;
+    }
+    if (key == QLatin1String("-")) {
+        if (pZoom > 1.0)
+            Zoom(pZoom - 1.0);
+        else if (pZoom > 0.25)
+            Zoom(pZoom - 0.25);
+        Q_EMIT ZoomChanged();
+        return true;
+    }
+    return false;
+}

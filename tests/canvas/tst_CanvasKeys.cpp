@@ -1,0 +1,299 @@
+// The canvas's keys: Return applies the crop, Backspace removes the selected shape (and nothing else), the
+// keys always go on to the window, arrow steps move the selected object one content pixel and record the
+// step of a listed shape as "Move", and Ctrl with "=", "+" or "-" steps the zoom within its bounds.
+#include "canvas/CanvasGuide.h"
+#include "canvas/DrawingCanvas.h"
+#include "framework/KeyText.h"
+#include "framework/Picture.h"
+#include "shapes/sRectangle.h"
+#include "support/CanvasTestWindow.h"
+#include "support/Fakes.h"
+#include "support/Shapes.h"
+#include "support/TestMain.h"
+#include "undo/ShapeMoveAction.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+using TestSupport::rectangle;
+
+QString key(char16_t code)
+{
+    return QString(QChar(code));
+}
+
+std::shared_ptr<Picture> plainPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    return Picture::fromImage(image);
+}
+
+}
+
+class tst_CanvasKeys : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { TestSupport::installFakes(); }
+
+    void keysGoOnToTheWindow_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("left arrow") << int(Qt::Key_Left) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << int(Qt::ControlModifier);
+    }
+    void keysGoOnToTheWindow()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(int, modifiers);
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        canvas.appendShape(rectangle("A", QRect(10, 10, 50, 40)));
+        canvas.SelectShape(0);
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::sendEvent(&canvas, &press);
+        QVERIFY(!press.isAccepted());
+        // The arrows and the zoom keys are the window's to hand on: the canvas alone moves and zooms nothing.
+        QCOMPARE(canvas.pZoom, 1.0);
+        if (qtKey != Qt::Key_Backspace)
+            QCOMPARE(canvas.shapes.front()->LeftEdge(), 10);
+    }
+
+    void backspaceRemovesTheSelectedShapeOnly()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        canvas.appendShape(rectangle("A", QRect(10, 10, 50, 40)));
+        canvas.appendShape(rectangle("B", QRect(100, 10, 50, 40)));
+
+        QTest::keyClick(&canvas, Qt::Key_Backspace); // nothing selected
+        QCOMPARE(canvas.shapes.size(), size_t(2));
+
+        canvas.SelectShape(1);
+        QTest::keyClick(&canvas, Qt::Key_Delete); // forward delete is not the delete key
+        QCOMPARE(canvas.shapes.size(), size_t(2));
+
+        window.events.clear();
+        QTest::keyClick(&canvas, Qt::Key_Backspace);
+        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes.front()->Name, QStringLiteral("A"));
+        QVERIFY(!canvas.GetSelectedShape());
+        QCOMPARE(window.events, QStringList({ "Modified(ShapeRemovedAction)", "ShapeRemoved(1)" }));
+        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Remove HotSpot" });
+    }
+
+    void backspaceLeavesGuidesAndTheCropRectangle()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        canvas.appendShape(rectangle("A", QRect(10, 10, 50, 40)));
+        canvas.DrawGuide(100, 0);
+        canvas.SelectedShape = canvas.Guides.front();
+        QTest::keyClick(&canvas, Qt::Key_Backspace);
+        QCOMPARE(canvas.Guides.size(), size_t(1));
+
+        canvas.SetBackDrop(plainPicture(300, 200));
+        canvas.ShowCropTool(true);
+        canvas.SelectedShape = canvas.CropShape;
+        window.events.clear();
+        QTest::keyClick(&canvas, Qt::Key_Backspace);
+        QVERIFY(canvas.CropShape);
+        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QVERIFY(window.events.isEmpty());
+    }
+
+    void returnAppliesTheCropAndDeselects()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        canvas.SetBackDrop(plainPicture(300, 200));
+        QTest::keyClick(&canvas, Qt::Key_Return); // no crop rectangle: nothing happens
+        QCOMPARE(canvas.GetBackPicture()->Width(), 300);
+        QCOMPARE(window.undoStack.actions().size(), size_t(1));
+
+        canvas.ShowCropTool(true);
+        TestSupport::setBounds(*canvas.CropShape, QRect(20, 30, 100, 50));
+        canvas.SelectedShape = canvas.CropShape;
+        QTest::keyClick(&canvas, Qt::Key_Return);
+        QVERIFY(!canvas.CropShape);
+        QVERIFY(!canvas.GetSelectedShape());
+        QCOMPARE(canvas.GetBackPicture()->Width(), 100);
+        QCOMPARE(canvas.GetBackPicture()->Height(), 50);
+        QCOMPARE(
+            TestSupport::undoMenuTexts(window.undoStack), QStringList({ "Change Back Image", "Change Back Image" }));
+    }
+
+    void arrowMovesOneContentPixelAsARecordedMove_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPoint>("step");
+        QTest::newRow("left") << int(KeyText::LeftArrow) << 1.0 << QPoint(-1, 0);
+        QTest::newRow("right") << int(KeyText::RightArrow) << 1.0 << QPoint(1, 0);
+        QTest::newRow("up") << int(KeyText::UpArrow) << 1.0 << QPoint(0, -1);
+        QTest::newRow("down") << int(KeyText::DownArrow) << 1.0 << QPoint(0, 1);
+        // Half a picture pixel: the step is in content pixels, whatever the zoom.
+        QTest::newRow("right at 200%") << int(KeyText::RightArrow) << 2.0 << QPoint(1, 0);
+    }
+    void arrowMovesOneContentPixelAsARecordedMove()
+    {
+        QFETCH(int, code);
+        QFETCH(double, zoom);
+        QFETCH(QPoint, step);
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        canvas.appendShape(rectangle("A", QRect(100, 50, 40, 30)));
+        canvas.Zoom(zoom);
+        const std::shared_ptr<sItem> shape = canvas.shapes.front();
+        const QRect before(shape->LeftEdge(), shape->TopEdge(), shape->RightEdge() - shape->LeftEdge(),
+            shape->BottomEdge() - shape->TopEdge());
+        canvas.SelectShape(0);
+        // A handle left over from an earlier press must not turn the step into a resize.
+        shape->DraggingHandle = 3;
+        window.events.clear();
+        const int marksBefore = window.modifiedMarks;
+
+        QVERIFY(canvas.MoveShapeFromKey(key(char16_t(code))));
+
+        QCOMPARE(QPoint(shape->LeftEdge(), shape->TopEdge()), before.topLeft() + step);
+        QCOMPARE(shape->RightEdge() - shape->LeftEdge(), before.width());
+        QCOMPARE(shape->BottomEdge() - shape->TopEdge(), before.height());
+        QCOMPARE(window.events, QStringList({ "Modified(ShapeMoveAction)", "ShapeAdjusted(A,false,-1,-1)" }));
+        QCOMPARE(window.modifiedMarks, marksBefore + 1);
+        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Move" });
+        const auto move = std::dynamic_pointer_cast<ShapeMoveAction>(window.undoStack.actions().back());
+        QVERIFY(move);
+        QCOMPARE(move->Shape, shape);
+        QCOMPARE(QRect(move->x, move->y, move->width, move->height), before);
+    }
+
+    void everyArrowStepIsItsOwnMove()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        canvas.appendShape(rectangle("A", QRect(100, 50, 40, 30)));
+        canvas.SelectShape(0);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(canvas.MoveShapeFromKey(key(KeyText::RightArrow)));
+        QCOMPARE(canvas.shapes.front()->LeftEdge(), 103);
+        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList({ "Move", "Move", "Move" }));
+        // Each keeps where its own step started, so undo walks back one pixel at a time.
+        const auto& actions = window.undoStack.actions();
+        for (size_t i = 0; i < actions.size(); ++i)
+            QCOMPARE(std::static_pointer_cast<ShapeMoveAction>(actions[i])->x, int(100 + i));
+        window.undoStack.Undo();
+        QCOMPARE(canvas.shapes.front()->LeftEdge(), 102);
+        window.undoStack.Undo();
+        window.undoStack.Undo();
+        QCOMPARE(canvas.shapes.front()->LeftEdge(), 100);
+        QCOMPARE(canvas.shapes.front()->RightEdge(), 140);
+    }
+
+    void arrowMovesGuidesAndTheCropRectangleUnrecorded()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        canvas.DrawGuide(100, 0);
+        const std::shared_ptr<CanvasGuide> guide = canvas.Guides.front();
+        canvas.SelectedShape = guide;
+        QVERIFY(canvas.MoveShapeFromKey(key(KeyText::RightArrow)));
+        QCOMPARE(guide->mx, 101);
+
+        canvas.SetBackDrop(plainPicture(300, 200));
+        canvas.ShowCropTool(true);
+        canvas.SelectedShape = canvas.CropShape;
+        const int cropLeft = canvas.CropShape->LeftEdge();
+        QVERIFY(canvas.MoveShapeFromKey(key(KeyText::LeftArrow)));
+        QCOMPARE(canvas.CropShape->LeftEdge(), cropLeft - 1);
+
+        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Change Back Image" });
+        QCOMPARE(window.events.filter("ShapeAdjusted"),
+            QStringList({ "ShapeAdjusted(,false,-1,-1)", "ShapeAdjusted(,false,-1,-1)" }));
+    }
+
+    void arrowWithNothingSelectedIsNotUsed()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        canvas.appendShape(rectangle("A", QRect(100, 50, 40, 30)));
+        TestSupport::input().command = true;
+        QVERIFY(!canvas.MoveShapeFromKey(key(KeyText::DownArrow)));
+        QCOMPARE(canvas.shapes.front()->TopEdge(), 50);
+        QVERIFY(window.events.isEmpty());
+    }
+
+    void ctrlZoomSteps_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("to");
+        QTest::newRow("25% in") << 0.25 << "=" << 0.5;
+        QTest::newRow("75% in") << 0.75 << "=" << 1.0;
+        QTest::newRow("100% in") << 1.0 << "=" << 2.0;
+        QTest::newRow("100% in by +") << 1.0 << "+" << 2.0;
+        QTest::newRow("700% in") << 7.0 << "=" << 8.0;
+        QTest::newRow("800% in stays") << 8.0 << "=" << 8.0;
+        QTest::newRow("125% in keeps the fraction") << 1.25 << "=" << 2.25;
+        QTest::newRow("725% in passes 800%") << 7.25 << "=" << 8.25;
+        QTest::newRow("825% in stays") << 8.25 << "=" << 8.25;
+        QTest::newRow("200% out") << 2.0 << "-" << 1.0;
+        QTest::newRow("100% out") << 1.0 << "-" << 0.75;
+        QTest::newRow("50% out") << 0.5 << "-" << 0.25;
+        QTest::newRow("25% out stays") << 0.25 << "-" << 0.25;
+        QTest::newRow("125% out") << 1.25 << "-" << 0.25;
+        QTest::newRow("150% out") << 1.5 << "-" << 0.5;
+        QTest::newRow("175% out") << 1.75 << "-" << 0.75;
+    }
+    void ctrlZoomSteps()
+    {
+        QFETCH(double, from);
+        QFETCH(QString, typed);
+        QFETCH(double, to);
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        canvas.appendShape(rectangle("A", QRect(100, 50, 40, 30)));
+        canvas.Zoom(from);
+        // A selected shape does not take the zoom keys.
+        canvas.SelectShape(0);
+        window.events.clear();
+        TestSupport::input().command = true;
+
+        QVERIFY(canvas.MoveShapeFromKey(typed));
+
+        QCOMPARE(canvas.pZoom, to);
+        QCOMPARE(canvas.shapes.front()->pZoom, to);
+        QCOMPARE(window.events.filter("ZoomChanged"), QStringList { "ZoomChanged" });
+        QVERIFY(window.undoStack.actions().empty());
+    }
+
+    void zoomKeysNeedCtrl_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("command");
+        QTest::newRow("= alone") << "=" << false;
+        QTest::newRow("+ alone") << "+" << false;
+        QTest::newRow("- alone") << "-" << false;
+        QTest::newRow("Ctrl+0") << "0" << true;
+        QTest::newRow("Ctrl nothing") << "" << true;
+    }
+    void zoomKeysNeedCtrl()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, command);
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        TestSupport::input().command = command;
+        TestSupport::input().option = true; // Alt is not Ctrl
+        QVERIFY(!canvas.MoveShapeFromKey(typed));
+        QCOMPARE(canvas.pZoom, 1.0);
+        QVERIFY(window.events.isEmpty());
+    }
+};
+
+PW_TEST_MAIN(tst_CanvasKeys)
+#include "tst_CanvasKeys.moc"
