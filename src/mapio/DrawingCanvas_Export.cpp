@@ -30,7 +30,8 @@ QString DrawingCanvas::outGetHTML() const
             QStringLiteral("<area shape=\"default\" href=\"") + HtmlText::encode(gDefaultLink) + QStringLiteral("\">"));
     for (const std::shared_ptr<sItem>& shape : shapes) {
         html += QLatin1Char('\t');
-        appendLine(shape->GetShapeHTML());
+        shape->appendShapeHTML(html);
+        html += PageTemplate::kEndOfLine;
     }
     appendLine(u"</map>");
     html += QStringLiteral("<img src=\"<image>\" alt=\"") + HtmlText::encode(gImageAlt)

@@ -73,7 +73,8 @@ void showCantWrite()
 
 QByteArray simplePage(QStringView markup, QStringView picturePath)
 {
-    const qsizetype at = markup.indexOf(PageTemplate::kImagePlaceholder);
+    // The encoded texts hold no "<", so the first "<image>" is the only one, the img element's at the end.
+    const qsizetype at = markup.lastIndexOf(PageTemplate::kImagePlaceholder);
     if (at < 0)
         return PageTemplate::encodedPage({}, { markup });
     return PageTemplate::encodedPage(
