@@ -4,6 +4,11 @@
 
 CanvasApplication::~CanvasApplication() = default;
 
+QCursor CanvasApplication::crosshairCursor() const
+{
+    return QCursor(Qt::CrossCursor);
+}
+
 namespace {
 
 class NoApplication final : public CanvasApplication {

@@ -22,6 +22,8 @@ DrawingCanvas::DrawingCanvas(QWidget* parent)
 {
     // Every paint covers the whole control, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The pointer feedback needs the moves made without a button held.
+    setMouseTracking(true);
 }
 
 DrawingCanvas::~DrawingCanvas() = default;
@@ -166,10 +168,9 @@ bool DrawingCanvas::idTakenByAnother(int32_t id, const sItem& shape)
 
 std::shared_ptr<sItem> DrawingCanvas::InShape(int32_t x, int32_t y) const
 {
-    const int64_t cx = int64_t(x) + HPos;
-    const int64_t cy = int64_t(y) + VPos;
-    const int32_t px = int32_t(std::clamp<int64_t>(cx, INT32_MIN, INT32_MAX));
-    const int32_t py = int32_t(std::clamp<int64_t>(cy, INT32_MIN, INT32_MAX));
+    const QPoint content = contentPoint(x, y);
+    const int32_t px = content.x();
+    const int32_t py = content.y();
     for (auto guide = Guides.rbegin(); guide != Guides.rend(); ++guide) {
         if ((*guide)->InBounds(px, py))
             return *guide;
@@ -249,6 +250,7 @@ void DrawingCanvas::FireModifiedEvent(const std::shared_ptr<UndoableAction>& act
     // The window records the action while the signal runs, and while undoing the stack gives it the name of
     // the action it replaces; the name set afterwards is the one that stands.
     const std::shared_ptr<UndoableAction> recorded = action;
+    mLastRecorded = recorded;
     Q_EMIT Modified(recorded);
     recorded->menuText = name;
 }

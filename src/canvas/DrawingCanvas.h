@@ -9,9 +9,11 @@
 
 #include <QColor>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -20,9 +22,11 @@ class CanvasGuide;
 class Graphics;
 class Picture;
 class PolygonPointMove;
+class QCursor;
 class QFileInfo;
 class QMimeData;
 class ShapeMoveAction;
+class ShapeRemovedAction;
 class UndoableAction;
 class sItem;
 class sRectangle;
@@ -125,6 +129,34 @@ public:
     std::shared_ptr<sItem> CreateNewShape(const QString& code, int32_t x, int32_t y, bool defaultSize,
         bool detached);
 
+    // ---- Recorded shape-list edits (DrawingCanvas_Edits.cpp) ----
+
+    // Takes the first listed shape with the shape's id out of the list (null: the selected shape), recorded
+    // as "Remove HotSpot" with a detached copy of it, raises ShapeRemoved with its old index and repaints.
+    // Removing the selected shape clears the selection without SelectionChanged. Nothing for a shape not
+    // in the list.
+    void RemoveShape(std::shared_ptr<sItem> shape);
+    // The shape at the index; nothing outside 0 .. last index.
+    void RemoveShape(int32_t index);
+    // Empties the list (Cleared, not undoable), then removes the background picture as an undoable edit.
+    void Clear();
+    // The drawing-order moves (null: the selected shape; with none selected, a beep). A move tells the
+    // window with ShapeRemoved at the old index, then ShapeAdded for the shape, which then stands at its
+    // new index (GetShapeIndex): the window puts the row there. When the moved shape is the selected one,
+    // SelectionChanged follows with its new index. Nothing is recorded and ids are left alone; a shape
+    // already at that end, or not in the list, changes nothing and raises nothing.
+    void BringShapeToFront(std::shared_ptr<sItem> shape);
+    void BringShapeToBack(std::shared_ptr<sItem> shape);
+    void BringShapeForward(std::shared_ptr<sItem> shape);
+    void BringShapeBackward(std::shared_ptr<sItem> shape);
+    // Gives the target (null: the selected shape) the source's editable properties: pictures, texts but
+    // the title, flags, highlight colours and opacities; id, geometry, title and drawing attributes stay.
+    // Recorded as "Update Properties" with detached copies of both as they were. Announcing raises
+    // ShapeUpdated; otherwise ShapeRenamed only when the name changed other than in letter case.
+    void UpdateShape(const std::shared_ptr<sItem>& source, std::shared_ptr<sItem> target, bool announce);
+    // Renames the shape, recorded with an empty name, and raises ShapeRenamed.
+    void RenameShape(const std::shared_ptr<sItem>& shape, const QString& name);
+
     // ---- Tool and map settings (DrawingCanvas.cpp) ----
 
     void SelectTool(const QString& code) { CurrentTool = code; }
@@ -199,11 +231,32 @@ public:
     void EndCurrentAction() override { }
     QString ClassName() const override { return QStringLiteral("DrawingCanvas"); }
 
-    // ---- Transportable item (mapio/DrawingCanvas_ProjectFile.cpp) ----
+    // ---- Project file (mapio/DrawingCanvas_ProjectFile.cpp) ----
 
     int32_t transportType() const override { return 0; }
     // The map element "shapes" of the project file.
     QDomElement AsXMLElement() const override;
+    // A shape made from the text of one shape element through CreateNewShape at (10, 10), then given the
+    // element's properties; a polygon read in is closed. Pasting: the stored id is not taken and the shape
+    // lands 20 picture pixels right of and below its stored place. Detached: the shape is only made (not
+    // listed, selected, recorded or announced). Null for a document element other than "shape" or a first
+    // child element other than "Type". Throws XmlException for text that is not XML, and
+    // UnsupportedFormatException for a shape element without child elements or a kind the canvas does not make.
+    std::shared_ptr<sItem> NewShapeFromXML(const QString& text, bool pasting, bool detached);
+    // The same on the canvas, then ShapeUpdated and SelectionChanged for the new shape and a repaint;
+    // nothing more when no shape resulted. Throws as the three-argument form.
+    void NewShapeFromXML(const QString& text, bool pasting);
+    // Reads a map element into this canvas at zoom 1, recording nothing: its shapes on top of the drawing
+    // order (the last one selected), the background picture with its mask, and the settings. On any failure
+    // it stops, shows "There was an error opening the document " with the failure's text and gives false;
+    // what was read stays.
+    bool LoadXMLData(const QDomNode& map);
+    // The project file's text: the document element "root" with its version attribute, holding the map.
+    QString ProjectFileText(const QString& version) const;
+    // Loads the map of a project file's text (the first element inside the document element) through
+    // LoadXMLData. Throws XmlException for text that is not XML and UnsupportedFormatException when the
+    // document element holds no element.
+    bool LoadProjectFileText(const QString& text);
 
     // ---- HTML map import (mapio/DrawingCanvas_HTML.cpp) ----
 
@@ -244,6 +297,34 @@ protected:
     // The framework's open: drops are accepted from here on, and the map gets its name and colours.
     virtual void Open();
 
+    // ---- Mouse (DrawingCanvas_Mouse.cpp) ----
+
+    // A press continues the polygon being built, acts on the crop rectangle, creates a shape with the
+    // current tool or selects what lies under the pointer, and prepares the undo action of the drag that
+    // may follow. False only for a contextual press on a map with a background picture, so that no drag
+    // and no release follow it.
+    bool MouseDown(int32_t x, int32_t y) override;
+    // Records the pending move, resize or point drag when something changed, and reports the selection.
+    void MouseUp(int32_t x, int32_t y) override;
+    // Closes the topmost polygon while it is unfinished.
+    void DoubleClick(int32_t x, int32_t y) override;
+    // Notes whether the press is contextual (secondary button, or the Control key held) for MouseDown.
+    void mousePressEvent(QMouseEvent* event) override;
+
+    // ---- Dragging and pointer feedback (DrawingCanvas_Drag.cpp) ----
+
+    // One drag step: moves or resizes the selected item with auto-scroll and snapping to the guides, or
+    // sizes the shape a drawing tool has just made.
+    void Event_MouseDrag(int32_t x, int32_t y);
+    // The pointer moved without a button held: the cursor for what lies under it, and the open polygon's
+    // last edge follows the pointer with the polygon tool.
+    void Event_MouseMove(int32_t x, int32_t y);
+    void Event_MouseEnter();
+    void Event_MouseExit();
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -265,10 +346,44 @@ private:
     // The first dropped file, when it is a local file of the registered picture type; "" otherwise.
     static QString droppedPictureFile(const QMimeData& data);
 
+    // The cases of Undo that restore a place, a removed shape or a polygon point.
+    void undoMove(const ShapeMoveAction& move);
+    void undoRemoval(const ShapeRemovedAction& removed);
+    void undoPointMove(const PolygonPointMove& point);
+    // Moves the shape (null: the selected one) to the index that place gives for its index and the last one.
+    void moveInDrawingOrder(
+        std::shared_ptr<sItem> shape, const std::function<int32_t(int32_t index, int32_t last)>& place);
+
+    // NewShapeFromXML for an element already parsed; the project loader reads its shapes through these.
+    std::shared_ptr<sItem> newShapeFromElement(const QDomElement& element, bool pasting, bool detached);
+    void addShapeFromElement(const QDomElement& element, bool pasting);
+    // One child of the map element; throws for a background picture or mask that does not decode.
+    void readMapChild(const QDomNode& child);
+
     // Whether a listed shape other than this one carries the id.
     bool idTakenByAnother(int32_t id, const sItem& shape);
 
+    // ---- Mouse and dragging, private ----
+
+    // The content point of a canvas point, within the Int32 range.
+    QPoint contentPoint(int32_t x, int32_t y) const;
+    // Takes out the topmost polygon when closing left it fewer than three points, recorded for undo.
+    void discardDegeneratePolygon();
+    // Assigns the cursor only when it differs from the one the canvas has.
+    void setCanvasCursor(const QCursor& cursor);
+    // Lets the shapes' cursor requests reach this canvas.
+    void takeShapeCursorRequests();
+    void dragSelection(int32_t x, int32_t y);
+    void dragDrawing(int32_t x, int32_t y);
+    // Moves a canvas point onto the first guide close to it (one axis at most).
+    void snapToGuide(int32_t& x, int32_t& y) const;
+
+    bool mContextualPress = false; // the press being handled is a contextual one
+    bool mDragAccepted = false; // MouseDown took the press, so moves with the button held are drag steps
+
     bool mOpened = false;
+    // The action FireModifiedEvent reported last, so that Undo can name the removal RemoveShape records.
+    std::weak_ptr<UndoableAction> mLastRecorded;
     // The ids of the shapes that joined the list through appendShape or ensureUniqueId. An entry whose shape
     // has since left the list or changed its id is recognised and dropped when it is met.
     std::unordered_map<int32_t, std::weak_ptr<sItem>> mIdIndex;

@@ -1,15 +1,107 @@
 // The canvas as undo provider: the window's undo stack hands back each action the canvas recorded, for Undo
-// and for Redo alike; the canvas restores the state and records the opposite action in the same call.
+// and for Redo alike; the canvas restores the state and records the opposite action in the same call, so
+// that one entry of the stack flips between an edit and its inverse.
 #include "canvas/DrawingCanvas.h"
 
+#include "framework/Seams.h"
+#include "shapes/sItem.h"
+#include "shapes/sPolygon.h"
 #include "undo/BackGroundPictureChanged.h"
+#include "undo/PolygonPointMove.h"
+#include "undo/ShapeCreatedAction.h"
+#include "undo/ShapeMoveAction.h"
+#include "undo/ShapePropertiesUpdated.h"
+#include "undo/ShapeRemovedAction.h"
+#include "undo/ShapeRenamed.h"
 #include "undo/UndoableAction.h"
 
 void DrawingCanvas::Undo(const std::shared_ptr<UndoableAction>& action)
 {
     // Held here: the opposite action recorded below takes this one's place on the stack.
     const std::shared_ptr<UndoableAction> undone = action;
-    if (const auto* change = dynamic_cast<const BackGroundPictureChanged*>(undone.get()))
-        SetBackDrop(change->OldPicture);
+    UndoableAction* const a = undone.get();
+    mLastRecorded.reset();
+    if (auto* move = dynamic_cast<ShapeMoveAction*>(a)) {
+        undoMove(*move);
+    } else if (auto* created = dynamic_cast<ShapeCreatedAction*>(a)) {
+        // Looked up first: RemoveShape takes null for the selected shape.
+        if (const std::shared_ptr<sItem> live = GetShape(created->Shape.get())) {
+            RemoveShape(live);
+            // The entry still stands for the creation: Redo reads "Redo Create HotSpot", not the removal's name.
+            if (const std::shared_ptr<UndoableAction> removal = mLastRecorded.lock())
+                removal->menuText = created->menuText;
+        }
+    } else if (auto* removed = dynamic_cast<ShapeRemovedAction*>(a)) {
+        undoRemoval(*removed);
+    } else if (auto* point = dynamic_cast<PolygonPointMove*>(a)) {
+        undoPointMove(*point);
+    } else if (auto* renamed = dynamic_cast<::ShapeRenamed*>(a)) {
+        if (const std::shared_ptr<sItem> live = GetShapeById(renamed->ShapeIndex))
+            RenameShape(live, renamed->OldName);
+    } else if (auto* updated = dynamic_cast<ShapePropertiesUpdated*>(a)) {
+        const std::shared_ptr<sItem> live = GetShapeById(updated->OriginalShapeIndex);
+        if (live && updated->OldShape) {
+            UpdateShape(updated->OldShape, live, false);
+            SelectShape(GetShapeIndex(live.get()));
+        }
+    } else if (auto* background = dynamic_cast<BackGroundPictureChanged*>(a)) {
+        SetBackDrop(background->OldPicture);
+    }
     DrawIntoBuffer();
+}
+
+void DrawingCanvas::undoMove(const ShapeMoveAction& move)
+{
+    const std::shared_ptr<sItem> shape = move.Shape ? GetShape(move.Shape.get()) : nullptr;
+    if (!shape) {
+        Seams::dialogs().beep();
+        return;
+    }
+    FireModifiedEvent(std::make_shared<ShapeMoveAction>(this, shape, shape->LeftEdge(), shape->TopEdge(),
+                          shape->RightEdge() - shape->LeftEdge(), shape->BottomEdge() - shape->TopEdge()),
+        QStringLiteral("Move"));
+    // A polygon gets its place back and keeps the outline it has now.
+    if (dynamic_cast<sPolygon*>(shape.get())) {
+        shape->MoveBy(move.x - shape->LeftEdge(), move.y - shape->TopEdge());
+    } else {
+        shape->SetLeft(move.x);
+        shape->SetTop(move.y);
+        shape->SetWidth(move.width);
+        shape->SetHeight(move.height);
+    }
+    SelectShape(GetShapeIndex(shape.get()));
+    Q_EMIT ShapeAdjusted(shape, false, move.x, move.y);
+}
+
+void DrawingCanvas::undoRemoval(const ShapeRemovedAction& removed)
+{
+    const std::shared_ptr<sItem> shape = removed.Shape;
+    if (!shape)
+        return;
+    // Named as the entry was, so that Undo and Redo name the same edit ("Redo Remove HotSpot", and after a
+    // creation was undone and redone "Undo Create HotSpot" again), never a bare "Redo ".
+    FireModifiedEvent(std::make_shared<ShapeCreatedAction>(this, shape), removed.menuText);
+    // The stored copy itself returns, on top of the drawing order, so the actions recorded for the shape
+    // before its removal find it by its id.
+    appendShape(shape);
+    Q_EMIT ShapeAdded(shape);
+    SelectShape(GetShapeIndex(shape.get()));
+}
+
+void DrawingCanvas::undoPointMove(const PolygonPointMove& point)
+{
+    // Like a move whose shape is gone: a beep, and nothing changes.
+    const std::shared_ptr<sItem> shape = point.Shape ? GetShape(point.Shape.get()) : nullptr;
+    if (!shape) {
+        Seams::dialogs().beep();
+        return;
+    }
+    int32_t x = 0;
+    int32_t y = 0;
+    shape->GetPointXY(point.MyPoint, x, y);
+    FireModifiedEvent(
+        std::make_shared<PolygonPointMove>(this, point.Shape, point.MyPoint, x, y), QStringLiteral("Adjust Point"));
+    shape->SetPolyPoint(point.MyPoint, point.x, point.y);
+    SelectShape(GetShapeIndex(shape.get()));
+    Q_EMIT ShapeAdjusted(shape, false, point.x, point.y);
 }

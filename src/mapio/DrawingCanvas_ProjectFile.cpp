@@ -1,13 +1,23 @@
 // The canvas's part of the project file: the map element "shapes", holding one shape element per shape in
 // drawing order, the background picture and its mask in the stored picture form (JPEG file bytes in Base64
-// lines), and the map's settings.
+// lines), and the map's settings; writing it, and reading it and single shape elements back.
 #include "canvas/DrawingCanvas.h"
 
+#include "core/MDGlobals.h"
 #include "core/TransportManager.h"
 #include "framework/Base64Lines.h"
+#include "framework/Graphics.h"
+#include "framework/Numbers.h"
 #include "framework/Picture.h"
+#include "framework/RuntimeException.h"
+#include "framework/Seams.h"
+#include "framework/Xml.h"
 #include "shapes/StoredPicture.h"
 #include "shapes/sItem.h"
+#include "shapes/sPolygon.h"
+
+#include <QScopedValueRollback>
+#include <QTextStream>
 
 namespace {
 
@@ -37,4 +47,147 @@ QDomElement DrawingCanvas::AsXMLElement() const
     appendText(map, QStringLiteral("gMapName"), gMapName);
     appendText(map, QStringLiteral("maptype"), QString::number(ImageMapType));
     return map;
+}
+
+QString DrawingCanvas::ProjectFileText(const QString& version) const
+{
+    // The map element is written where it stands instead of being imported into the file's document: the
+    // deep copy would double the nodes of a large map. The document supplies the declaration and the root
+    // with its attribute escaped, and the map goes inside the root.
+    QDomDocument document = Xml::newDocument();
+    QDomElement root = document.createElement(QStringLiteral("root"));
+    root.setAttribute(QStringLiteral("version"), Xml::withoutInvalidChars(version));
+    document.appendChild(root);
+    QString text = Xml::toText(document);
+    if (!text.endsWith(QLatin1String("/>"))) {
+        root.appendChild(document.importNode(AsXMLElement(), true));
+        return Xml::toText(document);
+    }
+    text.chop(2);
+    text += QLatin1Char('>');
+    {
+        QTextStream stream(&text);
+        AsXMLElement().save(stream, -1);
+    }
+    text += QLatin1String("</root>");
+    return text;
+}
+
+bool DrawingCanvas::LoadProjectFileText(const QString& text)
+{
+    const QDomDocument document = Xml::load(text);
+    // The first element: a comment or an instruction ahead of the map must not make the map empty.
+    const QDomElement map = document.documentElement().firstChildElement();
+    if (map.isNull())
+        throw UnsupportedFormatException(QStringLiteral("The file holds no image map."));
+    return LoadXMLData(map);
+}
+
+std::shared_ptr<sItem> DrawingCanvas::NewShapeFromXML(const QString& text, bool pasting, bool detached)
+{
+    const QDomDocument document = Xml::load(text);
+    return newShapeFromElement(document.documentElement(), pasting, detached);
+}
+
+void DrawingCanvas::NewShapeFromXML(const QString& text, bool pasting)
+{
+    const QDomDocument document = Xml::load(text);
+    addShapeFromElement(document.documentElement(), pasting);
+}
+
+std::shared_ptr<sItem> DrawingCanvas::newShapeFromElement(const QDomElement& element, bool pasting, bool detached)
+{
+    if (element.isNull() || !Xml::hasName(element, u"shape"))
+        return nullptr;
+    // Child elements only: the whitespace of an indented file is not the kind element.
+    if (element.firstChildElement().isNull())
+        throw UnsupportedFormatException(QStringLiteral("A shape has no properties."));
+    const std::optional<QString> code = sItem::TypeCodeOfXMLElement(element);
+    if (!code || code->isEmpty())
+        return nullptr;
+    const std::shared_ptr<sItem> shape = CreateNewShape(*code, 10, 10, false, detached);
+    if (!shape)
+        throw UnsupportedFormatException(QStringLiteral("Unknown shape kind \"%1\".").arg(*code));
+    shape->SetZoom(pZoom);
+    shape->ReadXMLElement(element, pasting);
+    // The element keeps no closed state and every stored polygon is complete; the field alone, since the
+    // setter would also drop points and select the shape.
+    if (auto* polygon = dynamic_cast<sPolygon*>(shape.get()))
+        polygon->Closed = true;
+    if (!detached)
+        ensureUniqueId(shape);
+    return shape;
+}
+
+void DrawingCanvas::addShapeFromElement(const QDomElement& element, bool pasting)
+{
+    const std::shared_ptr<sItem> shape = newShapeFromElement(element, pasting, false);
+    if (!shape)
+        return;
+    // Just appended with an id of its own: the scan from the front would make a large map load in
+    // quadratic time.
+    const int32_t index
+        = !shapes.empty() && shapes.back() == shape ? int32_t(shapes.size()) - 1 : GetShapeIndex(shape.get());
+    Q_EMIT ShapeUpdated(shape, index);
+    Q_EMIT SelectionChanged(shape, index);
+    DrawIntoBuffer();
+}
+
+bool DrawingCanvas::LoadXMLData(const QDomNode& map)
+{
+    // A canvas that has not opened yet would give itself its default name and colours when it does, over
+    // what is read here.
+    ensurePolished();
+    const QScopedValueRollback<bool> loading(noUndo, true);
+    HTMLMapOpened = false;
+    Zoom(1.0);
+    QString failure;
+    try {
+        for (QDomNode child = map.firstChild(); !child.isNull(); child = child.nextSibling())
+            readMapChild(child);
+        return true;
+    } catch (const RuntimeException& e) {
+        failure = e.Message();
+    } catch (const std::exception& e) {
+        failure = QString::fromLocal8Bit(e.what());
+    }
+    Seams::dialogs().msgBox(
+        MDGlobals::kErrorOnOpen().replace(QLatin1String("^0"), QString()) + QLatin1String("\n\n") + failure);
+    return false;
+}
+
+void DrawingCanvas::readMapChild(const QDomNode& child)
+{
+    if (!child.hasChildNodes())
+        return;
+    const QString text = Xml::firstChildText(child);
+    const auto is = [&child](QStringView name) { return Xml::hasName(child, name); };
+    const auto picture = [&text]() {
+        std::shared_ptr<Picture> decoded = StoredPicture::fromText(text);
+        if (!decoded)
+            throw UnsupportedFormatException(QStringLiteral("The background picture could not be read."));
+        return decoded;
+    };
+    if (is(u"shape")) {
+        addShapeFromElement(child.toElement(), false);
+    } else if (is(u"backgroundimage")) {
+        SetBackDrop(picture());
+    } else if (is(u"backgroundimageMask")) {
+        const std::shared_ptr<Picture> mask = picture();
+        // A mask before its picture has nothing to go into.
+        if (pBackPick) {
+            if (const std::shared_ptr<Picture> target = pBackPick->Mask())
+                target->Graphics().DrawPicture(mask, 0, 0);
+        }
+    } else if (is(u"defaulturl")) {
+        gDefaultLink = text;
+    } else if (is(u"imagealt")) {
+        gImageAlt = text;
+    } else if (is(u"gMapName")) {
+        gMapName = text;
+    } else if (is(u"maptype")) {
+        ImageMapType = Numbers::toInt32(Numbers::leadingNumber(text));
+    } else if (is(u"websitedirectory")) {
+        MySiteDirectory = QString::fromUtf8(Base64Lines::decode(text));
+    }
 }

@@ -3,7 +3,7 @@
 
 #include "core/FileCommands.h"
 #include "core/Localization.h"
-#include "core/LocalizedStrings.h"
+#include "core/MDGlobals.h"
 #include "framework/Picture.h"
 #include "framework/Seams.h"
 #include "mapio/HTMLParse.h"
@@ -77,9 +77,7 @@ std::optional<ImportedMap> read(const QString& text, const QFileInfo& page)
 
 QString noMapMessage()
 {
-    const QString errorOnOpen = LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MDGlobals.kErrorOnOpen"),
-        QStringLiteral("There was an error opening the document ^0"));
-    return QString(errorOnOpen).replace(QLatin1String("^0"), QString()) + QLatin1String("\n\n")
+    return MDGlobals::kErrorOnOpen().replace(QLatin1String("^0"), QString()) + QLatin1String("\n\n")
         + Localization::kFileNoMaps();
 }
 

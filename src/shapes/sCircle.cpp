@@ -40,3 +40,8 @@ void sCircle::SetPointsFromHTML(const QString& coords)
     width = Numbers::toInt32(r * 2.0);
     height = width;
 }
+
+std::shared_ptr<sItem> sCircle::DetachedCopy() const
+{
+    return detachedCopyOf(*this);
+}

@@ -6,6 +6,7 @@
 
 class sCircle : public sCommonRect {
 public:
+    std::shared_ptr<sItem> DetachedCopy() const override;
     bool InBounds(int32_t x, int32_t y) override;
     QString ShapeType() const override;
     QString GetShapeTypeForHTML() const override;

@@ -342,3 +342,8 @@ std::shared_ptr<Picture> sCommonRect::GetMouseOverHighlight() const
 {
     return highlight(outHighlightColorOver, outHighlightTransparentOver);
 }
+
+std::shared_ptr<sItem> sCommonRect::DetachedCopy() const
+{
+    return detachedCopyOf(*this);
+}

@@ -20,6 +20,7 @@ public:
     int32_t top = 0;
     int32_t height = 0;
 
+    std::shared_ptr<sItem> DetachedCopy() const override;
     void MoveObject(int32_t dx, int32_t dy) override;
     // The end of a drag: ConvertCoords.
     void MouseUp(int32_t x, int32_t y) override;

@@ -52,3 +52,8 @@ bool sFreehand::HasStarted() const
 {
     return false;
 }
+
+std::shared_ptr<sItem> sFreehand::DetachedCopy() const
+{
+    return detachedCopyOf(*this);
+}

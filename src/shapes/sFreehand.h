@@ -20,6 +20,7 @@ public:
     using sItem::MouseDown;
     using sItem::SetProperties;
 
+    std::shared_ptr<sItem> DetachedCopy() const override;
     void MoveObject(int32_t dx, int32_t dy) override;
     void MouseUp(int32_t x, int32_t y) override;
     bool InBounds(int32_t x, int32_t y) override;

@@ -226,3 +226,8 @@ int32_t sItem::Operator_Compare(const sItem* other) const
 void sItem::SetPolyPoint(int32_t, int32_t, int32_t) { }
 
 void sItem::GetPointXY(int32_t, int32_t&, int32_t&) const { }
+
+std::shared_ptr<sItem> sItem::DetachedCopy() const
+{
+    return detachedCopyOf(*this);
+}

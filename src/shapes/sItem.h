@@ -159,8 +159,19 @@ public:
     // A polygon point by its handle index (the index of its x); see sPolygon.
     virtual void SetPolyPoint(int32_t handle, int32_t x, int32_t y);
     virtual void GetPointXY(int32_t handle, int32_t& x, int32_t& y) const;
+    // A copy in memory with the same id, for the undo records: kind, geometry and every property exact, the
+    // pictures shared, not selected and without a cached picture. Each kind copies itself as its own kind.
+    virtual std::shared_ptr<sItem> DetachedCopy() const;
 
 protected:
+    template <class Kind> static std::shared_ptr<Kind> detachedCopyOf(const Kind& shape)
+    {
+        auto copy = std::make_shared<Kind>(shape);
+        copy->Selected = false;
+        copy->DraggingHandle = 0;
+        copy->PictureCache.reset();
+        return copy;
+    }
     // The help tag at the pointer's current global position, as every drag read-out shows it.
     static void showTagAtPointer(const QString& text);
 };

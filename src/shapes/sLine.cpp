@@ -46,3 +46,8 @@ QString sLine::GetPointsForHTML() const
 }
 
 void sLine::SetZoom(double) { }
+
+std::shared_ptr<sItem> sLine::DetachedCopy() const
+{
+    return detachedCopyOf(*this);
+}

@@ -14,6 +14,7 @@ public:
     // The canvas's four-argument MouseDown still reaches sItem's, which leaves the start point alone.
     using sItem::MouseDown;
 
+    std::shared_ptr<sItem> DetachedCopy() const override;
     void MoveObject(int32_t dx, int32_t dy) override;
     void MouseUp(int32_t x, int32_t y) override;
     // A start point with x 0 is a horizontal line at its y, any other a vertical one at its x; the end point

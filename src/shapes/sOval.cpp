@@ -20,3 +20,8 @@ QString sOval::GetPointsForHTML() const
 {
     return GetPointsForXML();
 }
+
+std::shared_ptr<sItem> sOval::DetachedCopy() const
+{
+    return detachedCopyOf(*this);
+}

@@ -6,6 +6,7 @@
 
 class sOval : public sCommonRect {
 public:
+    std::shared_ptr<sItem> DetachedCopy() const override;
     bool InBounds(int32_t x, int32_t y) override;
     QString ShapeType() const override;
     // Through the picture only while the shape is see-through; an opaque oval is drawn directly.

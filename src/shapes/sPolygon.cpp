@@ -421,3 +421,12 @@ void sPolygon::SetPoints(const QString& text)
     SetPointsFromHTML(text);
     Scale(pZoom, pZoom);
 }
+
+std::shared_ptr<sItem> sPolygon::DetachedCopy() const
+{
+    // A copy comes back only through undo, by which time the polygon is finished: an open one on top of the
+    // list would take the next presses as new points.
+    auto copy = detachedCopyOf(*this);
+    copy->Closed = true;
+    return copy;
+}

@@ -19,6 +19,7 @@ public:
     // Set whenever points change shape (not on a plain move); the drawing clears it when it rebuilds.
     bool PointsAdjusted = false;
 
+    std::shared_ptr<sItem> DetachedCopy() const override;
     void MoveObject(int32_t dx, int32_t dy) override;
     void MouseUp(int32_t x, int32_t y) override;
     // Even-odd rule over every edge, the closing one included, or within a point's handle.

@@ -92,3 +92,8 @@ void sRectangle::SetPointsFromHTML(const QString& coords)
     width = Numbers::toInt32(r - left);
     height = Numbers::toInt32(b - top);
 }
+
+std::shared_ptr<sItem> sRectangle::DetachedCopy() const
+{
+    return detachedCopyOf(*this);
+}

@@ -4,6 +4,7 @@
 #include "framework/Picture.h"
 #include "mapio/HTMLPage.h"
 #include "shapes/sItem.h"
+#include "support/CanvasMouse.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
@@ -52,6 +53,25 @@ private Q_SLOTS:
         writeFile(m_pagePath, kPage);
     }
     void init() { TestSupport::installFakes(); }
+
+    // An imported polygon is finished: the polygon tool starts a new one beside it instead of adding to it.
+    void importedPolygonIsNotExtendedByThePolygonTool()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        QVERIFY(window.showAndWait());
+        const QString text = HTMLPage::readFile(QFileInfo(m_pagePath)).value();
+        QVERIFY(canvas.LoadHTML(text, QFileInfo(m_pagePath)));
+        QVERIFY(canvas.GetBackPicture());
+        const std::shared_ptr<sItem> imported = canvas.shapes.back();
+        const QString points = imported->GetPointsForXML();
+        canvas.SelectTool(QStringLiteral("POLY"));
+
+        TestSupport::CanvasMouse(&canvas).click(QPoint(300, 200));
+        QCOMPARE(canvas.shapes.size(), size_t(4));
+        QCOMPARE(imported->GetPointsForXML(), points);
+        QCOMPARE(canvas.shapes.back()->Name, QStringLiteral("Polygon 4"));
+    }
 
     void pageBecomesTheMap()
     {

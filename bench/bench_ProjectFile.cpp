@@ -1,0 +1,220 @@
+// The project file on maps of 1,000, 10,000 and 100,000 shapes (rectangles, circles and 20-point polygons
+// in turn, over a 2000 × 1500 background): saving the map to file text, a bare QXmlStreamReader pass over
+// that text, and opening it into a fresh canvas. Prints the growth per tenfold size and the open time as a
+// ratio to the bare pass. The figures are CPU times: on a shared machine the wall clock mostly measures the
+// other processes.
+#include "canvas/DrawingCanvas.h"
+#include "framework/Picture.h"
+#include "shapes/sCircle.h"
+#include "shapes/sPolygon.h"
+#include "shapes/sRectangle.h"
+
+#include <QApplication>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+const int kSizes[] = { 1000, 10000, 100000 };
+
+// A background with detail, so that its JPEG is as large as a photograph's rather than a flat colour's.
+std::shared_ptr<Picture> background()
+{
+    QImage image(2000, 1500, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb((x * 7 + y * 3) & 255, (x ^ y) & 255, int(127 + 127 * std::sin(x * 0.05 + y * 0.03)));
+    }
+    return Picture::fromImage(image);
+}
+
+std::shared_ptr<sItem> shapeNumber(int i)
+{
+    const int x = (i * 37) % 1900;
+    const int y = (i * 53) % 1400;
+    std::shared_ptr<sItem> shape;
+    switch (i % 3) {
+    case 0: {
+        auto box = std::make_shared<sRectangle>();
+        box->left = x;
+        box->top = y;
+        box->width = 60;
+        box->height = 40;
+        shape = box;
+        break;
+    }
+    case 1: {
+        auto box = std::make_shared<sCircle>();
+        box->left = x;
+        box->top = y;
+        box->width = 50;
+        box->height = 50;
+        shape = box;
+        break;
+    }
+    default: {
+        auto polygon = std::make_shared<sPolygon>();
+        for (int k = 0; k < 20; ++k) {
+            polygon->Points.push_back(x + int(40 + 40 * std::cos(k * 0.314)));
+            polygon->Points.push_back(y + int(40 + 40 * std::sin(k * 0.314)));
+        }
+        polygon->Closed = true;
+        shape = polygon;
+    }
+    }
+    shape->Name = QStringLiteral("Shape %1").arg(i + 1);
+    shape->outMyURL = QStringLiteral("page%1.html").arg(i);
+    shape->outAlt = QStringLiteral("Area number %1").arg(i);
+    return shape;
+}
+
+std::unique_ptr<DrawingCanvas> mapOf(int count)
+{
+    auto canvas = std::make_unique<DrawingCanvas>();
+    canvas->noUndo = true;
+    canvas->SetBackDrop(background());
+    for (int i = 0; i < count; ++i)
+        canvas->appendShape(shapeNumber(i));
+    canvas->noUndo = false;
+    return canvas;
+}
+
+class Maps {
+public:
+    DrawingCanvas& canvas(int count)
+    {
+        auto& slot = mCanvases[count];
+        if (!slot)
+            slot = mapOf(count);
+        return *slot;
+    }
+    const QString& text(int count)
+    {
+        QString& slot = mTexts[count];
+        if (slot.isEmpty())
+            slot = canvas(count).ProjectFileText(QStringLiteral("1.0"));
+        return slot;
+    }
+
+private:
+    std::map<int, std::unique_ptr<DrawingCanvas>> mCanvases;
+    std::map<int, QString> mTexts;
+};
+
+Maps& maps()
+{
+    static Maps instance;
+    return instance;
+}
+
+void BM_Save(benchmark::State& state)
+{
+    DrawingCanvas& canvas = maps().canvas(int(state.range(0)));
+    for (auto _ : state) {
+        const QByteArray bytes = canvas.ProjectFileText(QStringLiteral("1.0")).toUtf8();
+        benchmark::DoNotOptimize(bytes.size());
+    }
+}
+
+void BM_StreamPass(benchmark::State& state)
+{
+    const QString& text = maps().text(int(state.range(0)));
+    for (auto _ : state) {
+        QXmlStreamReader reader(text);
+        qsizetype characters = 0;
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::Characters)
+                characters += reader.text().size();
+        }
+        if (reader.hasError())
+            std::abort();
+        benchmark::DoNotOptimize(characters);
+    }
+}
+
+void BM_Open(benchmark::State& state)
+{
+    const QString& text = maps().text(int(state.range(0)));
+    for (auto _ : state) {
+        DrawingCanvas canvas;
+        if (!canvas.LoadProjectFileText(text) || canvas.shapes.size() != size_t(state.range(0)))
+            std::abort();
+        benchmark::DoNotOptimize(canvas.shapes.data());
+    }
+}
+
+// The machine is shared: each is repeated and the figures use the fastest repetition.
+double fastest(const std::vector<double>& times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+#define PW_BENCH(name)                                                                                                 \
+    BENCHMARK(name)                                                                                                    \
+        ->Arg(kSizes[0])                                                                                               \
+        ->Arg(kSizes[1])                                                                                               \
+        ->Arg(kSizes[2])                                                                                               \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->Iterations(1)                                                                                                \
+        ->Repetitions(3)                                                                                               \
+        ->ComputeStatistics("min", fastest)
+PW_BENCH(BM_Save);
+PW_BENCH(BM_StreamPass);
+PW_BENCH(BM_Open);
+
+class GrowthReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                mTimes[run.run_name.function_name][std::stoi(run.run_name.args)] = run.GetAdjustedCPUTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printSummary() const
+    {
+        const auto pass = mTimes.find("BM_StreamPass");
+        for (const char* name : { "BM_Save", "BM_StreamPass", "BM_Open" }) {
+            const auto times = mTimes.find(name);
+            if (times == mTimes.end())
+                continue;
+            std::printf("%s:", name);
+            for (int i = 0; i < 3; ++i) {
+                const double t = times->second.at(kSizes[i]);
+                std::printf("  %d shapes %.1f ms cpu", kSizes[i], t);
+                if (pass != mTimes.end() && std::string(name) == "BM_Open")
+                    std::printf(" (%.1fx the pass)", t / pass->second.at(kSizes[i]));
+                if (i > 0)
+                    std::printf(", growth %.1fx", t / times->second.at(kSizes[i - 1]));
+            }
+            std::printf("\n");
+        }
+    }
+
+private:
+    std::map<std::string, std::map<int, double>> mTimes;
+};
+
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    for (int count : kSizes)
+        std::printf("%d shapes: %lld characters\n", count, static_cast<long long>(maps().text(count).size()));
+    GrowthReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printSummary();
+    benchmark::Shutdown();
+    return 0;
+}

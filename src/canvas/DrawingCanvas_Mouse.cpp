@@ -1,0 +1,181 @@
+// The canvas's presses, releases and double clicks: building polygons point by point, creating shapes
+// with the drawing tools, selecting shapes, guides and the crop rectangle, and recording the move, resize
+// or point drag that happened between a press and its release.
+#include "canvas/DrawingCanvas.h"
+
+#include "canvas/CanvasGuide.h"
+#include "framework/Seams.h"
+#include "shapes/sItem.h"
+#include "shapes/sPolygon.h"
+#include "shapes/sRectangle.h"
+#include "undo/PolygonPointMove.h"
+#include "undo/ShapeMoveAction.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace {
+
+bool isPolygonTool(const QString& code)
+{
+    return code.compare(QLatin1String("POLY"), Qt::CaseInsensitive) == 0;
+}
+
+sPolygon* unfinishedPolygon(const std::shared_ptr<sItem>& shape)
+{
+    auto* polygon = dynamic_cast<sPolygon*>(shape.get());
+    return polygon && !polygon->isClosed() ? polygon : nullptr;
+}
+
+}
+
+QPoint DrawingCanvas::contentPoint(int32_t x, int32_t y) const
+{
+    const int64_t cx = int64_t(x) + HPos;
+    const int64_t cy = int64_t(y) + VPos;
+    return QPoint(
+        int32_t(std::clamp<int64_t>(cx, INT32_MIN, INT32_MAX)), int32_t(std::clamp<int64_t>(cy, INT32_MIN, INT32_MAX)));
+}
+
+void DrawingCanvas::mousePressEvent(QMouseEvent* event)
+{
+    mContextualPress = event->button() == Qt::RightButton || Seams::input().controlDown();
+    DblClickCanvas::mousePressEvent(event);
+}
+
+bool DrawingCanvas::MouseDown(int32_t x, int32_t y)
+{
+    mDragAccepted = false;
+    // A press on a map without a picture only asks for one.
+    if (!pBackPick) {
+        SelectBackPicture();
+        mDragAccepted = true;
+        return true;
+    }
+    setFocus(Qt::MouseFocusReason);
+    takeShapeCursorRequests();
+    lastDragX = x;
+    lastDragY = y;
+    cDragHandle = 0;
+    // The pending actions belong to the press that prepares them; one left by a contextual press (which has
+    // no release) must not be recorded against whatever the next release finds selected.
+    LastMoveAction.reset();
+    LastPolygonPointMove.reset();
+    const QPoint content = contentPoint(x, y);
+
+    if (isPolygonTool(CurrentTool) && !shapes.empty() && !shapes.back()->isClosed() && shapes.back()->HasStarted()) {
+        // The polygon being built takes the press as its next vertex (it ignores it once selected).
+        shapes.back()->MouseDown(x, y, HPos, VPos);
+    } else {
+        std::shared_ptr<sItem> made;
+        if (CropShape) {
+            if (CropShape->InBounds(content.x(), content.y())) {
+                SelectedShape = CropShape;
+            } else {
+                DoAskCrop();
+                SelectedShape.reset();
+            }
+        } else {
+            made = CreateNewShape(CurrentTool, x, y, false, false);
+            if (!made)
+                SelectedShape = InShape(x, y);
+        }
+
+        if (!made && SelectedShape) {
+            const std::shared_ptr<sItem> target = SelectedShape;
+            if (CurrentTool.isEmpty() && cursor().shape() == Qt::OpenHandCursor)
+                setCanvasCursor(QCursor(Qt::ClosedHandCursor));
+            target->SetSelected(true);
+            target->MouseDown(x, y, 0, 0);
+            if (target->Operator_Compare(LastSelection.get()) != 0)
+                SelectShape(GetShapeIndex(target.get()));
+            cDragHandle = target->InHandle(content.x(), content.y());
+            LastSelection = target;
+            DrawIntoBuffer();
+            if (cDragHandle != 0 && dynamic_cast<sPolygon*>(target.get())) {
+                // The point's own place, not the pointer's: undo puts the vertex back where it was.
+                int32_t px = content.x();
+                int32_t py = content.y();
+                target->GetPointXY(cDragHandle, px, py);
+                LastPolygonPointMove = std::make_shared<PolygonPointMove>(this, target, cDragHandle, px, py);
+            } else {
+                const int32_t left = target->LeftEdge();
+                const int32_t top = target->TopEdge();
+                LastMoveAction = std::make_shared<ShapeMoveAction>(
+                    this, target, left, top, target->RightEdge() - left, target->BottomEdge() - top);
+            }
+        } else if (!made) {
+            if (LastSelection)
+                LastSelection->SetDirty();
+            LastSelection.reset();
+            Q_EMIT SelectionChanged(nullptr, -1);
+            DrawIntoBuffer();
+        }
+    }
+    mDragAccepted = !mContextualPress;
+    return mDragAccepted;
+}
+
+void DrawingCanvas::MouseUp(int32_t x, int32_t y)
+{
+    mDragAccepted = false;
+    if (CurrentTool.isEmpty() && cursor().shape() == Qt::ClosedHandCursor)
+        setCanvasCursor(QCursor(Qt::OpenHandCursor));
+
+    if (SelectedShape) {
+        const std::shared_ptr<sItem> item = SelectedShape;
+        item->MouseUp(x, y);
+        const int32_t left = item->LeftEdge();
+        const int32_t top = item->TopEdge();
+        if (!dynamic_cast<sPolygon*>(item.get())) {
+            if (LastMoveAction
+                && (LastMoveAction->x != left || LastMoveAction->y != top
+                    || LastMoveAction->width != item->RightEdge() - left
+                    || LastMoveAction->height != item->BottomEdge() - top))
+                FireModifiedEvent(LastMoveAction, QStringLiteral("Move"));
+        } else if (item->DraggingHandle == 0) {
+            // A polygon's size cannot change by a move; its bounds would only restate the position.
+            if (LastMoveAction && (LastMoveAction->x != left || LastMoveAction->y != top))
+                FireModifiedEvent(LastMoveAction, QStringLiteral("Move"));
+        } else if (LastPolygonPointMove) {
+            FireModifiedEvent(LastPolygonPointMove, QStringLiteral("Adjust Point"));
+        }
+        LastMoveAction.reset();
+        LastPolygonPointMove.reset();
+    } else if (!shapes.empty()) {
+        shapes.back()->MouseUp(x, y);
+    }
+
+    if (sPolygon* polygon = unfinishedPolygon(SelectedShape)) {
+        // Until the polygon has a first edge, the release point joins it as a vertex, so that a press, a
+        // drag and a release draw that edge.
+        if (polygon->GetPointsForXML().split(QLatin1Char(',')).size() < 6)
+            polygon->MouseDown(x, y, HPos, VPos);
+    } else {
+        Q_EMIT ShapeComplete();
+        Q_EMIT SelectionChanged(SelectedShape, GetShapeIndex(SelectedShape.get()));
+    }
+    Seams::helpTags().hideTag();
+}
+
+void DrawingCanvas::DoubleClick(int32_t, int32_t)
+{
+    if (!shapes.empty()) {
+        if (sPolygon* polygon = unfinishedPolygon(shapes.back())) {
+            polygon->setClosed(true);
+            if (polygon->NumberOfPoints() < 3)
+                discardDegeneratePolygon();
+        }
+    }
+    DrawIntoBuffer();
+}
+
+void DrawingCanvas::discardDegeneratePolygon()
+{
+    // Closing drops repeated points, so a polygon clicked on one or two places is left with no area: it
+    // would stay in the map as an invisible shape that nothing can select.
+    const std::shared_ptr<sItem> polygon = shapes.back();
+    if (polygon->Operator_Compare(LastSelection.get()) == 0)
+        LastSelection.reset();
+    RemoveShape(polygon);
+}

@@ -1,0 +1,300 @@
+// The canvas as undo provider, driven through the window's undo stack: each kind of recorded edit taken
+// back and redone, the Edit menu's texts on the way, and actions whose shape has left the list.
+#include "canvas/DrawingCanvas.h"
+#include "framework/Picture.h"
+#include "support/CanvasTestWindow.h"
+#include "support/Fakes.h"
+#include "support/Shapes.h"
+#include "support/SolidPicture.h"
+#include "support/TestMain.h"
+#include "undo/BackGroundPictureChanged.h"
+#include "undo/PolygonPointMove.h"
+#include "undo/ShapeCreatedAction.h"
+#include "undo/ShapeMoveAction.h"
+#include "undo/ShapePropertiesUpdated.h"
+#include "undo/ShapeRemovedAction.h"
+#include "undo/ShapeRenamed.h"
+
+namespace {
+
+using TestSupport::rectangle;
+
+QRect bounds(const sItem& shape)
+{
+    return QRect(
+        shape.LeftEdge(), shape.TopEdge(), shape.RightEdge() - shape.LeftEdge(), shape.BottomEdge() - shape.TopEdge());
+}
+
+// What a move with the mouse records: the bounds before, then the shape goes to its new place.
+void recordMove(DrawingCanvas& canvas, const std::shared_ptr<sItem>& shape, const QRect& to)
+{
+    const QRect from = bounds(*shape);
+    canvas.FireModifiedEvent(
+        std::make_shared<ShapeMoveAction>(&canvas, shape, from.x(), from.y(), from.width(), from.height()), "Move");
+    TestSupport::setBounds(*shape, to);
+}
+
+QString undoText(CanvasTestWindow& window)
+{
+    window.undoStack.HasUndo();
+    return window.undoWindow.undoText;
+}
+
+QString redoText(CanvasTestWindow& window)
+{
+    window.undoStack.HasRedo();
+    return window.undoWindow.redoText;
+}
+
+}
+
+class tst_CanvasUndo : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { TestSupport::installFakes(); }
+
+    void createMoveUndoTwiceRedoTwice()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        canvas.SelectTool("RECT");
+        const std::shared_ptr<sItem> shape = canvas.CreateNewShape("RECT", 20, 30, true, false);
+        const QRect created = bounds(*shape);
+        const int32_t id = shape->GetUniqueId();
+        const QRect moved(120, 90, 60, 40);
+        recordMove(canvas, shape, moved);
+        QCOMPARE(undoText(window), QStringLiteral("Undo Move"));
+
+        window.undoStack.Undo();
+        QCOMPARE(bounds(*shape), created);
+        QCOMPARE(undoText(window), QStringLiteral("Undo Create HotSpot"));
+        QCOMPARE(redoText(window), QStringLiteral("Redo Move"));
+        QCOMPARE(window.events.last(),
+            QStringLiteral("ShapeAdjusted(Rectangle 1,false,%1,%2)").arg(created.x()).arg(created.y()));
+
+        window.undoStack.Undo();
+        QVERIFY(canvas.shapes.empty());
+        QVERIFY(window.events.contains("ShapeRemoved(0)"));
+        QCOMPARE(redoText(window), QStringLiteral("Redo Create HotSpot"));
+
+        window.events.clear();
+        window.undoStack.Redo();
+        QCOMPARE(canvas.shapes.size(), size_t(1));
+        const std::shared_ptr<sItem> back = canvas.shapes[0];
+        QCOMPARE(back->GetUniqueId(), id);
+        QCOMPARE(canvas.GetSelectedShape(), back);
+        QCOMPARE(bounds(*back), created);
+        QCOMPARE(window.events,
+            QStringList(
+                { "Modified(ShapeCreatedAction)", "ShapeAdded(Rectangle 1)", "SelectionChanged(Rectangle 1,0)" }));
+        QCOMPARE(undoText(window), QStringLiteral("Undo Create HotSpot"));
+        QCOMPARE(redoText(window), QStringLiteral("Redo Move"));
+
+        window.undoStack.Redo();
+        QCOMPARE(bounds(*back), moved);
+        QCOMPARE(undoText(window), QStringLiteral("Undo Move"));
+        QVERIFY(!window.undoStack.HasRedo());
+    }
+
+    void undoMoveRestoresBoundsAndMarksTheRulers()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        const auto shape = rectangle("R", QRect(10, 20, 30, 40));
+        canvas.appendShape(shape);
+        recordMove(canvas, shape, QRect(50, 60, 70, 80)); // a resize
+        window.events.clear();
+        window.undoStack.Undo();
+        QCOMPARE(bounds(*shape), QRect(10, 20, 30, 40));
+        QCOMPARE(window.events,
+            QStringList({ "Modified(ShapeMoveAction)", "SelectionChanged(R,0)", "ShapeAdjusted(R,false,10,20)" }));
+        window.undoStack.Redo();
+        QCOMPARE(bounds(*shape), QRect(50, 60, 70, 80));
+    }
+
+    void undoPolygonMoveKeepsItsOutline()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        auto polygon = TestSupport::newPolygon({ 10, 10, 50, 10, 30, 40 });
+        polygon->Closed = true;
+        canvas.appendShape(polygon);
+        canvas.FireModifiedEvent(std::make_shared<ShapeMoveAction>(&canvas, polygon, 10, 10, 40, 30), "Move");
+        polygon->MoveBy(100, 100);
+        polygon->SetPolyPoint(5, 160, 180); // reshaped after the move
+        window.undoStack.Undo();
+        QCOMPARE(polygon->GetPointsForXML(), QStringLiteral("10,10,50,10,60,80"));
+    }
+
+    void undoPointDragPutsTheVertexBackExactly()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        auto polygon = TestSupport::newPolygon({ 10, 10, 50, 10, 30, 40 }, 2.0);
+        polygon->Closed = true;
+        canvas.appendShape(polygon);
+        // The drag stores the point's own coordinates, then moves it.
+        int32_t x = 0;
+        int32_t y = 0;
+        polygon->GetPointXY(3, x, y);
+        canvas.FireModifiedEvent(std::make_shared<PolygonPointMove>(&canvas, polygon, 3, x, y), "Adjust Point");
+        polygon->SetPolyPoint(3, 77, 91);
+
+        window.undoStack.Undo();
+        QCOMPARE(polygon->Points, sPolygon::PointList({ 0, 10, 10, 50, 10, 30, 40 }));
+        QCOMPARE(redoText(window), QStringLiteral("Redo Adjust Point"));
+        QCOMPARE(canvas.GetSelectedShape(), std::shared_ptr<sItem>(polygon));
+        QCOMPARE(window.events.last(), QStringLiteral("ShapeAdjusted(,false,50,10)"));
+
+        window.undoStack.Redo();
+        QCOMPARE(polygon->Points, sPolygon::PointList({ 0, 10, 10, 77, 91, 30, 40 }));
+        QCOMPARE(undoText(window), QStringLiteral("Undo Adjust Point"));
+    }
+
+    void undoRemovalReturnsTheShapeOnTop()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        canvas.appendShape(rectangle("K", QRect(0, 0, 10, 10)));
+        canvas.appendShape(rectangle("L", QRect(20, 0, 10, 10)));
+        canvas.appendShape(rectangle("M", QRect(40, 0, 10, 10)));
+        const int32_t id = canvas.shapes[0]->GetUniqueId();
+        canvas.RemoveShape(canvas.shapes[0]);
+        window.undoStack.Undo();
+        QCOMPARE(canvas.shapes.size(), size_t(3));
+        QCOMPARE(canvas.shapes[2]->Name, QStringLiteral("K"));
+        QCOMPARE(canvas.shapes[2]->GetUniqueId(), id);
+        QCOMPARE(canvas.GetSelectedShape(), canvas.shapes[2]);
+        QCOMPARE(redoText(window), QStringLiteral("Redo Remove HotSpot"));
+        window.undoStack.Redo();
+        QCOMPARE(canvas.shapes.size(), size_t(2));
+        QVERIFY(!canvas.GetShapeById(id));
+    }
+
+    void undoRenameLeavesTheSelection()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        canvas.appendShape(rectangle("K", QRect(0, 0, 10, 10)));
+        canvas.appendShape(rectangle("L", QRect(20, 0, 10, 10)));
+        canvas.SelectShape(0);
+        canvas.RenameShape(canvas.shapes[1], "Door");
+        window.events.clear();
+        window.undoStack.Undo();
+        QCOMPARE(canvas.shapes[1]->Name, QStringLiteral("L"));
+        QCOMPARE(canvas.GetSelectedShape(), canvas.shapes[0]);
+        QCOMPARE(window.events, QStringList({ "Modified(ShapeRenamed)", "ShapeRenamed(L,1)" }));
+        QCOMPARE(redoText(window), QStringLiteral("Redo "));
+        window.undoStack.Redo();
+        QCOMPARE(canvas.shapes[1]->Name, QStringLiteral("Door"));
+    }
+
+    void undoPropertiesUpdate()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        canvas.appendShape(rectangle("K", QRect(0, 0, 10, 10)));
+        canvas.appendShape(rectangle("L", QRect(20, 0, 10, 10)));
+        const std::shared_ptr<sItem> l = canvas.shapes[1];
+        l->outMyURL = "a.html";
+        auto source = l->DetachedCopy();
+        source->outMyURL = "b.html";
+        source->Name = "Gate";
+        canvas.UpdateShape(source, l, false);
+        window.events.clear();
+
+        window.undoStack.Undo();
+        QCOMPARE(l->outMyURL, QStringLiteral("a.html"));
+        QCOMPARE(l->Name, QStringLiteral("L"));
+        QCOMPARE(window.events,
+            QStringList({ "Modified(ShapePropertiesUpdated)", "ShapeRenamed(L,1)", "SelectionChanged(L,1)" }));
+        QCOMPARE(redoText(window), QStringLiteral("Redo Update Properties"));
+        window.undoStack.Redo();
+        QCOMPARE(l->outMyURL, QStringLiteral("b.html"));
+        QCOMPARE(l->Name, QStringLiteral("Gate"));
+    }
+
+    void undoFirstBackgroundPictureLeavesNone()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        const auto picture = TestSupport::solidPicture(40, 30, Qt::yellow);
+        canvas.SetBackDrop(picture);
+        window.undoStack.Undo();
+        QVERIFY(!canvas.GetBackPicture());
+        QCOMPARE(redoText(window), QStringLiteral("Redo Change Back Image"));
+        window.undoStack.Redo();
+        QCOMPARE(canvas.GetBackPicture(), picture);
+    }
+
+    void actionWhoseShapeIsGone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("move") << "move" << 1;
+        QTest::newRow("point move") << "point" << 1;
+        QTest::newRow("created") << "created" << 0;
+        QTest::newRow("renamed") << "renamed" << 0;
+        QTest::newRow("properties") << "properties" << 0;
+        QTest::newRow("move without shape") << "move-null" << 1;
+        QTest::newRow("point move without shape") << "point-null" << 1;
+        QTest::newRow("properties without copies") << "properties-null" << 0;
+    }
+
+    void actionWhoseShapeIsGone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, beeps);
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        // A listed, selected shape that a nil-tolerant operation would wrongly act on.
+        const auto listed = rectangle("Listed", QRect(0, 0, 10, 10));
+        canvas.appendShape(listed);
+        canvas.SelectShape(0);
+        const auto gone = TestSupport::newPolygon({ 1, 1, 9, 1, 5, 9 });
+        gone->Name = "Gone";
+        window.events.clear();
+
+        std::shared_ptr<UndoableAction> action;
+        if (kind == "move")
+            action = std::make_shared<ShapeMoveAction>(&canvas, gone, 1, 2, 3, 4);
+        else if (kind == "move-null")
+            action = std::make_shared<ShapeMoveAction>(&canvas);
+        else if (kind == "point")
+            action = std::make_shared<PolygonPointMove>(&canvas, gone, 1, 5, 5);
+        else if (kind == "point-null")
+            action = std::make_shared<PolygonPointMove>(&canvas);
+        else if (kind == "created")
+            action = std::make_shared<ShapeCreatedAction>(&canvas, gone);
+        else if (kind == "renamed")
+            action = std::make_shared<ShapeRenamed>(&canvas, gone->GetUniqueId(), "New", "Old");
+        else if (kind == "properties")
+            action = std::make_shared<ShapePropertiesUpdated>(&canvas, gone->GetUniqueId(), gone, gone);
+        else
+            action = std::make_shared<ShapePropertiesUpdated>(&canvas, listed->GetUniqueId(), nullptr, nullptr);
+        canvas.Undo(action);
+
+        QCOMPARE(TestSupport::dialogs().beeps, beeps);
+        QVERIFY(window.events.isEmpty());
+        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(listed->Name, QStringLiteral("Listed"));
+        QCOMPARE(bounds(*listed), QRect(0, 0, 10, 10));
+        QCOMPARE(canvas.GetSelectedShape(), std::shared_ptr<sItem>(listed));
+    }
+
+    void moveOfTheCropRectangleBeepsBothWays()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        const auto crop = rectangle("crop", QRect(0, 0, 10, 10));
+        canvas.FireModifiedEvent(std::make_shared<ShapeMoveAction>(&canvas, crop, 5, 5, 10, 10), "Move");
+        window.undoStack.Undo();
+        QCOMPARE(redoText(window), QStringLiteral("Redo Move"));
+        window.undoStack.Redo();
+        QCOMPARE(TestSupport::dialogs().beeps, 2);
+    }
+};
+
+PW_TEST_MAIN(tst_CanvasUndo)
+#include "tst_CanvasUndo.moc"
