@@ -1,6 +1,8 @@
 // HTML text encoding with character references kept.
 #include "core/HtmlText.h"
 
+#include <cstring>
+
 namespace {
 
 bool isAsciiLetter(QChar c)
@@ -56,36 +58,69 @@ qsizetype characterReferenceLength(QStringView text, qsizetype at)
     return end + 1 - at;
 }
 
+namespace {
+
+    // The characters the encoder replaces; the common ones, letters among them, lie above '>'.
+    bool isSpecial(char16_t c)
+    {
+        return c <= u'>' && (c == u'"' || c == u'<' || c == u'>' || c == u'&');
+    }
+
+    template <qsizetype N> char16_t* put(char16_t* out, const char16_t (&text)[N])
+    {
+        std::memcpy(out, text, (N - 1) * sizeof(char16_t));
+        return out + N - 1;
+    }
+
+}
+
+char16_t* writeEncoded(char16_t* out, QStringView text)
+{
+    const char16_t* const begin = text.utf16();
+    const char16_t* const end = begin + text.size();
+    for (const char16_t* p = begin; p != end; ++p) {
+        const char16_t c = *p;
+        if (!isSpecial(c)) {
+            *out++ = c;
+            continue;
+        }
+        switch (c) {
+        case u'"':
+            out = put(out, u"&quot;");
+            break;
+        case u'<':
+            out = put(out, u"&lt;");
+            break;
+        case u'>':
+            out = put(out, u"&gt;");
+            break;
+        default: {
+            const qsizetype length = characterReferenceLength(text, p - begin);
+            if (length > 0) {
+                std::memcpy(out, p, length * sizeof(char16_t));
+                out += length;
+                p += length - 1;
+            } else {
+                out = put(out, u"&amp;");
+            }
+        }
+        }
+    }
+    return out;
+}
+
+void appendEncoded(QString& out, QStringView text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + kMaxGrowth * text.size());
+    char16_t* const first = reinterpret_cast<char16_t*>(out.data()) + at;
+    out.truncate(at + (writeEncoded(first, text) - first));
+}
+
 QString encode(QStringView text)
 {
     QString out;
-    out.reserve(text.size() + text.size() / 8);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        switch (c.unicode()) {
-        case u'"':
-            out += u"&quot;";
-            break;
-        case u'<':
-            out += u"&lt;";
-            break;
-        case u'>':
-            out += u"&gt;";
-            break;
-        case u'&': {
-            const qsizetype length = characterReferenceLength(text, i);
-            if (length > 0) {
-                out += text.mid(i, length);
-                i += length - 1;
-            } else {
-                out += u"&amp;";
-            }
-            break;
-        }
-        default:
-            out += c;
-        }
-    }
+    appendEncoded(out, text);
     return out;
 }
 

@@ -13,6 +13,17 @@ namespace HtmlText {
 // Every other character is kept as it is.
 QString encode(QStringView text);
 
+// Appends encode(text) to out without an intermediate string; the export writes many thousands of
+// attributes, so this is the form its markup uses.
+void appendEncoded(QString& out, QStringView text);
+
+// The most characters encode() can make of one character ('"' becomes "&quot;").
+constexpr qsizetype kMaxGrowth = 6;
+
+// Writes encode(text) at out, which has room for kMaxGrowth × text.size() characters, and returns the end
+// of what it wrote.
+char16_t* writeEncoded(char16_t* out, QStringView text);
+
 // The length of the character reference that begins at text[at] (an '&'), or 0 when there is none:
 // "&name;" (a letter, then letters and digits), "&#" with decimal digits and ";", or "&#x"/"&#X" with
 // hexadecimal digits and ";". The semicolon is required: without it a browser may or may not read a

@@ -30,7 +30,8 @@ QString DrawingCanvas::outGetHTML() const
             QStringLiteral("<area shape=\"default\" href=\"") + HtmlText::encode(gDefaultLink) + QStringLiteral("\">"));
     for (const std::shared_ptr<sItem>& shape : shapes) {
         html += QLatin1Char('\t');
-        appendLine(shape->GetShapeHTML());
+        shape->appendShapeHTML(html);
+        html += PageTemplate::kEndOfLine;
     }
     appendLine(u"</map>");
     html += QStringLiteral("<img src=\"<image>\" alt=\"") + HtmlText::encode(gImageAlt)
@@ -82,7 +83,25 @@ int32_t unzoomed(int32_t value, double zoom)
 
 enum class State { Normal, Over, Down };
 
-void addStateDeclarations(StyleSheet& css, QList<std::shared_ptr<Picture>>& pictures, const sItem& shape, State state)
+// The border declaration of a highlight colour; shapes mostly share their colours, so the last one is kept.
+class BorderText {
+public:
+    const QString& of(const QColor& colour)
+    {
+        if (mText.isEmpty() || colour != mColour) {
+            mColour = colour;
+            mText = QStringLiteral("\tborder: 1px solid ") + mColor::ToHex(colour) + QLatin1Char(';');
+        }
+        return mText;
+    }
+
+private:
+    QColor mColour;
+    QString mText;
+};
+
+void addStateDeclarations(
+    StyleSheet& css, QList<std::shared_ptr<Picture>>& pictures, const sItem& shape, State state, BorderText& border)
 {
     if (shape.outUseImages) {
         const std::shared_ptr<Picture> picture = state == State::Normal ? shape.outPictureMouseNormal()
@@ -104,7 +123,7 @@ void addStateDeclarations(StyleSheet& css, QList<std::shared_ptr<Picture>>& pict
             const QColor& colour = state == State::Normal ? shape.outHighlightColorNormal
                 : state == State::Over                    ? shape.outHighlightColorOver
                                                           : shape.outHighlightColorDown;
-            css.add(QStringLiteral("\tborder: 1px solid ") + mColor::ToHex(colour) + QLatin1Char(';'));
+            css.add(border.of(colour));
         }
     }
     css.add(u"\tbackground-image: none;");
@@ -154,6 +173,7 @@ QString DrawingCanvas::outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStr
     lines.append(QStringLiteral("\t<div id=\"shapes\">"));
 
     EffectsMapIds ids;
+    BorderText border;
     const size_t count = shapes.size();
     for (size_t i = 0; i < count; ++i) {
         const sItem& shape = *shapes[i];
@@ -167,15 +187,15 @@ QString DrawingCanvas::outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStr
         css.addLength(u"left: ", unzoomed(left, pZoom));
         css.addLength(u"width: ", unzoomed(shape.RightEdge() - left, pZoom));
         css.addLength(u"height: ", unzoomed(shape.BottomEdge() - top, pZoom));
-        addStateDeclarations(css, pictures, shape, State::Normal);
+        addStateDeclarations(css, pictures, shape, State::Normal, border);
         css.add(u"}");
         css.addEmptyLine();
         css.add(selector + QStringLiteral(":hover{"));
-        addStateDeclarations(css, pictures, shape, State::Over);
+        addStateDeclarations(css, pictures, shape, State::Over, border);
         css.add(u"}");
         css.addEmptyLine();
         css.add(selector + QStringLiteral(":active{"));
-        addStateDeclarations(css, pictures, shape, State::Down);
+        addStateDeclarations(css, pictures, shape, State::Down, border);
         css.add(u"}");
         css.addEmptyLine();
 

@@ -1,6 +1,8 @@
 // Identifiers of an effects map's links.
 #include "mapio/EffectsMapIds.h"
 
+#include <algorithm>
+
 namespace {
 
 bool keeps(char32_t c)
@@ -38,20 +40,24 @@ QString EffectsMapIds::identifierFor(const QString& name)
 {
     const QString base = baseIdentifier(name);
     QString id = base;
-    if (mUsed.contains(id)) {
+    const qsizetype used = mUsed.size();
+    mUsed.insert(id);
+    if (mUsed.size() == used) {
         // Suffixes below the one kept are taken already, so many shapes of one name stay linear.
         int n = mNextSuffix.value(base, 2);
         do
             id = base + QLatin1Char('_') + QString::number(n++);
         while (mUsed.contains(id));
         mNextSuffix.insert(base, n);
+        mUsed.insert(id);
     }
-    mUsed.insert(id);
     return id;
 }
 
 QString EffectsMapIds::selector(const QString& identifier)
 {
+    if (std::all_of(identifier.cbegin(), identifier.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return identifier;
     QString text;
     text.reserve(identifier.size());
     for (const char32_t c : identifier.toUcs4()) {

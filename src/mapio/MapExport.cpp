@@ -71,9 +71,24 @@ void showCantWrite()
         + Localization::kCantWriteToFile());
 }
 
+namespace {
+
+    // The first "<image>", found by going from one "<" to the next: a map's markup holds about one a line,
+    // and the search for a single character is far quicker than that for a text.
+    qsizetype firstPlaceholder(QStringView text)
+    {
+        for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
+            if (text.sliced(at).startsWith(PageTemplate::kImagePlaceholder))
+                return at;
+        }
+        return -1;
+    }
+
+}
+
 QByteArray simplePage(QStringView markup, QStringView picturePath)
 {
-    const qsizetype at = markup.indexOf(PageTemplate::kImagePlaceholder);
+    const qsizetype at = firstPlaceholder(markup);
     if (at < 0)
         return PageTemplate::encodedPage({}, { markup });
     return PageTemplate::encodedPage(

@@ -1,6 +1,10 @@
 // The page template and its encoding.
 #include "mapio/PageTemplate.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace PageTemplate {
 
 QString text()
@@ -45,33 +49,45 @@ namespace {
         return QChar::isSurrogate(c) ? char32_t(0xFFFD) : char32_t(c);
     }
 
-    // Appends the text's bytes: runs of one-byte characters are copied straight into the buffer.
+    // Appends the text's bytes, one per character of the set and a reference for every other one.
     void appendEncoded(QByteArray& bytes, QStringView text)
     {
-        const qsizetype size = text.size();
-        qsizetype i = 0;
-        while (i < size) {
-            qsizetype run = i;
-            while (run < size && isByte(text[run].unicode()))
-                ++run;
-            if (run > i) {
-                const qsizetype at = bytes.size();
-                bytes.resize(at + (run - i));
-                char* out = bytes.data() + at;
-                for (qsizetype k = i; k < run; ++k)
-                    *out++ = static_cast<char>(text[k].unicode());
-                i = run;
+        const char16_t* p = text.utf16();
+        const char16_t* const end = p + text.size();
+        while (p != end) {
+            const qsizetype at = bytes.size();
+            // Room for the rest at one byte each; a reference below grows the array beyond it.
+            bytes.resize(at + (end - p));
+            char* const first = bytes.data() + at;
+            char* out = first;
+            for (;;) {
+#if defined(__SSE2__)
+                // Markup is mostly ASCII: eight characters at a time while all of them are.
+                const __m128i high = _mm_set1_epi16(short(0xFF80));
+                while (end - p >= 8) {
+                    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(chars, high), _mm_setzero_si128())) != 0xFFFF)
+                        break;
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(chars, chars));
+                    p += 8;
+                    out += 8;
+                }
+#endif
+                if (p == end || !isByte(*p))
+                    break;
+                *out++ = static_cast<char>(*p++);
             }
-            if (i < size) {
+            bytes.resize(at + (out - first));
+            if (p != end) {
                 // Browsers read a page labelled ISO-8859-1 as windows-1252, so the bytes 0x80-0x9F would
                 // show other characters; those control characters go out as references like everything
                 // beyond the set.
                 qsizetype length = 0;
-                const char32_t codePoint = codePointAt(text, i, length);
+                const char32_t codePoint = codePointAt(text, p - text.utf16(), length);
                 bytes.append("&#");
                 bytes.append(QByteArray::number(static_cast<uint>(codePoint)));
                 bytes.append(';');
-                i += length;
+                p += length;
             }
         }
     }

@@ -2,6 +2,7 @@
 #include "shapes/sCircle.h"
 
 #include "framework/Numbers.h"
+#include "shapes/CoordinateText.h"
 
 bool sCircle::InBounds(int32_t x, int32_t y)
 {
@@ -27,10 +28,7 @@ QString sCircle::GetPointsForHTML() const
 {
     const PictureBox box = pictureBox();
     const int32_t radius = box.width / 2;
-    return QStringLiteral("%1,%2,%3")
-        .arg(int64_t(box.left) + radius)
-        .arg(int64_t(box.top) + box.height / 2)
-        .arg(radius);
+    return CoordinateText::join({ int64_t(box.left) + radius, int64_t(box.top) + box.height / 2, radius });
 }
 
 void sCircle::SetPointsFromHTML(const QString& coords)

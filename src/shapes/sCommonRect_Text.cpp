@@ -3,9 +3,13 @@
 #include "shapes/sCommonRect.h"
 
 #include "framework/Numbers.h"
+#include "shapes/CoordinateText.h"
 
 sCommonRect::PictureBox sCommonRect::pictureBox() const
 {
+    // At zoom 1.0 the division and rounding give every value back as it is.
+    if (pZoom == 1.0)
+        return { left, top, width, height };
     const auto picturePixels = [this](int32_t value) { return Numbers::roundToInt32(double(value) / pZoom); };
     return { picturePixels(left), picturePixels(top), picturePixels(width), picturePixels(height) };
 }
@@ -13,7 +17,7 @@ sCommonRect::PictureBox sCommonRect::pictureBox() const
 QString sCommonRect::GetPointsForXML() const
 {
     const PictureBox box = pictureBox();
-    return QStringLiteral("%1,%2,%3,%4").arg(box.left).arg(box.top).arg(box.width).arg(box.height);
+    return CoordinateText::join({ box.left, box.top, box.width, box.height });
 }
 
 std::array<double, 4> sCommonRect::coordinateFields(const QString& text)

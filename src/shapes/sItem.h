@@ -96,6 +96,8 @@ public:
     virtual int32_t InHandle(int32_t x, int32_t y);
     // The area element of a simple map.
     virtual QString GetShapeHTML() const;
+    // Appends the same element to html, which a map of many shapes builds in one string.
+    void appendShapeHTML(QString& html) const;
     virtual QString GetPointsForHTML() const;
     // Stores the three roll-over pictures (any may be null), then SetDirty.
     virtual void SetPictures(const std::shared_ptr<Picture>& normal, const std::shared_ptr<Picture>& over,

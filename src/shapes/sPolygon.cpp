@@ -3,6 +3,7 @@
 
 #include "core/StringFunctions.h"
 #include "framework/Numbers.h"
+#include "shapes/CoordinateText.h"
 #include "shapes/ShapeCursor.h"
 
 #include <algorithm>
@@ -391,12 +392,13 @@ QString sPolygon::GetShapeTypeForHTML() const
 
 QString sPolygon::GetPointsForHTML() const
 {
+    // Index 0 is the placeholder, never written.
     if (pZoom == 1.0)
-        return StringFunctions::JoinInt(QList<int32_t>(Points.begin(), Points.end()), QStringLiteral(","), 1);
+        return Points.size() < 2 ? QString() : CoordinateText::join(Points.data() + 1, Points.data() + Points.size());
     const size_t paired = std::min(Points.size(), size_t(2 * NumberOfPoints() + 1));
     PointList scaled(Points.begin(), Points.begin() + qsizetype(paired));
     ScalePoly(1.0 / pZoom, scaled);
-    return StringFunctions::JoinInt(QList<int32_t>(scaled.begin(), scaled.end()), QStringLiteral(","), 1);
+    return scaled.size() < 2 ? QString() : CoordinateText::join(scaled.data() + 1, scaled.data() + scaled.size());
 }
 
 QString sPolygon::GetPointsForXML() const

@@ -4,6 +4,7 @@
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
+#include "shapes/CoordinateText.h"
 
 #include <cstdlib>
 
@@ -79,11 +80,7 @@ void sRectangle::DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin)
 QString sRectangle::GetPointsForHTML() const
 {
     const PictureBox box = pictureBox();
-    return QStringLiteral("%1,%2,%3,%4")
-        .arg(box.left)
-        .arg(box.top)
-        .arg(int64_t(box.left) + box.width)
-        .arg(int64_t(box.top) + box.height);
+    return CoordinateText::join({ box.left, box.top, int64_t(box.left) + box.width, int64_t(box.top) + box.height });
 }
 
 void sRectangle::SetPointsFromHTML(const QString& coords)

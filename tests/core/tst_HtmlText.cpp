@@ -98,6 +98,15 @@ private Q_SLOTS:
         QCOMPARE(HtmlText::characterReferenceLength(text, at), qsizetype(length));
     }
 
+    void appendEncodedKeepsWhatIsThere()
+    {
+        QString out = QStringLiteral("x=");
+        HtmlText::appendEncoded(out, QStringLiteral("\"\"\"&amp;&"));
+        HtmlText::appendEncoded(out, QString());
+        HtmlText::appendEncoded(out, QStringLiteral("<>"));
+        QCOMPARE(out, QStringLiteral("x=&quot;&quot;&quot;&amp;&amp;&lt;&gt;"));
+    }
+
     // Qt's HTML reader stands in for a browser: it decodes the attribute as a browser does.
     void attributeReadsBackAsTheText_data()
     {

@@ -116,6 +116,28 @@ private Q_SLOTS:
         QVERIFY(lines.at(4).endsWith(QStringLiteral("width=\"400\" height=\"300\">")));
     }
 
+    // The areas are written into one string that grows as it goes: long texts in many shapes must come out
+    // as the shapes' own elements, line for line.
+    void simpleMapOfManyLongAreas()
+    {
+        DrawingCanvas canvas;
+        canvas.ensurePolished(); // opened, as in its window, before the test sets its map
+        canvas.pBackPick = TestSupport::solidPicture(40, 30, Qt::white);
+        canvas.SetName(QStringLiteral("m"));
+        QStringList expected { QStringLiteral("<map name=\"m\">") };
+        for (int i = 0; i < 300; ++i) {
+            auto shape = box(QStringLiteral("RECT"), QString(), QRect(i, i, 10, 10));
+            shape->outMyURL = QStringLiteral("p%1.html?a=1&b=\"2\"").arg(i);
+            shape->outAlt = QString(i, u'<');
+            canvas.shapes.push_back(shape);
+            expected << u'\t' + shape->GetShapeHTML();
+        }
+        expected << QStringLiteral("</map>");
+        QStringList lines = canvas.outGetHTML().split(PageTemplate::kEndOfLine);
+        lines.removeLast();
+        QCOMPARE(lines, expected);
+    }
+
     void simpleMapWithoutPictureLeavesTheSizeToTheFile()
     {
         DrawingCanvas canvas;

@@ -54,6 +54,12 @@ private Q_SLOTS:
         QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("x") << QByteArray("&#65533;x");
         QTest::newRow("C1 control not a byte") << QString(QChar(0x85)) << QByteArray("&#133;");
         QTest::newRow("empty") << QString() << QByteArray();
+        // Long ASCII runs are copied in blocks; what breaks a block must still come out right wherever it is.
+        QTest::newRow("long runs broken by others")
+            << QStringLiteral("0123456789abcdef\u00e9ghijklmnopqrstu\u20acvwxyz0123456789\u0085ABCDEFGHIJ\u00ff")
+            << QByteArray("0123456789abcdef\xe9ghijklmnopqrstu&#8364;vwxyz0123456789&#133;ABCDEFGHIJ\xff");
+        QTest::newRow("reference at a block's end")
+            << QStringLiteral("abcdefg\u65e5hijklmno") << QByteArray("abcdefg&#26085;hijklmno");
     }
     void encode()
     {

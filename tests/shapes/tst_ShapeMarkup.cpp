@@ -5,6 +5,7 @@
 
 #include <QTextBlock>
 #include <QTextDocument>
+#include <cstdint>
 
 Q_DECLARE_METATYPE(std::shared_ptr<sItem>)
 
@@ -71,6 +72,24 @@ private Q_SLOTS:
         QCOMPARE(shape->GetShapeHTML(), html);
     }
 
+    // A map builds all its areas in one string: appending must give the same element after any text, also
+    // for texts that grow the most when encoded.
+    void appendedElementIsTheElement()
+    {
+        auto shape = TestSupport::newBox("RECT", 1, 2, 3, 4, 1.0);
+        shape->outMyURL = QString(200, u'"') + "&x";
+        shape->outAlt = QString(300, u'<');
+        shape->outTitle = "&amp;" + QString(100, u'>');
+        shape->outOpenInNewWindow = true;
+        QString html = "before\n";
+        for (int i = 0; i < 3; ++i)
+            shape->appendShapeHTML(html);
+        const QString element = shape->GetShapeHTML();
+        QCOMPARE(html, "before\n" + element + element + element);
+        QVERIFY(element.startsWith(R"(<area shape="rect" href="&quot;&quot;)"));
+        QVERIFY(element.endsWith(R"(&gt;&gt;" target="_blank">)"));
+    }
+
     // Qt's HTML reader stands in for a browser; the area becomes a link so that its title and href survive.
     void titleWithQuotesReadsBack()
     {
@@ -116,6 +135,12 @@ private Q_SLOTS:
         QTest::newRow("extreme rectangle does not overflow")
             << std::shared_ptr<sItem>(TestSupport::newBox("RECT", 2147483647, 0, 2147483647, 0, 1.0))
             << "2147483647,0,4294967294,0";
+        QTest::newRow("most negative rectangle")
+            << std::shared_ptr<sItem>(TestSupport::newBox("RECT", INT32_MIN, -1, INT32_MIN, 0, 1.0))
+            << "-2147483648,-1,-4294967296,-1";
+        QTest::newRow("polygon of extremes")
+            << std::shared_ptr<sItem>(TestSupport::newPolygon({ INT32_MIN, INT32_MAX, 0, -9, 10, 0 }, 1.0))
+            << "-2147483648,2147483647,0,-9,10,0";
     }
     void coordinates()
     {
