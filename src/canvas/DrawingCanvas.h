@@ -29,6 +29,7 @@ class QMimeData;
 class ShapeMoveAction;
 class ShapeRemovedAction;
 class UndoableAction;
+class XmlElementWriter;
 class sItem;
 class sRectangle;
 
@@ -265,6 +266,8 @@ public:
     int32_t transportType() const override { return 0; }
     // The map element "shapes" of the project file.
     QDomElement AsXMLElement() const override;
+    // The same element given to a writer, which may build nodes or write text.
+    void WriteXMLElement(XmlElementWriter& writer) const;
     // A shape made from the text of one shape element through CreateNewShape at (10, 10), then given the
     // element's properties; a polygon read in is closed. Pasting: the stored id is not taken and the shape
     // lands 20 picture pixels right of and below its stored place. Detached: the shape is only made (not

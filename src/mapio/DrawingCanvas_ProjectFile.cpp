@@ -4,7 +4,7 @@
 #include "canvas/DrawingCanvas.h"
 
 #include "core/MDGlobals.h"
-#include "core/TransportManager.h"
+#include "core/XmlDomWriter.h"
 #include "framework/Base64Lines.h"
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
@@ -12,47 +12,43 @@
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 #include "framework/Xml.h"
+#include "framework/XmlTextWriter.h"
 #include "shapes/StoredPicture.h"
 #include "shapes/sItem.h"
 #include "shapes/sPolygon.h"
 
 #include <QScopedValueRollback>
-#include <QTextStream>
-
-namespace {
-
-void appendText(QDomElement& parent, const QString& name, const QString& text)
-{
-    QDomElement child = TransportManager::NewXMLElement(name);
-    child.appendChild(TransportManager::NewXMLText(text));
-    parent.appendChild(child);
-}
-
-}
 
 QDomElement DrawingCanvas::AsXMLElement() const
 {
-    QDomElement map = TransportManager::NewXMLElement(QStringLiteral("shapes"));
+    XmlDomWriter writer;
+    WriteXMLElement(writer);
+    return writer.element();
+}
+
+void DrawingCanvas::WriteXMLElement(XmlElementWriter& writer) const
+{
+    writer.startElement(QStringLiteral("shapes"));
     for (const std::shared_ptr<sItem>& shape : shapes)
-        map.appendChild(shape->AsXMLElement());
+        shape->WriteXMLElement(writer);
     if (pBackPick) {
-        appendText(map, QStringLiteral("backgroundimage"), StoredPicture::toText(*pBackPick));
+        writer.textElement(QStringLiteral("backgroundimage"), StoredPicture::toText(*pBackPick));
         // JPEG keeps no transparency, so the mask travels as a picture of its own.
         if (pBackPick->hasMask())
-            appendText(map, QStringLiteral("backgroundimageMask"), StoredPicture::toText(*pBackPick->Mask()));
+            writer.textElement(QStringLiteral("backgroundimageMask"), StoredPicture::toText(*pBackPick->Mask()));
     }
-    appendText(map, QStringLiteral("websitedirectory"), Base64Lines::encode(MySiteDirectory.toUtf8()));
-    appendText(map, QStringLiteral("defaulturl"), gDefaultLink);
-    appendText(map, QStringLiteral("imagealt"), gImageAlt);
-    appendText(map, QStringLiteral("gMapName"), gMapName);
-    appendText(map, QStringLiteral("maptype"), QString::number(ImageMapType));
-    return map;
+    writer.textElement(QStringLiteral("websitedirectory"), Base64Lines::encode(MySiteDirectory.toUtf8()));
+    writer.textElement(QStringLiteral("defaulturl"), gDefaultLink);
+    writer.textElement(QStringLiteral("imagealt"), gImageAlt);
+    writer.textElement(QStringLiteral("gMapName"), gMapName);
+    writer.textElement(QStringLiteral("maptype"), QString::number(ImageMapType));
+    writer.endElement();
 }
 
 QString DrawingCanvas::ProjectFileText(const QString& version) const
 {
-    // The map element is written where it stands instead of being imported into the file's document: the
-    // deep copy would double the nodes of a large map. The document supplies the declaration and the root
+    // The map is written straight as text: as DOM nodes, a large map made millions of small allocations
+    // and saved slower than in proportion to its size. The document supplies the declaration and the root
     // with its attribute escaped, and the map goes inside the root.
     QDomDocument document = Xml::newDocument();
     QDomElement root = document.createElement(QStringLiteral("root"));
@@ -65,10 +61,8 @@ QString DrawingCanvas::ProjectFileText(const QString& version) const
     }
     text.chop(2);
     text += QLatin1Char('>');
-    {
-        QTextStream stream(&text);
-        AsXMLElement().save(stream, -1);
-    }
+    XmlTextWriter writer(text);
+    WriteXMLElement(writer);
     text += QLatin1String("</root>");
     return text;
 }

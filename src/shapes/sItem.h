@@ -14,6 +14,7 @@
 
 class Graphics;
 class Picture;
+class XmlElementWriter;
 
 // A concrete class: the kinds override what concerns them and a plain sItem serves as a value carrier.
 // Every virtual operation answers nothing, false, 0, none or "" unless a kind overrides it, so callers
@@ -110,6 +111,8 @@ public:
     // Type, Name, id, texts, flags ("1"/"0"), the point text, colours ("#RRGGBB"), opacities, then each
     // state picture present (down, normal, over) as JPEG in Base64 lines, followed by its mask when it has one.
     QDomElement AsXMLElement() const override;
+    // The same element given to a writer, which may build nodes or write text.
+    void WriteXMLElement(XmlElementWriter& writer) const;
     // The type code a shape element names: the text of its first child element, which must be named Type
     // (any case); no text reads as "RECT". Nothing when the element is not a shape element.
     static std::optional<QString> TypeCodeOfXMLElement(const QDomElement& element);

@@ -3,7 +3,7 @@
 #include "shapes/sItem.h"
 
 #include "core/GLOBALS.h"
-#include "core/TransportManager.h"
+#include "core/XmlDomWriter.h"
 #include "core/mColor.h"
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
@@ -14,13 +14,6 @@
 #include <QHash>
 
 namespace {
-
-void appendChild(QDomElement& parent, const QString& name, const QString& text)
-{
-    QDomElement child = TransportManager::NewXMLElement(name);
-    child.appendChild(TransportManager::NewXMLText(text));
-    parent.appendChild(child);
-}
 
 QString flag(bool value)
 {
@@ -112,25 +105,32 @@ bool readMask(const std::shared_ptr<Picture>& statePicture, const QString& text)
 
 QDomElement sItem::AsXMLElement() const
 {
-    QDomElement shape = TransportManager::NewXMLElement(QStringLiteral("shape"));
-    appendChild(shape, QStringLiteral("Type"), ShapeType());
-    appendChild(shape, QStringLiteral("Name"), Name);
-    appendChild(shape, QStringLiteral("id"), QString::number(id));
-    appendChild(shape, QStringLiteral("outAlt"), outAlt);
-    appendChild(shape, QStringLiteral("outMyURL"), outMyURL);
-    appendChild(shape, QStringLiteral("outTitle"), outTitle);
-    appendChild(shape, QStringLiteral("outUseImages"), flag(outUseImages));
-    appendChild(shape, QStringLiteral("Points"), GetPointsForXML());
-    appendChild(shape, QStringLiteral("outHighlightColorDown"), mColor::ToHex(outHighlightColorDown));
-    appendChild(shape, QStringLiteral("outHighlightColorOver"), mColor::ToHex(outHighlightColorOver));
-    appendChild(shape, QStringLiteral("outHighlightColorNormal"), mColor::ToHex(outHighlightColorNormal));
-    appendChild(shape, QStringLiteral("outOpenInNewWindow"), flag(outOpenInNewWindow));
-    appendChild(shape, QStringLiteral("outHighlightTransparentDown"), QString::number(outHighlightTransparentDown));
-    appendChild(shape, QStringLiteral("outHighlightTransparentOver"), QString::number(outHighlightTransparentOver));
-    appendChild(shape, QStringLiteral("outHighlightTransparentNormal"), QString::number(outHighlightTransparentNormal));
-    appendChild(shape, QStringLiteral("useNormalHighlight"), flag(useNormalHighlight));
-    appendChild(shape, QStringLiteral("useOverHighlight"), flag(useOverHighlight));
-    appendChild(shape, QStringLiteral("useDownHighlight"), flag(useDownHighlight));
+    XmlDomWriter writer;
+    WriteXMLElement(writer);
+    return writer.element();
+}
+
+void sItem::WriteXMLElement(XmlElementWriter& writer) const
+{
+    writer.startElement(QStringLiteral("shape"));
+    writer.textElement(QStringLiteral("Type"), ShapeType());
+    writer.textElement(QStringLiteral("Name"), Name);
+    writer.textElement(QStringLiteral("id"), QString::number(id));
+    writer.textElement(QStringLiteral("outAlt"), outAlt);
+    writer.textElement(QStringLiteral("outMyURL"), outMyURL);
+    writer.textElement(QStringLiteral("outTitle"), outTitle);
+    writer.textElement(QStringLiteral("outUseImages"), flag(outUseImages));
+    writer.textElement(QStringLiteral("Points"), GetPointsForXML());
+    writer.textElement(QStringLiteral("outHighlightColorDown"), mColor::ToHex(outHighlightColorDown));
+    writer.textElement(QStringLiteral("outHighlightColorOver"), mColor::ToHex(outHighlightColorOver));
+    writer.textElement(QStringLiteral("outHighlightColorNormal"), mColor::ToHex(outHighlightColorNormal));
+    writer.textElement(QStringLiteral("outOpenInNewWindow"), flag(outOpenInNewWindow));
+    writer.textElement(QStringLiteral("outHighlightTransparentDown"), QString::number(outHighlightTransparentDown));
+    writer.textElement(QStringLiteral("outHighlightTransparentOver"), QString::number(outHighlightTransparentOver));
+    writer.textElement(QStringLiteral("outHighlightTransparentNormal"), QString::number(outHighlightTransparentNormal));
+    writer.textElement(QStringLiteral("useNormalHighlight"), flag(useNormalHighlight));
+    writer.textElement(QStringLiteral("useOverHighlight"), flag(useOverHighlight));
+    writer.textElement(QStringLiteral("useDownHighlight"), flag(useDownHighlight));
 
     // JPEG keeps no mask, so a picture's mask follows it as a picture of its own.
     const std::pair<QString, const std::shared_ptr<Picture>*> states[] = {
@@ -141,11 +141,11 @@ QDomElement sItem::AsXMLElement() const
     for (const auto& [name, picture] : states) {
         if (!*picture)
             continue;
-        appendChild(shape, name, StoredPicture::toText(**picture));
+        writer.textElement(name, StoredPicture::toText(**picture));
         if ((*picture)->hasMask())
-            appendChild(shape, name + QStringLiteral("Mask"), StoredPicture::toText(*(*picture)->Mask()));
+            writer.textElement(name + QStringLiteral("Mask"), StoredPicture::toText(*(*picture)->Mask()));
     }
-    return shape;
+    writer.endElement();
 }
 
 std::optional<QString> sItem::TypeCodeOfXMLElement(const QDomElement& element)

@@ -310,6 +310,46 @@ private Q_SLOTS:
         QCOMPARE(reopened.DrawingCanvas1->GetName(), QStringLiteral("map"));
     }
 
+    // The file is written as text straight from the shapes; the DOM form of the same map must give the
+    // same bytes, markup characters, line ends, pictures and masks included.
+    void fileTextEqualsTheDomFormOfTheMap()
+    {
+        const auto domText = [](const DrawingCanvas& canvas, const QString& version) {
+            QDomDocument document = Xml::newDocument();
+            QDomElement root = document.createElement("root");
+            root.setAttribute("version", version);
+            document.appendChild(root);
+            root.appendChild(document.importNode(canvas.AsXMLElement(), true));
+            return Xml::toText(document);
+        };
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        QCOMPARE(canvas.ProjectFileText("1"), domText(canvas, "1"));
+
+        canvas.SetBackDrop(halfTransparent(30, 20, QColor(20, 120, 220)));
+        canvas.SetName("Plan & \"annex\" <b>");
+        canvas.SetDefaultLink("index.html?x=1&y=]]>");
+        canvas.gImageAlt = "line one\r\nline two\ttab";
+        canvas.SetDefaultDirectory("/srv/caf\u00e9");
+        const auto rect = canvas.CreateNewShape("RECT", 5, 6, true, false);
+        TestSupport::setBounds(*rect, QRect(5, 6, 70, 30));
+        rect->Name = QString::fromUtf16(u"Hall <&> \"quoted\" 'single' ]]> \u00e9\U0001F600\x0001");
+        rect->outTitle = "cr\rlf\n";
+        rect->pMouseOver = halfTransparent(16, 8, QColor(0, 0, 250));
+        rect->pMouseNormal = TestSupport::solidPicture(8, 8, Qt::green);
+        const auto circle = canvas.CreateNewShape("CIRC", 0, 0, false, false);
+        TestSupport::setBounds(*circle, QRect(100, 10, 24, 24));
+        const auto polygon = TestSupport::newPolygon({ 10, 10, 40, 12, 25, 35 });
+        polygon->Closed = true;
+        polygon->outMyURL = "a.html#b";
+        canvas.appendShape(polygon);
+
+        const QString version = "2.1 \"beta\" & <more>";
+        const QString text = canvas.ProjectFileText(version);
+        QCOMPARE(text, domText(canvas, version));
+        QCOMPARE(Xml::load(text).documentElement().firstChildElement().elementsByTagName("shape").size(), 3);
+    }
+
     void loadFailure_data()
     {
         QTest::addColumn<QString>("file");
