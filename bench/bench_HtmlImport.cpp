@@ -7,6 +7,7 @@
 #include "mapio/HTMLPage.h"
 #include "mapio/HTMLParse.h"
 #include "shapes/sItem.h"
+#include "GrowthReporter.h"
 
 #include <QApplication>
 #include <QFile>
@@ -146,38 +147,6 @@ PW_BENCH(BM_ParseToRecords);
 PW_BENCH(BM_ImportToShapes);
 PW_BENCH(BM_LoadHTML);
 
-class GrowthReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
-                mTimes[run.run_name.function_name][std::stoi(run.run_name.args)] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printSummary() const
-    {
-        const auto reading = mTimes.find("BM_ReadDecode");
-        for (const char* name : { "BM_ParseToRecords", "BM_ImportToShapes", "BM_LoadHTML" }) {
-            const auto times = mTimes.find(name);
-            if (times == mTimes.end() || reading == mTimes.end())
-                continue;
-            std::printf("%s:", name);
-            for (int i = 0; i < 3; ++i) {
-                const double t = times->second.at(kSizes[i]);
-                std::printf("  %d areas %.2f ms (%.1fx reading)", kSizes[i], t, t / reading->second.at(kSizes[i]));
-                if (i > 0)
-                    std::printf(", growth %.1fx", t / times->second.at(kSizes[i - 1]));
-            }
-            std::printf("\n");
-        }
-    }
-
-private:
-    std::map<std::string, std::map<int, double>> mTimes;
-};
 
 }
 
@@ -192,9 +161,10 @@ int main(int argc, char** argv)
         std::printf("%d areas: %lld bytes\n", count, static_cast<long long>(pages().file(count).size()));
         benchmark::DoNotOptimize(HTMLMapImport::read(readPage(pages().file(count)), pages().file(count)));
     }
-    GrowthReporter reporter;
+    GrowthReporter reporter(GrowthReporter::Clock::Real);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary();
+    reporter.printSummary({ "BM_ReadDecode", "BM_ParseToRecords", "BM_ImportToShapes", "BM_LoadHTML" },
+        { kSizes[0], kSizes[1], kSizes[2] }, "areas", "BM_ReadDecode", "reading");
     benchmark::Shutdown();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "shapes/sCircle.h"
 #include "shapes/sPolygon.h"
 #include "shapes/sRectangle.h"
+#include "GrowthReporter.h"
 
 #include <QApplication>
 #include <QXmlStreamReader>
@@ -167,40 +168,6 @@ PW_BENCH(BM_Save);
 PW_BENCH(BM_StreamPass);
 PW_BENCH(BM_Open);
 
-class GrowthReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
-                mTimes[run.run_name.function_name][std::stoi(run.run_name.args)] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printSummary() const
-    {
-        const auto pass = mTimes.find("BM_StreamPass");
-        for (const char* name : { "BM_Save", "BM_StreamPass", "BM_Open" }) {
-            const auto times = mTimes.find(name);
-            if (times == mTimes.end())
-                continue;
-            std::printf("%s:", name);
-            for (int i = 0; i < 3; ++i) {
-                const double t = times->second.at(kSizes[i]);
-                std::printf("  %d shapes %.1f ms cpu", kSizes[i], t);
-                if (pass != mTimes.end() && std::string(name) == "BM_Open")
-                    std::printf(" (%.1fx the pass)", t / pass->second.at(kSizes[i]));
-                if (i > 0)
-                    std::printf(", growth %.1fx", t / times->second.at(kSizes[i - 1]));
-            }
-            std::printf("\n");
-        }
-    }
-
-private:
-    std::map<std::string, std::map<int, double>> mTimes;
-};
 
 }
 
@@ -212,9 +179,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     for (int count : kSizes)
         std::printf("%d shapes: %lld characters\n", count, static_cast<long long>(maps().text(count).size()));
-    GrowthReporter reporter;
+    GrowthReporter reporter(GrowthReporter::Clock::Cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary();
+    reporter.printSummary({ "BM_Save", "BM_StreamPass", "BM_Open" }, { kSizes[0], kSizes[1], kSizes[2] },
+        "shapes", "BM_StreamPass", "the pass");
     benchmark::Shutdown();
     return 0;
 }
