@@ -12,23 +12,9 @@
 
 namespace {
 
+using TestSupport::addKLM;
 using TestSupport::rectangle;
-
-// K, L and M side by side near the top-left corner.
-void addKLM(DrawingCanvas& canvas)
-{
-    canvas.appendShape(rectangle("K", QRect(10, 10, 50, 40)));
-    canvas.appendShape(rectangle("L", QRect(70, 10, 50, 40)));
-    canvas.appendShape(rectangle("M", QRect(130, 10, 50, 40)));
-}
-
-QString order(const DrawingCanvas& canvas)
-{
-    QString names;
-    for (const auto& shape : canvas.shapes)
-        names += shape->Name;
-    return names;
-}
+using TestSupport::shapeOrder;
 
 }
 
@@ -89,7 +75,7 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         addKLM(canvas);
         canvas.SwapShape(from, to);
-        QCOMPARE(order(canvas), expected);
+        QCOMPARE(shapeOrder(canvas), expected);
         QCOMPARE(window.events, QStringList());
         QCOMPARE(window.undoStack.actions().size(), size_t(0));
     }
