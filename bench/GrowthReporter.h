@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -11,6 +12,16 @@
 
 class GrowthReporter : public benchmark::ConsoleReporter {
 public:
+    // Runs the benchmark once per size, in milliseconds, repeated because the machine is shared; the
+    // summary uses the fastest repetition (the "min" statistic).
+    template <size_t N>
+    static void repeatAtSizes(benchmark::internal::Benchmark* run, const int (&sizes)[N], int repetitions)
+    {
+        for (int size : sizes)
+            run->Arg(size);
+        run->Unit(benchmark::kMillisecond)->Repetitions(repetitions)->ComputeStatistics("min", fastest);
+    }
+
     enum class Clock { Real, Cpu };
     explicit GrowthReporter(Clock clock)
         : mClock(clock)
@@ -56,6 +67,11 @@ public:
     }
 
 private:
+    static double fastest(const std::vector<double>& times)
+    {
+        return *std::min_element(times.begin(), times.end());
+    }
+
     static const double* timeOf(const std::map<int, double>& times, int size)
     {
         const auto found = times.find(size);

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -129,24 +128,14 @@ void BM_LoadHTML(benchmark::State& state)
     }
 }
 
-// The machine is shared: each is repeated and the figures use the fastest repetition.
-double fastest(const std::vector<double>& times)
+void atSizes(benchmark::internal::Benchmark* run)
 {
-    return *std::min_element(times.begin(), times.end());
+    GrowthReporter::repeatAtSizes(run, kSizes, 7);
 }
-#define PW_BENCH(name)                                                                                                 \
-    BENCHMARK(name)                                                                                                    \
-        ->Arg(kSizes[0])                                                                                               \
-        ->Arg(kSizes[1])                                                                                               \
-        ->Arg(kSizes[2])                                                                                               \
-        ->Unit(benchmark::kMillisecond)                                                                                \
-        ->Repetitions(7)                                                                                               \
-        ->ComputeStatistics("min", fastest)
-PW_BENCH(BM_ReadDecode);
-PW_BENCH(BM_ParseToRecords);
-PW_BENCH(BM_ImportToShapes);
-PW_BENCH(BM_LoadHTML);
-
+BENCHMARK(BM_ReadDecode)->Apply(atSizes);
+BENCHMARK(BM_ParseToRecords)->Apply(atSizes);
+BENCHMARK(BM_ImportToShapes)->Apply(atSizes);
+BENCHMARK(BM_LoadHTML)->Apply(atSizes);
 
 }
 

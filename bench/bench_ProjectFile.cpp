@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QXmlStreamReader>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -150,24 +149,15 @@ void BM_Open(benchmark::State& state)
     }
 }
 
-// The machine is shared: each is repeated and the figures use the fastest repetition.
-double fastest(const std::vector<double>& times)
+void atSizes(benchmark::internal::Benchmark* run)
 {
-    return *std::min_element(times.begin(), times.end());
+    GrowthReporter::repeatAtSizes(run, kSizes, 3);
+    // One save or open per repetition: a 100,000-shape map takes seconds.
+    run->Iterations(1);
 }
-#define PW_BENCH(name)                                                                                                 \
-    BENCHMARK(name)                                                                                                    \
-        ->Arg(kSizes[0])                                                                                               \
-        ->Arg(kSizes[1])                                                                                               \
-        ->Arg(kSizes[2])                                                                                               \
-        ->Unit(benchmark::kMillisecond)                                                                                \
-        ->Iterations(1)                                                                                                \
-        ->Repetitions(3)                                                                                               \
-        ->ComputeStatistics("min", fastest)
-PW_BENCH(BM_Save);
-PW_BENCH(BM_StreamPass);
-PW_BENCH(BM_Open);
-
+BENCHMARK(BM_Save)->Apply(atSizes);
+BENCHMARK(BM_StreamPass)->Apply(atSizes);
+BENCHMARK(BM_Open)->Apply(atSizes);
 
 }
 
