@@ -13,6 +13,7 @@
 #include "shapes/sPolygon.h"
 #include "shapes/sRectangle.h"
 #include "undo/ShapeCreatedAction.h"
+#include "undo/ShapeMoveAction.h"
 #include "undo/UndoableAction.h"
 
 #include <algorithm>
@@ -238,6 +239,14 @@ std::shared_ptr<sItem> DrawingCanvas::CreateNewShape(
     if (repaint)
         Redraw();
     return shape;
+}
+
+std::shared_ptr<ShapeMoveAction> DrawingCanvas::moveStartingNow(const std::shared_ptr<sItem>& object)
+{
+    const int32_t left = object->LeftEdge();
+    const int32_t top = object->TopEdge();
+    return std::make_shared<ShapeMoveAction>(
+        this, object, left, top, object->RightEdge() - left, object->BottomEdge() - top);
 }
 
 void DrawingCanvas::SetTransparency(int32_t percent)

@@ -382,6 +382,8 @@ private:
 
     // The cases of Undo that restore a place, a removed shape or a polygon point.
     void undoMove(const ShapeMoveAction& move);
+    // A move record holding the object's bounds as they are now, for a move that starts here.
+    std::shared_ptr<ShapeMoveAction> moveStartingNow(const std::shared_ptr<sItem>& object);
     void undoRemoval(const ShapeRemovedAction& removed);
     void undoPointMove(const PolygonPointMove& point);
     // Moves the shape (null: the selected one) to the index that place gives for its index and the last one.

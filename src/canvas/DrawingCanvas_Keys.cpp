@@ -60,11 +60,8 @@ bool DrawingCanvas::MoveShapeFromKey(const QString& key)
         // A step of a listed shape is an edit like a mouse move; guides and the crop rectangle are not part of
         // the map and stay unrecorded. Each step is its own action: folding steps into an earlier action would
         // leave a step after a save without marking the document modified.
-        std::shared_ptr<ShapeMoveAction> move;
-        if (GetShapeIndex(object.get()) >= 0) {
-            move = std::make_shared<ShapeMoveAction>(this, object, object->LeftEdge(), object->TopEdge(),
-                object->RightEdge() - object->LeftEdge(), object->BottomEdge() - object->TopEdge());
-        }
+        const std::shared_ptr<ShapeMoveAction> move
+            = GetShapeIndex(object.get()) >= 0 ? moveStartingNow(object) : nullptr;
         object->MoveObject(dx, dy);
         if (move)
             FireModifiedEvent(move, QStringLiteral("Move"));

@@ -101,10 +101,7 @@ bool DrawingCanvas::MouseDown(int32_t x, int32_t y)
                 target->GetPointXY(cDragHandle, px, py);
                 LastPolygonPointMove = std::make_shared<PolygonPointMove>(this, target, cDragHandle, px, py);
             } else {
-                const int32_t left = target->LeftEdge();
-                const int32_t top = target->TopEdge();
-                LastMoveAction = std::make_shared<ShapeMoveAction>(
-                    this, target, left, top, target->RightEdge() - left, target->BottomEdge() - top);
+                LastMoveAction = moveStartingNow(target);
             }
         } else if (!made) {
             if (LastSelection)

@@ -57,9 +57,7 @@ void DrawingCanvas::undoMove(const ShapeMoveAction& move)
         Seams::dialogs().beep();
         return;
     }
-    FireModifiedEvent(std::make_shared<ShapeMoveAction>(this, shape, shape->LeftEdge(), shape->TopEdge(),
-                          shape->RightEdge() - shape->LeftEdge(), shape->BottomEdge() - shape->TopEdge()),
-        QStringLiteral("Move"));
+    FireModifiedEvent(moveStartingNow(shape), QStringLiteral("Move"));
     // A polygon gets its place back and keeps the outline it has now.
     if (dynamic_cast<sPolygon*>(shape.get())) {
         shape->MoveBy(move.x - shape->LeftEdge(), move.y - shape->TopEdge());
