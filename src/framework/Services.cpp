@@ -1,0 +1,28 @@
+// The list of every service slot used so far, so one call can put them all back to their defaults.
+#include "framework/Services.h"
+
+#include <vector>
+
+namespace {
+std::vector<void (*)()>& resets()
+{
+    static std::vector<void (*)()> list;
+    return list;
+}
+}
+
+namespace Services {
+
+void resetAll()
+{
+    // Newest first: a service installed later may hold on to one installed before it.
+    const auto& list = resets();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        (*it)();
+}
+
+namespace detail {
+    void registerReset(void (*reset)()) { resets().push_back(reset); }
+}
+
+}
