@@ -1,9 +1,20 @@
-// The addresses of the maker's web site, which the manual and missing-resource messages name.
+// The addresses of the maker's web site: the site the manual and missing-resource messages name, and the
+// host of the version description, the feedback form and the support pages, which is a build setting
+// (PW_MAKER_HOST, PW_SUPPORT_EMAIL), always reached over https.
 #pragma once
+
+#include "core/MakerSiteSettings.h"
 
 namespace MakerSite {
 
 inline constexpr char kAddress[] = "https://plotweave.net";
 inline constexpr char kProductsPage[] = "https://plotweave.net/products.php";
+
+// The host of the web endpoints, e.g. "example.org".
+inline constexpr char kHost[] = PW_MAKER_HOST;
+// "https://" + the host, without a trailing slash.
+inline constexpr char kBaseUrl[] = "https://" PW_MAKER_HOST;
+// Where exception reports are mailed.
+inline constexpr char kSupportEmail[] = PW_SUPPORT_EMAIL;
 
 }
