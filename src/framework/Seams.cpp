@@ -1,9 +1,11 @@
-// The Qt forms of the process-wide services, and the accessors that let tests replace them.
+// The Qt forms of the process-wide services that meet the desktop.
 #include "framework/Seams.h"
 #include "framework/HelpTagWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
+#include <QCursor>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -13,14 +15,19 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QCursor>
+#include <QTimer>
 
 Dialogs::~Dialogs() = default;
 HelpTagDisplay::~HelpTagDisplay() = default;
 InputState::~InputState() = default;
 Clock::~Clock() = default;
 Desktop::~Desktop() = default;
+Clipboard::~Clipboard() = default;
+SingleShotTimer::~SingleShotTimer() = default;
+Timers::~Timers() = default;
+RandomNumbers::~RandomNumbers() = default;
 
 void Dialogs::msgBox(const QString& text)
 {
@@ -184,35 +191,49 @@ public:
     void requestQuit(int status) override { QCoreApplication::exit(status); }
 };
 
-template <typename Service, typename QtService> struct Slot {
-    std::unique_ptr<Service> service;
-    Service& get()
-    {
-        if (!service)
-            service = std::make_unique<QtService>();
-        return *service;
-    }
-    void set(std::unique_ptr<Service> s) { service = std::move(s); }
+class QtClipboard final : public Clipboard {
+public:
+    QString text() const override { return QGuiApplication::clipboard()->text(); }
+    void setText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
 };
 
-Slot<Dialogs, QtDialogs> gDialogs;
-Slot<HelpTagDisplay, QtHelpTags> gHelpTags;
-Slot<InputState, QtInput> gInput;
-Slot<Clock, QtClock> gClock;
-Slot<Desktop, QtDesktop> gDesktop;
+class QtSingleShotTimer final : public SingleShotTimer {
+public:
+    QtSingleShotTimer(std::function<void()> action, bool precise)
+    {
+        mTimer.setSingleShot(true);
+        mTimer.setTimerType(precise ? Qt::PreciseTimer : Qt::CoarseTimer);
+        QObject::connect(&mTimer, &QTimer::timeout, [action = std::move(action)] { action(); });
+    }
+    void start(int milliseconds) override { mTimer.start(milliseconds); }
+    void stop() override { mTimer.stop(); }
+    bool isActive() const override { return mTimer.isActive(); }
+    int remainingTime() const override { return mTimer.remainingTime(); }
+
+private:
+    QTimer mTimer;
+};
+
+class QtTimers final : public Timers {
+public:
+    std::unique_ptr<SingleShotTimer> newSingleShot(std::function<void()> action, bool precise) override
+    {
+        return std::make_unique<QtSingleShotTimer>(std::move(action), precise);
+    }
+};
+
+class SystemRandomNumbers final : public RandomNumbers {
+public:
+    uint32_t bounded(uint32_t highest) override { return QRandomGenerator::global()->bounded(highest); }
+};
 
 }
 
-namespace Seams {
-Dialogs& dialogs() { return gDialogs.get(); }
-HelpTagDisplay& helpTags() { return gHelpTags.get(); }
-InputState& input() { return gInput.get(); }
-Clock& clock() { return gClock.get(); }
-Desktop& desktop() { return gDesktop.get(); }
-
-void setDialogs(std::unique_ptr<Dialogs> service) { gDialogs.set(std::move(service)); }
-void setHelpTags(std::unique_ptr<HelpTagDisplay> service) { gHelpTags.set(std::move(service)); }
-void setInput(std::unique_ptr<InputState> service) { gInput.set(std::move(service)); }
-void setClock(std::unique_ptr<Clock> service) { gClock.set(std::move(service)); }
-void setDesktop(std::unique_ptr<Desktop> service) { gDesktop.set(std::move(service)); }
-}
+std::unique_ptr<Dialogs> Dialogs::makeDefault() { return std::make_unique<QtDialogs>(); }
+std::unique_ptr<HelpTagDisplay> HelpTagDisplay::makeDefault() { return std::make_unique<QtHelpTags>(); }
+std::unique_ptr<InputState> InputState::makeDefault() { return std::make_unique<QtInput>(); }
+std::unique_ptr<Clock> Clock::makeDefault() { return std::make_unique<QtClock>(); }
+std::unique_ptr<Desktop> Desktop::makeDefault() { return std::make_unique<QtDesktop>(); }
+std::unique_ptr<Clipboard> Clipboard::makeDefault() { return std::make_unique<QtClipboard>(); }
+std::unique_ptr<Timers> Timers::makeDefault() { return std::make_unique<QtTimers>(); }
+std::unique_ptr<RandomNumbers> RandomNumbers::makeDefault() { return std::make_unique<SystemRandomNumbers>(); }

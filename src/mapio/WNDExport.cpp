@@ -75,10 +75,9 @@ int storedIndex(const QString& key, int defaultIndex, int count)
 
 }
 
-WNDExport::WNDExport(QWidget* documentWindow, FloatingWindows* floatingWindows)
+WNDExport::WNDExport(QWidget* documentWindow)
     : QDialog(documentWindow, Qt::Sheet)
     , MyParent(documentWindow)
-    , mFloatingWindows(floatingWindows)
 {
     setObjectName(QStringLiteral("WNDExport"));
     setWindowTitle(QStringLiteral("Export Image Map"));
@@ -188,8 +187,8 @@ int WNDExport::SHowMe(int32_t mapKind)
     select(popSaveAs, mapKind == 1 ? 1 : 0, &WNDExport::popSaveAs_Change);
     mClosed = false;
     mNextPressed = false;
-    if (mFloatingWindows) {
-        mFloatingWindows->hideAll();
+    if (FloatingWindows* floating = Service<FloatingWindows>::find()) {
+        floating->hideAll();
         mFloatingHidden = true;
     }
     const int code = Seams::dialogs().runModal(*this);
@@ -211,9 +210,9 @@ void WNDExport::Event_Close()
     Preferences::setBooleanValue(kRevealKey, chkReveal->isChecked());
     Preferences::setIntegerValue(kImageTypeKey, popImageType->currentIndex());
     Preferences::setIntegerValue(kQualityKey, popQuality->currentIndex());
-    if (mFloatingHidden && mFloatingWindows) {
+    if (FloatingWindows* floating = Service<FloatingWindows>::find(); mFloatingHidden && floating) {
         mFloatingHidden = false;
-        mFloatingWindows->showAll();
+        floating->showAll();
     }
 }
 

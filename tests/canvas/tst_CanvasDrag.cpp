@@ -28,16 +28,16 @@ void addGuides(DrawingCanvas& canvas, const QList<QPoint>& guides)
 
 }
 
-class tst_CanvasDrag : public QObject {
+class tst_CanvasDrag : public TestSupport::TestCase {
     Q_OBJECT
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
-        TestSupport::installFakes();
         TestSupport::installCanvasApplication();
     }
 
+private Q_SLOTS:
     // The canvas is 400 by 300.
     void autoScroll_data()
     {

@@ -30,12 +30,10 @@ std::shared_ptr<sItem> named(const DrawingCanvas& canvas, const QString& name)
 
 }
 
-class tst_CanvasEdits : public QObject {
+class tst_CanvasEdits : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void drawingOrder_data()
     {
         QTest::addColumn<QString>("operation");

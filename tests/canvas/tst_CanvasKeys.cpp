@@ -32,12 +32,10 @@ std::shared_ptr<Picture> plainPicture(int width, int height)
 
 }
 
-class tst_CanvasKeys : public QObject {
+class tst_CanvasKeys : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void keysGoOnToTheWindow_data()
     {
         QTest::addColumn<int>("qtKey");

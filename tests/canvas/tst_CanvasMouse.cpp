@@ -45,7 +45,7 @@ int count(const QStringList& events, const QString& event)
 
 }
 
-class tst_CanvasMouse : public QObject {
+class tst_CanvasMouse : public TestSupport::TestCase {
     Q_OBJECT
 
     static void forget(CanvasTestWindow& window)
@@ -54,13 +54,13 @@ class tst_CanvasMouse : public QObject {
         window.modifications.clear();
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
-        TestSupport::installFakes();
         TestSupport::installCanvasApplication();
     }
 
+private Q_SLOTS:
     void factoryNamesAfterKindAndListSize_data()
     {
         QTest::addColumn<QString>("code");

@@ -63,16 +63,10 @@ std::shared_ptr<Picture> filled(int width, int height, const QColor& colour)
 
 }
 
-class tst_CanvasPaint : public QObject {
+class tst_CanvasPaint : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        Preferences::resetForTests();
-    }
-
     void withoutPictureAGreyMessageNearTheCentre()
     {
         CanvasTestWindow window(QSize(700, 300));

@@ -48,12 +48,10 @@ QString redoText(CanvasTestWindow& window)
 
 }
 
-class tst_CanvasUndo : public QObject {
+class tst_CanvasUndo : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void createMoveUndoTwiceRedoTwice()
     {
         CanvasTestWindow window;

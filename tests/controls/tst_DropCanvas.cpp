@@ -77,11 +77,9 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 
 }
 
-class tst_DropCanvas : public QObject {
+class tst_DropCanvas : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void scaleDimensions_data()
     {
         QTest::addColumn<QSize>("source");

@@ -63,7 +63,7 @@ QList<int> hitRights(const GradientCanvas& bar)
 
 }
 
-class tst_GradientCanvas : public QObject {
+class tst_GradientCanvas : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void itemsAreMeasuredInTheBarsFont()

@@ -5,11 +5,9 @@
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 
-class tst_HelpTags : public QObject {
+class tst_HelpTags : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void moduleUsesTheService()
     {
         HelpTags::ShowTag(100, 200, QStringLiteral("Width: 20"));
@@ -61,7 +59,7 @@ private Q_SLOTS:
 
     void qtServiceShowsTheWindow()
     {
-        Seams::setHelpTags(nullptr); // the platform's own service
+        Service<HelpTagDisplay>::install(nullptr); // the platform's own service
         HelpTags::ShowTag(100, 200, QStringLiteral("Top: 7"));
         const auto isTag = [](QWidget* w) { return qobject_cast<HelpTagWindow*>(w) && w->isVisible(); };
         QWidgetList shown;

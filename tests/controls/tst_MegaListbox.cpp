@@ -21,11 +21,9 @@ QList<int> selectedRows(const MegaListbox& list)
 }
 }
 
-class tst_MegaListbox : public QObject {
+class tst_MegaListbox : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void openResetsClickMemory()
     {
         MegaListbox list;

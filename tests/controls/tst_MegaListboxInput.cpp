@@ -84,11 +84,9 @@ std::unique_ptr<MegaListbox> listWithButton(std::shared_ptr<cListButton>& button
 
 }
 
-class tst_MegaListboxInput : public QObject {
+class tst_MegaListboxInput : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void selectionChangeReportsThePreviousRow_data()
     {
         QTest::addColumn<bool>("dontFire");

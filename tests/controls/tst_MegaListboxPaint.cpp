@@ -32,7 +32,7 @@ std::shared_ptr<cListButton> button(const QString& caption)
 
 }
 
-class tst_MegaListboxPaint : public QObject {
+class tst_MegaListboxPaint : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void alternatingRowsRunPastTheLastRow()

@@ -39,11 +39,9 @@ void release(QWidget* w, int x, int y = 10)
 
 }
 
-class tst_SuperSlider : public QObject {
+class tst_SuperSlider : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void thumbWidth_data()
     {
         QTest::addColumn<bool>("small");

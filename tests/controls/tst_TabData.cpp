@@ -51,11 +51,9 @@ QFont tabFont()
 
 }
 
-class tst_TabData : public QObject {
+class tst_TabData : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void optionsIgnoreCaseAndDefaultToMinusOne()
     {
         TabData tab;

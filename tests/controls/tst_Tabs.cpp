@@ -28,11 +28,9 @@ void moveMouse(QWidget* widget, int x, int y)
 
 }
 
-class tst_Tabs : public QObject {
+class tst_Tabs : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     // ---- tabs and selection
 
     void firstAppendedTabIsSelectedQuietly()

@@ -36,7 +36,7 @@ const QString kLoadErrorStart = QStringLiteral(
 
 }
 
-class tst_Preferences : public QObject {
+class tst_Preferences : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mHome;
@@ -62,8 +62,19 @@ class tst_Preferences : public QObject {
     // Forget what is in memory and read the file again, as a new start does.
     static void restart()
     {
-        Preferences::resetForTests();
+        Service<Preferences::Memory>::reset();
         Preferences::Load();
+    }
+
+protected:
+    void initTest() override
+    {
+        Service<ApplicationIdentity>::install(std::make_unique<TestIdentity>());
+        QFileInfo file(path());
+        if (file.isDir())
+            QDir(path()).removeRecursively();
+        else
+            QFile::remove(path());
     }
 
 private Q_SLOTS:
@@ -73,24 +84,11 @@ private Q_SLOTS:
         mOldHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(mHome.path()));
         QVERIFY(path().startsWith(mHome.path()));
-        ApplicationIdentity::install(std::make_unique<TestIdentity>());
     }
     void cleanupTestCase()
     {
-        ApplicationIdentity::install(nullptr);
         qputenv("HOME", mOldHome);
     }
-    void init()
-    {
-        TestSupport::installFakes();
-        Preferences::resetForTests();
-        QFileInfo file(path());
-        if (file.isDir())
-            QDir(path()).removeRecursively();
-        else
-            QFile::remove(path());
-    }
-
     void fileName() { QCOMPARE(Preferences::FileName(), QStringLiteral("net.plotweave.Plotweave.xml")); }
 
     void noFileThenSaveAndLoad()
@@ -247,8 +245,7 @@ private Q_SLOTS:
 
     void noIdentifierNoFile()
     {
-        ApplicationIdentity::install(nullptr);
-        const auto restore = qScopeGuard([] { ApplicationIdentity::install(std::make_unique<TestIdentity>()); });
+        Service<ApplicationIdentity>::install(nullptr);
         Preferences::setIntegerValue(QStringLiteral("N"), 1);
         Preferences::Save();
         const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));

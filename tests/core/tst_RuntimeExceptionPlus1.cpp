@@ -15,7 +15,7 @@ PW_DECLARE_EXCEPTION(PluginException, RuntimeException)
 PW_DECLARE_EXCEPTION(MissingEntryException, KeyNotFoundException)
 }
 
-class tst_RuntimeExceptionPlus1 : public QObject {
+class tst_RuntimeExceptionPlus1 : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void typeNames_data()

@@ -2,7 +2,7 @@
 #include "core/StringUtils.h"
 #include "support/TestMain.h"
 
-class tst_StringUtils : public QObject {
+class tst_StringUtils : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void remove_data()

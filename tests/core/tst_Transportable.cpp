@@ -92,7 +92,7 @@ template <typename T, typename V> ItemPtr item(V value)
 
 }
 
-class tst_Transportable : public QObject {
+class tst_Transportable : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void everyKindComesBackEqual_data()

@@ -10,7 +10,7 @@ QByteArray sampleBytes()
 }
 }
 
-class tst_Base64Lines : public QObject {
+class tst_Base64Lines : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void writesLinesOfAtMost76Characters()

@@ -24,7 +24,7 @@ QStringList art(const QImage& image)
 
 }
 
-class tst_Graphics : public QObject {
+class tst_Graphics : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void shapes_data()

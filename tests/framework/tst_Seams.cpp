@@ -9,11 +9,9 @@
 
 #include <QKeyEvent>
 
-class tst_Seams : public QObject {
+class tst_Seams : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void dialogsAnswerFromTheQueue()
     {
         FakeDialogs& d = TestSupport::dialogs();

@@ -19,7 +19,7 @@ QStringList childNames(const QDomElement& element)
 
 }
 
-class tst_CanvasMapElement : public QObject {
+class tst_CanvasMapElement : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -57,12 +57,10 @@ const QString kHead = QStringLiteral("<style type=\"text/css\">\n"
 
 }
 
-class tst_CanvasMarkup : public QObject {
+class tst_CanvasMarkup : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void simpleMapOfTheWorkedExample()
     {
         DrawingCanvas canvas;

@@ -34,7 +34,7 @@ const char kPage[] = "<!DOCTYPE html>\n<HTML lang=\"en\"><body>\n"
 
 }
 
-class tst_DrawingCanvas_HTML : public QObject {
+class tst_DrawingCanvas_HTML : public TestSupport::TestCase {
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
@@ -52,8 +52,6 @@ private Q_SLOTS:
         m_pagePath = site.filePath(QStringLiteral("pages/page.html"));
         writeFile(m_pagePath, kPage);
     }
-    void init() { TestSupport::installFakes(); }
-
     // An imported polygon is finished: the polygon tool starts a new one beside it instead of adding to it.
     void importedPolygonIsNotExtendedByThePolygonTool()
     {

@@ -136,20 +136,19 @@ void fillShapes(DrawingCanvas& canvas)
 
 }
 
-class tst_ExportInBrowser : public QObject {
+class tst_ExportInBrowser : public TestSupport::TestCase {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> mDir;
 
-private Q_SLOTS:
-    void initTestCase() { QVERIFY(kShareContexts); }
-
-    void init()
+protected:
+    void initTest() override
     {
-        TestSupport::installFakes();
-        Preferences::resetForTests();
         mDir = std::make_unique<QTemporaryDir>();
     }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(kShareContexts); }
 
     void parserReadsTheTextsBack()
     {

@@ -58,11 +58,9 @@ void writeFile(const QString& path, const QByteArray& bytes = QByteArray())
 
 }
 
-class tst_HTMLMapImport : public QObject {
+class tst_HTMLMapImport : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void geometry_data()
     {
         QTest::addColumn<QString>("area");

@@ -20,7 +20,7 @@ QString page(const QString& mapBody, const QString& mapTag = QStringLiteral("<ma
 
 }
 
-class tst_HTMLParse : public QObject {
+class tst_HTMLParse : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void findEither_data()

@@ -74,7 +74,7 @@ QString cantWrite()
 
 }
 
-class tst_MapExport : public QObject {
+class tst_MapExport : public TestSupport::TestCase {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> mDir;
@@ -85,15 +85,14 @@ class tst_MapExport : public QObject {
         return QFileInfo(QDir(mDir->filePath(relativeFolder)).filePath(QStringLiteral("index.html")));
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
-        TestSupport::installFakes();
-        Preferences::resetForTests();
         mDir = std::make_unique<QTemporaryDir>();
         QVERIFY(mDir->isValid());
     }
 
+private Q_SLOTS:
     void imagesFolderIsMadeOnceAndReused_data()
     {
         QTest::addColumn<bool>("rapidweaver");

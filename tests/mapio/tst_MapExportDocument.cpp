@@ -5,7 +5,6 @@
 #include "canvas/DrawingCanvas.h"
 #include "core/Localization.h"
 #include "core/Preferences.h"
-#include "mapio/ExportServices.h"
 #include "mapio/FloatingWindows.h"
 #include "mapio/MapExport.h"
 #include "mapio/PagePreview.h"
@@ -28,30 +27,74 @@
 
 namespace {
 
-class RecordingServices final : public FloatingWindows, public CanvasInspector, public PagePreview, public PageRevealer {
-public:
+// Installs recorders for the floating windows, the inspector, the preview window and the revealer that
+// write into one log, in the order the export used them; they go again with this object.
+struct RecordingServices {
     QStringList calls;
     QList<QWidget*> inspectedWindows;
     QStringList revealedExisting; // "yes"/"no": whether the page existed when it was revealed
 
-    void hideAll() override { calls << QStringLiteral("hide"); }
-    void showAll() override { calls << QStringLiteral("show"); }
-    void SetOwner(QWidget* window) override
-    {
-        calls << QStringLiteral("owner");
-        inspectedWindows << window;
-    }
-    void LoadShape(const std::shared_ptr<sItem>&) override { calls << QStringLiteral("load shape"); }
-    void SelectTab(int32_t index) override { calls << QStringLiteral("tab %1").arg(index); }
-    void ShowMe(const QFileInfo& page) override { calls << QStringLiteral("preview ") + page.absoluteFilePath(); }
-    bool reveal(const QFileInfo& file) override
-    {
-        calls << QStringLiteral("reveal ") + file.absoluteFilePath();
-        revealedExisting << (QFileInfo::exists(file.absoluteFilePath()) ? QStringLiteral("yes") : QStringLiteral("no"));
-        return true;
-    }
+    struct Floating final : FloatingWindows {
+        RecordingServices& r;
+        explicit Floating(RecordingServices& r)
+            : r(r)
+        {
+        }
+        void hideAll() override { r.calls << QStringLiteral("hide"); }
+        void showAll() override { r.calls << QStringLiteral("show"); }
+    };
+    struct Inspector final : CanvasInspector {
+        RecordingServices& r;
+        explicit Inspector(RecordingServices& r)
+            : r(r)
+        {
+        }
+        void SetOwner(QWidget* window) override
+        {
+            r.calls << QStringLiteral("owner");
+            r.inspectedWindows << window;
+        }
+        void LoadShape(const std::shared_ptr<sItem>&) override { r.calls << QStringLiteral("load shape"); }
+        void SelectTab(int32_t index) override { r.calls << QStringLiteral("tab %1").arg(index); }
+    };
+    struct Preview final : PagePreview {
+        RecordingServices& r;
+        explicit Preview(RecordingServices& r)
+            : r(r)
+        {
+        }
+        void ShowMe(const QFileInfo& page) override { r.calls << QStringLiteral("preview ") + page.absoluteFilePath(); }
+    };
+    struct Revealer final : PageRevealer {
+        RecordingServices& r;
+        explicit Revealer(RecordingServices& r)
+            : r(r)
+        {
+        }
+        bool reveal(const QFileInfo& file) override
+        {
+            r.calls << QStringLiteral("reveal ") + file.absoluteFilePath();
+            r.revealedExisting
+                << (QFileInfo::exists(file.absoluteFilePath()) ? QStringLiteral("yes") : QStringLiteral("no"));
+            return true;
+        }
+    };
 
-    ExportServices services() { return { this, this, this, this }; }
+    RecordingServices()
+    {
+        Service<FloatingWindows>::install(std::make_unique<Floating>(*this));
+        Service<CanvasInspector>::install(std::make_unique<Inspector>(*this));
+        Service<PagePreview>::install(std::make_unique<Preview>(*this));
+        Service<PageRevealer>::install(std::make_unique<Revealer>(*this));
+    }
+    ~RecordingServices()
+    {
+        Service<FloatingWindows>::install(nullptr);
+        Service<CanvasInspector>::install(nullptr);
+        Service<PagePreview>::install(nullptr);
+        Service<PageRevealer>::install(nullptr);
+    }
+    Q_DISABLE_COPY_MOVE(RecordingServices)
 };
 
 QByteArray fileBytes(const QString& path)
@@ -82,7 +125,7 @@ std::function<int(QDialog&)> sheetAnswer(int mapKind, int type, int qualityIndex
 
 }
 
-class tst_MapExportDocument : public QObject {
+class tst_MapExportDocument : public TestSupport::TestCase {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> mDir;
@@ -93,15 +136,14 @@ class tst_MapExportDocument : public QObject {
         return QFileInfo(mDir->filePath(relative));
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
-        TestSupport::installFakes();
-        Preferences::resetForTests();
         mDir = std::make_unique<QTemporaryDir>();
         QVERIFY(mDir->isValid());
     }
 
+private Q_SLOTS:
     void workedExampleGivesTheGoldenPage()
     {
         DrawingCanvas canvas;
@@ -194,7 +236,7 @@ private Q_SLOTS:
         if (withPicture)
             canvas.pBackPick = TestSupport::solidPicture(50, 40, Qt::white);
         RecordingServices services;
-        QVERIFY(MapExport::Preview(canvas, &services));
+        QVERIFY(MapExport::Preview(canvas));
         const QFileInfo preview = PreviewFolder::pageFile();
         QCOMPARE(preview.fileName(), QStringLiteral("zuno_index.html"));
         QVERIFY(preview.exists());
@@ -214,7 +256,7 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.ImageMapType = 7;
         RecordingServices services;
-        QVERIFY(!MapExport::Preview(canvas, &services));
+        QVERIFY(!MapExport::Preview(canvas));
         QVERIFY(services.calls.isEmpty());
     }
 
@@ -224,7 +266,7 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.SetName(QString());
         RecordingServices services;
-        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        MapExport::ShowExportWindow(canvas, &mWindow);
         QCOMPARE(TestSupport::dialogs().messageTexts(),
             QStringList(Localization::kCantExport() + QStringLiteral("\n\n") + Localization::kCantExportNoname()));
         QCOMPARE(services.calls, (QStringList { QStringLiteral("owner"), QStringLiteral("tab 0") }));
@@ -238,7 +280,7 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.SetName(QStringLiteral("m"));
         RecordingServices services;
-        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        MapExport::ShowExportWindow(canvas, &mWindow);
         QCOMPARE(TestSupport::dialogs().messageTexts(),
             QStringList(Localization::kCantExport() + QStringLiteral("\n\n") + Localization::kCantExportNoPicture()));
         QVERIFY(services.calls.isEmpty());
@@ -268,7 +310,7 @@ private Q_SLOTS:
         RecordingServices services;
         TestSupport::dialogs().modalHandlers.enqueue(sheetAnswer(mapKind, type, qualityIndex, reveal));
         TestSupport::dialogs().fileAnswers.enqueue(page().absoluteFilePath());
-        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        MapExport::ShowExportWindow(canvas, &mWindow);
 
         QCOMPARE(TestSupport::dialogs().modalDialogs, QStringList(QStringLiteral("WNDExport")));
         QCOMPARE(TestSupport::dialogs().fileRequests.size(), 1);
@@ -296,7 +338,7 @@ private Q_SLOTS:
         TestSupport::fillWorkedExample(canvas);
         RecordingServices services;
         TestSupport::dialogs().modalHandlers.enqueue(sheetAnswer(0, 0, 2, true));
-        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        MapExport::ShowExportWindow(canvas, &mWindow);
         QCOMPARE(TestSupport::dialogs().fileRequests.size(), 1);
         QCOMPARE(QDir(mDir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(services.calls, QStringList({ QStringLiteral("hide"), QStringLiteral("show") }));
@@ -315,7 +357,7 @@ private Q_SLOTS:
             sheet.findChild<QPushButton*>(QStringLiteral("PBCancel"))->click();
             return sheet.result();
         });
-        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        MapExport::ShowExportWindow(canvas, &mWindow);
         QVERIFY(TestSupport::dialogs().fileRequests.isEmpty());
         QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), -1), 1);
     }
@@ -332,7 +374,7 @@ private Q_SLOTS:
         blocker.close();
         TestSupport::dialogs().modalHandlers.enqueue(sheetAnswer(0, 0, 2, true));
         TestSupport::dialogs().fileAnswers.enqueue(page().absoluteFilePath());
-        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        MapExport::ShowExportWindow(canvas, &mWindow);
         QCOMPARE(TestSupport::dialogs().messageTexts(),
             QStringList(Localization::kCantExport() + QStringLiteral("\n\n") + Localization::kCantWriteToFile()));
         QVERIFY(!page().exists());

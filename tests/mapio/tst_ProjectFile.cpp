@@ -67,12 +67,10 @@ QString messageShown()
 
 }
 
-class tst_ProjectFile : public QObject {
+class tst_ProjectFile : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void mapSavesAndReopensEqual()
     {
         CanvasTestWindow source;

@@ -24,7 +24,7 @@ public Q_SLOTS:
     }
 };
 
-class tst_FileManager : public QObject {
+class tst_FileManager : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mDir;
@@ -105,7 +105,6 @@ private Q_SLOTS:
         service.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
     }
 
-    void init() { TestSupport::installFakes(); }
 };
 
 PW_TEST_MAIN(tst_FileManager)

@@ -21,11 +21,9 @@ int grey(const QImage& image, int x, int y)
 
 }
 
-class tst_FSRulerStyle : public QObject {
+class tst_FSRulerStyle : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void pixelsFollowTheZoom_data()
     {
         QTest::addColumn<double>("scale");

@@ -30,11 +30,9 @@ bool sameColumn(const QImage& a, int ax, const QImage& b, int bx)
 
 }
 
-class tst_GraphicRuler : public QObject {
+class tst_GraphicRuler : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void construction()
     {
         GraphicRuler ruler(300, 16, 1);

@@ -6,7 +6,7 @@
 
 using namespace RulerTest;
 
-class tst_OrvelRuler : public QObject {
+class tst_OrvelRuler : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void setUp()

@@ -52,7 +52,7 @@ public:
 
 }
 
-class tst_RulerLabels : public QObject {
+class tst_RulerLabels : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void values_data()

@@ -26,7 +26,7 @@ template <typename LeftOut> Visits visits(int from, int to, int origin, int spac
 
 }
 
-class tst_RulerMarks : public QObject {
+class tst_RulerMarks : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void walk_data()

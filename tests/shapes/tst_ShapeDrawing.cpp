@@ -72,7 +72,7 @@ std::shared_ptr<Picture> solidPicture(int w, int h, const QColor& colour)
 
 Q_DECLARE_METATYPE(std::shared_ptr<sItem>)
 
-class tst_ShapeDrawing : public QObject {
+class tst_ShapeDrawing : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     // A quarter of the red fill over white: green and blue at 255 x (1 - 64/255).

@@ -9,7 +9,7 @@
 
 Q_DECLARE_METATYPE(std::shared_ptr<sItem>)
 
-class tst_ShapeMarkup : public QObject {
+class tst_ShapeMarkup : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void areaElement_data()

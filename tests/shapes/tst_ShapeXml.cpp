@@ -77,11 +77,9 @@ const QStringList kChildren { "Type", "Name", "id", "outAlt", "outMyURL", "outTi
 
 Q_DECLARE_METATYPE(std::shared_ptr<sItem>)
 
-class tst_ShapeXml : public QObject {
+class tst_ShapeXml : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void childrenWithoutPictures()
     {
         auto shape = TestSupport::newBox("RECT", 10, 20, 30, 40, 1.0);

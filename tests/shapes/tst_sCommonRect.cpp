@@ -26,11 +26,9 @@ QList<int> box(const sCommonRect& s)
 
 }
 
-class tst_sCommonRect : public QObject {
+class tst_sCommonRect : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void drawingOut_data()
     {
         QTest::addColumn<QString>("kind");

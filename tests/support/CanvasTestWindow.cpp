@@ -174,7 +174,7 @@ namespace TestSupport {
 
 void installCanvasApplication()
 {
-    CanvasApplication::install(std::make_unique<FakeCanvasApplication>());
+    Service<CanvasApplication>::install(std::make_unique<FakeCanvasApplication>());
 }
 
 void setBounds(sItem& shape, const QRect& bounds)

@@ -130,11 +130,9 @@ struct Bench {
 Q_DECLARE_METATYPE(FakeProvider::Fault)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
-class tst_UndoStack : public QObject {
+class tst_UndoStack : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void newStack_hasNothingAndIsUnchanged()
     {
         Bench b;
