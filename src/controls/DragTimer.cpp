@@ -1,40 +1,46 @@
 // The dwell timer of the tab strip's drag-hover switch.
 #include "controls/DragTimer.h"
 
-#include "controls/Tabs.h"
+#include "framework/Seams.h"
 
 DragTimer::DragTimer(QObject* parent)
     : QObject(parent)
+    , mTimer(Seams::timers().newSingleShot([this] { Action(); }, true))
 {
-    mTimer.setSingleShot(true);
-    mTimer.setTimerType(Qt::PreciseTimer);
-    connect(&mTimer, &QTimer::timeout, this, &DragTimer::Action);
 }
+
+DragTimer::~DragTimer() = default;
 
 void DragTimer::setMode(int32_t mode)
 {
     if (mode == 1) {
         if (mMode != 1)
-            mTimer.start();
+            mTimer->start(mPeriod);
         mMode = 1;
     } else {
-        mTimer.stop();
+        mTimer->stop();
         mMode = 0;
     }
 }
 
 void DragTimer::setPeriod(int32_t milliseconds)
 {
-    mTimer.setInterval(milliseconds);
+    mPeriod = milliseconds;
+    // Like a Qt timer, a running count starts over with the new period.
+    if (mTimer->isActive())
+        mTimer->start(mPeriod);
+}
+
+int32_t DragTimer::remainingTime() const
+{
+    return mTimer->remainingTime();
 }
 
 void DragTimer::Action()
 {
     mMode = 0;
-    // A tab removed from the strip while the timer ran is not selected: the strip would hand the host
-    // a tab it no longer shows.
-    if (!CurrentTab || !TabBar || !TabBar->TData().contains(CurrentTab))
-        return;
-    const std::shared_ptr<TabData> tab = CurrentTab;
-    TabBar->SelectTab(tab, true, true);
+    if (CurrentTab) {
+        const std::shared_ptr<TabData> tab = CurrentTab;
+        Q_EMIT Fired(tab);
+    }
 }

@@ -39,7 +39,6 @@ bool TabDragger::Dragging(int32_t message, const QPoint& globalPointer)
     } else if (CurrentTab == LastTab) {
         if (MyTimer->CurrentTab != CurrentTab)
             MyTimer->setMode(0);
-        MyTimer->TabBar = TabBar;
         MyTimer->CurrentTab = CurrentTab;
         MyTimer->setMode(1);
     } else {

@@ -481,6 +481,15 @@ void Tabs::OpenControl()
     mDragger->MyTimer = timer;
     timer->setMode(0);
     timer->setPeriod(1000);
+    connect(timer, &DragTimer::Fired, this, &Tabs::DragTimerFired);
     if (!mDragger->AttachWindow(this))
         Seams::dialogs().beep();
+}
+
+void Tabs::DragTimerFired(const std::shared_ptr<TabData>& tab)
+{
+    // A tab removed from the strip while the timer ran is not selected: the host would get a tab the
+    // strip no longer shows.
+    if (TData().contains(tab))
+        SelectTab(tab, true, true);
 }

@@ -125,6 +125,7 @@ private:
     void MouseExit();
     void OpenControl();
     void ExtendedMenuPressed(const QPoint& globalPos);
+    void DragTimerFired(const std::shared_ptr<TabData>& tab);
     static bool inPictureBox(const TabData& tab, int32_t index, int32_t x);
 
     QList<std::shared_ptr<TabData>> mTData;

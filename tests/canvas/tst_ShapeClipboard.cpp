@@ -12,16 +12,14 @@
 #include "support/TestMain.h"
 #include "undo/UndoableAction.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QRegularExpression>
 
 namespace {
 
-QClipboard& clipboard()
+FakeClipboard& clipboard()
 {
-    return *QGuiApplication::clipboard();
+    return TestSupport::clipboard();
 }
 
 // "Door" at (100, 50), 40 by 30 picture pixels, with texts, flags, a colour and a roll-over picture.
@@ -56,17 +54,10 @@ QRect bounds(const sItem& shape)
 
 }
 
-class tst_ShapeClipboard : public QObject {
+class tst_ShapeClipboard : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        clipboard().clear();
-    }
-    void cleanup() { clipboard().clear(); }
-
     void copyPutsTheMarkerAndTheShapeDocument()
     {
         CanvasTestWindow window;

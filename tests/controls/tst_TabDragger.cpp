@@ -14,7 +14,10 @@ using TestSupport::TabStripFixture;
 
 namespace {
 
-constexpr int kGenerous = 10000; // ms; the period is 1,000 and the sanitizers are slow
+void advance(int milliseconds)
+{
+    TestSupport::timers().advance(milliseconds);
+}
 
 void drag(QWidget* target, QEvent::Type type, int x, int y = 10)
 {
@@ -52,11 +55,9 @@ struct ShownStrip : TabStripFixture {
 
 }
 
-class tst_TabDragger : public QObject {
+class tst_TabDragger : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void stripSetsUpTheTracker()
     {
         ShownStrip f;
@@ -75,8 +76,10 @@ private Q_SLOTS:
         QSignalSpy spy(f.strip, &Tabs::TabAction);
         enter(f.strip, 170, 170);
         QCOMPARE(f.timer().Mode(), 1);
+        advance(999);
         QCOMPARE(spy.count(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kGenerous);
+        advance(1);
+        QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).value<std::shared_ptr<TabData>>(), f.strip->GetTab(2));
         QCOMPARE(f.strip->ActiveTabIndex(), 2);
         QCOMPARE(f.timer().Mode(), 0);
@@ -91,7 +94,8 @@ private Q_SLOTS:
         enter(f.strip, 90, 91);
         QCOMPARE(f.timer().Mode(), 1);
         const int atArming = f.timer().remainingTime();
-        QTRY_VERIFY_WITH_TIMEOUT(f.timer().remainingTime() < atArming - 100, kGenerous);
+        advance(101);
+        QVERIFY(f.timer().remainingTime() < atArming - 100);
         drag(f.strip, QEvent::DragMove, 95);
         drag(f.strip, QEvent::DragMove, 100);
         QVERIFY(f.timer().remainingTime() < atArming - 100);
@@ -128,7 +132,8 @@ private Q_SLOTS:
         drag(f.strip, QEvent::DragMove, 90, 0); // on the strip's top edge: outside
         drag(f.strip, QEvent::DragLeave, 0);
         QCOMPARE(f.timer().Mode(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kGenerous);
+        advance(1000);
+        QCOMPARE(spy.count(), 1);
         QCOMPARE(f.strip->ActiveTabIndex(), 1);
     }
 
@@ -139,7 +144,8 @@ private Q_SLOTS:
         f.timer().setPeriod(10);
         QSignalSpy spy(f.strip, &Tabs::TabAction);
         enter(f.strip, 10, 10);
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kGenerous);
+        advance(10);
+        QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).value<std::shared_ptr<TabData>>(), f.strip->GetTab(0));
     }
 
@@ -152,7 +158,8 @@ private Q_SLOTS:
         std::weak_ptr<TabData> removed = f.strip->GetTab(2);
         f.strip->RemoveTab(2);
         f.timer().setPeriod(10);
-        QTRY_COMPARE_WITH_TIMEOUT(f.timer().Mode(), 0, kGenerous);
+        advance(10);
+        QCOMPARE(f.timer().Mode(), 0);
         QCOMPARE(spy.count(), 0);
         QCOMPARE(f.strip->ActiveTabIndex(), 0);
         QVERIFY(!removed.expired()); // the timer still held it, so it was never freed under it
