@@ -103,8 +103,8 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.pBackPick = TestSupport::solidPicture(400, 300, Qt::white);
         canvas.SetName(QStringLiteral("m"));
-        canvas.shapes.push_back(box(QStringLiteral("RECT"), QStringLiteral("back"), QRect(0, 0, 20, 20)));
-        canvas.shapes.push_back(box(QStringLiteral("CIRC"), QStringLiteral("front"), QRect(40, 40, 20, 20)));
+        canvas.appendShape(box(QStringLiteral("RECT"), QStringLiteral("back"), QRect(0, 0, 20, 20)));
+        canvas.appendShape(box(QStringLiteral("CIRC"), QStringLiteral("front"), QRect(40, 40, 20, 20)));
         canvas.Zoom(2.0);
         const QStringList lines = canvas.outGetHTML().split(PageTemplate::kEndOfLine);
         QCOMPARE(lines.size(), 5);
@@ -127,7 +127,7 @@ private Q_SLOTS:
             auto shape = box(QStringLiteral("RECT"), QString(), QRect(i, i, 10, 10));
             shape->outMyURL = QStringLiteral("p%1.html?a=1&b=\"2\"").arg(i);
             shape->outAlt = QString(i, u'<');
-            canvas.shapes.push_back(shape);
+            canvas.appendShape(shape);
             expected << u'\t' + shape->GetShapeHTML();
         }
         expected << QStringLiteral("</map>");
@@ -184,7 +184,7 @@ private Q_SLOTS:
         canvas.pBackPick = TestSupport::solidPicture(333, 201, Qt::white);
         canvas.SetName(QStringLiteral("m"));
         auto shape = box(QStringLiteral("RECT"), QStringLiteral("R"), QRect(100, 40, 50, 30));
-        canvas.shapes.push_back(shape);
+        canvas.appendShape(shape);
         canvas.pZoom = 2.0; // the shape's values are content pixels at this zoom
         QList<std::shared_ptr<Picture>> pictures;
         QStringList lines;
@@ -232,7 +232,7 @@ private Q_SLOTS:
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.pBackPick = TestSupport::solidPicture(100, 100, Qt::white);
-        canvas.shapes.push_back(shape);
+        canvas.appendShape(shape);
         QList<std::shared_ptr<Picture>> pictures;
         QStringList lines;
         const QString css = canvas.outGetCSS(pictures, lines);
@@ -297,7 +297,7 @@ private Q_SLOTS:
         shape->outHighlightColorNormal = QColor(0x10, 0x20, 0x30);
         shape->outHighlightColorOver = QColor(0xFF, 0xFF, 0xFF);
         shape->outHighlightColorDown = QColor(0x0A, 0x0B, 0x0C);
-        canvas.shapes.push_back(shape);
+        canvas.appendShape(shape);
         QList<std::shared_ptr<Picture>> list;
         QStringList lines;
         const QString css = canvas.outGetCSS(list, lines);
@@ -330,7 +330,8 @@ private Q_SLOTS:
         first->outOpenInNewWindow = true;
         auto second = box(QStringLiteral("RECT"), QStringLiteral("home!"), QRect(20, 0, 10, 10));
         auto third = box(QStringLiteral("RECT"), QStringLiteral("\u65e5\u672c"), QRect(40, 0, 10, 10));
-        canvas.shapes = { first, second, third };
+        for (const auto& shape : { first, second, third })
+            canvas.appendShape(shape);
         QList<std::shared_ptr<Picture>> pictures;
         QStringList lines;
         const QString css = canvas.outGetCSS(pictures, lines);

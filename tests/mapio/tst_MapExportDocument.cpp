@@ -193,7 +193,7 @@ private Q_SLOTS:
         shape->outUseImages = true;
         shape->SetPictures(TestSupport::solidPicture(11, 11, Qt::red), TestSupport::solidPicture(12, 12, Qt::green),
             TestSupport::solidPicture(13, 13, Qt::blue));
-        canvas.shapes.push_back(shape);
+        canvas.appendShape(shape);
         for (int round = 0; round < 2; ++round)
             QVERIFY(MapExport::ExportCSS(canvas, page(), MapExport::kPicturePNG, 75, false));
         const QDir images(mDir->filePath(QStringLiteral("images")));
