@@ -7,6 +7,7 @@
 #include "framework/RuntimeException.h"
 #include "framework/Xml.h"
 #include "support/Fakes.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -47,18 +48,7 @@ class tst_Preferences : public TestSupport::TestCase {
         return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
             + QStringLiteral("/net.plotweave.Plotweave.xml");
     }
-    static QByteArray contents()
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static void writeFile(const QByteArray& bytes)
-    {
-        QDir().mkpath(QFileInfo(path()).absolutePath());
-        QFile file(path());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
+    static QByteArray contents() { return TestSupport::fileBytes(path()); }
     // Forget what is in memory and read the file again, as a new start does.
     static void restart()
     {
@@ -176,7 +166,7 @@ private Q_SLOTS:
     void damagedFile()
     {
         QFETCH(QByteArray, bytes);
-        writeFile(bytes);
+        QVERIFY(TestSupport::writeFile(path(), bytes));
         QString where;
         try {
             Xml::load(QString::fromUtf8(bytes));
@@ -211,7 +201,7 @@ private Q_SLOTS:
     void foreignDocument()
     {
         QFETCH(QByteArray, bytes);
-        writeFile(bytes);
+        QVERIFY(TestSupport::writeFile(path(), bytes));
         Preferences::Load();
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
         QCOMPARE(Preferences::StringValue(QStringLiteral("Shape_Color"), QStringLiteral("d")), QStringLiteral("d"));

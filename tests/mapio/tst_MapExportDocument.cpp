@@ -13,6 +13,7 @@
 #include "mapio/WNDExport.h"
 #include "platform/Trash.h"
 #include "support/Fakes.h"
+#include "support/Files.h"
 #include "support/PrivateHome.h"
 #include "support/Shapes.h"
 #include "support/SolidPicture.h"
@@ -97,18 +98,7 @@ struct RecordingServices {
     Q_DISABLE_COPY_MOVE(RecordingServices)
 };
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-std::shared_ptr<sCommonRect> rectangle(const QString& name, const QRect& r)
-{
-    auto shape = TestSupport::newBox(QStringLiteral("RECT"), r.x(), r.y(), r.width(), r.height());
-    shape->Name = name;
-    return shape;
-}
 
 // Answers the export sheet: map kind, picture type, quality index and reveal, then Next.
 std::function<int(QDialog&)> sheetAnswer(int mapKind, int type, int qualityIndex, bool reveal)
@@ -150,8 +140,8 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         TestSupport::fillWorkedExample(canvas);
         QVERIFY(MapExport::ExportHTML(canvas, page(), MapExport::kPictureJPEG, 75));
-        QCOMPARE(fileBytes(page().absoluteFilePath()),
-            fileBytes(QStringLiteral(PW_TEST_DATA_DIR "/mapio/simple_example.html")));
+        QCOMPARE(TestSupport::fileBytes(page().absoluteFilePath()),
+            TestSupport::fileBytes(QStringLiteral(PW_TEST_DATA_DIR "/mapio/simple_example.html")));
         const auto picture = Picture::OpenAsPicture(mDir->filePath(QStringLiteral("images/zuno_css_imagemap.jpg")));
         QVERIFY(picture);
         QCOMPARE(picture->Width(), 400);
@@ -167,7 +157,7 @@ private Q_SLOTS:
         QVERIFY(MapExport::ExportHTML(canvas, page(), MapExport::kPicturePNG, 25));
         QVERIFY(QFileInfo::exists(mDir->filePath(QStringLiteral("assets/zuno_css_imagemap.png"))));
         QVERIFY(!QFileInfo::exists(mDir->filePath(QStringLiteral("images"))));
-        QVERIFY(fileBytes(page().absoluteFilePath()).contains("<img src=\"assets/zuno_css_imagemap.png\""));
+        QVERIFY(TestSupport::fileBytes(page().absoluteFilePath()).contains("<img src=\"assets/zuno_css_imagemap.png\""));
     }
 
     void openedPageIsWrittenBackWithItsPictureName()
@@ -176,7 +166,7 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         TestSupport::fillWorkedExample(canvas);
         QVERIFY(MapExport::GetHTMLToExport(canvas, page(), QStringLiteral("my \"photo\".jpg")));
-        QVERIFY(fileBytes(page().absoluteFilePath()).contains("<img src=\"images/my &quot;photo&quot;.jpg\""));
+        QVERIFY(TestSupport::fileBytes(page().absoluteFilePath()).contains("<img src=\"images/my &quot;photo&quot;.jpg\""));
         QVERIFY(!QFileInfo::exists(mDir->filePath(QStringLiteral("images"))));
         QDir(mDir->path()).mkdir(QStringLiteral("folder.html"));
         QVERIFY(!MapExport::GetHTMLToExport(canvas, page(QStringLiteral("folder.html")), QStringLiteral("p.jpg")));
@@ -189,7 +179,7 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.pBackPick = TestSupport::solidPicture(100, 80, Qt::white);
         canvas.SetName(QStringLiteral("fx"));
-        auto shape = rectangle(QStringLiteral("Button"), QRect(10, 10, 30, 20));
+        auto shape = TestSupport::rectangle(QStringLiteral("Button"), QRect(10, 10, 30, 20));
         shape->outUseImages = true;
         shape->SetPictures(TestSupport::solidPicture(11, 11, Qt::red), TestSupport::solidPicture(12, 12, Qt::green),
             TestSupport::solidPicture(13, 13, Qt::blue));
@@ -204,7 +194,7 @@ private Q_SLOTS:
             QVERIFY(picture);
             QCOMPARE(picture->Width(), widths[k]);
         }
-        const QString text = QString::fromLatin1(fileBytes(page().absoluteFilePath()));
+        const QString text = QString::fromLatin1(TestSupport::fileBytes(page().absoluteFilePath()));
         QVERIFY(!text.contains(QStringLiteral("<image>")));
         QVERIFY(text.indexOf(QStringLiteral("url(images/zuno_css_imagemap0.png)"))
             < text.indexOf(QStringLiteral("url('images/zuno_css_imagemap1.png')")));
