@@ -57,6 +57,19 @@ private Q_SLOTS:
         QVERIFY(!tag.isVisible());
     }
 
+    void tagGoesAwayAfterTenSeconds()
+    {
+        HelpTagWindow tag;
+        tag.showTag(10, 10, QStringLiteral("Left: 3"));
+        TestSupport::timers().advance(9999);
+        QVERIFY(tag.isVisible());
+        tag.showTag(10, 10, QStringLiteral("Left: 4")); // a new tag counts afresh
+        TestSupport::timers().advance(9999);
+        QVERIFY(tag.isVisible());
+        TestSupport::timers().advance(1);
+        QVERIFY(!tag.isVisible());
+    }
+
     void qtServiceShowsTheWindow()
     {
         Service<HelpTagDisplay>::install(nullptr); // the platform's own service

@@ -2,7 +2,7 @@
 // gradient, marks and labels, selection band and border.
 #include "controls/rulers/FSPixels.h"
 #include "controls/rulers/GraphicRuler.h"
-#include "rulers/RulerTestSupport.h"
+#include "support/RulerTestSupport.h"
 #include "support/TestMain.h"
 
 #include <QGuiApplication>

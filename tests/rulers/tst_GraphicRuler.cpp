@@ -3,7 +3,7 @@
 #include "controls/rulers/FSPixels.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "framework/RuntimeException.h"
-#include "rulers/RulerTestSupport.h"
+#include "support/RulerTestSupport.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 

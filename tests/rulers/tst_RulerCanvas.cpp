@@ -4,7 +4,7 @@
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "framework/RuntimeException.h"
-#include "rulers/RulerTestSupport.h"
+#include "support/RulerTestSupport.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 

@@ -1,6 +1,6 @@
 // The mark walk (which indices are drawn, where, and that it always ends) and where the marks of each
 // side of a ruler fall.
-#include "rulers/RulerTestSupport.h"
+#include "support/RulerTestSupport.h"
 #include "support/TestMain.h"
 
 #include <limits>
