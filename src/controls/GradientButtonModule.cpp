@@ -1,6 +1,7 @@
 // The bar's button slices, read once from the resource folder beside the program.
 #include "controls/GradientButtonModule.h"
 
+#include "framework/Logging.h"
 #include "framework/Picture.h"
 #include "platform/MainBundle.h"
 
@@ -15,7 +16,7 @@ namespace {
         const QString path = MainBundle::namedResource(name, QString());
         std::shared_ptr<Picture> picture = path.isEmpty() ? nullptr : Picture::OpenAsPictureWithMask(path);
         if (!picture) {
-            qWarning("The resource %s could not be read.", qPrintable(name));
+            qCWarning(lcControls) << "The resource" << name << "could not be read.";
             picture = Picture::NewPicture(10, 10);
         }
         return picture ? picture->toImage() : QImage();

@@ -3,16 +3,12 @@
 
 #include "core/StringFunctions.h"
 #include "framework/Graphics.h"
+#include "framework/Logging.h"
 #include "framework/Numbers.h"
 #include "framework/RuntimeException.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QLoggingCategory>
-
-namespace {
-Q_LOGGING_CATEGORY(lcControls, "plotweave.controls")
-}
 
 TabData::TabData() = default;
 
