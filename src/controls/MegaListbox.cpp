@@ -16,7 +16,7 @@ void MegaListbox::openEvent()
     mLastClickColumn = -1;
     mLastClickRow = -1;
     LastRow = -1;
-    emit Open();
+    Q_EMIT Open();
 }
 
 // ---- option lists

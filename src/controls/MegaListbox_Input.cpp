@@ -34,10 +34,10 @@ QFont defaultFont()
 
 void MegaListbox::selectionChangeEvent()
 {
-    emit LastSelectedRow(LastRow);
+    Q_EMIT LastSelectedRow(LastRow);
     LastRow = ListIndex();
     if (!DontFireChange)
-        emit Change();
+        Q_EMIT Change();
 }
 
 // ---- pointer tracking
@@ -52,18 +52,18 @@ void MegaListbox::pointerExitEvent()
 {
     curRow = -1;
     curCol = -1;
-    emit CellMouseOut();
+    Q_EMIT CellMouseOut();
 }
 
 void MegaListbox::leaveCell()
 {
     if (WasInColumn)
-        emit CellMouseExit(curRow, curCol);
+        Q_EMIT CellMouseExit(curRow, curCol);
 }
 
 void MegaListbox::pointerMoveEvent(int x, int y)
 {
-    emit MouseMove(x, y);
+    Q_EMIT MouseMove(x, y);
     curRow = RowFromXY(x, y);
     curCol = ColumnFromXY(x, y);
     if (verticalBarShown() && x >= width() - 16)
@@ -73,7 +73,7 @@ void MegaListbox::pointerMoveEvent(int x, int y)
         return;
     }
     if (curRow >= 0 && curCol >= 0)
-        emit CellMouseOver(curRow, curCol);
+        Q_EMIT CellMouseOver(curRow, curCol);
     if (HasHeading() && y < 16) {
         leaveCell();
         return;
@@ -97,7 +97,7 @@ void MegaListbox::pointerMoveEvent(int x, int y)
         leaveCell();
         return;
     }
-    emit CellMouseOver(curRow, curCol);
+    Q_EMIT CellMouseOver(curRow, curCol);
     if (ShowHelpTag) {
         const QString text = Cell(row, col);
         if (ColumnWidthActual(col) < ControlFont::textWidth(defaultFont(), text)) {
@@ -106,7 +106,7 @@ void MegaListbox::pointerMoveEvent(int x, int y)
         }
     }
     if (curRow != row || curCol != col) {
-        emit CellMouseEnter(row, col);
+        Q_EMIT CellMouseEnter(row, col);
         curRow = row;
         curCol = col;
     }
@@ -116,7 +116,7 @@ void MegaListbox::pointerMoveEvent(int x, int y)
 
 void MegaListbox::cellActionEvent(int row, int column)
 {
-    emit CellAction(row, column);
+    Q_EMIT CellAction(row, column);
 }
 
 int MegaListbox::DoubleClickTime() const
@@ -161,7 +161,7 @@ void MegaListbox::DisplayOptionsMenu(int row, int column)
     const QString text = options->Options.at(index);
     setCell(row, column, text);
     InvalidateCell(row, column);
-    emit CellOptionChange(row, column, text, index);
+    Q_EMIT CellOptionChange(row, column, text, index);
 }
 
 // ---- presses and cell buttons
@@ -183,9 +183,9 @@ void MegaListbox::mouseUpEvent(int x, int y)
     const int row = GetRowFromY(y);
     if (row < ListCount() && std::abs(x - LastClickX) < 6 && std::abs(y - LastClickY) < 6) {
         if (std::shared_ptr<cListButton> button = InButton(x, y))
-            emit ListButtonAction(button, row);
+            Q_EMIT ListButtonAction(button, row);
     }
-    emit MouseUp(x, y);
+    Q_EMIT MouseUp(x, y);
 }
 
 std::shared_ptr<cListButton> MegaListbox::InButton(int x, int y) const
@@ -232,7 +232,7 @@ void MegaListbox::enableMenuItemsEvent()
 {
     if (QAction* selectAll = editSelectAllItem())
         selectAll->setEnabled(SelectionType() == 1);
-    emit EnableMenuItems();
+    Q_EMIT EnableMenuItems();
 }
 
 bool MegaListbox::_EditSelectAll_Action()

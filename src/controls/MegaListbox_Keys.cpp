@@ -110,7 +110,7 @@ bool MegaListbox::dragOverListEvent(int, int y, const QMimeData* item, Qt::DropA
         setScrollPosition(ScrollPosition() + y - (height() - h));
     else if (y < 16)
         setScrollPosition(ScrollPosition() - (16 - y));
-    emit DraggingOverRow(row);
+    Q_EMIT DraggingOverRow(row);
     InvalidateCell(row, -1);
     dragOverRow = row;
     return false;
@@ -128,7 +128,7 @@ void MegaListbox::dropObjectEvent(const QMimeData* item, Qt::DropAction)
 {
     const int items = item && item->hasUrls() ? std::max<int>(1, int(item->urls().size())) : 1;
     for (int index = 0; index < items; ++index)
-        emit DroppedOnRow(droppedOnRow, item, index);
+        Q_EMIT DroppedOnRow(droppedOnRow, item, index);
     droppedOnRow = -1;
     dragOverRow = -1;
 }

@@ -84,7 +84,7 @@ bool MegaListbox::cellBackgroundPaintEvent(QPainter& g, int row, int column)
 {
     const int width = g.window().width();
     const int height = g.window().height();
-    emit PreBackGroundPaint(g, row, column);
+    Q_EMIT PreBackGroundPaint(g, row, column);
     if (UseAlternateRows)
         g.fillRect(0, 0, width, height, row % 2 == 0 ? EvenColor : OddColor);
 
