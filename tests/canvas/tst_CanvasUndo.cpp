@@ -36,13 +36,13 @@ void recordMove(DrawingCanvas& canvas, const std::shared_ptr<sItem>& shape, cons
 
 QString undoText(CanvasTestWindow& window)
 {
-    window.undoStack.HasUndo();
+    window.undoWindow.refreshMenuEnabling(); // as before the Edit menu shows
     return window.undoWindow.undoText;
 }
 
 QString redoText(CanvasTestWindow& window)
 {
-    window.undoStack.HasRedo();
+    window.undoWindow.refreshMenuEnabling();
     return window.undoWindow.redoText;
 }
 

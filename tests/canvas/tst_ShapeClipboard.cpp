@@ -126,6 +126,7 @@ private Q_SLOTS:
             QStringList({ "ShapeUpdated(Door,2)", "SelectionChanged(Door,2)" }));
         QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Create HotSpot" });
         QVERIFY(window.undoStack.HasUndo());
+        window.undoWindow.refreshMenuEnabling(); // as before the Edit menu shows
         QCOMPARE(window.undoWindow.undoText, QStringLiteral("Undo Create HotSpot"));
 
         // A second paste lands on the first: both are 20 picture pixels from the copied shape.

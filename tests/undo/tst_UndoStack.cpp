@@ -138,6 +138,7 @@ private Q_SLOTS:
         Bench b;
         QVERIFY(!b.stack.HasUndo());
         QVERIFY(!b.stack.HasRedo());
+        b.window.refreshMenuEnabling(); // as before the Edit menu shows
         QCOMPARE(b.window.undoText, QStringLiteral("Can't Undo"));
         QCOMPARE(b.window.redoText, QStringLiteral("Can't Redo"));
         QVERIFY(!b.stack.HasChanged());
