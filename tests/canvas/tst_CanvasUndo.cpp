@@ -2,6 +2,7 @@
 // back and redone, the Edit menu's texts on the way, and actions whose shape has left the list.
 #include "canvas/DrawingCanvas.h"
 #include "framework/Picture.h"
+#include "framework/RuntimeException.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
 #include "support/Shapes.h"
@@ -14,6 +15,7 @@
 #include "undo/ShapePropertiesUpdated.h"
 #include "undo/ShapeRemovedAction.h"
 #include "undo/ShapeRenamed.h"
+#include "undo/UndoableAction.h"
 
 namespace {
 
@@ -279,6 +281,20 @@ private Q_SLOTS:
         QCOMPARE(listed->Name, QStringLiteral("Listed"));
         QCOMPARE(bounds(*listed), QRect(0, 0, 10, 10));
         QCOMPARE(canvas.GetSelectedShape(), std::shared_ptr<sItem>(listed));
+    }
+
+    void unknownActionKindFailsLoudly()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        canvas.appendShape(rectangle("Listed", QRect(0, 0, 10, 10)));
+        window.events.clear();
+        auto stranger = std::make_shared<UndoableAction>(&canvas);
+        window.undoStack.Record(stranger, "Stranger");
+        QVERIFY_THROWS_EXCEPTION(TypeMismatchException, window.undoStack.Undo());
+        QVERIFY(!window.undoStack.undoing());
+        QCOMPARE(window.undoStack.index(), 0);
+        QCOMPARE(canvas.shapes.size(), size_t(1));
     }
 
     void moveOfTheCropRectangleBeepsBothWays()
