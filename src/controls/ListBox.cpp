@@ -1,5 +1,5 @@
-// The list box over QTreeWidget: row and column bookkeeping, the fixed heading, the cell delegate and the
-// translation of Qt's events into the list's hooks.
+// The list box over QTreeWidget: row and column bookkeeping, the fixed heading, the cell delegate and
+// painting; ListBox_Events.cpp turns Qt's events into the list's hooks.
 #include "controls/ListBox.h"
 
 #include "controls/ControlFont.h"

@@ -101,7 +101,7 @@ bool MegaListbox::cellBackgroundPaintEvent(QPainter& g, int row, int column)
     if (CellBackgroundPaint && CellBackgroundPaint(g, row, column))
         return true;
     if (dragOverRow == row) {
-        // The frame's pen hangs inside the outline, as the 3-pixel pen of the original did.
+        // The drop frame is a 3-pixel pen hanging inside the row's outline.
         QPen pen(Qt::black, 3);
         pen.setJoinStyle(Qt::MiterJoin);
         g.setPen(pen);

@@ -474,7 +474,7 @@ QFont Graphics::font() const
     QFont f = (small || mTextFont.isEmpty() || mTextFont.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
         ? QGuiApplication::font()
         : QFont(mTextFont);
-    // "smallSystem" is the application's font at the small size (11 against 13 on the original system).
+    // "smallSystem" is the application's font at the small size: 11 where the normal size is 13.
     if (small && mTextSize <= 0)
         f.setPointSizeF(f.pointSizeF() * 11.0 / 13.0);
     if (mTextSize > 0)
