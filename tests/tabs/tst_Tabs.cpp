@@ -1,6 +1,6 @@
 // The tab strip: its tab list and selection, its drawing, and its mouse handling with the overflow menu.
-#include "controls/TabData.h"
-#include "controls/Tabs.h"
+#include "controls/tabs/TabData.h"
+#include "controls/tabs/Tabs.h"
 #include "framework/Graphics.h"
 #include "framework/RuntimeException.h"
 #include "support/Fakes.h"

@@ -1,8 +1,8 @@
 // The extended list box's model: opening, rows, columns, check boxes, option lists and cell buttons.
-#include "controls/MegaListbox.h"
+#include "controls/listbox/MegaListbox.h"
 
-#include "controls/MegaListOptions.h"
-#include "controls/MegaListPopup.h"
+#include "controls/listbox/MegaListOptions.h"
+#include "controls/listbox/MegaListPopup.h"
 
 MegaListbox::MegaListbox(QWidget* parent)
     : ListBox(parent)

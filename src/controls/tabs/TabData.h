@@ -3,7 +3,7 @@
 // which it builds itself and keeps until the strip asks for a fresh one.
 #pragma once
 
-#include "controls/TabPicture.h"
+#include "controls/tabs/TabPicture.h"
 #include "framework/Picture.h"
 
 #include <QHash>

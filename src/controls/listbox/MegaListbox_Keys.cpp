@@ -1,6 +1,6 @@
 // The extended list box's keys (arrows on hierarchical rows, type-ahead selection) and its drag feedback
 // (the row under a drag, scrolling near the edges, one report per dropped item).
-#include "controls/MegaListbox.h"
+#include "controls/listbox/MegaListbox.h"
 #include "framework/KeyText.h"
 #include "framework/Seams.h"
 

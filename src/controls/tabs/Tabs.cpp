@@ -1,8 +1,8 @@
 // The tab strip: its tab list and selection, its drawing, and its mouse handling with the overflow menu.
-#include "controls/Tabs.h"
+#include "controls/tabs/Tabs.h"
 
-#include "controls/DragTimer.h"
-#include "controls/TabDragger.h"
+#include "controls/tabs/DragTimer.h"
+#include "controls/tabs/TabDragger.h"
 #include "framework/ControlOpen.h"
 #include "framework/Graphics.h"
 #include "framework/MouseClick.h"

@@ -1,6 +1,6 @@
 // The list box over QTreeWidget: row and column bookkeeping, the fixed heading, the cell delegate and
 // painting; ListBox_Events.cpp turns Qt's events into the list's hooks.
-#include "controls/ListBox.h"
+#include "controls/listbox/ListBox.h"
 
 #include "controls/ControlFont.h"
 

@@ -2,9 +2,9 @@
 // and double clicks, option menus, cell buttons, focus and the Select All command.
 #include "controls/ControlFont.h"
 #include "controls/HelpTags.h"
-#include "controls/MegaListOptions.h"
-#include "controls/MegaListPopup.h"
-#include "controls/MegaListbox.h"
+#include "controls/listbox/MegaListOptions.h"
+#include "controls/listbox/MegaListPopup.h"
+#include "controls/listbox/MegaListbox.h"
 #include "framework/Seams.h"
 
 #include <QAction>

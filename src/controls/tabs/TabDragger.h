@@ -2,7 +2,7 @@
 // that resting a drag over a tab brings its page forward before the drop.
 #pragma once
 
-#include "controls/TabData.h"
+#include "controls/tabs/TabData.h"
 
 #include <QObject>
 #include <QPoint>

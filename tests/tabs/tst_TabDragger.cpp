@@ -1,7 +1,7 @@
 // The tab strip's drag-hover switch: a drag resting over a tab selects it after the dwell period.
-#include "controls/DragTimer.h"
-#include "controls/TabDragger.h"
-#include "controls/Tabs.h"
+#include "controls/tabs/DragTimer.h"
+#include "controls/tabs/TabDragger.h"
+#include "controls/tabs/Tabs.h"
 #include "support/Fakes.h"
 #include "support/TabStripFixture.h"
 #include "support/TestMain.h"

@@ -1,6 +1,6 @@
 // The list box's side of Qt's events: opening, mouse, keys, focus and drags turned into the list's hooks,
 // in list coordinates (heading included).
-#include "controls/ListBox.h"
+#include "controls/listbox/ListBox.h"
 
 #include "framework/ControlOpen.h"
 #include "framework/KeyText.h"

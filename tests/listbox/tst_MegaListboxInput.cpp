@@ -1,9 +1,9 @@
 // The extended list box's input: selection changes, cell buttons, clicks and double clicks on the scripted
 // clock, option menus, pointer tracking, menu enabling, keys with type-ahead, and drag feedback.
 #include "controls/ControlFont.h"
-#include "controls/MegaListOptions.h"
-#include "controls/MegaListPopup.h"
-#include "controls/MegaListbox.h"
+#include "controls/listbox/MegaListOptions.h"
+#include "controls/listbox/MegaListPopup.h"
+#include "controls/listbox/MegaListbox.h"
 #include "framework/KeyText.h"
 #include "support/Fakes.h"
 #include "support/MegaListFixture.h"

@@ -2,7 +2,7 @@
 // the tab it was armed for, which the strip selects as a click would.
 #pragma once
 
-#include "controls/TabData.h"
+#include "controls/tabs/TabData.h"
 
 #include <QObject>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The drag-hover tracker of the tab strip. Qt delivers drag moves to the strip only while the pointer
 // moves, so the timer is armed from the second message over the same tab and then left counting.
-#include "controls/TabDragger.h"
+#include "controls/tabs/TabDragger.h"
 
-#include "controls/DragTimer.h"
-#include "controls/Tabs.h"
+#include "controls/tabs/DragTimer.h"
+#include "controls/tabs/Tabs.h"
 
 #include <QDragMoveEvent>
 

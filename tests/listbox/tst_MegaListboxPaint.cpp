@@ -1,8 +1,8 @@
 // The extended list box's painting: alternating rows past the last row, the selection gradient with and
 // without the focus, the cell-button pills, the drag-over frame, option arrows and the host's paint hooks.
 #include "controls/ControlFont.h"
-#include "controls/MegaListOptions.h"
-#include "controls/MegaListbox.h"
+#include "controls/listbox/MegaListOptions.h"
+#include "controls/listbox/MegaListbox.h"
 #include "support/MegaListFixture.h"
 #include "support/TestMain.h"
 

@@ -1,5 +1,5 @@
 // One tab of the tab strip and the finished picture it builds of itself.
-#include "controls/TabData.h"
+#include "controls/tabs/TabData.h"
 
 #include "core/StringFunctions.h"
 #include "framework/Graphics.h"

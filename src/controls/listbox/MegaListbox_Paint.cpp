@@ -1,7 +1,7 @@
 // The extended list box's painting: alternating rows, the selection gradient, the cell buttons, the
 // drag-over frame and the option arrows, around the host's own paint events.
 #include "controls/ControlFont.h"
-#include "controls/MegaListbox.h"
+#include "controls/listbox/MegaListbox.h"
 #include "framework/Numbers.h"
 
 #include <QFontMetricsF>

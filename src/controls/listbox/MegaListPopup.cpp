@@ -1,7 +1,7 @@
 // The option menu, through the dialog seam's pop-up menu.
-#include "controls/MegaListPopup.h"
+#include "controls/listbox/MegaListPopup.h"
 
-#include "controls/MegaListOptions.h"
+#include "controls/listbox/MegaListOptions.h"
 #include "framework/Seams.h"
 
 MegaListPopup::~MegaListPopup() = default;

@@ -3,8 +3,8 @@
 // switch that brings a tab forward while a drag rests over it.
 #pragma once
 
-#include "controls/TabData.h"
-#include "controls/TabPicture.h"
+#include "controls/tabs/TabData.h"
+#include "controls/tabs/TabPicture.h"
 #include "framework/Picture.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 // The extended list box's model (rows, selection keeping, columns, check boxes, option lists, row height)
 // and its XML export.
-#include "controls/MegaListOptions.h"
-#include "controls/MegaListbox.h"
+#include "controls/listbox/MegaListOptions.h"
+#include "controls/listbox/MegaListbox.h"
 #include "support/Fakes.h"
 #include "support/MegaListFixture.h"
 #include "support/TestMain.h"

@@ -1,6 +1,6 @@
 // The tab record: options by name, the finished picture (button, custom pictures, caption placement and
 // shortening) and its cache.
-#include "controls/TabData.h"
+#include "controls/tabs/TabData.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "framework/RuntimeException.h"

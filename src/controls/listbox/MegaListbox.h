@@ -4,8 +4,8 @@
 // and one std::function each for those the host answers (unset counts as false, or the empty text).
 #pragma once
 
-#include "controls/ListBox.h"
-#include "controls/cListButton.h"
+#include "controls/listbox/ListBox.h"
+#include "controls/listbox/cListButton.h"
 
 #include <QColor>
 #include <QDomDocument>

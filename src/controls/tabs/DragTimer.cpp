@@ -1,5 +1,5 @@
 // The dwell timer of the tab strip's drag-hover switch.
-#include "controls/DragTimer.h"
+#include "controls/tabs/DragTimer.h"
 
 #include "framework/Seams.h"
 

@@ -1,6 +1,6 @@
 // The extended list box's contents as an XML document: a "results" root, one "HEADER" per column and
 // one "RESULT" per row with an element per column named after the heading.
-#include "controls/MegaListbox.h"
+#include "controls/listbox/MegaListbox.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 #include "framework/Xml.h"
