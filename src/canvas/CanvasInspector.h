@@ -26,5 +26,4 @@ public:
     static constexpr int32_t kMapTab = 0;
     static constexpr int32_t kEffectsTab = 1;
     static constexpr int32_t kBehaviorTab = 2;
-
 };

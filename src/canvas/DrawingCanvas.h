@@ -133,8 +133,7 @@ public:
     // other code (after the selection was cleared).
     // The object under a canvas point: the last guide hit (hidden or not), else the topmost shape; null.
     std::shared_ptr<sItem> InShape(int32_t x, int32_t y) const;
-    std::shared_ptr<sItem> CreateNewShape(const QString& code, int32_t x, int32_t y, bool defaultSize,
-        bool detached);
+    std::shared_ptr<sItem> CreateNewShape(const QString& code, int32_t x, int32_t y, bool defaultSize, bool detached);
 
     // ---- Recorded shape-list edits (DrawingCanvas_Edits.cpp) ----
 

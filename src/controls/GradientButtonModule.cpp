@@ -5,7 +5,6 @@
 #include "framework/Picture.h"
 #include "platform/MainBundle.h"
 
-
 namespace GradientButtonModule {
 
 namespace {

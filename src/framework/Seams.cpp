@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
-#include <QCursor>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -45,7 +45,10 @@ void refuseInTests(const char* what)
         qFatal("A test opened a real %s; answer it through the test fakes instead.", what);
 }
 
-QString joinFilters(const QStringList& filters) { return filters.join(QStringLiteral(";;")); }
+QString joinFilters(const QStringList& filters)
+{
+    return filters.join(QStringLiteral(";;"));
+}
 
 class QtDialogs final : public Dialogs {
 public:
@@ -55,12 +58,12 @@ public:
         QMessageBox box(request.parent);
         box.setText(request.message);
         box.setInformativeText(request.explanation);
-        box.setIcon(request.icon == MessageRequest::Stop ? QMessageBox::Critical
+        box.setIcon(request.icon == MessageRequest::Stop  ? QMessageBox::Critical
                 : request.icon == MessageRequest::Caution ? QMessageBox::Warning
                                                           : QMessageBox::Information);
         QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
-        QPushButton* cancel = request.cancelVisible ? box.addButton(request.cancelCaption, QMessageBox::RejectRole)
-                                                    : nullptr;
+        QPushButton* cancel
+            = request.cancelVisible ? box.addButton(request.cancelCaption, QMessageBox::RejectRole) : nullptr;
         QPushButton* alternate = request.alternateVisible
             ? box.addButton(request.alternateCaption, QMessageBox::DestructiveRole)
             : nullptr;
@@ -78,8 +81,8 @@ public:
     QString chooseOpenFile(const FileRequest& request) override
     {
         refuseInTests("open dialog");
-        return QFileDialog::getOpenFileName(request.parent, request.title, request.initialFolder,
-                                            joinFilters(request.filters));
+        return QFileDialog::getOpenFileName(
+            request.parent, request.title, request.initialFolder, joinFilters(request.filters));
     }
 
     QString chooseSaveFile(const FileRequest& request) override
@@ -229,11 +232,35 @@ public:
 
 }
 
-std::unique_ptr<Dialogs> Dialogs::makeDefault() { return std::make_unique<QtDialogs>(); }
-std::unique_ptr<HelpTagDisplay> HelpTagDisplay::makeDefault() { return std::make_unique<QtHelpTags>(); }
-std::unique_ptr<InputState> InputState::makeDefault() { return std::make_unique<QtInput>(); }
-std::unique_ptr<Clock> Clock::makeDefault() { return std::make_unique<QtClock>(); }
-std::unique_ptr<Desktop> Desktop::makeDefault() { return std::make_unique<QtDesktop>(); }
-std::unique_ptr<Clipboard> Clipboard::makeDefault() { return std::make_unique<QtClipboard>(); }
-std::unique_ptr<Timers> Timers::makeDefault() { return std::make_unique<QtTimers>(); }
-std::unique_ptr<RandomNumbers> RandomNumbers::makeDefault() { return std::make_unique<SystemRandomNumbers>(); }
+std::unique_ptr<Dialogs> Dialogs::makeDefault()
+{
+    return std::make_unique<QtDialogs>();
+}
+std::unique_ptr<HelpTagDisplay> HelpTagDisplay::makeDefault()
+{
+    return std::make_unique<QtHelpTags>();
+}
+std::unique_ptr<InputState> InputState::makeDefault()
+{
+    return std::make_unique<QtInput>();
+}
+std::unique_ptr<Clock> Clock::makeDefault()
+{
+    return std::make_unique<QtClock>();
+}
+std::unique_ptr<Desktop> Desktop::makeDefault()
+{
+    return std::make_unique<QtDesktop>();
+}
+std::unique_ptr<Clipboard> Clipboard::makeDefault()
+{
+    return std::make_unique<QtClipboard>();
+}
+std::unique_ptr<Timers> Timers::makeDefault()
+{
+    return std::make_unique<QtTimers>();
+}
+std::unique_ptr<RandomNumbers> RandomNumbers::makeDefault()
+{
+    return std::make_unique<SystemRandomNumbers>();
+}

@@ -159,12 +159,36 @@ public:
 };
 
 namespace Seams {
-inline Dialogs& dialogs() { return Service<Dialogs>::get(); }
-inline HelpTagDisplay& helpTags() { return Service<HelpTagDisplay>::get(); }
-inline InputState& input() { return Service<InputState>::get(); }
-inline Clock& clock() { return Service<Clock>::get(); }
-inline Desktop& desktop() { return Service<Desktop>::get(); }
-inline Clipboard& clipboard() { return Service<Clipboard>::get(); }
-inline Timers& timers() { return Service<Timers>::get(); }
-inline RandomNumbers& random() { return Service<RandomNumbers>::get(); }
+inline Dialogs& dialogs()
+{
+    return Service<Dialogs>::get();
+}
+inline HelpTagDisplay& helpTags()
+{
+    return Service<HelpTagDisplay>::get();
+}
+inline InputState& input()
+{
+    return Service<InputState>::get();
+}
+inline Clock& clock()
+{
+    return Service<Clock>::get();
+}
+inline Desktop& desktop()
+{
+    return Service<Desktop>::get();
+}
+inline Clipboard& clipboard()
+{
+    return Service<Clipboard>::get();
+}
+inline Timers& timers()
+{
+    return Service<Timers>::get();
+}
+inline RandomNumbers& random()
+{
+    return Service<RandomNumbers>::get();
+}
 }

@@ -13,8 +13,8 @@
 #include "mapio/FloatingWindows.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,16 +83,20 @@ WNDExport::WNDExport(QWidget* documentWindow)
     , MyParent(documentWindow)
 {
     setObjectName(QStringLiteral("WNDExport"));
-    setWindowTitle(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.Title"), QStringLiteral("Export Image Map")));
+    setWindowTitle(LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "WNDExport.Title"), QStringLiteral("Export Image Map")));
     setWindowModality(Qt::WindowModal);
     setFixedSize(488, 278);
     setSizeGripEnabled(false);
 
-    GroupBox1 = new QGroupBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.GroupBox1"), QStringLiteral("Output Settings")), this);
+    GroupBox1 = new QGroupBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.GroupBox1"),
+                                  QStringLiteral("Output Settings")),
+        this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(27, 54, 441, 165);
 
-    PBNext = new QPushButton(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.PBNext"), QStringLiteral("Next...")), this);
+    PBNext = new QPushButton(
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.PBNext"), QStringLiteral("Next...")), this);
     PBNext->setObjectName(QStringLiteral("PBNext"));
     PBNext->setGeometry(388, 237, 80, 20);
     PBNext->setDefault(true);
@@ -101,18 +105,25 @@ WNDExport::WNDExport(QWidget* documentWindow)
     PBCancel->setGeometry(296, 237, 80, 20);
 
     popSaveAs = newPopup(GroupBox1, QStringLiteral("popSaveAs"),
-        { LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popSaveAs.Simple"), QStringLiteral("Simple Image Map (HTML)")),
-            LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popSaveAs.Effects"), QStringLiteral("Effects Image Map (HTML/CSS)")) },
+        { LocalizedStrings::lookup(
+              QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popSaveAs.Simple"), QStringLiteral("Simple Image Map (HTML)")),
+            LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popSaveAs.Effects"),
+                QStringLiteral("Effects Image Map (HTML/CSS)")) },
         inGroup(132, 93, 319, 20));
-    StaticText1 = newLabel(this, QStringLiteral("StaticText1"), LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText1"), QStringLiteral("Select the format for your Image Map:")),
+    StaticText1 = newLabel(this, QStringLiteral("StaticText1"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText1"),
+            QStringLiteral("Select the format for your Image Map:")),
         { 80, 14, 441, 32 });
-    StaticText2 = newLabel(GroupBox1, QStringLiteral("StaticText2"), LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText2"), QStringLiteral("Save As:")),
+    StaticText2 = newLabel(GroupBox1, QStringLiteral("StaticText2"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText2"), QStringLiteral("Save As:")),
         inGroup(35, 94, 85, 20), Qt::AlignRight | Qt::AlignVCenter);
-    StaticText3 = newLabel(GroupBox1, QStringLiteral("StaticText3"), LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText3"), QStringLiteral("Format:")),
+    StaticText3 = newLabel(GroupBox1, QStringLiteral("StaticText3"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText3"), QStringLiteral("Format:")),
         inGroup(35, 170, 86, 20), Qt::AlignRight | Qt::AlignVCenter);
     popImageType = newPopup(GroupBox1, QStringLiteral("popImageType"),
         { QStringLiteral("JPEG"), QStringLiteral("PNG") }, inGroup(132, 169, 83, 20));
-    LblQuality = newLabel(GroupBox1, QStringLiteral("LblQuality"), LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.LblQuality"), QStringLiteral("Quality:")),
+    LblQuality = newLabel(GroupBox1, QStringLiteral("LblQuality"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.LblQuality"), QStringLiteral("Quality:")),
         inGroup(227, 170, 62, 20), Qt::AlignRight | Qt::AlignVCenter);
 
     // The slider, its number field and their captions lie below the sheet's bottom edge, out of sight;
@@ -125,17 +136,24 @@ WNDExport::WNDExport(QWidget* documentWindow)
     SldQuality->setSingleStep(1);
     SldQuality->setPageStep(20);
     SldQuality->setTracking(false);
-    StaticText5 = newLabel(this, QStringLiteral("StaticText5"), LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText5"), QStringLiteral("small file")), { 258, 312, 50, 20 });
+    StaticText5 = newLabel(this, QStringLiteral("StaticText5"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText5"), QStringLiteral("small file")),
+        { 258, 312, 50, 20 });
     setTextSize(StaticText5, 10);
-    StaticText6 = newLabel(this, QStringLiteral("StaticText6"), LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText6"), QStringLiteral("large file")), { 385, 312, 50, 20 },
-        Qt::AlignRight | Qt::AlignVCenter);
+    StaticText6 = newLabel(this, QStringLiteral("StaticText6"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText6"), QStringLiteral("large file")),
+        { 385, 312, 50, 20 }, Qt::AlignRight | Qt::AlignVCenter);
     setTextSize(StaticText6, 10);
 
     popQuality = newPopup(GroupBox1, QStringLiteral("popQuality"),
-        { LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popQuality.Low"), QStringLiteral("Low (Small File Size)")),
-            LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popQuality.Medium"), QStringLiteral("Medium")),
-            LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popQuality.High"), QStringLiteral("High")),
-            LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popQuality.Maximum"), QStringLiteral("Maximum (Large File Size)")) },
+        { LocalizedStrings::lookup(
+              QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popQuality.Low"), QStringLiteral("Low (Small File Size)")),
+            LocalizedStrings::lookup(
+                QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popQuality.Medium"), QStringLiteral("Medium")),
+            LocalizedStrings::lookup(
+                QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popQuality.High"), QStringLiteral("High")),
+            LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popQuality.Maximum"),
+                QStringLiteral("Maximum (Large File Size)")) },
         inGroup(298, 169, 153, 20));
     popQuality->setCurrentIndex(kDefaultQualityIndex);
 
@@ -152,7 +170,9 @@ WNDExport::WNDExport(QWidget* documentWindow)
     txtError->setWordWrap(true);
     setTextSize(txtError, 10);
 
-    chkReveal = new QCheckBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.chkReveal"), QStringLiteral("Reveal In Finder After Export")), this);
+    chkReveal = new QCheckBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.chkReveal"),
+                                  QStringLiteral("Reveal In Finder After Export")),
+        this);
     chkReveal->setObjectName(QStringLiteral("chkReveal"));
     chkReveal->setGeometry(27, 238, 247, 20);
     chkReveal->setChecked(true);

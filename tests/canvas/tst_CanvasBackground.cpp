@@ -54,10 +54,7 @@ class tst_CanvasBackground : public TestSupport::TestCase {
     QTemporaryDir mDir;
 
 protected:
-    void initTest() override
-    {
-        TestSupport::installCanvasApplication();
-    }
+    void initTest() override { TestSupport::installCanvasApplication(); }
 
 private Q_SLOTS:
     void chosenPngKeepsItsTransparency()

@@ -85,10 +85,7 @@ class tst_CanvasContextMenu : public TestSupport::TestCase {
     Q_OBJECT
 
 protected:
-    void initTest() override
-    {
-        TestSupport::installCanvasApplication();
-    }
+    void initTest() override { TestSupport::installCanvasApplication(); }
 
 private Q_SLOTS:
     void itemsForWhatLiesUnderThePointer_data()

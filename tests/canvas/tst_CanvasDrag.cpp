@@ -32,10 +32,7 @@ class tst_CanvasDrag : public TestSupport::TestCase {
     Q_OBJECT
 
 protected:
-    void initTest() override
-    {
-        TestSupport::installCanvasApplication();
-    }
+    void initTest() override { TestSupport::installCanvasApplication(); }
 
 private Q_SLOTS:
     // The canvas is 400 by 300.

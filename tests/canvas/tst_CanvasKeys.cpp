@@ -24,7 +24,6 @@ QString key(char16_t code)
     return QString(QChar(code));
 }
 
-
 }
 
 class tst_CanvasKeys : public TestSupport::TestCase {

@@ -55,10 +55,7 @@ class tst_CanvasMouse : public TestSupport::TestCase {
     }
 
 protected:
-    void initTest() override
-    {
-        TestSupport::installCanvasApplication();
-    }
+    void initTest() override { TestSupport::installCanvasApplication(); }
 
 private Q_SLOTS:
     void factoryNamesAfterKindAndListSize_data()

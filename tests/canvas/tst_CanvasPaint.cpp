@@ -54,7 +54,6 @@ int columnOf(const QColor& colour)
     return colour.red() + 256 * qRound(colour.green() / 60.0);
 }
 
-
 }
 
 class tst_CanvasPaint : public TestSupport::TestCase {

@@ -75,10 +75,7 @@ private Q_SLOTS:
         qputenv("HOME", QFile::encodeName(mHome.path()));
         QVERIFY(path().startsWith(mHome.path()));
     }
-    void cleanupTestCase()
-    {
-        qputenv("HOME", mOldHome);
-    }
+    void cleanupTestCase() { qputenv("HOME", mOldHome); }
     void fileName() { QCOMPARE(Preferences::FileName(), QStringLiteral("net.plotweave.Plotweave.xml")); }
 
     void noFileThenSaveAndLoad()

@@ -21,8 +21,7 @@ private Q_SLOTS:
         QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << QString("\b") << QString(QChar(8));
         QTest::newRow("return") << int(Qt::Key_Return) << 0 << QString("\r") << QString(QChar(13));
         QTest::newRow("letter") << int(Qt::Key_G) << 0 << QString("g") << QString("g");
-        QTest::newRow("ctrl letter") << int(Qt::Key_C) << int(Qt::ControlModifier) << QString(QChar(3))
-                                     << QString("c");
+        QTest::newRow("ctrl letter") << int(Qt::Key_C) << int(Qt::ControlModifier) << QString(QChar(3)) << QString("c");
         QTest::newRow("ctrl equals") << int(Qt::Key_Equal) << int(Qt::ControlModifier) << QString() << QString("=");
         QTest::newRow("ctrl minus") << int(Qt::Key_Minus) << int(Qt::ControlModifier) << QString() << QString("-");
         QTest::newRow("shift") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << QString() << QString();

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 }
 
 class tst_CanvasMapElement : public TestSupport::TestCase {
@@ -26,8 +25,8 @@ private Q_SLOTS:
         canvas.ImageMapType = 1;
         const QDomElement map = canvas.AsXMLElement();
         QCOMPARE(map.tagName(), QStringLiteral("shapes"));
-        QCOMPARE(
-            TestSupport::childNames(map), (QStringList { "websitedirectory", "defaulturl", "imagealt", "gMapName", "maptype" }));
+        QCOMPARE(TestSupport::childNames(map),
+            (QStringList { "websitedirectory", "defaulturl", "imagealt", "gMapName", "maptype" }));
         QCOMPARE(QString::fromUtf8(Base64Lines::decode(map.firstChildElement("websitedirectory").text())),
             QStringLiteral("/home/ann/Site with é"));
         QCOMPARE(map.firstChildElement("defaulturl").text(), QStringLiteral("index.html"));
@@ -79,7 +78,8 @@ private Q_SLOTS:
         canvas.SetBackDrop(Picture::NewPicture(8, 8));
         QVERIFY(canvas.GetBackPicture()->hasMask()); // new pictures carry an opaque mask
         canvas.SetBackDrop(Picture::fromImage(image.convertToFormat(QImage::Format_RGB32)));
-        QCOMPARE(TestSupport::childNames(canvas.AsXMLElement()).mid(0, 2), (QStringList { "backgroundimage", "websitedirectory" }));
+        QCOMPARE(TestSupport::childNames(canvas.AsXMLElement()).mid(0, 2),
+            (QStringList { "backgroundimage", "websitedirectory" }));
     }
 };
 

@@ -97,7 +97,8 @@ private Q_SLOTS:
         canvas.pBackPick = TestSupport::solidPicture(400, 300, Qt::white);
         canvas.SetName(QStringLiteral("m"));
         canvas.appendShape(TestSupport::namedBox(QStringLiteral("RECT"), QStringLiteral("back"), QRect(0, 0, 20, 20)));
-        canvas.appendShape(TestSupport::namedBox(QStringLiteral("CIRC"), QStringLiteral("front"), QRect(40, 40, 20, 20)));
+        canvas.appendShape(
+            TestSupport::namedBox(QStringLiteral("CIRC"), QStringLiteral("front"), QRect(40, 40, 20, 20)));
         canvas.Zoom(2.0);
         const QStringList lines = canvas.outGetHTML().split(PageTemplate::kEndOfLine);
         QCOMPARE(lines.size(), 5);
@@ -322,7 +323,8 @@ private Q_SLOTS:
         first->outAlt = QStringLiteral("<b>Home</b>");
         first->outOpenInNewWindow = true;
         auto second = TestSupport::namedBox(QStringLiteral("RECT"), QStringLiteral("home!"), QRect(20, 0, 10, 10));
-        auto third = TestSupport::namedBox(QStringLiteral("RECT"), QStringLiteral("\u65e5\u672c"), QRect(40, 0, 10, 10));
+        auto third
+            = TestSupport::namedBox(QStringLiteral("RECT"), QStringLiteral("\u65e5\u672c"), QRect(40, 0, 10, 10));
         for (const auto& shape : { first, second, third })
             canvas.appendShape(shape);
         QList<std::shared_ptr<Picture>> pictures;

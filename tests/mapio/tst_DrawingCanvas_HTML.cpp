@@ -16,7 +16,6 @@
 
 namespace {
 
-
 const char kPage[] = "<!DOCTYPE html>\n<HTML lang=\"en\"><body>\n"
                      "<img src=\"../images/my%20pic.png\" usemap=\"#nav\">\n"
                      "<map name=\"nav\">\n"

@@ -125,8 +125,8 @@ void fillShapes(DrawingCanvas& canvas)
     canvas.SetName(QStringLiteral("shapes"));
     canvas.appendShape(linked(TestSupport::newBox(QStringLiteral("RECT"), 0, 0, 8, 8), QStringLiteral("known"),
         QStringLiteral("known.html")));
-    canvas.appendShape(linked(TestSupport::newBox(QStringLiteral("RECT"), 20, 20, 60, 40),
-        QStringLiteral("Caf\u00e9"), QStringLiteral("rect.html")));
+    canvas.appendShape(linked(TestSupport::newBox(QStringLiteral("RECT"), 20, 20, 60, 40), QStringLiteral("Caf\u00e9"),
+        QStringLiteral("rect.html")));
     canvas.appendShape(linked(TestSupport::newBox(QStringLiteral("CIRC"), 100, 20, 60, 60),
         QStringLiteral("\u65e5\u672c"), QStringLiteral("circle.html")));
     auto notch = std::make_shared<sPolygon>();
@@ -142,10 +142,7 @@ class tst_ExportInBrowser : public TestSupport::TestCase {
     std::unique_ptr<QTemporaryDir> mDir;
 
 protected:
-    void initTest() override
-    {
-        mDir = std::make_unique<QTemporaryDir>();
-    }
+    void initTest() override { mDir = std::make_unique<QTemporaryDir>(); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(kShareContexts); }

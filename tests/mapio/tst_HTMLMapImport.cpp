@@ -50,7 +50,6 @@ Bounds pointsOf(const sItem& shape)
     return Bounds(polygon->Points.begin() + 1, polygon->Points.end());
 }
 
-
 }
 
 class tst_HTMLMapImport : public TestSupport::TestCase {

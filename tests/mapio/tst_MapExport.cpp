@@ -48,8 +48,6 @@ const QFileDevice::Permissions kReadOnlyFolder = QFileDevice::ReadOwner | QFileD
     | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
 const QFileDevice::Permissions kOpenFolder = kReadOnlyFolder | QFileDevice::WriteOwner;
 
-
-
 void replaceFirst(QString& text, const QString& what, const QString& with)
 {
     const qsizetype at = text.indexOf(what);
@@ -238,8 +236,8 @@ private Q_SLOTS:
         blocker.close();
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
         QVERIFY(!folder.filePath().isEmpty());
-        QVERIFY(
-            !MapExport::writeSimpleMap(page, folder, QStringLiteral("<image>"), TestSupport::solidPicture(2, 2, Qt::red), 0, 75));
+        QVERIFY(!MapExport::writeSimpleMap(
+            page, folder, QStringLiteral("<image>"), TestSupport::solidPicture(2, 2, Qt::red), 0, 75));
         QVERIFY(!page.exists());
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList(cantWrite()));
 
@@ -255,8 +253,8 @@ private Q_SLOTS:
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(mDir->path()));
         QVERIFY(QDir(mDir->path()).mkdir(QStringLiteral("index.html"))); // a folder where the page goes
         const QFileInfo page(mDir->filePath(QStringLiteral("index.html")));
-        QVERIFY(
-            !MapExport::writeSimpleMap(page, folder, QStringLiteral("<image>"), TestSupport::solidPicture(2, 2, Qt::red), 1, 75));
+        QVERIFY(!MapExport::writeSimpleMap(
+            page, folder, QStringLiteral("<image>"), TestSupport::solidPicture(2, 2, Qt::red), 1, 75));
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList(cantWrite()));
         QVERIFY(page.isDir());
     }
@@ -266,7 +264,8 @@ private Q_SLOTS:
         const QFileInfo page = pageIn(QStringLiteral("site"));
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
         const QList<std::shared_ptr<Picture>> pictures { TestSupport::solidPicture(30, 20, Qt::white),
-            TestSupport::solidPicture(1, 1, Qt::red), TestSupport::solidPicture(2, 2, Qt::green), TestSupport::solidPicture(3, 3, Qt::blue) };
+            TestSupport::solidPicture(1, 1, Qt::red), TestSupport::solidPicture(2, 2, Qt::green),
+            TestSupport::solidPicture(3, 3, Qt::blue) };
         const QString css = QStringLiteral("a url(<image>);\nb url('<image>');\nc url('<image>');\nd url('<image>');");
         const QStringList body { QStringLiteral("<div id=\"zuno_css_map\">"), QStringLiteral("</div>") };
         QVERIFY(MapExport::writeEffectsMap(page, folder, css, pictures, body, 1, 75, false));
@@ -305,10 +304,11 @@ private Q_SLOTS:
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
         const QString css = QStringLiteral("<image><image><image>");
         QVERIFY(MapExport::writeEffectsMap(page, folder, css,
-            { TestSupport::solidPicture(5, 5, Qt::red), TestSupport::solidPicture(6, 6, Qt::red), TestSupport::solidPicture(7, 7, Qt::red) }, {}, 1,
-            75, false));
-        QVERIFY(MapExport::writeEffectsMap(
-            page, folder, css, { TestSupport::solidPicture(8, 8, Qt::red), TestSupport::solidPicture(9, 9, Qt::red) }, {}, 1, 75, false));
+            { TestSupport::solidPicture(5, 5, Qt::red), TestSupport::solidPicture(6, 6, Qt::red),
+                TestSupport::solidPicture(7, 7, Qt::red) },
+            {}, 1, 75, false));
+        QVERIFY(MapExport::writeEffectsMap(page, folder, css,
+            { TestSupport::solidPicture(8, 8, Qt::red), TestSupport::solidPicture(9, 9, Qt::red) }, {}, 1, 75, false));
         const QDir dir(folder.absoluteFilePath());
         QCOMPARE(dir.entryList(QDir::Files).size(), 3); // the first export's third picture stays
         QCOMPARE(Picture::OpenAsPicture(dir.filePath(QStringLiteral("zuno_css_imagemap1.png")))->Width(), 9);

@@ -75,8 +75,8 @@ struct RecordingServices {
         bool reveal(const QFileInfo& file) override
         {
             r.calls << QStringLiteral("reveal ") + file.absoluteFilePath();
-            r.revealedExisting
-                << (QFileInfo::exists(file.absoluteFilePath()) ? QStringLiteral("yes") : QStringLiteral("no"));
+            r.revealedExisting << (QFileInfo::exists(file.absoluteFilePath()) ? QStringLiteral("yes")
+                                                                              : QStringLiteral("no"));
             return true;
         }
     };
@@ -97,8 +97,6 @@ struct RecordingServices {
     }
     Q_DISABLE_COPY_MOVE(RecordingServices)
 };
-
-
 
 // Answers the export sheet: map kind, picture type, quality index and reveal, then Next.
 std::function<int(QDialog&)> sheetAnswer(int mapKind, int type, int qualityIndex, bool reveal)
@@ -157,7 +155,8 @@ private Q_SLOTS:
         QVERIFY(MapExport::ExportHTML(canvas, page(), MapExport::kPicturePNG, 25));
         QVERIFY(QFileInfo::exists(mDir->filePath(QStringLiteral("assets/zuno_css_imagemap.png"))));
         QVERIFY(!QFileInfo::exists(mDir->filePath(QStringLiteral("images"))));
-        QVERIFY(TestSupport::fileBytes(page().absoluteFilePath()).contains("<img src=\"assets/zuno_css_imagemap.png\""));
+        QVERIFY(
+            TestSupport::fileBytes(page().absoluteFilePath()).contains("<img src=\"assets/zuno_css_imagemap.png\""));
     }
 
     void openedPageIsWrittenBackWithItsPictureName()
@@ -166,7 +165,8 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         TestSupport::fillWorkedExample(canvas);
         QVERIFY(MapExport::GetHTMLToExport(canvas, page(), QStringLiteral("my \"photo\".jpg")));
-        QVERIFY(TestSupport::fileBytes(page().absoluteFilePath()).contains("<img src=\"images/my &quot;photo&quot;.jpg\""));
+        QVERIFY(
+            TestSupport::fileBytes(page().absoluteFilePath()).contains("<img src=\"images/my &quot;photo&quot;.jpg\""));
         QVERIFY(!QFileInfo::exists(mDir->filePath(QStringLiteral("images"))));
         QDir(mDir->path()).mkdir(QStringLiteral("folder.html"));
         QVERIFY(!MapExport::GetHTMLToExport(canvas, page(QStringLiteral("folder.html")), QStringLiteral("p.jpg")));

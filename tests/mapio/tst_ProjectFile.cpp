@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // A picture whose right half is transparent.
 std::shared_ptr<Picture> halfTransparent(int width, int height, QColor color)
 {

@@ -113,7 +113,6 @@ private Q_SLOTS:
         service.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
         service.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
     }
-
 };
 
 PW_TEST_MAIN(tst_FileManager)

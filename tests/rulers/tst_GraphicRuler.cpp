@@ -3,8 +3,8 @@
 #include "controls/rulers/FSPixels.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "framework/RuntimeException.h"
-#include "support/RulerTestSupport.h"
 #include "support/Fakes.h"
+#include "support/RulerTestSupport.h"
 #include "support/TestMain.h"
 
 using namespace RulerTest;

@@ -4,8 +4,8 @@
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "framework/RuntimeException.h"
-#include "support/RulerTestSupport.h"
 #include "support/Fakes.h"
+#include "support/RulerTestSupport.h"
 #include "support/TestMain.h"
 
 #include <QMouseEvent>

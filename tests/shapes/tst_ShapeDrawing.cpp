@@ -57,8 +57,8 @@ QColor at(const QImage& image, int x, int y)
 constexpr int kDrawnTolerance = 2;
 
 #define QCOMPARE_COLOR(actual, expected)                                                                               \
-    QVERIFY2(TestSupport::near(actual, expected, kDrawnTolerance), qPrintable(QString("%1 is not %2").arg((actual).name(), (expected).name())))
-
+    QVERIFY2(TestSupport::near(actual, expected, kDrawnTolerance),                                                     \
+        qPrintable(QString("%1 is not %2").arg((actual).name(), (expected).name())))
 
 }
 
@@ -205,7 +205,8 @@ private Q_SLOTS:
         QFETCH(int, show);
         QFETCH(QColor, inside);
         auto shape = box("RECT", 10, 10, 40, 30);
-        shape->SetPictures(TestSupport::solidPicture(20, 20, kBlue, TestSupport::kNoMask), nullptr, TestSupport::solidPicture(60, 60, kGreen, TestSupport::kNoMask));
+        shape->SetPictures(TestSupport::solidPicture(20, 20, kBlue, TestSupport::kNoMask), nullptr,
+            TestSupport::solidPicture(60, 60, kGreen, TestSupport::kNoMask));
         shape->ShowTransitionPic(show);
         const QImage image = drawn(*shape);
         QCOMPARE_COLOR(at(image, 15, 15), inside);
@@ -238,7 +239,8 @@ private Q_SLOTS:
         QCOMPARE_COLOR(at(image, 40, 35), QColor(255, 255, 255)); // below it: the new picture's white
 
         auto unmasked = box("RECT", 10, 10, 40, 30, 0.75f);
-        unmasked->SetPictures(nullptr, nullptr, TestSupport::solidPicture(40, 20, QColor(0, 0, 0), TestSupport::kNoMask));
+        unmasked->SetPictures(
+            nullptr, nullptr, TestSupport::solidPicture(40, 20, QColor(0, 0, 0), TestSupport::kNoMask));
         unmasked->ShowTransitionPic(2);
         QCOMPARE_COLOR(at(drawn(*unmasked), 40, 15), QColor(191, 191, 191));
     }

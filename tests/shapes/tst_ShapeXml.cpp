@@ -38,12 +38,10 @@ std::shared_ptr<sItem> readBack(const QDomElement& element, double zoom, bool as
     return shape;
 }
 
-
 QString childText(const QDomElement& element, const QString& name)
 {
     return Xml::firstChildText(element.firstChildElement(name));
 }
-
 
 // State pictures come back through JPEG.
 constexpr int kStoredTolerance = 6;
@@ -284,7 +282,8 @@ private Q_SLOTS:
         QCOMPARE(back->pMouseDown->Width(), 20);
         QVERIFY(TestSupport::near(back->pMouseDown->image().pixel(5, 5), QColor(200, 30, 30), kStoredTolerance));
         QVERIFY(back->pMouseDown->hasMask());
-        QVERIFY(TestSupport::near(back->pMouseDown->Mask()->image().pixel(5, 5), QColor(191, 191, 191), kStoredTolerance));
+        QVERIFY(
+            TestSupport::near(back->pMouseDown->Mask()->image().pixel(5, 5), QColor(191, 191, 191), kStoredTolerance));
         QVERIFY(!back->pMouseOver->hasMask());
         QVERIFY(TestSupport::near(back->pMouseOver->image().pixel(11, 11), QColor(30, 30, 200), kStoredTolerance));
     }

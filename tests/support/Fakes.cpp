@@ -25,9 +25,15 @@ QString FakeDialogs::chooseOpenFile(const FileRequest& request)
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
 
-QString FakeDialogs::chooseSaveFile(const FileRequest& request) { return chooseOpenFile(request); }
+QString FakeDialogs::chooseSaveFile(const FileRequest& request)
+{
+    return chooseOpenFile(request);
+}
 
-QString FakeDialogs::chooseFolder(const FileRequest& request) { return chooseOpenFile(request); }
+QString FakeDialogs::chooseFolder(const FileRequest& request)
+{
+    return chooseOpenFile(request);
+}
 
 std::optional<QColor> FakeDialogs::pickColor(const QColor& initial, const QString&)
 {
@@ -44,8 +50,8 @@ int FakeDialogs::popupMenu(const QList<MenuEntry>& entries, const QPoint& global
 
 int FakeDialogs::runModal(QDialog& dialog)
 {
-    modalDialogs.append(dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className())
-                                                      : dialog.objectName());
+    modalDialogs.append(
+        dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className()) : dialog.objectName());
     if (modalHandlers.isEmpty())
         return QDialog::Rejected;
     return modalHandlers.dequeue()(dialog);
@@ -89,10 +95,7 @@ public:
     void start(int milliseconds) override { entry().deadline = mState->now + qMax(0, milliseconds); }
     void stop() override { entry().deadline = -1; }
     bool isActive() const override { return entry().deadline >= 0; }
-    int remainingTime() const override
-    {
-        return isActive() ? static_cast<int>(entry().deadline - mState->now) : -1;
-    }
+    int remainingTime() const override { return isActive() ? static_cast<int>(entry().deadline - mState->now) : -1; }
 
 private:
     FakeTimers::State::Entry& entry() const { return mState->timers.at(mId); }
@@ -141,8 +144,8 @@ void FakeTimers::advance(int milliseconds)
 
 int FakeTimers::running() const
 {
-    return static_cast<int>(std::count_if(mState->timers.cbegin(), mState->timers.cend(),
-        [](const auto& timer) { return timer.second.deadline >= 0; }));
+    return static_cast<int>(std::count_if(
+        mState->timers.cbegin(), mState->timers.cend(), [](const auto& timer) { return timer.second.deadline >= 0; }));
 }
 
 uint32_t FakeRandomNumbers::bounded(uint32_t highest)
@@ -185,13 +188,37 @@ void installFakes()
     gRandom = install<RandomNumbers, FakeRandomNumbers>();
 }
 
-FakeDialogs& dialogs() { return *gDialogs; }
-FakeHelpTags& helpTags() { return *gHelpTags; }
-FakeInput& input() { return *gInput; }
-FakeClock& clock() { return *gClock; }
-FakeDesktop& desktop() { return *gDesktop; }
-FakeClipboard& clipboard() { return *gClipboard; }
-FakeTimers& timers() { return *gTimers; }
-FakeRandomNumbers& random() { return *gRandom; }
+FakeDialogs& dialogs()
+{
+    return *gDialogs;
+}
+FakeHelpTags& helpTags()
+{
+    return *gHelpTags;
+}
+FakeInput& input()
+{
+    return *gInput;
+}
+FakeClock& clock()
+{
+    return *gClock;
+}
+FakeDesktop& desktop()
+{
+    return *gDesktop;
+}
+FakeClipboard& clipboard()
+{
+    return *gClipboard;
+}
+FakeTimers& timers()
+{
+    return *gTimers;
+}
+FakeRandomNumbers& random()
+{
+    return *gRandom;
+}
 
 }

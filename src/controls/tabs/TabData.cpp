@@ -76,7 +76,8 @@ std::shared_ptr<Picture> TabData::Image()
         x = captionStart + 4;
     }
 
-    const QString caption = StringFunctions::TruncString(Label, TabWidth - captionStart, true, g.TextFont(), g.TextSize());
+    const QString caption
+        = StringFunctions::TruncString(Label, TabWidth - captionStart, true, g.TextFont(), g.TextSize());
     int32_t textX = 0;
     if (LabelAlign == 0)
         textX = Numbers::toInt32(TabWidth - g.StringWidth(caption)) / 2;

@@ -215,7 +215,6 @@ int32_t Tabs::VisibleTabCount() const
     return TabCount();
 }
 
-
 bool Tabs::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
