@@ -205,12 +205,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("announce");
         QTest::addColumn<QStringList>("events");
         QTest::newRow("same name") << "L" << false << QStringList { "Modified(ShapePropertiesUpdated)" };
-        QTest::newRow("new name") << "Gate" << false
-                                  << QStringList { "Modified(ShapePropertiesUpdated)", "ShapeRenamed(Gate,1)" };
+        QTest::newRow("new name")
+            << "Gate" << false << QStringList { "Modified(ShapePropertiesUpdated)", "ShapeRenamed(Gate,1)" };
         QTest::newRow("name in other letter case")
             << "l" << false << QStringList { "Modified(ShapePropertiesUpdated)" };
-        QTest::newRow("announced") << "Gate" << true
-                                   << QStringList { "Modified(ShapePropertiesUpdated)", "ShapeUpdated(Gate,1)" };
+        QTest::newRow("announced")
+            << "Gate" << true << QStringList { "Modified(ShapePropertiesUpdated)", "ShapeUpdated(Gate,1)" };
     }
 
     void updateShape()

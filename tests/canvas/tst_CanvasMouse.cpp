@@ -210,8 +210,8 @@ private Q_SLOTS:
         // the vertical guide stands at x = 250.
         QTest::newRow("rectangle clicked")
             << "rect" << QPoint(150, 140) << QPoint(150, 140) << QStringList() << "SelectionChanged(R,0)";
-        QTest::newRow("rectangle moved") << "rect" << QPoint(150, 140) << QPoint(170, 150) << QStringList { "Move" }
-                                         << "SelectionChanged(R,0)";
+        QTest::newRow("rectangle moved")
+            << "rect" << QPoint(150, 140) << QPoint(170, 150) << QStringList { "Move" } << "SelectionChanged(R,0)";
         QTest::newRow("rectangle resized by handle 4")
             << "rect" << QPoint(201, 181) << QPoint(230, 200) << QStringList { "Move" } << "SelectionChanged(R,0)";
         QTest::newRow("polygon point pressed, not moved") << "poly" << QPoint(302, 52) << QPoint(302, 52)
@@ -222,8 +222,8 @@ private Q_SLOTS:
             << "poly" << QPoint(340, 80) << QPoint(350, 90) << QStringList { "Move" } << "SelectionChanged(P,1)";
         QTest::newRow("polygon clicked inside")
             << "poly" << QPoint(340, 80) << QPoint(340, 80) << QStringList() << "SelectionChanged(P,1)";
-        QTest::newRow("guide moved") << "guide" << QPoint(250, 250) << QPoint(270, 250) << QStringList()
-                                     << "SelectionChanged(nil,-1)";
+        QTest::newRow("guide moved")
+            << "guide" << QPoint(250, 250) << QPoint(270, 250) << QStringList() << "SelectionChanged(nil,-1)";
         QTest::newRow("crop rectangle moved")
             << "crop" << QPoint(150, 140) << QPoint(160, 150) << QStringList { "Move" } << "SelectionChanged(nil,-1)";
     }

@@ -250,19 +250,19 @@ private Q_SLOTS:
         const QString image = QStringLiteral("\tbackground-image: url('<image>');");
         const QString repeat = QStringLiteral("\tbackground-repeat: no-repeat;");
         const QString none = QStringLiteral("\tbackground-image: none;");
-        QTest::newRow("three pictures") << true << "nod"
-                                        << "" << QStringList({ image, repeat }) << QStringList({ image, repeat })
-                                        << QStringList({ image }) << 3;
+        QTest::newRow("three pictures")
+            << true << "nod"
+            << "" << QStringList({ image, repeat }) << QStringList({ image, repeat }) << QStringList({ image }) << 3;
         QTest::newRow("no hover picture")
             << true << "nd"
             << "nod" << QStringList({ image, repeat }) << QStringList({ none }) << QStringList({ image }) << 2;
         QTest::newRow("pictures without any")
             << true << ""
             << "nod" << QStringList({ none }) << QStringList({ none }) << QStringList({ none }) << 0;
-        QTest::newRow("highlights") << false << "nod"
-                                    << "nd" << QStringList({ QStringLiteral("\tborder: 1px solid #102030;"), none })
-                                    << QStringList({ none })
-                                    << QStringList({ QStringLiteral("\tborder: 1px solid #0A0B0C;"), none }) << 0;
+        QTest::newRow("highlights")
+            << false << "nod"
+            << "nd" << QStringList({ QStringLiteral("\tborder: 1px solid #102030;"), none }) << QStringList({ none })
+            << QStringList({ QStringLiteral("\tborder: 1px solid #0A0B0C;"), none }) << 0;
         QTest::newRow("nothing") << false << ""
                                  << "" << QStringList({ none }) << QStringList({ none }) << QStringList({ none }) << 0;
     }

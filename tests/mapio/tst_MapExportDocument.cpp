@@ -75,8 +75,8 @@ struct RecordingServices {
         bool reveal(const QFileInfo& file) override
         {
             r.calls << QStringLiteral("reveal ") + file.absoluteFilePath();
-            r.revealedExisting << (QFileInfo::exists(file.absoluteFilePath()) ? QStringLiteral("yes")
-                                                                              : QStringLiteral("no"));
+            r.revealedExisting
+                << (QFileInfo::exists(file.absoluteFilePath()) ? QStringLiteral("yes") : QStringLiteral("no"));
             return true;
         }
     };

@@ -38,8 +38,8 @@ private Q_SLOTS:
         auto ring = TestSupport::newBox("CIRC", 10, 20, 61, 61, 1.0);
         ring->outMyURL = "ring.html";
         ring->outAlt = "Dot";
-        QTest::newRow("circle") << std::shared_ptr<sItem>(ring)
-                                << R"(<area shape="circle" href="ring.html" coords="40,50,30" alt="Dot">)";
+        QTest::newRow("circle")
+            << std::shared_ptr<sItem>(ring) << R"(<area shape="circle" href="ring.html" coords="40,50,30" alt="Dot">)";
 
         auto poly = TestSupport::newPolygon({ 10, 10, 50, 10, 30, 40 }, 1.0);
         poly->outMyURL = "p.html";
