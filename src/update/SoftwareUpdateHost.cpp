@@ -1,0 +1,22 @@
+// The program's own answers to what the software update asks of the application.
+#include "update/SoftwareUpdateHost.h"
+
+#include "core/ApplicationVersion.h"
+#include "core/FileCommands.h"
+
+#include <QFileInfo>
+
+SoftwareUpdateHost::~SoftwareUpdateHost() = default;
+
+QString SoftwareUpdateHost::LongVersion() const { return QStringLiteral(PW_LONG_VERSION); }
+
+QString SoftwareUpdateHost::DisplayName() const { return QStringLiteral("Plotweave"); }
+
+AppIconSource* SoftwareUpdateHost::appIcon() const { return nullptr; }
+
+void SoftwareUpdateHost::reveal(const QString& path) { FileCommands::RevealInFinder(QFileInfo(path)); }
+
+std::unique_ptr<SoftwareUpdateHost> SoftwareUpdateHost::makeDefault()
+{
+    return std::make_unique<SoftwareUpdateHost>();
+}
