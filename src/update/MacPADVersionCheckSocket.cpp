@@ -67,7 +67,8 @@ MacPADVersionCheckSocket::MacPADVersionCheckSocket(QObject* parent)
 {
     connect(this, &TimeOutSocket::Error, this, &MacPADVersionCheckSocket::onError);
     connect(this, &TimeOutSocket::TimedOut, this, &MacPADVersionCheckSocket::onTimedOut);
-    connect(this, &TimeOutSocket::PageReceived, this, &MacPADVersionCheckSocket::onPageReceived);
+    connect(this, &TimeOutSocket::PageReceived, this,
+        [this](const QString&, int status, const HttpHeaders&, const QByteArray& body) { readReply(status, body); });
 }
 
 void MacPADVersionCheckSocket::CheckVersion(const QString& url, const QString& current)
@@ -126,7 +127,7 @@ void MacPADVersionCheckSocket::onError(int code)
 
 void MacPADVersionCheckSocket::onTimedOut() { Q_EMIT EndedWithoutAnswer(); }
 
-void MacPADVersionCheckSocket::onPageReceived(const QString&, int status, const HttpHeaders&, const QByteArray& body)
+void MacPADVersionCheckSocket::readReply(int status, const QByteArray& body)
 {
     // Only a successful reply is a description: an error page or a redirection that happens to quote one
     // must not be taken for it.

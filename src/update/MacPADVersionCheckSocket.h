@@ -28,6 +28,9 @@ public:
     // The hexadecimal SHA-256 of the first download, "" when the description gives none.
     QString DownloadSHA256() const { return pDownloadSHA256; }
 
+    // Reads a reply as the page-received event delivers it and ends the check with its outcome.
+    void readReply(int status, const QByteArray& body);
+
     // "&lt;", "&gt;", "&quot;" and then "&amp;", ignoring case; nothing else.
     static QString translateEntities(const QString& text);
 
@@ -47,7 +50,6 @@ protected:
 private:
     void onError(int code);
     void onTimedOut();
-    void onPageReceived(const QString& url, int status, const HttpHeaders& headers, const QByteArray& body);
     void readDescription(const QString& text);
 
     QString pNewVersion;
