@@ -27,6 +27,8 @@ TimeOutSocket::TimeOutSocket(QObject* parent)
     , mManager(new QNetworkAccessManager(this))
 {
     MyTimer.setSingleShot(true);
+    // A coarse timer may fire 5 % early: a connection made at 2,950 ms of 3,000 must still proceed.
+    MyTimer.setTimerType(Qt::PreciseTimer);
     mInactivity.setSingleShot(true);
     connect(&MyTimer, &QTimer::timeout, this, &TimeOutSocket::mTimeOut);
     connect(&mInactivity, &QTimer::timeout, this, &TimeOutSocket::mTimeOut);

@@ -1,0 +1,201 @@
+// The start-up check and the menu command against a local https server: what each shows for each outcome,
+// the skip preference, and Last_Update_Check.
+#include "core/Preferences.h"
+#include "support/Fakes.h"
+#include "support/TestMain.h"
+#include "update/OnOpenVersionCheck.h"
+#include "update/SoftwareUpdate.h"
+#include "update/UpdateTestSupport.h"
+#include "update/WNDCheckNew.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using UpdateTest::LocalHttpsServer;
+using UpdateTest::Reply;
+
+namespace {
+
+const QString kPath = QStringLiteral("/pads/plotweavePAD.plist");
+
+QByteArray description(const QByteArray& version, const QByteArray& more = QByteArray())
+{
+    return "<?xml version=\"1.0\"?><plist><dict><key>productVersion</key><string>" + version + "</string>" + more
+        + "</dict></plist>";
+}
+
+const QString kUpToDate = QStringLiteral("You're copy is up to date!\n\nPlotweave 1.0 is currently the newest version "
+                                         "available.");
+const QString kError = QStringLiteral(
+    "An error occurred while trying to check for updates\n\nCheck your internet connection and try again later");
+
+}
+
+class TestUpdateCheckTriggers : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        TestSupport::installFakes();
+        Preferences::resetForTests();
+        UpdateTest::installHost("1.0");
+    }
+    void cleanup()
+    {
+        if (WNDCheckNew* window = WNDCheckNew::existing())
+            window->close();
+        QTRY_VERIFY(!WNDCheckNew::existing());
+        Services::resetAll();
+        Preferences::resetForTests();
+    }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<bool>("startup");
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("recorded");
+        const Reply newer { 200, description("1.1"), {}, Reply::Normal };
+        const Reply same { 200, description("1.0"), {}, Reply::Normal };
+        const Reply missing { 404, description("1.1"), {}, Reply::Normal };
+        const Reply closed { 200, "", {}, Reply::CloseAtOnce };
+        QTest::newRow("new, menu") << newer << false << true << "" << true;
+        QTest::newRow("new, start-up") << newer << true << true << "" << true;
+        QTest::newRow("up to date, menu") << same << false << false << kUpToDate << true;
+        QTest::newRow("up to date, start-up") << same << true << false << "" << true;
+        QTest::newRow("404, menu") << missing << false << false << kError << true;
+        QTest::newRow("404, start-up") << missing << true << false << "" << true;
+        QTest::newRow("closed before a reply, menu") << closed << false << false << kError << false;
+        QTest::newRow("closed before a reply, start-up") << closed << true << false << "" << false;
+    }
+    void outcomes()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(bool, startup);
+        QFETCH(bool, window);
+        QFETCH(QString, message);
+        QFETCH(bool, recorded);
+        LocalHttpsServer server;
+        server.route(kPath, reply);
+        UpdateTest::installSettings(server.base());
+        Preferences::setBooleanValue("Check_Version", true);
+
+        const double before = OnOpenVersionCheck::totalSecondsNow();
+        QPointer<OnOpenVersionCheck> check = startup ? SoftwareUpdate::startupCheck() : SoftwareUpdate::checkForUpdate();
+        QVERIFY(check);
+        QTRY_VERIFY(check.isNull());
+        // Qt asks once more when a fresh connection closes without a reply.
+        QVERIFY(!server.requests.isEmpty());
+        QCOMPARE(server.requests.first(), kPath);
+        QCOMPARE(WNDCheckNew::existing() != nullptr, window);
+        QCOMPARE(TestSupport::dialogs().messageTexts(), message.isEmpty() ? QStringList() : QStringList { message });
+        const double last = Preferences::DoubleValue("Last_Update_Check", -1);
+        if (recorded) {
+            QVERIFY2(last >= before - 1 && last <= OnOpenVersionCheck::totalSecondsNow() + 1, qPrintable(QString::number(last)));
+        } else {
+            QCOMPARE(last, -1.0);
+        }
+    }
+
+    void theWindowShowsTheFoundVersionAndTheNotesLiterally()
+    {
+        LocalHttpsServer server;
+        server.route(kPath,
+            Reply { 200,
+                description("1.1",
+                    "<key>productReleaseNotes</key><string>&lt;b&gt;Bold&lt;/b&gt; &amp; more</string>"
+                    "<key>productDownloadURL</key><array><string>https://h/u.zip</string></array>"),
+                {}, Reply::Normal });
+        UpdateTest::installSettings(server.base());
+        SoftwareUpdate::checkForUpdate();
+        QTRY_VERIFY(WNDCheckNew::existing());
+        WNDCheckNew* window = WNDCheckNew::existing();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Software Update"));
+        auto* heading = window->findChild<QLabel*>("StaticText1");
+        auto* info = window->findChild<QLabel*>("TxtINfo");
+        QCOMPARE(heading->text(), QStringLiteral("A new version of Plotweave is available"));
+        QCOMPARE(info->text(),
+            QStringLiteral("Plotweave 1.1 is now available (you have 1.0). Would you like to download it now?"));
+        QCOMPARE(info->textFormat(), Qt::PlainText);
+        QCOMPARE(window->findChild<QPlainTextEdit*>("EditField1")->toPlainText(), QStringLiteral("<b>Bold</b> & more"));
+        QCOMPARE(window->pDownloadURL, QStringLiteral("https://h/u.zip"));
+        QVERIFY(TestSupport::dialogs().messages.isEmpty());
+    }
+
+    void skippedVersionIsPassedOverAtStartUpOnly()
+    {
+        LocalHttpsServer server;
+        server.route(kPath, Reply { 200, description("1.1"), {}, Reply::Normal });
+        UpdateTest::installSettings(server.base());
+        Preferences::setBooleanValue("Check_Version", true);
+
+        SoftwareUpdate::checkForUpdate();
+        QTRY_VERIFY(WNDCheckNew::existing());
+        QTest::mouseClick(WNDCheckNew::existing()->findChild<QPushButton*>("PBSkipThisVersion"), Qt::LeftButton);
+        QTRY_VERIFY(!WNDCheckNew::existing());
+        QVERIFY(Preferences::BooleanValue("SKIPVERSION-1.1", false));
+
+        Preferences::setDoubleValue("Last_Update_Check", 0);
+        QPointer<OnOpenVersionCheck> startup = SoftwareUpdate::startupCheck();
+        QTRY_VERIFY(startup.isNull());
+        QTest::qWait(20);
+        QVERIFY(!WNDCheckNew::existing());
+        QVERIFY(Preferences::DoubleValue("Last_Update_Check", 0) > 0);
+
+        QPointer<OnOpenVersionCheck> menu = SoftwareUpdate::checkForUpdate();
+        QTRY_VERIFY(menu.isNull());
+        QVERIFY(WNDCheckNew::existing());
+        QCOMPARE(WNDCheckNew::existing()->pNewVersion, QStringLiteral("1.1"));
+        QVERIFY(TestSupport::dialogs().messages.isEmpty());
+    }
+
+    void startUpCheckNeedsThePreference()
+    {
+        LocalHttpsServer server;
+        UpdateTest::installSettings(server.base());
+        QVERIFY(!SoftwareUpdate::startupCheck());
+        Preferences::setBooleanValue("Check_Version", false);
+        QVERIFY(!SoftwareUpdate::startupCheck());
+        QTest::qWait(50);
+        QCOMPARE(server.connections, 0);
+    }
+
+    void timedOutCheckAnswersOnlyFromTheMenu_data()
+    {
+        QTest::addColumn<bool>("startup");
+        QTest::newRow("menu") << false;
+        QTest::newRow("start-up") << true;
+    }
+    void timedOutCheckAnswersOnlyFromTheMenu()
+    {
+        QFETCH(bool, startup);
+        UpdateTest::StallingServer server;
+        UpdateTest::installSettings(server.url(QString())).checkConnectLimitMs = 200;
+        Preferences::setBooleanValue("Check_Version", true);
+        QPointer<OnOpenVersionCheck> check = startup ? SoftwareUpdate::startupCheck() : SoftwareUpdate::checkForUpdate();
+        QTRY_VERIFY(check.isNull());
+        QCOMPARE(TestSupport::dialogs().messageTexts(), startup ? QStringList() : QStringList { kError });
+        QCOMPARE(Preferences::DoubleValue("Last_Update_Check", -1), -1.0);
+    }
+
+    void emptyRunningVersionEndsAtOnce()
+    {
+        UpdateTest::installHost("");
+        LocalHttpsServer server;
+        UpdateTest::installSettings(server.base());
+        Preferences::setBooleanValue("Check_Version", true);
+        SoftwareUpdate::startupCheck();
+        QVERIFY(TestSupport::dialogs().messages.isEmpty());
+        SoftwareUpdate::checkForUpdate();
+        QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList { kError });
+        QTest::qWait(50);
+        QCOMPARE(server.connections, 0);
+    }
+
+    void menuItemText() { QCOMPARE(SoftwareUpdate::menuItemText(), QStringLiteral("Check For Update...")); }
+};
+
+PW_TEST_MAIN(TestUpdateCheckTriggers)
+#include "tst_UpdateCheckTriggers.moc"
