@@ -100,9 +100,6 @@ void TimeOutSocket::Get(const QString& url, const QString& filePath, int ms)
     mReply = reply;
     connect(reply, &QNetworkReply::requestSent, this, &TimeOutSocket::onRequestSent);
     connect(reply, &QNetworkReply::readyRead, this, &TimeOutSocket::onReadyRead);
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        Q_EMIT ReceiveProgress(received, total);
-    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
     if (ms > 0)
         MyTimer.start(ms);
@@ -147,13 +144,16 @@ void TimeOutSocket::onReadyRead()
         return;
     restartInactivityLimit();
     const QByteArray data = mReply->readAll();
-    mReceived += data.size();
-    if (!mFile) {
-        mBody += data;
+    if (data.isEmpty())
         return;
-    }
-    if (!mWriteFailed && mFile->write(data) != data.size())
+    mReceived += data.size();
+    if (!mFile)
+        mBody += data;
+    else if (!mWriteFailed && mFile->write(data) != data.size())
         mWriteFailed = true;
+    // Counted here rather than by Qt's progress signal, which holds back reports that come close together.
+    const QVariant total = mReply->header(QNetworkRequest::ContentLengthHeader);
+    Q_EMIT ReceiveProgress(mReceived, total.isValid() ? total.toLongLong() : -1);
 }
 
 void TimeOutSocket::onFinished(QNetworkReply* reply)

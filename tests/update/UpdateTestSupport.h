@@ -157,6 +157,7 @@ private:
         head += "Connection: close\r\n\r\n";
         if (reply.kind == Reply::HeadersThenSilent) {
             socket->write(head + reply.body.left(reply.body.size() / 2));
+            socket->flush();
             return;
         }
         socket->write(head + reply.body);
@@ -229,7 +230,13 @@ private:
         QByteArray data;
         quint32 mode;
     };
-    static QByteArray le16(quint16 v) { return QByteArray { char(v & 0xff), char(v >> 8) }; }
+    static QByteArray le16(quint16 v)
+    {
+        QByteArray bytes;
+        bytes.append(char(v & 0xff));
+        bytes.append(char(v >> 8));
+        return bytes;
+    }
     static QByteArray le32(quint32 v) { return le16(quint16(v & 0xffff)) + le16(quint16(v >> 16)); }
     static quint32 crc32(const QByteArray& data)
     {
