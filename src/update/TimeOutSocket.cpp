@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kFileNotWritten = 105;
-
 // Errors of the connection itself (Qt's 1..199) as against replies whose HTTP status says what went wrong.
 bool isConnectionError(QNetworkReply::NetworkError error)
 {
@@ -147,6 +145,10 @@ void TimeOutSocket::onReadyRead()
     if (data.isEmpty())
         return;
     mReceived += data.size();
+    if (!mFile && mReceived > kMaxPageBytes) {
+        failRequest(kPageTooLarge);
+        return;
+    }
     if (!mFile)
         mBody += data;
     else if (!mWriteFailed && mFile->write(data) != data.size())
@@ -161,6 +163,8 @@ void TimeOutSocket::onFinished(QNetworkReply* reply)
     if (reply != mReply)
         return;
     onReadyRead();
+    if (reply != mReply)
+        return; // the last data ended the request, or a progress handler dropped it
     MyTimer.stop();
     mInactivity.stop();
     mReply = nullptr;

@@ -4,8 +4,9 @@
 // reply of any status arrives as a page (or a downloaded file) with its status, not as an error.
 //
 // Events: Connected when the request has been sent; TimedOut when a limit ran out (the request has been
-// dropped); Error with a socket code (102 the server closed the connection, 103 the host is unknown,
-// 100 the connection could not be made, 104 the address is not https); PageReceived or
+// dropped); Error with a socket code (100 the connection could not be made, 102 the server closed the
+// connection, 103 the host is unknown, 104 the address is not https, 105 the file could not be written,
+// 106 a page larger than kMaxPageBytes); PageReceived or
 // DownloadComplete for a reply. Exactly one of TimedOut, Error and the reply ends each request.
 //
 // A socket made with setDeleteWhenDone(true) owns itself: nothing needs to hold it while its request runs,
@@ -33,6 +34,10 @@ public:
     static constexpr int kRemoteClosed = 102;
     static constexpr int kHostNotFound = 103;
     static constexpr int kNotSecure = 104;
+    static constexpr int kFileNotWritten = 105;
+    static constexpr int kPageTooLarge = 106;
+    // A page is read into memory; a server that sends more than this is cut off instead of filling it.
+    static constexpr qint64 kMaxPageBytes = 16 * 1024 * 1024;
 
     explicit TimeOutSocket(QObject* parent = nullptr);
     ~TimeOutSocket() override;

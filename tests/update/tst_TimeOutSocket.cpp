@@ -272,6 +272,18 @@ private Q_SLOTS:
         QVERIFY(!socket.isBusy());
     }
 
+    void oversizedPageIsCutOff()
+    {
+        LocalHttpsServer server;
+        server.route(kPath, Reply { 200, QByteArray(TimeOutSocket::kMaxPageBytes + 1, 'x'), {}, Reply::Normal });
+        UpdateTest::installSettings(server.base());
+        MacPADVersionCheckSocket check;
+        QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
+        check.CheckVersion(server.url(kPath), "1.0");
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+        QCOMPARE(check.ErrorMessage(), QStringLiteral("Socket error 106"));
+    }
+
     void errorCodesArePinned_data()
     {
         QTest::addColumn<int>("error");

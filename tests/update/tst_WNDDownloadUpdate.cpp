@@ -109,6 +109,11 @@ private Q_SLOTS:
         QFile old(downloads.filePath("Plotweave Download/Plotweave/readme.txt"));
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old readme") > 0);
         old.close();
+        // The trash already holds an archive of that name from an earlier update.
+        QFile earlier(downloads.filePath("Plotweave Download.zip"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") > 0);
+        earlier.close();
+        QVERIFY(Trash::moveToTrash(earlier.fileName()));
 
         WNDDownloadUpdate::instance()->GetFile(server.url("/files/update.zip"), sha256(zip).toUpper());
         QTRY_VERIFY(!WNDDownloadUpdate::existing());
@@ -120,7 +125,9 @@ private Q_SLOTS:
         QCOMPARE(readAll(downloads.filePath("Plotweave Download/Plotweave/bin/tool")), QStringLiteral("#!/bin/sh\n"));
         QCOMPARE(downloads.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList { "Plotweave Download" });
-        QVERIFY(QFile::exists(Trash::homeTrashFolder() + "/files/Plotweave Download.zip"));
+        const QStringList trashed = QDir(Trash::homeTrashFolder() + "/files").entryList(QDir::Files);
+        QCOMPARE(trashed.size(), 2);
+        QVERIFY(trashed.contains("Plotweave Download.zip"));
         QCOMPARE(mHost->revealed, QStringList { downloads.filePath("Plotweave Download") });
         QVERIFY(childProcesses().isEmpty());
     }
