@@ -24,26 +24,26 @@ QString kNewVersionAvailable()
 
 QString kReleaseNotes()
 {
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kReleaseNotes"),
-        QStringLiteral("Release Notes:"));
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kReleaseNotes"), QStringLiteral("Release Notes:"));
 }
 
 QString kSkipThisVersion()
 {
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kSkipThisVersion"),
-        QStringLiteral("Skip This Version"));
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kSkipThisVersion"), QStringLiteral("Skip This Version"));
 }
 
 QString kRemindMeLater()
 {
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kRemindMeLater"),
-        QStringLiteral("Remind Me Later"));
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kRemindMeLater"), QStringLiteral("Remind Me Later"));
 }
 
 QString kSoftwareUpdate()
 {
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kSoftwareUpdate"),
-        QStringLiteral("Software Update"));
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kSoftwareUpdate"), QStringLiteral("Software Update"));
 }
 
 QString kWhichVersion()
@@ -78,14 +78,14 @@ QString kErrorCheckingForUpdateMsg()
 
 QString kCheckForUpdate()
 {
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kCheckForUpdate"),
-        QStringLiteral("Check For Update..."));
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kCheckForUpdate"), QStringLiteral("Check For Update..."));
 }
 
 QString kUpdatingApp()
 {
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kUpdatingApp"),
-        QStringLiteral("Updating ^0"));
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kUpdatingApp"), QStringLiteral("Updating ^0"));
 }
 
 QString kDownloadingUpdate()
@@ -96,32 +96,32 @@ QString kDownloadingUpdate()
 
 QString kcancel()
 {
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kcancel"),
-        QStringLiteral("Cancel"));
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kcancel"), QStringLiteral("Cancel"));
 }
 
 QString kOf()
 {
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kOf"),
-        QStringLiteral("Of"));
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kOf"), QStringLiteral("Of"));
 }
 
 QString kTimoutWhileDownloading()
 {
     return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kTimoutWhileDownloading"),
-        QStringLiteral("The operation has timed out\r\rThe file could not be downloaded because the operation timed out. The file may have been moved or temporarily unavailable. Please try again later."));
+        QStringLiteral("The operation has timed out\r\rThe file could not be downloaded because the operation timed "
+                       "out. The file may have been moved or temporarily unavailable. Please try again later."));
 }
 
 QString kInstallUpdate()
 {
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kInstallUpdate"),
-        QStringLiteral("Install Update"));
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kInstallUpdate"), QStringLiteral("Install Update"));
 }
 
 QString kDownload()
 {
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kDownload"),
-        QStringLiteral("Download"));
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kDownload"), QStringLiteral("Download"));
 }
 
 QString kInsecureAddress()

@@ -125,7 +125,10 @@ void MacPADVersionCheckSocket::onError(int code)
     returnError(2, QStringLiteral("Socket error ") + QString::number(code));
 }
 
-void MacPADVersionCheckSocket::onTimedOut() { Q_EMIT EndedWithoutAnswer(); }
+void MacPADVersionCheckSocket::onTimedOut()
+{
+    Q_EMIT EndedWithoutAnswer();
+}
 
 void MacPADVersionCheckSocket::readReply(int status, const QByteArray& body)
 {

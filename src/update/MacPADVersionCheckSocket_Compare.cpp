@@ -26,7 +26,10 @@ int compareDigits(const QString& a, const QString& b)
 }
 
 // Between parts of different classes a number outranks a period, and both outrank text.
-int rank(int type) { return type == kNumber ? 2 : type == kPeriod ? 1 : 0; }
+int rank(int type)
+{
+    return type == kNumber ? 2 : type == kPeriod ? 1 : 0;
+}
 
 }
 

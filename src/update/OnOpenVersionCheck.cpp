@@ -10,7 +10,6 @@
 
 #include <QDateTime>
 
-
 OnOpenVersionCheck::OnOpenVersionCheck(QObject* parent)
     : MacPADVersionCheckSocket(parent)
 {
@@ -18,7 +17,10 @@ OnOpenVersionCheck::OnOpenVersionCheck(QObject* parent)
     connect(this, &MacPADVersionCheckSocket::EndedWithoutAnswer, this, &OnOpenVersionCheck::onEndedWithoutAnswer);
 }
 
-QString OnOpenVersionCheck::skipKey(const QString& version) { return QStringLiteral("SkipVersion-") + version; }
+QString OnOpenVersionCheck::skipKey(const QString& version)
+{
+    return QStringLiteral("SkipVersion-") + version;
+}
 
 double OnOpenVersionCheck::totalSecondsNow()
 {

@@ -32,8 +32,14 @@ OnOpenVersionCheck* startupCheck()
     return startCheck(true);
 }
 
-OnOpenVersionCheck* checkForUpdate() { return startCheck(false); }
+OnOpenVersionCheck* checkForUpdate()
+{
+    return startCheck(false);
+}
 
-QString menuItemText() { return CheckVersionStrings::kCheckForUpdate(); }
+QString menuItemText()
+{
+    return CheckVersionStrings::kCheckForUpdate();
+}
 
 }

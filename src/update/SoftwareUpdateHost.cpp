@@ -8,13 +8,25 @@
 
 SoftwareUpdateHost::~SoftwareUpdateHost() = default;
 
-QString SoftwareUpdateHost::LongVersion() const { return QStringLiteral(PW_LONG_VERSION); }
+QString SoftwareUpdateHost::LongVersion() const
+{
+    return QStringLiteral(PW_LONG_VERSION);
+}
 
-QString SoftwareUpdateHost::DisplayName() const { return QStringLiteral("Plotweave"); }
+QString SoftwareUpdateHost::DisplayName() const
+{
+    return QStringLiteral("Plotweave");
+}
 
-AppIconSource* SoftwareUpdateHost::appIcon() const { return nullptr; }
+AppIconSource* SoftwareUpdateHost::appIcon() const
+{
+    return nullptr;
+}
 
-void SoftwareUpdateHost::reveal(const QString& path) { FileCommands::RevealInFinder(QFileInfo(path)); }
+void SoftwareUpdateHost::reveal(const QString& path)
+{
+    FileCommands::RevealInFinder(QFileInfo(path));
+}
 
 std::unique_ptr<SoftwareUpdateHost> SoftwareUpdateHost::makeDefault()
 {

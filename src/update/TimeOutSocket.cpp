@@ -32,7 +32,10 @@ TimeOutSocket::TimeOutSocket(QObject* parent)
     connect(&mInactivity, &QTimer::timeout, this, &TimeOutSocket::mTimeOut);
 }
 
-TimeOutSocket::~TimeOutSocket() { Disconnect(); }
+TimeOutSocket::~TimeOutSocket()
+{
+    Disconnect();
+}
 
 bool TimeOutSocket::isSecureUrl(const QUrl& url)
 {

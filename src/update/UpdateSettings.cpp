@@ -8,7 +8,10 @@
 
 UpdateSettings::~UpdateSettings() = default;
 
-QString UpdateSettings::versionDescriptionUrl() const { return baseUrl + QStringLiteral("/pads/plotweavePAD.plist"); }
+QString UpdateSettings::versionDescriptionUrl() const
+{
+    return baseUrl + QStringLiteral("/pads/plotweavePAD.plist");
+}
 
 QString UpdateSettings::downloadDirectory() const
 {

@@ -27,7 +27,10 @@ WNDCheckNew* WNDCheckNew::instance()
     return sWindow;
 }
 
-WNDCheckNew* WNDCheckNew::existing() { return sWindow; }
+WNDCheckNew* WNDCheckNew::existing()
+{
+    return sWindow;
+}
 
 WNDCheckNew::WNDCheckNew()
     : QWidget(nullptr, Qt::Window)
@@ -121,18 +124,16 @@ void WNDCheckNew::resizeEvent(QResizeEvent* event)
     Layout();
 }
 
-QString WNDCheckNew::informationLine(const QString& newVersion) const
+QString WNDCheckNew::informationLine() const
 {
-    const SoftwareUpdateHost& host = Service<SoftwareUpdateHost>::get();
-    QString text = CheckVersionStrings::replaceFirst(
-        CheckVersionStrings::kWhichVersion(), QStringLiteral("^1"), host.LongVersion());
-    if (!newVersion.isNull())
-        text = CheckVersionStrings::replaceFirst(
-            text, QStringLiteral("^0"), host.DisplayName() + QLatin1Char(' ') + newVersion);
-    return text;
+    return CheckVersionStrings::replaceFirst(
+        CheckVersionStrings::kWhichVersion(), QStringLiteral("^1"), Service<SoftwareUpdateHost>::get().LongVersion());
 }
 
-void WNDCheckNew::TxtINfo_Open() { TxtINfo->setText(informationLine(QString())); }
+void WNDCheckNew::TxtINfo_Open()
+{
+    TxtINfo->setText(informationLine());
+}
 
 void WNDCheckNew::StaticText1_Open()
 {
@@ -146,7 +147,8 @@ void WNDCheckNew::NewVersion(const QString& newVersion, const QString& releaseNo
     const QString& downloadUrl, const QString& downloadSha256)
 {
     pNewVersion = newVersion;
-    TxtINfo->setText(informationLine(newVersion.isNull() ? QStringLiteral("") : newVersion));
+    TxtINfo->setText(CheckVersionStrings::replaceFirst(informationLine(), QStringLiteral("^0"),
+        Service<SoftwareUpdateHost>::get().DisplayName() + QLatin1Char(' ') + newVersion));
     EditField1->setPlainText(releaseNotes);
     pDownloadURL = downloadUrl;
     pDownloadSHA256 = downloadSha256;
@@ -158,7 +160,10 @@ void WNDCheckNew::PBGetUpdate_Action()
     close();
 }
 
-void WNDCheckNew::PBRemindMeLater_Action() { close(); }
+void WNDCheckNew::PBRemindMeLater_Action()
+{
+    close();
+}
 
 void WNDCheckNew::PBSkipThisVersion_Action()
 {

@@ -48,7 +48,8 @@ private:
     WNDCheckNew();
     void CreateControls();
     void Layout();
-    QString informationLine(const QString& newVersion) const;
+    // The information line with the running version in place, the new version still to fill.
+    QString informationLine() const;
 
     QLabel* TxtINfo;
     QLabel* s1;

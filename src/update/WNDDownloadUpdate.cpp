@@ -43,7 +43,10 @@ QString sha256Of(const QString& path)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 }
 
@@ -58,7 +61,10 @@ WNDDownloadUpdate* WNDDownloadUpdate::instance()
     return sWindow;
 }
 
-WNDDownloadUpdate* WNDDownloadUpdate::existing() { return sWindow; }
+WNDDownloadUpdate* WNDDownloadUpdate::existing()
+{
+    return sWindow;
+}
 
 WNDDownloadUpdate::WNDDownloadUpdate()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
@@ -132,7 +138,8 @@ QString WNDDownloadUpdate::urlExtension(const QString& url)
 
 QString WNDDownloadUpdate::targetFileName(const QString& url)
 {
-    QString name = Service<SoftwareUpdateHost>::get().DisplayName() + QLatin1Char(' ') + CheckVersionStrings::kDownload();
+    QString name
+        = Service<SoftwareUpdateHost>::get().DisplayName() + QLatin1Char(' ') + CheckVersionStrings::kDownload();
     // A translation must not be able to name another folder.
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     name.remove(QChar(0));

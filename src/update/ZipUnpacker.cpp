@@ -48,8 +48,8 @@ bool moveContents(const QString& from, const QString& to)
 
 bool holdsLinks(const QString& folder)
 {
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-        QDirIterator::Subdirectories);
+    QDirIterator it(
+        folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         if (it.fileInfo().isSymLink())
@@ -65,7 +65,10 @@ ZipUnpacker::ZipUnpacker(QObject* parent)
 {
 }
 
-ZipUnpacker::~ZipUnpacker() { cancel(); }
+ZipUnpacker::~ZipUnpacker()
+{
+    cancel();
+}
 
 bool ZipUnpacker::isSafeEntryName(const QString& name)
 {
@@ -77,7 +80,10 @@ bool ZipUnpacker::isSafeEntryName(const QString& name)
     return !components.contains(QStringLiteral(".."));
 }
 
-qint64 ZipUnpacker::childPid() const { return mProcess ? mProcess->processId() : 0; }
+qint64 ZipUnpacker::childPid() const
+{
+    return mProcess ? mProcess->processId() : 0;
+}
 
 void ZipUnpacker::start(const QString& archive, const QString& destination)
 {
@@ -152,8 +158,8 @@ void ZipUnpacker::stepDone(Step step, const QByteArray& output)
             fail(QString());
             return;
         }
-        run(Step::Extracting, { QStringLiteral("-o"), QStringLiteral("-q"), mArchive, QStringLiteral("-d"),
-                                  mScratch->path() });
+        run(Step::Extracting,
+            { QStringLiteral("-o"), QStringLiteral("-q"), mArchive, QStringLiteral("-d"), mScratch->path() });
         return;
     }
     case Step::Extracting: {

@@ -26,7 +26,10 @@
 
 namespace UpdateTest {
 
-inline QString dataPath(const QString& name) { return QStringLiteral(PW_TEST_DATA_DIR "/update/") + name; }
+inline QString dataPath(const QString& name)
+{
+    return QStringLiteral(PW_TEST_DATA_DIR "/update/") + name;
+}
 
 class RecordingHost final : public SoftwareUpdateHost {
 public:
@@ -87,13 +90,13 @@ public:
         QFile keyFile(dataPath(QStringLiteral("test-server.key")));
         keyFile.open(QIODevice::ReadOnly);
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.setLocalCertificate(QSslCertificate::fromPath(dataPath(QStringLiteral("test-server.crt"))).value(0));
+        configuration.setLocalCertificate(
+            QSslCertificate::fromPath(dataPath(QStringLiteral("test-server.crt"))).value(0));
         configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
         configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
         mServer.setSslConfiguration(configuration);
-        QObject::connect(&mServer, &QSslServer::startedEncryptionHandshake, &mServer, [this](QSslSocket*) {
-            ++connections;
-        });
+        QObject::connect(
+            &mServer, &QSslServer::startedEncryptionHandshake, &mServer, [this](QSslSocket*) { ++connections; });
         QObject::connect(&mServer, &QTcpServer::pendingConnectionAvailable, &mServer, [this] { acceptAll(); });
         mServer.listen(QHostAddress::LocalHost);
     }
@@ -210,17 +213,16 @@ public:
             const quint32 offset = quint32(out.size());
             const quint32 crc = crc32(e.data);
             out += le32(0x04034b50) + le16(10) + le16(0) + le16(0) + le16(0) + le16(0x21) + le32(crc)
-                + le32(quint32(e.data.size())) + le32(quint32(e.data.size())) + le16(quint16(e.name.size()))
-                + le16(0) + e.name + e.data;
-            central += le32(0x02014b50) + le16(0x031e) + le16(10) + le16(0) + le16(0) + le16(0) + le16(0x21)
-                + le32(crc) + le32(quint32(e.data.size())) + le32(quint32(e.data.size()))
-                + le16(quint16(e.name.size())) + le16(0) + le16(0) + le16(0) + le16(0) + le32(e.mode << 16)
-                + le32(offset) + e.name;
+                + le32(quint32(e.data.size())) + le32(quint32(e.data.size())) + le16(quint16(e.name.size())) + le16(0)
+                + e.name + e.data;
+            central += le32(0x02014b50) + le16(0x031e) + le16(10) + le16(0) + le16(0) + le16(0) + le16(0x21) + le32(crc)
+                + le32(quint32(e.data.size())) + le32(quint32(e.data.size())) + le16(quint16(e.name.size())) + le16(0)
+                + le16(0) + le16(0) + le16(0) + le32(e.mode << 16) + le32(offset) + e.name;
         }
         const quint32 centralAt = quint32(out.size());
         out += central;
-        out += le32(0x06054b50) + le16(0) + le16(0) + le16(quint16(mEntries.size()))
-            + le16(quint16(mEntries.size())) + le32(quint32(central.size())) + le32(centralAt) + le16(0);
+        out += le32(0x06054b50) + le16(0) + le16(0) + le16(quint16(mEntries.size())) + le16(quint16(mEntries.size()))
+            + le32(quint32(central.size())) + le32(centralAt) + le16(0);
         return out;
     }
 

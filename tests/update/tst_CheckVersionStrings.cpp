@@ -18,11 +18,12 @@ private Q_SLOTS:
         QTest::newRow("kWhichVersion") << kWhichVersion()
                                        << "^0 is now available (you have ^1). Would you like to download it now?";
         QTest::newRow("kYourUpTodate") << kYourUpTodate() << "You're copy is up to date!";
-        QTest::newRow("kUsingLatestVersion") << kUsingLatestVersion() << "^0 is currently the newest version available.";
-        QTest::newRow("kErrorCheckingForUpdate") << kErrorCheckingForUpdate()
-                                                 << "An error occurred while trying to check for updates";
-        QTest::newRow("kErrorCheckingForUpdateMsg") << kErrorCheckingForUpdateMsg()
-                                                    << "Check your internet connection and try again later";
+        QTest::newRow("kUsingLatestVersion")
+            << kUsingLatestVersion() << "^0 is currently the newest version available.";
+        QTest::newRow("kErrorCheckingForUpdate")
+            << kErrorCheckingForUpdate() << "An error occurred while trying to check for updates";
+        QTest::newRow("kErrorCheckingForUpdateMsg")
+            << kErrorCheckingForUpdateMsg() << "Check your internet connection and try again later";
         QTest::newRow("kCheckForUpdate") << kCheckForUpdate() << "Check For Update...";
         QTest::newRow("kUpdatingApp") << kUpdatingApp() << "Updating ^0";
         QTest::newRow("kDownloadingUpdate") << kDownloadingUpdate() << "Downloading Update...";

@@ -56,12 +56,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("running");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty url") << "" << "1.0" << "URL was not given";
-        QTest::newRow("empty version") << "SERVER" << "" << "Current version was not given";
-        QTest::newRow("http") << "http://127.0.0.1:PORT/pads/plotweavePAD.plist" << "1.0"
+        QTest::newRow("empty url") << ""
+                                   << "1.0"
+                                   << "URL was not given";
+        QTest::newRow("empty version") << "SERVER"
+                                       << ""
+                                       << "Current version was not given";
+        QTest::newRow("http") << "http://127.0.0.1:PORT/pads/plotweavePAD.plist"
+                              << "1.0"
                               << "URL is not a secure (https) address";
-        QTest::newRow("file") << "file:///etc/passwd" << "1.0" << "URL is not a secure (https) address";
-        QTest::newRow("no scheme") << "127.0.0.1/pads/plotweavePAD.plist" << "1.0"
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "1.0"
+                              << "URL is not a secure (https) address";
+        QTest::newRow("no scheme") << "127.0.0.1/pads/plotweavePAD.plist"
+                                   << "1.0"
                                    << "URL is not a secure (https) address";
     }
     void refusedBeforeAnyRequest()

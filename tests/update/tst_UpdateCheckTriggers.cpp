@@ -83,7 +83,8 @@ private Q_SLOTS:
         Preferences::setBooleanValue("Check_Version", true);
 
         const double before = OnOpenVersionCheck::totalSecondsNow();
-        QPointer<OnOpenVersionCheck> check = startup ? SoftwareUpdate::startupCheck() : SoftwareUpdate::checkForUpdate();
+        QPointer<OnOpenVersionCheck> check
+            = startup ? SoftwareUpdate::startupCheck() : SoftwareUpdate::checkForUpdate();
         QVERIFY(check);
         QTRY_VERIFY(check.isNull());
         // Qt asks once more when a fresh connection closes without a reply.
@@ -93,7 +94,8 @@ private Q_SLOTS:
         QCOMPARE(TestSupport::dialogs().messageTexts(), message.isEmpty() ? QStringList() : QStringList { message });
         const double last = Preferences::DoubleValue("Last_Update_Check", -1);
         if (recorded) {
-            QVERIFY2(last >= before - 1 && last <= OnOpenVersionCheck::totalSecondsNow() + 1, qPrintable(QString::number(last)));
+            QVERIFY2(last >= before - 1 && last <= OnOpenVersionCheck::totalSecondsNow() + 1,
+                qPrintable(QString::number(last)));
         } else {
             QCOMPARE(last, -1.0);
         }
@@ -174,7 +176,8 @@ private Q_SLOTS:
         UpdateTest::StallingServer server;
         UpdateTest::installSettings(server.url(QString())).checkConnectLimitMs = 200;
         Preferences::setBooleanValue("Check_Version", true);
-        QPointer<OnOpenVersionCheck> check = startup ? SoftwareUpdate::startupCheck() : SoftwareUpdate::checkForUpdate();
+        QPointer<OnOpenVersionCheck> check
+            = startup ? SoftwareUpdate::startupCheck() : SoftwareUpdate::checkForUpdate();
         QTRY_VERIFY(check.isNull());
         QCOMPARE(TestSupport::dialogs().messageTexts(), startup ? QStringList() : QStringList { kError });
         QCOMPARE(Preferences::DoubleValue("Last_Update_Check", -1), -1.0);

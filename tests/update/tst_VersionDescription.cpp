@@ -39,46 +39,84 @@ private Q_SLOTS:
 
         const QStringList none;
         QTest::newRow("newer, upper case") << 200 << description("1.2B3") << "1.2b2" << 5 << "New version found"
-                                           << "1.2b3" << "" << "" << none;
-        QTest::newRow("not newer") << 200 << description("1.0") << "1.0" << 0 << "No new version" << "1.0" << ""
+                                           << "1.2b3"
+                                           << ""
+                                           << "" << none;
+        QTest::newRow("not newer") << 200 << description("1.0") << "1.0" << 0 << "No new version"
+                                   << "1.0"
+                                   << ""
                                    << "" << none;
-        QTest::newRow("empty version") << 200 << description("") << "1.0" << 0 << "No new version" << "" << "" << ""
-                                       << none;
+        QTest::newRow("empty version") << 200 << description("") << "1.0" << 0 << "No new version"
+                                       << ""
+                                       << ""
+                                       << "" << none;
         QTest::newRow("no version key") << 200 << QByteArray("<?xml version=\"1.0\"?><plist><dict></dict></plist>")
-                                        << "1.0" << 4 << "productVersion tag was not found" << "" << "" << "" << none;
+                                        << "1.0" << 4 << "productVersion tag was not found"
+                                        << ""
+                                        << ""
+                                        << "" << none;
         QTest::newRow("no string after key")
             << 200 << QByteArray("<?xml?><key>productVersion</key><integer>2</integer>") << "1.0" << 4
-            << "string key after productVersion tag was not found" << "" << "" << "" << none;
-        QTest::newRow("version not closed") << 200 << QByteArray("<?xml?><key>productVersion</key><string>2.0")
-                                            << "1.0" << 4 << "The closing tag for the version string was not found"
-                                            << "" << "" << "" << none;
+            << "string key after productVersion tag was not found"
+            << ""
+            << ""
+            << "" << none;
+        QTest::newRow("version not closed") << 200 << QByteArray("<?xml?><key>productVersion</key><string>2.0") << "1.0"
+                                            << 4 << "The closing tag for the version string was not found"
+                                            << ""
+                                            << ""
+                                            << "" << none;
         QTest::newRow("html page") << 200 << QByteArray("<html><body>Moved</body></html>") << "1.0" << 3
-                                   << "File was not valid XML" << "" << "" << "" << none;
-        QTest::newRow("404 with a valid body") << 404 << description("9.0") << "1.0" << 3
-                                               << "404 error returned from server" << "" << "" << "" << none;
-        QTest::newRow("500 quoting a description") << 500 << description("9.0") << "1.0" << 3
-                                                   << "500 error returned from server" << "" << "" << "" << none;
-        QTest::newRow("301 is not followed") << 301 << description("9.0") << "1.0" << 3
-                                             << "301 error returned from server" << "" << "" << "" << none;
+                                   << "File was not valid XML"
+                                   << ""
+                                   << ""
+                                   << "" << none;
+        QTest::newRow("404 with a valid body")
+            << 404 << description("9.0") << "1.0" << 3 << "404 error returned from server"
+            << ""
+            << ""
+            << "" << none;
+        QTest::newRow("500 quoting a description")
+            << 500 << description("9.0") << "1.0" << 3 << "500 error returned from server"
+            << ""
+            << ""
+            << "" << none;
+        QTest::newRow("301 is not followed")
+            << 301 << description("9.0") << "1.0" << 3 << "301 error returned from server"
+            << ""
+            << ""
+            << "" << none;
         QTest::newRow("bom and blank lines first")
             << 200 << QByteArray("\xEF\xBB\xBF\n\n  ") + description("2.0") << "1.0" << 5 << "New version found"
-            << "2.0" << "" << "" << none;
+            << "2.0"
+            << ""
+            << "" << none;
         QTest::newRow("entities") << 200
                                   << description("1.0&amp;1",
                                          "<key>productReleaseNotes</key><string>Fixes &LT;Crash&gt; &amp;lt;ok&quot;"
                                          "</string><key>productPageURL</key><string>https://x/?a=1&amp;b=2</string>")
-                                  << "0.9" << 5 << "New version found" << "1.0&1" << "Fixes <Crash> &lt;ok\""
+                                  << "0.9" << 5 << "New version found"
+                                  << "1.0&1"
+                                  << "Fixes <Crash> &lt;ok\""
                                   << "https://x/?a=1&b=2" << none;
         QTest::newRow("three urls in order")
-            << 200 << description("2.0", kThreeUrls) << "1.0" << 5 << "New version found" << "2.0" << "" << ""
+            << 200 << description("2.0", kThreeUrls) << "1.0" << 5 << "New version found"
+            << "2.0"
+            << ""
+            << ""
             << QStringList { "https://example.org/a.zip", "https://example.org/b.zip?x=1&y=2",
                    "https://example.org/c.zip" };
         QTest::newRow("array never closed")
             << 200 << description("2.0", "<key>productDownloadURL</key><array><string>https://a/b.zip</string>")
-            << "1.0" << 5 << "New version found" << "2.0" << "" << "" << none;
-        QTest::newRow("keys in upper case") << 200
-                                            << QByteArray("<?xml?><KEY>PRODUCTVERSION</KEY><STRING>3.0</STRING>")
-                                            << "1.0" << 5 << "New version found" << "3.0" << "" << "" << none;
+            << "1.0" << 5 << "New version found"
+            << "2.0"
+            << ""
+            << "" << none;
+        QTest::newRow("keys in upper case") << 200 << QByteArray("<?xml?><KEY>PRODUCTVERSION</KEY><STRING>3.0</STRING>")
+                                            << "1.0" << 5 << "New version found"
+                                            << "3.0"
+                                            << ""
+                                            << "" << none;
     }
     void reader()
     {
@@ -111,8 +149,8 @@ private Q_SLOTS:
     void digestIsReadBesideTheUrls()
     {
         MacPADVersionCheckSocket check;
-        check.readReply(200,
-            description("2.0", kThreeUrls + "<key>productDownloadSHA256</key><string> AbC123 </string>"));
+        check.readReply(
+            200, description("2.0", kThreeUrls + "<key>productDownloadSHA256</key><string> AbC123 </string>"));
         QCOMPARE(check.DownloadSHA256(), QStringLiteral("AbC123"));
     }
 

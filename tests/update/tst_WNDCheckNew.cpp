@@ -42,7 +42,8 @@ private Q_SLOTS:
         QTest::newRow("PBRemindMeLater") << "PBRemindMeLater" << QRect(287, 310, 135, 20) << QRect(524, 460, 135, 20);
         QTest::newRow("Canvas1") << "Canvas1" << QRect(20, 14, 64, 64) << QRect(20, 14, 64, 64);
         QTest::newRow("StaticText1") << "StaticText1" << QRect(105, 14, 373, 18) << QRect(105, 14, 610, 18);
-        QTest::newRow("PBSkipThisVersion") << "PBSkipThisVersion" << QRect(105, 309, 141, 20) << QRect(105, 459, 141, 20);
+        QTest::newRow("PBSkipThisVersion")
+            << "PBSkipThisVersion" << QRect(105, 309, 141, 20) << QRect(105, 459, 141, 20);
         QTest::newRow("EditField1") << "EditField1" << QRect(105, 100, 438, 195) << QRect(105, 100, 675, 345);
     }
     void layout()

@@ -1,10 +1,10 @@
 // The download window against a local https server: a verified zip is unpacked beside the download and the
 // archive goes to the (sandboxed) trash; every failure shows a message and leaves nothing unpacked, no
 // partly received file and no child process.
+#include "platform/Trash.h"
 #include "support/Fakes.h"
 #include "support/PrivateHome.h"
 #include "support/TestMain.h"
-#include "platform/Trash.h"
 #include "update/UpdateTestSupport.h"
 #include "update/WNDDownloadUpdate.h"
 #include "update/ZipUnpacker.h"
@@ -65,8 +65,7 @@ QList<qint64> childProcesses()
 }
 
 const QString kNotVerified = QStringLiteral("The downloaded file could not be verified, so it was not opened.");
-const QString kUnpackFailed
-    = QStringLiteral("The update could not be unpacked. The downloaded archive has been kept.");
+const QString kUnpackFailed = QStringLiteral("The update could not be unpacked. The downloaded archive has been kept.");
 const QString kFailed = QStringLiteral("The update could not be downloaded. Please try again later.");
 const QString kTimedOut = QStringLiteral(
     "The operation has timed out\r\rThe file could not be downloaded because the operation timed out. The file may "
@@ -148,14 +147,14 @@ private Q_SLOTS:
             zip.add(name, mode == 0120777 ? "/etc/passwd" : "evil", mode);
             return zip.bytes();
         };
-        QTest::newRow("digest mismatch") << Reply { 200, goodZip(), {}, Reply::Normal } << "00" << false
-                                         << kNotVerified << archive;
+        QTest::newRow("digest mismatch") << Reply { 200, goodZip(), {}, Reply::Normal } << "00" << false << kNotVerified
+                                         << archive;
         QTest::newRow("no digest") << Reply { 200, goodZip(), {}, Reply::Normal } << "" << false << kNotVerified
                                    << archive;
         QTest::newRow("../ entry") << Reply { 200, zipOf("../evil.txt"), {}, Reply::Normal } << "ok" << false
                                    << kUnpackFailed << archive;
-        QTest::newRow("nested .. entry") << Reply { 200, zipOf("a/../../evil.txt"), {}, Reply::Normal } << "ok"
-                                         << false << kUnpackFailed << archive;
+        QTest::newRow("nested .. entry") << Reply { 200, zipOf("a/../../evil.txt"), {}, Reply::Normal } << "ok" << false
+                                         << kUnpackFailed << archive;
         QTest::newRow("absolute entry") << Reply { 200, zipOf("/tmp/evil.txt"), {}, Reply::Normal } << "ok" << false
                                         << kUnpackFailed << archive;
         QTest::newRow("symlink entry") << Reply { 200, zipOf("link", 0120777), {}, Reply::Normal } << "ok" << false
@@ -166,8 +165,7 @@ private Q_SLOTS:
         QTest::newRow("500") << Reply { 500, goodZip(), {}, Reply::Normal } << "ok" << false << kFailed << nothing;
         QTest::newRow("body shorter than announced")
             << Reply { 200, goodZip(), {}, Reply::ShortBody } << "ok" << false << kFailed << nothing;
-        QTest::newRow("silent server") << Reply { 200, "", {}, Reply::Silent } << "ok" << false << kTimedOut
-                                       << nothing;
+        QTest::newRow("silent server") << Reply { 200, "", {}, Reply::Silent } << "ok" << false << kTimedOut << nothing;
         QTest::newRow("cancel mid-transfer") << Reply { 200, QByteArray(200000, 'x'), {}, Reply::HeadersThenSilent }
                                              << "ok" << true << kCancelled << nothing;
     }
@@ -296,16 +294,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("name");
-        QTest::newRow("zip") << "https://h/a/update.zip" << "Plotweave Download.zip";
-        QTest::newRow("upper case") << "https://h/u.DMG" << "Plotweave Download.DMG";
-        QTest::newRow("query is not the path") << "https://h/file.zip?x=1" << "Plotweave Download.zip";
-        QTest::newRow("dot in a folder only") << "https://h/v1.2/file" << "Plotweave Download";
-        QTest::newRow("no dot") << "https://h/file" << "Plotweave Download";
-        QTest::newRow("ten characters") << "https://h/a.abcdefghij" << "Plotweave Download";
-        QTest::newRow("nine characters") << "https://h/a.abcdefghi" << "Plotweave Download.abcdefghi";
-        QTest::newRow("not alphanumeric") << "https://h/a.z%20p" << "Plotweave Download";
-        QTest::newRow("encoded slash") << "https://h/x%2F..%2F..%2Fevil.sh" << "Plotweave Download.sh";
-        QTest::newRow("trailing dot") << "https://h/file." << "Plotweave Download";
+        QTest::newRow("zip") << "https://h/a/update.zip"
+                             << "Plotweave Download.zip";
+        QTest::newRow("upper case") << "https://h/u.DMG"
+                                    << "Plotweave Download.DMG";
+        QTest::newRow("query is not the path") << "https://h/file.zip?x=1"
+                                               << "Plotweave Download.zip";
+        QTest::newRow("dot in a folder only") << "https://h/v1.2/file"
+                                              << "Plotweave Download";
+        QTest::newRow("no dot") << "https://h/file"
+                                << "Plotweave Download";
+        QTest::newRow("ten characters") << "https://h/a.abcdefghij"
+                                        << "Plotweave Download";
+        QTest::newRow("nine characters") << "https://h/a.abcdefghi"
+                                         << "Plotweave Download.abcdefghi";
+        QTest::newRow("not alphanumeric") << "https://h/a.z%20p"
+                                          << "Plotweave Download";
+        QTest::newRow("encoded slash") << "https://h/x%2F..%2F..%2Fevil.sh"
+                                       << "Plotweave Download.sh";
+        QTest::newRow("trailing dot") << "https://h/file."
+                                      << "Plotweave Download";
     }
     void fileNameTakesOnlyACleanExtension()
     {
