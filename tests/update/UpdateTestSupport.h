@@ -7,6 +7,8 @@
 #include "framework/Services.h"
 #include "update/SoftwareUpdateHost.h"
 #include "update/UpdateSettings.h"
+#include "update/WNDCheckNew.h"
+#include "update/WNDDownloadUpdate.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -21,6 +23,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QtTest>
 #include <array>
 #include <memory>
 
@@ -66,6 +69,16 @@ inline UpdateSettings& installSettings(const QString& baseUrl, const QString& do
     UpdateSettings& ref = *settings;
     Service<UpdateSettings>::install(std::move(settings));
     return ref;
+}
+
+// Closes the update windows that are open and waits until they are gone; false when one stays.
+inline bool closeWindows()
+{
+    if (WNDCheckNew* window = WNDCheckNew::existing())
+        window->close();
+    if (WNDDownloadUpdate* window = WNDDownloadUpdate::existing())
+        window->close();
+    return QTest::qWaitFor([] { return !WNDCheckNew::existing() && !WNDDownloadUpdate::existing(); });
 }
 
 struct Reply {

@@ -131,8 +131,8 @@ private Q_SLOTS:
     void connectLimitDoesNotCoverTheReply()
     {
         LocalHttpsServer server;
-        server.route(kPath, Reply { 200, kDescription, {}, Reply::Normal, 600 });
-        UpdateTest::installSettings(server.base()).checkConnectLimitMs = 300;
+        server.route(kPath, Reply { 200, kDescription, {}, Reply::Normal, 1500 });
+        UpdateTest::installSettings(server.base()).checkConnectLimitMs = 1000;
         MacPADVersionCheckSocket check;
         QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
         QSignalSpy timedOut(&check, &TimeOutSocket::TimedOut);

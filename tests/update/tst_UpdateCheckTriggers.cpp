@@ -43,9 +43,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        if (WNDCheckNew* window = WNDCheckNew::existing())
-            window->close();
-        QTRY_VERIFY(!WNDCheckNew::existing());
+        QVERIFY(UpdateTest::closeWindows());
         Services::resetAll();
         Preferences::resetForTests();
     }

@@ -22,11 +22,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        if (WNDCheckNew* window = WNDCheckNew::existing())
-            window->close();
-        if (WNDDownloadUpdate* window = WNDDownloadUpdate::existing())
-            window->close();
-        QTRY_VERIFY(!WNDCheckNew::existing() && !WNDDownloadUpdate::existing());
+        QVERIFY(UpdateTest::closeWindows());
         Services::resetAll();
         Preferences::resetForTests();
     }

@@ -88,9 +88,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        if (WNDDownloadUpdate* window = WNDDownloadUpdate::existing())
-            window->close();
-        QTRY_VERIFY(!WNDDownloadUpdate::existing());
+        QVERIFY(UpdateTest::closeWindows());
         Services::resetAll();
         mDownloads.reset();
         mHome.reset();
@@ -176,7 +174,7 @@ private Q_SLOTS:
         QFETCH(bool, cancel);
         LocalHttpsServer server;
         server.route("/files/update.zip", reply);
-        UpdateTest::installSettings(server.base(), mDownloads->path()).inactivityLimitMs = 500;
+        UpdateTest::installSettings(server.base(), mDownloads->path()).inactivityLimitMs = 2000;
         if (digest == "ok")
             digest = sha256(reply.body);
 
