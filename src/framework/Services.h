@@ -5,7 +5,10 @@
 // nullptr and `get()` must not be called for it.
 #pragma once
 
+// moc cannot parse <concepts>, and it reads this header whenever a test or window source includes it.
+#ifndef Q_MOC_RUN
 #include <concepts>
+#endif
 #include <memory>
 
 namespace Services {
