@@ -1,6 +1,7 @@
 // The About window and its credits field.
 #include "feedback/AboutWindow.h"
 
+#include "controls/ControlFont.h"
 #include "controls/cAppIcon.h"
 #include "feedback/ApplicationFacts.h"
 #include "feedback/CreditsMarkup.h"
@@ -22,15 +23,14 @@ constexpr int kHeightWithCredits = 326;
 constexpr int kCopyrightTopWithoutCredits = 132;
 constexpr int kCopyrightTopWithCredits = 280;
 
-QLabel* newLabel(QWidget* parent, const char* name, const QString& text, const QRect& bounds, int points)
+QLabel* newLabel(QWidget* parent, const char* name, const QString& text, const QRect& bounds, int size,
+    bool bold = false)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(bounds);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont font = label->font();
-    font.setPointSize(points);
-    label->setFont(font);
+    label->setFont(ControlFont::make(QStringLiteral("System"), size, bold));
     return label;
 }
 
@@ -59,10 +59,7 @@ AboutWindow::AboutWindow()
     AppIconCanvas->setObjectName(QStringLiteral("AppIconCanvas"));
     AppIconCanvas->setGeometry(110, 8, 64, 64);
 
-    StatAppName = newLabel(this, "StatAppName", facts.ApplicationName(), { 20, 86, 244, 16 }, 14);
-    QFont bold = StatAppName->font();
-    bold.setBold(true);
-    StatAppName->setFont(bold);
+    StatAppName = newLabel(this, "StatAppName", facts.ApplicationName(), { 20, 86, 244, 16 }, 14, true);
     StatAppVersion
         = newLabel(this, "StatAppVersion", QStringLiteral("Version ") + facts.LongVersion(), { 20, 112, 244, 12 }, 10);
     const QString packageInfo = facts.PackageInfo();

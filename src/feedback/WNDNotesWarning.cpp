@@ -1,6 +1,7 @@
 // The tip window.
 #include "feedback/WNDNotesWarning.h"
 
+#include "controls/ControlFont.h"
 #include "core/Preferences.h"
 #include "core/Resources.h"
 #include "core/kCommonStrings.h"
@@ -60,9 +61,7 @@ WNDNotesWarning::WNDNotesWarning(QWidget* parent)
     StaticText1 = new QLabel(QStringLiteral("Did You Know?!"), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(83, 19, 229, 45);
-    QFont title = StaticText1->font();
-    title.setPointSize(28);
-    StaticText1->setFont(title);
+    StaticText1->setFont(ControlFont::make(QStringLiteral("System"), 28));
 
     EditField1 = new QPlainTextEdit(this);
     EditField1->setObjectName(QStringLiteral("EditField1"));
@@ -71,9 +70,7 @@ WNDNotesWarning::WNDNotesWarning(QWidget* parent)
     EditField1->setFocusPolicy(Qt::NoFocus);
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont small = EditField1->font();
-    small.setPointSize(10);
-    EditField1->setFont(small);
+    EditField1->setFont(ControlFont::make(QStringLiteral("System"), 10));
 
     chkHideTip = new QCheckBox(QStringLiteral("Don't show this tip again"), this);
     chkHideTip->setObjectName(QStringLiteral("chkHideTip"));

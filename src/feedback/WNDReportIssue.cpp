@@ -1,6 +1,7 @@
 // The exception report window and the report it builds.
 #include "feedback/WNDReportIssue.h"
 
+#include "controls/ControlFont.h"
 #include "controls/LinkText.h"
 #include "core/MakerSite.h"
 #include "core/RuntimeExceptionPlus1.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -26,20 +28,16 @@ const QString kExplanation = QStringLiteral(
     "includes your operating system, the kind of computer you are using and any details you specify below. Don't "
     "worry, no data has been lost and you should be able to continue using the software without problems.");
 
-void setTextSize(QWidget* widget, int points)
-{
-    QFont font = widget->font();
-    font.setPointSize(points);
-    widget->setFont(font);
-}
+// Sizes are those of the layout's "System" font, in pixels.
+void setTextSize(QWidget* widget, int size) { widget->setFont(ControlFont::make(QStringLiteral("System"), size)); }
 
-QLabel* newLabel(QWidget* parent, const char* name, const QString& text, const QRect& bounds, int points)
+QLabel* newLabel(QWidget* parent, const char* name, const QString& text, const QRect& bounds, int size)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(bounds);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextSize(label, points);
+    setTextSize(label, size);
     return label;
 }
 
@@ -50,6 +48,13 @@ LinkText* newLink(QWidget* parent, const char* name, const QString& text, const 
     link->setGeometry(bounds);
     setTextSize(link, 10);
     return link;
+}
+
+// Wide enough for the whole text in this platform's font, never past the description field's edge.
+// Measuring polishes the link, which opens it: its host must be listening by then.
+void fitWidth(LinkText* link)
+{
+    link->resize(std::clamp(link->sizeHint().width(), link->width(), 441), link->height());
 }
 
 QPushButton* newButton(QWidget* parent, const char* name, const QString& text, const QRect& bounds)
@@ -100,6 +105,8 @@ WNDReportIssue::WNDReportIssue(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &WNDReportIssue::ok_Action);
     connect(StaticText3, &LinkText::Open, this, &WNDReportIssue::StaticText3_Open);
     connect(LinkText1, &LinkText::Open, this, &WNDReportIssue::LinkText1_Open);
+    fitWidth(StaticText3);
+    fitWidth(LinkText1);
 }
 
 WNDReportIssue::~WNDReportIssue() = default;

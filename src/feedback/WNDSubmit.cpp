@@ -1,6 +1,7 @@
 // The feedback form, its post and its e-mail fallback.
 #include "feedback/WNDSubmit.h"
 
+#include "controls/ControlFont.h"
 #include "core/LocalizedStrings.h"
 #include "core/MakerSite.h"
 #include "core/MakerSiteConnection.h"
@@ -54,13 +55,7 @@ QPushButton* newButton(QWidget* parent, const char* name, const QString& text, c
     return button;
 }
 
-// The "smallSystem" font: two points below the window's.
-void makeSmall(QWidget* widget)
-{
-    QFont font = widget->font();
-    font.setPointSizeF(std::max(1.0, font.pointSizeF() - 2));
-    widget->setFont(font);
-}
+void makeSmall(QWidget* widget) { widget->setFont(ControlFont::make(QStringLiteral("smallSystem"), 0)); }
 
 QString dateText(const QDate& date) { return date.isValid() ? date.toString(Qt::ISODate) : QString(); }
 
