@@ -5,9 +5,15 @@
 
 MakerSiteConnection::~MakerSiteConnection() = default;
 
-QUrl MakerSiteConnection::url(const QString& path) const { return QUrl(QLatin1String(MakerSite::kBaseUrl) + path); }
+QUrl MakerSiteConnection::url(const QString& path) const
+{
+    return QUrl(QLatin1String(MakerSite::kBaseUrl) + path);
+}
 
-QSslConfiguration MakerSiteConnection::sslConfiguration() const { return QSslConfiguration::defaultConfiguration(); }
+QSslConfiguration MakerSiteConnection::sslConfiguration() const
+{
+    return QSslConfiguration::defaultConfiguration();
+}
 
 std::unique_ptr<MakerSiteConnection> MakerSiteConnection::makeDefault()
 {

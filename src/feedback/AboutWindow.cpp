@@ -23,8 +23,8 @@ constexpr int kHeightWithCredits = 326;
 constexpr int kCopyrightTopWithoutCredits = 132;
 constexpr int kCopyrightTopWithCredits = 280;
 
-QLabel* newLabel(QWidget* parent, const char* name, const QString& text, const QRect& bounds, int size,
-    bool bold = false)
+QLabel* newLabel(
+    QWidget* parent, const char* name, const QString& text, const QRect& bounds, int size, bool bold = false)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -80,7 +80,10 @@ AboutWindow::AboutWindow()
     }
 }
 
-QString AboutWindow::fixedCopyright() { return QStringLiteral("Copyright \u00A9 Zuno Software. All rights reserved."); }
+QString AboutWindow::fixedCopyright()
+{
+    return QStringLiteral("Copyright \u00A9 Zuno Software. All rights reserved.");
+}
 
 void AboutWindow::Show(bool useCredits)
 {

@@ -10,11 +10,20 @@
 
 ApplicationFacts::~ApplicationFacts() = default;
 
-QString ApplicationFacts::ApplicationName() const { return ApplicationIdentity::current().ApplicationName(); }
+QString ApplicationFacts::ApplicationName() const
+{
+    return ApplicationIdentity::current().ApplicationName();
+}
 
-QString ApplicationFacts::LongVersion() const { return QStringLiteral(PW_LONG_VERSION); }
+QString ApplicationFacts::LongVersion() const
+{
+    return QStringLiteral(PW_LONG_VERSION);
+}
 
-QString ApplicationFacts::PackageInfo() const { return QString(); }
+QString ApplicationFacts::PackageInfo() const
+{
+    return QString();
+}
 
 QString ApplicationFacts::ExecutableName() const
 {
@@ -28,6 +37,12 @@ QDate ApplicationFacts::BuildDate() const
     return QLocale::c().toDate(QString::fromLatin1(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
 }
 
-AppIconSource* ApplicationFacts::AppIcon() const { return nullptr; }
+AppIconSource* ApplicationFacts::AppIcon() const
+{
+    return nullptr;
+}
 
-std::unique_ptr<ApplicationFacts> ApplicationFacts::makeDefault() { return std::make_unique<ApplicationFacts>(); }
+std::unique_ptr<ApplicationFacts> ApplicationFacts::makeDefault()
+{
+    return std::make_unique<ApplicationFacts>();
+}

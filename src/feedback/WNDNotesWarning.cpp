@@ -42,7 +42,10 @@ WNDNotesWarning* WNDNotesWarning::instance()
     return sInstance;
 }
 
-QString WNDNotesWarning::hideKey(int32_t tipNumber) { return QStringLiteral("HideTip_") + QString::number(tipNumber); }
+QString WNDNotesWarning::hideKey(int32_t tipNumber)
+{
+    return QStringLiteral("HideTip_") + QString::number(tipNumber);
+}
 
 WNDNotesWarning::WNDNotesWarning(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
@@ -104,7 +107,10 @@ void WNDNotesWarning::ShowTip(int32_t tipNumber, int32_t kind, const QString& te
     fadeTo(1.0);
 }
 
-void WNDNotesWarning::PushButton1_Action() { close(); }
+void WNDNotesWarning::PushButton1_Action()
+{
+    close();
+}
 
 bool WNDNotesWarning::Event_CancelClose(bool appQuitting)
 {

@@ -28,26 +28,21 @@ const QString kExplanation = QStringLiteral(
     "includes your operating system, the kind of computer you are using and any details you specify below. Don't "
     "worry, no data has been lost and you should be able to continue using the software without problems.");
 
-// Sizes are those of the layout's "System" font, in pixels.
-void setTextSize(QWidget* widget, int size) { widget->setFont(ControlFont::make(QStringLiteral("System"), size)); }
+// A control with its text in the layout's "System" font at the size in pixels.
+template <typename T> T* place(QWidget* parent, const char* name, const QString& text, const QRect& bounds, int size)
+{
+    auto* control = new T(text, parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(bounds);
+    control->setFont(ControlFont::make(QStringLiteral("System"), size));
+    return control;
+}
 
 QLabel* newLabel(QWidget* parent, const char* name, const QString& text, const QRect& bounds, int size)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(bounds);
+    auto* label = place<QLabel>(parent, name, text, bounds, size);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextSize(label, size);
     return label;
-}
-
-LinkText* newLink(QWidget* parent, const char* name, const QString& text, const QRect& bounds)
-{
-    auto* link = new LinkText(text, parent);
-    link->setObjectName(QLatin1String(name));
-    link->setGeometry(bounds);
-    setTextSize(link, 10);
-    return link;
 }
 
 // Wide enough for the whole text in this platform's font, never past the description field's edge.
@@ -57,21 +52,12 @@ void fitWidth(LinkText* link)
     link->resize(std::clamp(link->sizeHint().width(), link->width(), 441), link->height());
 }
 
-QPushButton* newButton(QWidget* parent, const char* name, const QString& text, const QRect& bounds)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(bounds);
-    setTextSize(button, 12);
-    return button;
-}
-
 }
 
 WNDReportIssue::WNDReportIssue(QWidget* parent)
     : QDialog(parent,
-          Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint
-              | Qt::CustomizeWindowHint)
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint
+            | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("WNDReportIssue"));
     setWindowTitle(QStringLiteral("Report Issue"));
@@ -93,12 +79,12 @@ WNDReportIssue::WNDReportIssue(QWidget* parent)
     bodyFld->setGeometry(27, 145, 441, 102);
     bodyFld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    StaticText3 = newLink(this, "StaticText3",
-        QStringLiteral("Click Here for Trouble Shooting Tips if the problem persists"), { 27, 259, 250, 20 });
-    LinkText1 = newLink(this, "LinkText1", QStringLiteral("Privacy Policy"), { 28, 278, 148, 20 });
+    StaticText3 = place<LinkText>(this, "StaticText3",
+        QStringLiteral("Click Here for Trouble Shooting Tips if the problem persists"), { 27, 259, 250, 20 }, 10);
+    LinkText1 = place<LinkText>(this, "LinkText1", QStringLiteral("Privacy Policy"), { 28, 278, 148, 20 }, 10);
 
-    cancel = newButton(this, "cancel", QStringLiteral("Cancel"), { 247, 281, 69, 20 });
-    ok = newButton(this, "ok", QStringLiteral("E-mail Report"), { 328, 281, 140, 20 });
+    cancel = place<QPushButton>(this, "cancel", QStringLiteral("Cancel"), { 247, 281, 69, 20 }, 12);
+    ok = place<QPushButton>(this, "ok", QStringLiteral("E-mail Report"), { 328, 281, 140, 20 }, 12);
     ok->setDefault(true);
 
     connect(cancel, &QPushButton::clicked, this, &WNDReportIssue::cancel_Action);
@@ -156,9 +142,15 @@ QString WNDReportIssue::reportBody(
     return body;
 }
 
-QString WNDReportIssue::encodeURL(const QString& text) { return StringFunctions::EncodeURL(text); }
+QString WNDReportIssue::encodeURL(const QString& text)
+{
+    return StringFunctions::EncodeURL(text);
+}
 
-QString WNDReportIssue::typeOfCPU(int32_t code) { return SystemDescription::typeOfCPU(code); }
+QString WNDReportIssue::typeOfCPU(int32_t code)
+{
+    return SystemDescription::typeOfCPU(code);
+}
 
 void WNDReportIssue::cancel_Action()
 {
@@ -172,6 +164,12 @@ void WNDReportIssue::ok_Action()
     accept();
 }
 
-void WNDReportIssue::StaticText3_Open() { StaticText3->sURL = QLatin1String(MakerSite::kBaseUrl) + QStringLiteral("/techsupport.php"); }
+void WNDReportIssue::StaticText3_Open()
+{
+    StaticText3->sURL = QLatin1String(MakerSite::kBaseUrl) + QStringLiteral("/techsupport.php");
+}
 
-void WNDReportIssue::LinkText1_Open() { LinkText1->sURL = QLatin1String(MakerSite::kBaseUrl) + QStringLiteral("/privacy.php"); }
+void WNDReportIssue::LinkText1_Open()
+{
+    LinkText1->sURL = QLatin1String(MakerSite::kBaseUrl) + QStringLiteral("/privacy.php");
+}

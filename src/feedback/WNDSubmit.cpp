@@ -55,9 +55,15 @@ QPushButton* newButton(QWidget* parent, const char* name, const QString& text, c
     return button;
 }
 
-void makeSmall(QWidget* widget) { widget->setFont(ControlFont::make(QStringLiteral("smallSystem"), 0)); }
+void makeSmall(QWidget* widget)
+{
+    widget->setFont(ControlFont::make(QStringLiteral("smallSystem"), 0));
+}
 
-QString dateText(const QDate& date) { return date.isValid() ? date.toString(Qt::ISODate) : QString(); }
+QString dateText(const QDate& date)
+{
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}
 
 QByteArray formEncoded(const QList<QPair<QString, QString>>& fields)
 {
@@ -93,7 +99,8 @@ bool SubmitFeedback_Action()
 
 QString WNDSubmit::kBetaConnected()
 {
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kBetaConnected"), QStringLiteral("Connected"));
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kBetaConnected"), QStringLiteral("Connected"));
 }
 
 QString WNDSubmit::kBetaSent()
@@ -116,8 +123,7 @@ QString WNDSubmit::kBetaSendByEmail()
 QString WNDSubmit::kBetaSendEmailExpl()
 {
     return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kBetaSendEmailExpl"),
-        QStringLiteral(
-            "Your default email client will be opened and you will be able to send the report by email"));
+        QStringLiteral("Your default email client will be opened and you will be able to send the report by email"));
 }
 
 WNDSubmit* WNDSubmit::instance()
@@ -189,11 +195,20 @@ WNDSubmit::~WNDSubmit()
     }
 }
 
-QString WNDSubmit::GetSystem() { return SystemDescription::GetSystem(); }
+QString WNDSubmit::GetSystem()
+{
+    return SystemDescription::GetSystem();
+}
 
-QString WNDSubmit::GetCPU() { return SystemDescription::GetCPU(); }
+QString WNDSubmit::GetCPU()
+{
+    return SystemDescription::GetCPU();
+}
 
-QString WNDSubmit::typeOfCPU(int32_t code) { return SystemDescription::typeOfCPU(code); }
+QString WNDSubmit::typeOfCPU(int32_t code)
+{
+    return SystemDescription::typeOfCPU(code);
+}
 
 void WNDSubmit::LBLSystemInfo_Open()
 {
@@ -250,9 +265,15 @@ void WNDSubmit::PushButton1_Action()
     connect(mReply, &QNetworkReply::finished, this, &WNDSubmit::socketsend_Finished);
 }
 
-void WNDSubmit::PushButton2_Action() { close(); }
+void WNDSubmit::PushButton2_Action()
+{
+    close();
+}
 
-void WNDSubmit::socketsend_Connected() { lblStatus->setText(kBetaConnected()); }
+void WNDSubmit::socketsend_Connected()
+{
+    lblStatus->setText(kBetaConnected());
+}
 
 void WNDSubmit::socketsend_Finished()
 {

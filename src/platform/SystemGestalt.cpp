@@ -3,6 +3,12 @@
 
 SystemGestalt::~SystemGestalt() = default;
 
-std::optional<int32_t> SystemGestalt::query(const QString&) const { return std::nullopt; }
+std::optional<int32_t> SystemGestalt::query(const QString&) const
+{
+    return std::nullopt;
+}
 
-std::unique_ptr<SystemGestalt> SystemGestalt::makeDefault() { return std::make_unique<SystemGestalt>(); }
+std::unique_ptr<SystemGestalt> SystemGestalt::makeDefault()
+{
+    return std::make_unique<SystemGestalt>();
+}

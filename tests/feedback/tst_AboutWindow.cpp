@@ -1,6 +1,7 @@
 // The About window's two layouts, its texts, its single instance and the credits markup.
 #include "feedback/AboutWindow.h"
 #include "feedback/CreditsMarkup.h"
+#include "support/Controls.h"
 #include "support/FeedbackFakes.h"
 #include "support/TestMain.h"
 
@@ -10,15 +11,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-namespace {
+using TestSupport::control;
 
-template <typename T> T* control(QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
+namespace {
 
 QTextCharFormat formatAt(QTextDocument& document, int pos)
 {
@@ -59,10 +54,7 @@ private Q_SLOTS:
         Services::resetAll();
         TestSupport::installFakes();
     }
-    void cleanup()
-    {
-        delete AboutWindow::instance();
-    }
+    void cleanup() { delete AboutWindow::instance(); }
 
     void layoutWithAndWithoutCredits_data()
     {
@@ -117,10 +109,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("styles");
         QTest::newRow("bold") << QStringLiteral("X<b>Y</b>Z") << QStringLiteral("XYZ") << QStringLiteral("-B-");
         QTest::newRow("capital tag") << QStringLiteral("X<B>Y</B>Z") << QStringLiteral("XYZ") << QStringLiteral("-B-");
-        QTest::newRow("italic inside bold") << QStringLiteral("<b>a<i>b</b>c</i>d") << QStringLiteral("abcd")
-                                            << QStringLiteral("BXI-");
-        QTest::newRow("unknown tag removed") << QStringLiteral("a<p class=x>b") << QStringLiteral("ab")
-                                             << QStringLiteral("--");
+        QTest::newRow("italic inside bold")
+            << QStringLiteral("<b>a<i>b</b>c</i>d") << QStringLiteral("abcd") << QStringLiteral("BXI-");
+        QTest::newRow("unknown tag removed")
+            << QStringLiteral("a<p class=x>b") << QStringLiteral("ab") << QStringLiteral("--");
         QTest::newRow("unclosed tag stops") << QStringLiteral("a<b") << QStringLiteral("a<b") << QStringLiteral("---");
         QTest::newRow("tags before an unclosed one still apply")
             << QStringLiteral("<b>a</b>b<c") << QStringLiteral("ab<c") << QStringLiteral("B---");
@@ -147,10 +139,10 @@ private Q_SLOTS:
                                          << QList<int> { 0, 14, 0 };
         QTest::newRow("restores the size before") << QStringLiteral("<font size=\"9\">a<font size=\"14pt\">b</font>c")
                                                   << QStringLiteral("abc") << QList<int> { 9, 14, 9 };
-        QTest::newRow("/font alone sets the default") << QStringLiteral("a</font>b") << QStringLiteral("ab")
-                                                      << QList<int> { 0, 0 };
-        QTest::newRow("no number is the default") << QStringLiteral("<font size=\"9\">a<font face=x>b")
-                                                   << QStringLiteral("ab") << QList<int> { 9, 0 };
+        QTest::newRow("/font alone sets the default")
+            << QStringLiteral("a</font>b") << QStringLiteral("ab") << QList<int> { 0, 0 };
+        QTest::newRow("no number is the default")
+            << QStringLiteral("<font size=\"9\">a<font face=x>b") << QStringLiteral("ab") << QList<int> { 9, 0 };
         QTest::newRow("capital FONT") << QStringLiteral("<FONT SIZE=\"20\">a") << QStringLiteral("a")
                                       << QList<int> { 20 };
     }

@@ -2,6 +2,7 @@
 #include "core/Preferences.h"
 #include "feedback/WNDNotesWarning.h"
 #include "framework/Services.h"
+#include "support/Controls.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 
@@ -10,17 +11,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using TestSupport::control;
+
 namespace {
 
-template <typename T> T* control(QWidget& window, const char* name)
+bool hasIcon(WNDNotesWarning& tip)
 {
-    T* found = window.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
+    return !control<QLabel>(tip, "Canvas1")->pixmap().isNull();
 }
-
-bool hasIcon(WNDNotesWarning& tip) { return !control<QLabel>(tip, "Canvas1")->pixmap().isNull(); }
 
 // A new tip window whose fades take no time.
 WNDNotesWarning* quickTip()
@@ -68,7 +66,8 @@ private Q_SLOTS:
         QVERIFY(tip->isVisible());
         QCOMPARE(tip->windowTitle(), QStringLiteral("Note!"));
         QCOMPARE(tip->size(), QSize(332, 205));
-        QCOMPARE(control<QPlainTextEdit>(*tip, "EditField1")->toPlainText(), QStringLiteral("Polygons become rectangles."));
+        QCOMPARE(
+            control<QPlainTextEdit>(*tip, "EditField1")->toPlainText(), QStringLiteral("Polygons become rectangles."));
         QCOMPARE(control<QLabel>(*tip, "StaticText1")->text(), QStringLiteral("Did You Know?!"));
         QCOMPARE(control<QPushButton>(*tip, "PushButton1")->text(), QStringLiteral("OK"));
         QVERIFY(!control<QCheckBox>(*tip, "chkHideTip")->isChecked());

@@ -1,9 +1,10 @@
 // The exception report window: the report it hands to the mail program, and the ways it closes without one.
-#include "feedback/MailMessage.h"
-#include "feedback/WNDReportIssue.h"
 #include "controls/LinkText.h"
 #include "core/MakerSite.h"
 #include "core/RuntimeExceptionPlus1.h"
+#include "feedback/MailMessage.h"
+#include "feedback/WNDReportIssue.h"
+#include "support/Controls.h"
 #include "support/Fakes.h"
 #include "support/FeedbackFakes.h"
 #include "support/TestMain.h"
@@ -14,15 +15,9 @@
 #include <QPushButton>
 #include <QUrlQuery>
 
-namespace {
+using TestSupport::control;
 
-template <typename T> T* control(QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
+namespace {
 
 // Answers the modal run: types the description and presses the button (or closes the window).
 void answerWith(const QString& description, const char* button)
@@ -45,7 +40,10 @@ NilObjectException exampleException()
 }
 
 // The body parameter of the opened mailto: URL, decoded.
-QString openedBody(const QUrl& url) { return QUrlQuery(url.query()).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded); }
+QString openedBody(const QUrl& url)
+{
+    return QUrlQuery(url.query()).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
+}
 
 }
 
@@ -92,14 +90,16 @@ private Q_SLOTS:
         QCOMPARE(lines,
             QStringList({ QStringLiteral("Issue: NilObjectException"), QString(), QStringLiteral("-"),
                 QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Location: Unknown Source"), QString(),
-                QStringLiteral("OS: 10.4.9"), QStringLiteral("CPU: G4"), QString(), QStringLiteral("Description: Hi") }));
+                QStringLiteral("OS: 10.4.9"), QStringLiteral("CPU: G4"), QString(),
+                QStringLiteral("Description: Hi") }));
     }
 
     void reportUrlEscapesEverythingButLettersAndDigits()
     {
-        const QString url = MailMessage::urlText(QStringLiteral("support@example.org"),
-            WNDReportIssue::reportSubject(), WNDReportIssue::reportBody(exampleException(), QStringLiteral("Unknown Source"), QString()));
-        QVERIFY(url.startsWith(QStringLiteral("mailto:support%40example%2Eorg?subject=plotweave%202%2E5%2E1%20bug%20report&body=")));
+        const QString url = MailMessage::urlText(QStringLiteral("support@example.org"), WNDReportIssue::reportSubject(),
+            WNDReportIssue::reportBody(exampleException(), QStringLiteral("Unknown Source"), QString()));
+        QVERIFY(url.startsWith(
+            QStringLiteral("mailto:support%40example%2Eorg?subject=plotweave%202%2E5%2E1%20bug%20report&body=")));
         QVERIFY(url.contains(QStringLiteral("Issue%3A%20NilObjectException%0D%0A%2D%0AA%0AB%0ALocation")));
         QVERIFY(url.endsWith(QStringLiteral("%0D%0DDescription%3A%20")));
     }
@@ -177,7 +177,8 @@ private Q_SLOTS:
         QCOMPARE(TestSupport::desktop().openedUrls.size(), 1);
         const QString body = openedBody(TestSupport::desktop().openedUrls[0]);
         QVERIFY(body.endsWith(QStringLiteral("Description: ") + description));
-        QVERIFY(MailMessage::urlText(QString(), QString(), QStringLiteral("\u00C8")).endsWith(QStringLiteral("%C3%88")));
+        QVERIFY(
+            MailMessage::urlText(QString(), QString(), QStringLiteral("\u00C8")).endsWith(QStringLiteral("%C3%88")));
     }
 };
 

@@ -1,9 +1,9 @@
 // The feedback form against an https server the test starts on 127.0.0.1: the twelve fields it posts,
 // the answers that count as sent, and the e-mail offered for every other outcome.
 #include "core/MakerSite.h"
-#include "core/MakerSiteConnection.h"
 #include "feedback/BetaModule.h"
 #include "feedback/WNDSubmit.h"
+#include "support/Controls.h"
 #include "support/Fakes.h"
 #include "support/FeedbackFakes.h"
 #include "support/TestHttpsServer.h"
@@ -16,15 +16,9 @@
 #include <QPushButton>
 #include <QUrlQuery>
 
-namespace {
+using TestSupport::control;
 
-template <typename T> T* control(QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
+namespace {
 
 // The posted form as name/value pairs in their order, decoded.
 QList<QPair<QString, QString>> decodedForm(const QByteArray& body)
@@ -37,7 +31,10 @@ QList<QPair<QString, QString>> decodedForm(const QByteArray& body)
     return fields;
 }
 
-QString today() { return QDate::currentDate().toString(Qt::ISODate); }
+QString today()
+{
+    return QDate::currentDate().toString(Qt::ISODate);
+}
 
 // The status line at the moment the window goes out of sight (it is destroyed soon after).
 class StatusWhenHidden : public QObject {
@@ -62,28 +59,6 @@ protected:
 
 private:
     QLabel* mLabel;
-};
-
-// The test server's address with the system's own trust, or a port where nothing listens.
-class SiteAt final : public MakerSiteConnection {
-public:
-    SiteAt(quint16 port, bool trustTestCertificate)
-        : mPort(port)
-        , mTrust(trustTestCertificate)
-    {
-    }
-    QUrl url(const QString& path) const override
-    {
-        return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(mPort).arg(path));
-    }
-    QSslConfiguration sslConfiguration() const override
-    {
-        return mTrust ? TestHttpsServer::clientConfiguration() : QSslConfiguration::defaultConfiguration();
-    }
-
-private:
-    quint16 mPort;
-    bool mTrust;
 };
 
 }
@@ -219,7 +194,8 @@ private Q_SLOTS:
         QTest::newRow("0") << 200 << QByteArray("0 failed") << "server" << QStringLiteral("Connected");
         QTest::newRow("404") << 404 << QByteArray("1") << "server" << error.arg(404);
         QTest::newRow("redirect not followed") << 302 << QByteArray() << "server" << error.arg(302);
-        QTest::newRow("refused") << 0 << QByteArray() << "refused" << error.arg(int(QNetworkReply::ConnectionRefusedError));
+        QTest::newRow("refused") << 0 << QByteArray() << "refused"
+                                 << error.arg(int(QNetworkReply::ConnectionRefusedError));
         QTest::newRow("certificate not trusted")
             << 200 << QByteArray("1") << "untrusted" << error.arg(int(QNetworkReply::SslHandshakeFailedError));
     }
@@ -230,9 +206,9 @@ private Q_SLOTS:
         QFETCH(QString, site);
         QFETCH(QString, statusAfterNo);
         if (site == QLatin1String("refused"))
-            Service<MakerSiteConnection>::install(std::make_unique<SiteAt>(TestHttpsServer::refusedPort(), true));
+            TestHttpsServer::installMakerSiteAt(TestHttpsServer::refusedPort(), true);
         else if (site == QLatin1String("untrusted"))
-            Service<MakerSiteConnection>::install(std::make_unique<SiteAt>(mServer->port(), false));
+            TestHttpsServer::installMakerSiteAt(mServer->port(), false);
         TestHttpsServer::Response answer { answerStatus, body, {}, false };
         if (answerStatus == 302)
             answer.headers.append(qMakePair(QByteArray("Location"), QByteArray("https://127.0.0.1:1/elsewhere")));
@@ -246,7 +222,8 @@ private Q_SLOTS:
         const MessageRequest& box = TestSupport::dialogs().messages[0];
         QCOMPARE(box.message, QStringLiteral("Would You Like to Send the Report By Email"));
         QCOMPARE(box.explanation,
-            QStringLiteral("Your default email client will be opened and you will be able to send the report by email"));
+            QStringLiteral(
+                "Your default email client will be opened and you will be able to send the report by email"));
         QCOMPARE(box.actionCaption, QStringLiteral("Yes"));
         QCOMPARE(box.cancelCaption, QStringLiteral("No"));
         QVERIFY(TestSupport::desktop().openedUrls.isEmpty());

@@ -20,7 +20,10 @@ QByteArray readTlsFile(const char* name)
     return file.readAll();
 }
 
-QSslCertificate testCertificate() { return QSslCertificate(readTlsFile("localhost.crt"), QSsl::Pem); }
+QSslCertificate testCertificate()
+{
+    return QSslCertificate(readTlsFile("localhost.crt"), QSsl::Pem);
+}
 
 QByteArray reason(int status)
 {
@@ -38,20 +41,27 @@ QByteArray reason(int status)
     }
 }
 
-class ServerSite final : public MakerSiteConnection {
+QUrl localUrl(quint16 port, const QString& path)
+{
+    return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(path));
+}
+
+class LocalSite final : public MakerSiteConnection {
 public:
-    explicit ServerSite(quint16 port)
+    LocalSite(quint16 port, bool trust)
         : mPort(port)
+        , mTrust(trust)
     {
     }
-    QUrl url(const QString& path) const override
+    QUrl url(const QString& path) const override { return localUrl(mPort, path); }
+    QSslConfiguration sslConfiguration() const override
     {
-        return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(mPort).arg(path));
+        return mTrust ? TestHttpsServer::clientConfiguration() : QSslConfiguration::defaultConfiguration();
     }
-    QSslConfiguration sslConfiguration() const override { return TestHttpsServer::clientConfiguration(); }
 
 private:
     quint16 mPort;
+    bool mTrust;
 };
 
 }
@@ -71,7 +81,7 @@ TestHttpsServer::~TestHttpsServer() = default;
 
 QUrl TestHttpsServer::url(const QString& path) const
 {
-    return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(port()).arg(path));
+    return localUrl(port(), path);
 }
 
 QSslConfiguration TestHttpsServer::clientConfiguration()
@@ -81,7 +91,10 @@ QSslConfiguration TestHttpsServer::clientConfiguration()
     return config;
 }
 
-void TestHttpsServer::installAsMakerSite() const { Service<MakerSiteConnection>::install(std::make_unique<ServerSite>(port())); }
+void TestHttpsServer::installMakerSiteAt(quint16 port, bool trustTestCertificate)
+{
+    Service<MakerSiteConnection>::install(std::make_unique<LocalSite>(port, trustTestCertificate));
+}
 
 quint16 TestHttpsServer::refusedPort()
 {

@@ -47,7 +47,9 @@ public:
     // The client side: the system's settings with the test certificate as the one trusted authority.
     static QSslConfiguration clientConfiguration();
     // Installs a MakerSiteConnection that sends every path of the maker's site to this server.
-    void installAsMakerSite() const;
+    void installAsMakerSite() const { installMakerSiteAt(port(), true); }
+    // The same for any port on 127.0.0.1; without trust the client keeps only the system's authorities.
+    static void installMakerSiteAt(quint16 port, bool trustTestCertificate);
     // A port on 127.0.0.1 where nothing listens, so a connection there is refused.
     static quint16 refusedPort();
 
