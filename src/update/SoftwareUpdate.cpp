@@ -18,8 +18,7 @@ namespace {
         check->setDeleteWhenDone(true);
         check->SurpressMessages = silent;
         check->AlwaysCheckForNewVersion = !silent;
-        check->CheckVersion(
-            Service<UpdateSettings>::get().versionDescriptionUrl(), Service<SoftwareUpdateHost>::get().LongVersion());
+        check->CheckVersion(UpdateSettings::versionDescriptionUrl(), Service<SoftwareUpdateHost>::get().LongVersion());
         return check;
     }
 

@@ -1,8 +1,9 @@
 // The program's own answers to what the software update asks of the application.
 #include "update/SoftwareUpdateHost.h"
 
-#include "core/ApplicationVersion.h"
 #include "core/FileCommands.h"
+#include "feedback/ApplicationFacts.h"
+#include "framework/Services.h"
 
 #include <QFileInfo>
 
@@ -10,7 +11,7 @@ SoftwareUpdateHost::~SoftwareUpdateHost() = default;
 
 QString SoftwareUpdateHost::LongVersion() const
 {
-    return QStringLiteral(PW_LONG_VERSION);
+    return Service<ApplicationFacts>::get().LongVersion();
 }
 
 QString SoftwareUpdateHost::DisplayName() const
@@ -20,7 +21,7 @@ QString SoftwareUpdateHost::DisplayName() const
 
 AppIconSource* SoftwareUpdateHost::appIcon() const
 {
-    return nullptr;
+    return Service<ApplicationFacts>::get().AppIcon();
 }
 
 void SoftwareUpdateHost::reveal(const QString& path)

@@ -1,6 +1,7 @@
-// What the software update needs of the application: its long version, its display name, its icon for
-// the update windows and showing a file in the file manager. The default answers for this program; the
-// application may install its own through Service<SoftwareUpdateHost>, tests install recording ones.
+// What the software update needs of the application beyond its facts (Service<ApplicationFacts>): the
+// display name in the update texts and the downloaded file's name, and showing a file in the file manager.
+// The default answers for this program and reads the long version and the icon from the application facts;
+// tests install a recording one through Service<SoftwareUpdateHost>.
 #pragma once
 
 #include <QString>
@@ -12,9 +13,9 @@ class SoftwareUpdateHost {
 public:
     virtual ~SoftwareUpdateHost();
 
-    // The running version as the build names it ("0.1"): the version the check compares against.
+    // The running version ("0.1"): the version the check compares against.
     virtual QString LongVersion() const;
-    // The application's name in the update texts and the downloaded file's name: "Plotweave".
+    // "Plotweave".
     virtual QString DisplayName() const;
     // The icon the update windows show; nullptr leaves the icon box empty.
     virtual AppIconSource* appIcon() const;

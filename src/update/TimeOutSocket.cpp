@@ -1,6 +1,7 @@
 // The software update's HTTP client over QNetworkAccessManager.
 #include "update/TimeOutSocket.h"
 
+#include "core/MakerSiteConnection.h"
 #include "framework/Services.h"
 #include "update/UpdateSettings.h"
 
@@ -95,7 +96,7 @@ void TimeOutSocket::Get(const QString& url, const QString& filePath, int ms)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     // Without compression the Content-Length counts the bytes we receive, so a short body shows.
     request.setRawHeader("Accept-Encoding", "identity");
-    request.setSslConfiguration(Service<UpdateSettings>::get().ssl);
+    request.setSslConfiguration(Service<MakerSiteConnection>::get().sslConfiguration());
 
     QNetworkReply* reply = mManager->get(request);
     mReply = reply;

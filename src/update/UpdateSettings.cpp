@@ -1,16 +1,17 @@
-// The program's network and disk settings of the software update.
+// The program's download and time-limit settings of the software update.
 #include "update/UpdateSettings.h"
 
-#include "core/MakerSite.h"
+#include "core/MakerSiteConnection.h"
+#include "framework/Services.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
 UpdateSettings::~UpdateSettings() = default;
 
-QString UpdateSettings::versionDescriptionUrl() const
+QString UpdateSettings::versionDescriptionUrl()
 {
-    return baseUrl + QStringLiteral("/pads/plotweavePAD.plist");
+    return Service<MakerSiteConnection>::get().url(QStringLiteral("/pads/plotweavePAD.plist")).toString();
 }
 
 QString UpdateSettings::downloadDirectory() const
@@ -25,7 +26,5 @@ QString UpdateSettings::downloadDirectory() const
 
 std::unique_ptr<UpdateSettings> UpdateSettings::makeDefault()
 {
-    auto settings = std::make_unique<UpdateSettings>();
-    settings->baseUrl = QString::fromLatin1(MakerSite::kBaseUrl);
-    return settings;
+    return std::make_unique<UpdateSettings>();
 }

@@ -1,9 +1,8 @@
-// Where and how the software update talks to the network and the disk: the maker's https address, the TLS
-// settings, the folder downloads go to, the time limits and the unzip program. The default is the
-// program's; tests install their own (their local server's address, its certificate, a scratch folder).
+// Where the software update keeps downloads and how long it waits: the download folder, the time limits
+// and the unzip program. The maker's address and the TLS settings come from Service<MakerSiteConnection>.
+// The default is the program's; tests install their own (a scratch folder, short limits).
 #pragma once
 
-#include <QSslConfiguration>
 #include <QString>
 #include <memory>
 
@@ -11,9 +10,6 @@ class UpdateSettings {
 public:
     virtual ~UpdateSettings();
 
-    // "https://" + host, without a trailing slash.
-    QString baseUrl;
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
     // Empty: the user's download folder.
     QString downloadFolder;
     // How long a request may take to reach the point where its request is sent.
@@ -23,8 +19,8 @@ public:
     int inactivityLimitMs = 30000;
     QString unzipProgram = QStringLiteral("unzip");
 
-    // The published version description.
-    QString versionDescriptionUrl() const;
+    // The published version description on the maker's host.
+    static QString versionDescriptionUrl();
     // The folder downloads go to (created when missing); "" when there is none.
     QString downloadDirectory() const;
 

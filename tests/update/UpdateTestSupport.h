@@ -1,38 +1,28 @@
-// What the software-update tests share: a recording application host, settings aimed at a local https
-// server, the server itself (QSslServer on 127.0.0.1 with the test-only certificate in tests/data/update),
-// a server that accepts connections and never completes the TLS handshake, and a tiny zip writer that can
-// make the entries `zip` refuses to (absolute names, "..", links).
+// What the software-update tests share besides tests/support/TestHttpsServer: a recording application host,
+// download settings aimed at a scratch folder, a server that accepts connections and never completes the
+// TLS handshake, closing the update windows, and a tiny zip writer that can make the entries `zip` refuses
+// to (absolute names, "..", links).
 #pragma once
 
 #include "framework/Services.h"
+#include "support/TestHttpsServer.h"
 #include "update/SoftwareUpdateHost.h"
 #include "update/UpdateSettings.h"
 #include "update/WNDCheckNew.h"
 #include "update/WNDDownloadUpdate.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QHash>
 #include <QList>
 #include <QPointer>
-#include <QSslCertificate>
-#include <QSslKey>
-#include <QSslServer>
-#include <QSslSocket>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QtTest>
-#include <array>
 #include <memory>
 
 namespace UpdateTest {
 
-inline QString dataPath(const QString& name)
-{
-    return QStringLiteral(PW_TEST_DATA_DIR "/update/") + name;
-}
+using Response = TestHttpsServer::Response;
 
 class RecordingHost final : public SoftwareUpdateHost {
 public:
@@ -52,19 +42,9 @@ inline RecordingHost& installHost(const QString& version = QStringLiteral("1.0")
     return ref;
 }
 
-// The client's TLS settings: the system's, trusting the test certificate too.
-inline QSslConfiguration trustingConfiguration()
-{
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setCaCertificates(QSslCertificate::fromPath(dataPath(QStringLiteral("test-server.crt"))));
-    return configuration;
-}
-
-inline UpdateSettings& installSettings(const QString& baseUrl, const QString& downloadFolder = QString())
+inline UpdateSettings& installSettings(const QString& downloadFolder = QString())
 {
     auto settings = std::make_unique<UpdateSettings>();
-    settings->baseUrl = baseUrl;
-    settings->ssl = trustingConfiguration();
     settings->downloadFolder = downloadFolder;
     UpdateSettings& ref = *settings;
     Service<UpdateSettings>::install(std::move(settings));
@@ -81,110 +61,6 @@ inline bool closeWindows()
     return QTest::qWaitFor([] { return !WNDCheckNew::existing() && !WNDDownloadUpdate::existing(); });
 }
 
-struct Reply {
-    enum Kind {
-        Normal, // status, headers, body, then close
-        CloseAtOnce, // close the connection after reading the request, without a reply
-        Silent, // read the request and never answer
-        ShortBody, // announce more than the body, send the body, close
-        HeadersThenSilent, // headers and the first half of the body, then nothing
-    };
-    int status = 200;
-    QByteArray body;
-    QList<QPair<QByteArray, QByteArray>> headers;
-    Kind kind = Normal;
-    int delayMs = 0; // before answering
-};
-
-class LocalHttpsServer {
-public:
-    LocalHttpsServer()
-    {
-        QFile keyFile(dataPath(QStringLiteral("test-server.key")));
-        keyFile.open(QIODevice::ReadOnly);
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.setLocalCertificate(
-            QSslCertificate::fromPath(dataPath(QStringLiteral("test-server.crt"))).value(0));
-        configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
-        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-        mServer.setSslConfiguration(configuration);
-        QObject::connect(
-            &mServer, &QSslServer::startedEncryptionHandshake, &mServer, [this](QSslSocket*) { ++connections; });
-        QObject::connect(&mServer, &QTcpServer::pendingConnectionAvailable, &mServer, [this] { acceptAll(); });
-        mServer.listen(QHostAddress::LocalHost);
-    }
-    ~LocalHttpsServer()
-    {
-        for (const QPointer<QTcpSocket>& socket : std::as_const(mSockets)) {
-            if (socket)
-                socket->abort();
-        }
-    }
-
-    QString base() const { return QStringLiteral("https://127.0.0.1:%1").arg(mServer.serverPort()); }
-    QString url(const QString& path) const { return base() + path; }
-    void route(const QString& path, const Reply& reply) { mRoutes.insert(path, reply); }
-
-    QStringList requests; // the paths asked, in order
-    int connections = 0;
-
-private:
-    void acceptAll()
-    {
-        while (QTcpSocket* socket = mServer.nextPendingConnection()) {
-            mSockets.append(socket);
-            auto buffer = std::make_shared<QByteArray>();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                buffer->append(socket->readAll());
-                const qsizetype end = buffer->indexOf("\r\n\r\n");
-                if (end < 0)
-                    return;
-                const QList<QByteArray> requestLine = buffer->left(buffer->indexOf("\r\n")).split(' ');
-                buffer->clear();
-                const QString path = QString::fromLatin1(requestLine.value(1));
-                requests.append(path);
-                const Reply reply = mRoutes.value(path, Reply { 404, "not here", {}, Reply::Normal });
-                if (reply.delayMs > 0)
-                    QTimer::singleShot(reply.delayMs, socket, [socket, reply] { answer(socket, reply); });
-                else
-                    answer(socket, reply);
-            });
-        }
-    }
-
-    static void answer(QTcpSocket* socket, const Reply& reply)
-    {
-        switch (reply.kind) {
-        case Reply::CloseAtOnce:
-            socket->disconnectFromHost();
-            return;
-        case Reply::Silent:
-            return;
-        default:
-            break;
-        }
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Reply\r\n";
-        qsizetype length = reply.body.size();
-        if (reply.kind == Reply::ShortBody)
-            length += 100;
-        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
-        for (const auto& header : reply.headers)
-            head += header.first + ": " + header.second + "\r\n";
-        head += "Connection: close\r\n\r\n";
-        if (reply.kind == Reply::HeadersThenSilent) {
-            socket->write(head + reply.body.left(reply.body.size() / 2));
-            socket->flush();
-            return;
-        }
-        socket->write(head + reply.body);
-        socket->disconnectFromHost();
-    }
-
-    QSslServer mServer;
-    QHash<QString, Reply> mRoutes;
-    QList<QPointer<QTcpSocket>> mSockets;
-};
-
 // Accepts TCP connections and never says a word, so a TLS client waits in its handshake.
 class StallingServer {
 public:
@@ -198,10 +74,10 @@ public:
         });
         mServer.listen(QHostAddress::LocalHost);
     }
-    QString url(const QString& path) const
-    {
-        return QStringLiteral("https://127.0.0.1:%1").arg(mServer.serverPort()) + path;
-    }
+    quint16 port() const { return mServer.serverPort(); }
+    QString url(const QString& path) const { return QStringLiteral("https://127.0.0.1:%1").arg(port()) + path; }
+    // Makes this the maker's site for the checks.
+    void installAsMakerSite() const { TestHttpsServer::installMakerSiteAt(port(), true); }
     int connections = 0;
 
 private:
@@ -225,12 +101,15 @@ public:
         for (const Entry& e : mEntries) {
             const quint32 offset = quint32(out.size());
             const quint32 crc = crc32(e.data);
-            out += le32(0x04034b50) + le16(10) + le16(0) + le16(0) + le16(0) + le16(0x21) + le32(crc)
-                + le32(quint32(e.data.size())) + le32(quint32(e.data.size())) + le16(quint16(e.name.size())) + le16(0)
-                + e.name + e.data;
+            const quint32 size = quint32(e.data.size());
+            const quint16 nameSize = quint16(e.name.size());
+            // Stored, no flags, a fixed date (1 January 1980).
+            out += le32(0x04034b50) + le16(10) + le16(0) + le16(0) + le16(0) + le16(0x21) + le32(crc) + le32(size)
+                + le32(size) + le16(nameSize) + le16(0) + e.name + e.data;
+            // Made on Unix (3), so the high half of the external attributes is the mode.
             central += le32(0x02014b50) + le16(0x031e) + le16(10) + le16(0) + le16(0) + le16(0) + le16(0x21) + le32(crc)
-                + le32(quint32(e.data.size())) + le32(quint32(e.data.size())) + le16(quint16(e.name.size())) + le16(0)
-                + le16(0) + le16(0) + le16(0) + le32(e.mode << 16) + le32(offset) + e.name;
+                + le32(size) + le32(size) + le16(nameSize) + le16(0) + le16(0) + le16(0) + le16(0) + le32(e.mode << 16)
+                + le32(offset) + e.name;
         }
         const quint32 centralAt = quint32(out.size());
         out += central;

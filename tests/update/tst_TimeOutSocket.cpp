@@ -6,8 +6,7 @@
 
 #include <QElapsedTimer>
 
-using UpdateTest::LocalHttpsServer;
-using UpdateTest::Reply;
+using UpdateTest::Response;
 using UpdateTest::StallingServer;
 
 namespace {
@@ -30,13 +29,13 @@ private Q_SLOTS:
 
     void newVersionFinishesOnceWithTheServedFields()
     {
-        LocalHttpsServer server;
-        server.route(kPath, Reply { 200, kDescription, {}, Reply::Normal });
-        UpdateTest::installSettings(server.base());
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        server.enqueue(200, kDescription);
         MacPADVersionCheckSocket check;
         QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
         QSignalSpy connected(&check, &TimeOutSocket::Connected);
-        check.CheckVersion(server.url(kPath), "1.0");
+        check.CheckVersion(server.url(kPath).toString(), "1.0");
         QVERIFY(finished.isEmpty());
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), 5);
@@ -46,7 +45,8 @@ private Q_SLOTS:
         QCOMPARE(check.ProductPageURL(), QStringLiteral("https://example.org/p"));
         QCOMPARE(check.DownloadURL(0), QStringLiteral("https://example.org/u.zip"));
         QCOMPARE(check.DownloadSHA256(), QStringLiteral("00ff"));
-        QCOMPARE(server.requests, QStringList { kPath });
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(server.requests.at(0).path, kPath.toLatin1());
         QTest::qWait(50);
         QCOMPARE(finished.size(), 1);
     }
@@ -76,11 +76,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, url);
         QFETCH(QString, running);
-        LocalHttpsServer server;
-        server.route(kPath, Reply { 200, kDescription, {}, Reply::Normal });
-        UpdateTest::installSettings(server.base());
-        url.replace("SERVER", server.url(kPath));
-        url.replace("PORT", QUrl(server.base()).port() > 0 ? QString::number(QUrl(server.base()).port()) : QString());
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        server.enqueue(200, kDescription);
+        url.replace("SERVER", server.url(kPath).toString());
+        url.replace("PORT", QString::number(server.port()));
         MacPADVersionCheckSocket check;
         QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
         check.CheckVersion(url, running);
@@ -94,12 +94,12 @@ private Q_SLOTS:
 
     void redirectToHttpIsNotFollowed()
     {
-        LocalHttpsServer server;
-        server.route(kPath, Reply { 301, "", { { "Location", "http://127.0.0.1:1/x.plist" } }, Reply::Normal });
-        UpdateTest::installSettings(server.base());
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        server.enqueue(Response { 301, "", { { "Location", "http://127.0.0.1:1/x.plist" } } });
         MacPADVersionCheckSocket check;
         QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
-        check.CheckVersion(server.url(kPath), "1.0");
+        check.CheckVersion(server.url(kPath).toString(), "1.0");
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), 3);
         QCOMPARE(server.requests.size(), 1);
@@ -108,7 +108,7 @@ private Q_SLOTS:
     void stalledConnectTimesOutOnceAfterTheLimit()
     {
         StallingServer server;
-        UpdateTest::installSettings("https://unused.invalid");
+        server.installAsMakerSite();
         MacPADVersionCheckSocket check;
         QSignalSpy timedOut(&check, &TimeOutSocket::TimedOut);
         QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
@@ -130,13 +130,16 @@ private Q_SLOTS:
 
     void connectLimitDoesNotCoverTheReply()
     {
-        LocalHttpsServer server;
-        server.route(kPath, Reply { 200, kDescription, {}, Reply::Normal, 1500 });
-        UpdateTest::installSettings(server.base()).checkConnectLimitMs = 1000;
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        Response late { 200, kDescription };
+        late.delayMs = 1500;
+        server.enqueue(late);
+        UpdateTest::installSettings().checkConnectLimitMs = 1000;
         MacPADVersionCheckSocket check;
         QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
         QSignalSpy timedOut(&check, &TimeOutSocket::TimedOut);
-        check.CheckVersion(server.url(kPath), "1.0");
+        check.CheckVersion(server.url(kPath).toString(), "1.0");
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), 5);
         QVERIFY(timedOut.isEmpty());
@@ -144,14 +147,15 @@ private Q_SLOTS:
 
     void silentServerHitsTheInactivityLimit()
     {
-        LocalHttpsServer server;
-        server.route(kPath, Reply { 200, "", {}, Reply::Silent });
-        UpdateTest::installSettings(server.base()).inactivityLimitMs = 300;
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        server.enqueue(Response { 200, "", {}, true });
+        UpdateTest::installSettings().inactivityLimitMs = 300;
         MacPADVersionCheckSocket check;
         QSignalSpy timedOut(&check, &TimeOutSocket::TimedOut);
         QSignalSpy connected(&check, &TimeOutSocket::Connected);
         QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
-        check.CheckVersion(server.url(kPath), "1.0");
+        check.CheckVersion(server.url(kPath).toString(), "1.0");
         QTRY_COMPARE(timedOut.size(), 1);
         QCOMPARE(connected.size(), 1);
         QVERIFY(finished.isEmpty());
@@ -160,20 +164,24 @@ private Q_SLOTS:
     void failuresWithoutAReply_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("closed at once") << int(Reply::CloseAtOnce);
-        QTest::newRow("body shorter than announced") << int(Reply::ShortBody);
+        QTest::newRow("closed at once") << int(Response::CloseAtOnce);
+        QTest::newRow("body shorter than announced") << int(Response::ShortBody);
     }
     void failuresWithoutAReply()
     {
         QFETCH(int, kind);
-        LocalHttpsServer server;
-        server.route(kPath, Reply { 200, kDescription, {}, Reply::Kind(kind) });
-        UpdateTest::installSettings(server.base());
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        Response broken { 200, kDescription };
+        broken.trouble = Response::Trouble(kind);
+        // Qt asks once more when a fresh connection closes without a reply.
+        server.enqueue(broken);
+        server.enqueue(broken);
         MacPADVersionCheckSocket check;
         QSignalSpy error(&check, &TimeOutSocket::Error);
         QSignalSpy silent(&check, &MacPADVersionCheckSocket::EndedWithoutAnswer);
         QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
-        check.CheckVersion(server.url(kPath), "1.0");
+        check.CheckVersion(server.url(kPath).toString(), "1.0");
         QTRY_COMPARE(silent.size(), 1);
         QCOMPARE(error.size(), 1);
         QCOMPARE(error.at(0).at(0).toInt(), TimeOutSocket::kRemoteClosed);
@@ -183,13 +191,7 @@ private Q_SLOTS:
 
     void refusedConnectionIsASocketErrorNot102()
     {
-        quint16 port = 0;
-        {
-            QTcpServer closed;
-            closed.listen(QHostAddress::LocalHost);
-            port = closed.serverPort();
-        }
-        UpdateTest::installSettings("https://unused.invalid");
+        const quint16 port = TestHttpsServer::refusedPort();
         MacPADVersionCheckSocket check;
         QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
         QSignalSpy timedOut(&check, &TimeOutSocket::TimedOut);
@@ -203,12 +205,12 @@ private Q_SLOTS:
 
     void untrustedCertificateFails()
     {
-        LocalHttpsServer server;
-        server.route(kPath, Reply { 200, kDescription, {}, Reply::Normal });
-        UpdateTest::installSettings(server.base()).ssl = QSslConfiguration::defaultConfiguration();
+        TestHttpsServer server;
+        TestHttpsServer::installMakerSiteAt(server.port(), false);
+        server.enqueue(200, kDescription);
         MacPADVersionCheckSocket check;
         QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
-        check.CheckVersion(server.url(kPath), "1.0");
+        check.CheckVersion(server.url(kPath).toString(), "1.0");
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), 2);
         QVERIFY(server.requests.isEmpty());
@@ -216,9 +218,9 @@ private Q_SLOTS:
 
     void droppedCheckStillDeliversAndIsFreed()
     {
-        LocalHttpsServer server;
-        server.route(kPath, Reply { 200, kDescription, {}, Reply::Normal });
-        UpdateTest::installSettings(server.base());
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        server.enqueue(200, kDescription);
         QList<int> codes;
         QString version;
         QPointer<MacPADVersionCheckSocket> watch;
@@ -230,7 +232,7 @@ private Q_SLOTS:
                 version = check->NewVersion();
             });
             watch = check;
-            check->CheckVersion(server.url(kPath), "1.0");
+            check->CheckVersion(server.url(kPath).toString(), "1.0");
         }
         QTRY_VERIFY(watch.isNull());
         QCOMPARE(codes, QList<int> { 5 });
@@ -240,7 +242,7 @@ private Q_SLOTS:
     void droppedTimedOutCheckIsFreed()
     {
         StallingServer server;
-        UpdateTest::installSettings("https://unused.invalid").checkConnectLimitMs = 200;
+        UpdateTest::installSettings().checkConnectLimitMs = 200;
         QPointer<MacPADVersionCheckSocket> watch = new MacPADVersionCheckSocket();
         watch->setDeleteWhenDone(true);
         QSignalSpy timedOut(watch.data(), &TimeOutSocket::TimedOut);
@@ -252,7 +254,6 @@ private Q_SLOTS:
     void aSecondGetRestartsTheLimit()
     {
         StallingServer server;
-        UpdateTest::installSettings("https://unused.invalid");
         TimeOutSocket socket;
         QSignalSpy timedOut(&socket, &TimeOutSocket::TimedOut);
         QElapsedTimer clock;
@@ -269,7 +270,6 @@ private Q_SLOTS:
     void noLimitNeverTimesOut()
     {
         StallingServer server;
-        UpdateTest::installSettings("https://unused.invalid");
         TimeOutSocket socket;
         QSignalSpy timedOut(&socket, &TimeOutSocket::TimedOut);
         socket.Get(server.url("/a"), QString(), 0);
@@ -282,12 +282,12 @@ private Q_SLOTS:
 
     void oversizedPageIsCutOff()
     {
-        LocalHttpsServer server;
-        server.route(kPath, Reply { 200, QByteArray(TimeOutSocket::kMaxPageBytes + 1, 'x'), {}, Reply::Normal });
-        UpdateTest::installSettings(server.base());
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        server.enqueue(200, QByteArray(TimeOutSocket::kMaxPageBytes + 1, 'x'));
         MacPADVersionCheckSocket check;
         QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
-        check.CheckVersion(server.url(kPath), "1.0");
+        check.CheckVersion(server.url(kPath).toString(), "1.0");
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
         QCOMPARE(check.ErrorMessage(), QStringLiteral("Socket error 106"));
     }

@@ -12,8 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-using UpdateTest::LocalHttpsServer;
-using UpdateTest::Reply;
+using UpdateTest::Response;
 
 namespace {
 
@@ -50,15 +49,16 @@ private Q_SLOTS:
 
     void outcomes_data()
     {
-        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<Response>("reply");
         QTest::addColumn<bool>("startup");
         QTest::addColumn<bool>("window");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("recorded");
-        const Reply newer { 200, description("1.1"), {}, Reply::Normal };
-        const Reply same { 200, description("1.0"), {}, Reply::Normal };
-        const Reply missing { 404, description("1.1"), {}, Reply::Normal };
-        const Reply closed { 200, "", {}, Reply::CloseAtOnce };
+        const Response newer { 200, description("1.1") };
+        const Response same { 200, description("1.0") };
+        const Response missing { 404, description("1.1") };
+        Response closed;
+        closed.trouble = Response::CloseAtOnce;
         QTest::newRow("new, menu") << newer << false << true << "" << true;
         QTest::newRow("new, start-up") << newer << true << true << "" << true;
         QTest::newRow("up to date, menu") << same << false << false << kUpToDate << true;
@@ -70,14 +70,16 @@ private Q_SLOTS:
     }
     void outcomes()
     {
-        QFETCH(Reply, reply);
+        QFETCH(Response, reply);
         QFETCH(bool, startup);
         QFETCH(bool, window);
         QFETCH(QString, message);
         QFETCH(bool, recorded);
-        LocalHttpsServer server;
-        server.route(kPath, reply);
-        UpdateTest::installSettings(server.base());
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        // Qt asks once more when a fresh connection closes without a reply.
+        server.enqueue(reply);
+        server.enqueue(reply);
         Preferences::setBooleanValue("Check_Version", true);
 
         const double before = OnOpenVersionCheck::totalSecondsNow();
@@ -87,7 +89,7 @@ private Q_SLOTS:
         QTRY_VERIFY(check.isNull());
         // Qt asks once more when a fresh connection closes without a reply.
         QVERIFY(!server.requests.isEmpty());
-        QCOMPARE(server.requests.first(), kPath);
+        QCOMPARE(server.requests.first().path, kPath.toLatin1());
         QCOMPARE(WNDCheckNew::existing() != nullptr, window);
         QCOMPARE(TestSupport::dialogs().messageTexts(), message.isEmpty() ? QStringList() : QStringList { message });
         const double last = Preferences::DoubleValue("Last_Update_Check", -1);
@@ -101,14 +103,12 @@ private Q_SLOTS:
 
     void theWindowShowsTheFoundVersionAndTheNotesLiterally()
     {
-        LocalHttpsServer server;
-        server.route(kPath,
-            Reply { 200,
-                description("1.1",
-                    "<key>productReleaseNotes</key><string>&lt;b&gt;Bold&lt;/b&gt; &amp; more</string>"
-                    "<key>productDownloadURL</key><array><string>https://h/u.zip</string></array>"),
-                {}, Reply::Normal });
-        UpdateTest::installSettings(server.base());
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        server.enqueue(200,
+            description("1.1",
+                "<key>productReleaseNotes</key><string>&lt;b&gt;Bold&lt;/b&gt; &amp; more</string>"
+                "<key>productDownloadURL</key><array><string>https://h/u.zip</string></array>"));
         SoftwareUpdate::checkForUpdate();
         QTRY_VERIFY(WNDCheckNew::existing());
         WNDCheckNew* window = WNDCheckNew::existing();
@@ -126,9 +126,10 @@ private Q_SLOTS:
 
     void skippedVersionIsPassedOverAtStartUpOnly()
     {
-        LocalHttpsServer server;
-        server.route(kPath, Reply { 200, description("1.1"), {}, Reply::Normal });
-        UpdateTest::installSettings(server.base());
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        for (int i = 0; i < 3; ++i)
+            server.enqueue(200, description("1.1"));
         Preferences::setBooleanValue("Check_Version", true);
 
         SoftwareUpdate::checkForUpdate();
@@ -153,8 +154,8 @@ private Q_SLOTS:
 
     void startUpCheckNeedsThePreference()
     {
-        LocalHttpsServer server;
-        UpdateTest::installSettings(server.base());
+        TestHttpsServer server;
+        server.installAsMakerSite();
         QVERIFY(!SoftwareUpdate::startupCheck());
         Preferences::setBooleanValue("Check_Version", false);
         QVERIFY(!SoftwareUpdate::startupCheck());
@@ -172,7 +173,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, startup);
         UpdateTest::StallingServer server;
-        UpdateTest::installSettings(server.url(QString())).checkConnectLimitMs = 200;
+        server.installAsMakerSite();
+        UpdateTest::installSettings().checkConnectLimitMs = 200;
         Preferences::setBooleanValue("Check_Version", true);
         QPointer<OnOpenVersionCheck> check
             = startup ? SoftwareUpdate::startupCheck() : SoftwareUpdate::checkForUpdate();
@@ -184,8 +186,8 @@ private Q_SLOTS:
     void emptyRunningVersionEndsAtOnce()
     {
         UpdateTest::installHost("");
-        LocalHttpsServer server;
-        UpdateTest::installSettings(server.base());
+        TestHttpsServer server;
+        server.installAsMakerSite();
         Preferences::setBooleanValue("Check_Version", true);
         SoftwareUpdate::startupCheck();
         QVERIFY(TestSupport::dialogs().messages.isEmpty());

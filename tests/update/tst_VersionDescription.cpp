@@ -123,13 +123,13 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, running);
-        LocalHttpsServer server;
-        server.route("/pads/plotweavePAD.plist", Reply { status, body, {}, Reply::Normal });
-        UpdateTest::installSettings(server.base());
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        server.enqueue(status, body);
 
         MacPADVersionCheckSocket check;
         QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
-        check.CheckVersion(server.url("/pads/plotweavePAD.plist"), running);
+        check.CheckVersion(server.url("/pads/plotweavePAD.plist").toString(), running);
         QTRY_COMPARE(finished.size(), 1);
         QTEST(finished.at(0).at(0).toInt(), "code");
         QTEST(check.ErrorMessage(), "message");
@@ -159,10 +159,6 @@ private Q_SLOTS:
         QCOMPARE(MacPADVersionCheckSocket::translateEntities("&amp;lt; &LT;b&GT; &quot; &#60; &apos;"),
             QStringLiteral("&lt; <b> \" &#60; &apos;"));
     }
-
-private:
-    using LocalHttpsServer = UpdateTest::LocalHttpsServer;
-    using Reply = UpdateTest::Reply;
 };
 
 PW_TEST_MAIN(TestVersionDescription)

@@ -17,8 +17,7 @@
 #include <csignal>
 #include <unistd.h>
 
-using UpdateTest::LocalHttpsServer;
-using UpdateTest::Reply;
+using UpdateTest::Response;
 using UpdateTest::TinyZip;
 
 namespace {
@@ -96,10 +95,11 @@ private Q_SLOTS:
 
     void verifiedZipIsUnpackedBesideTheDownload()
     {
-        LocalHttpsServer server;
+        TestHttpsServer server;
+        server.installAsMakerSite();
         const QByteArray zip = goodZip();
-        server.route("/files/update.zip", Reply { 200, zip, {}, Reply::Normal });
-        UpdateTest::installSettings(server.base(), mDownloads->path());
+        server.enqueue(200, zip);
+        UpdateTest::installSettings(mDownloads->path());
         const QDir downloads(mDownloads->path());
         // Older files of an earlier update are replaced without a question.
         QVERIFY(downloads.mkpath("Plotweave Download/Plotweave"));
@@ -112,7 +112,7 @@ private Q_SLOTS:
         earlier.close();
         QVERIFY(Trash::moveToTrash(earlier.fileName()));
 
-        WNDDownloadUpdate::instance()->GetFile(server.url("/files/update.zip"), sha256(zip).toUpper());
+        WNDDownloadUpdate::instance()->GetFile(server.url("/files/update.zip").toString(), sha256(zip).toUpper());
         QTRY_VERIFY(!WNDDownloadUpdate::existing());
 
         QVERIFY2(TestSupport::dialogs().messages.isEmpty(),
@@ -131,7 +131,7 @@ private Q_SLOTS:
 
     void failures_data()
     {
-        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<Response>("reply");
         QTest::addColumn<QString>("digest"); // "ok": the served body's
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<QString>("message");
@@ -139,47 +139,53 @@ private Q_SLOTS:
 
         const QStringList nothing;
         const QStringList archive { "Plotweave Download.zip" };
+        auto troubled = [](const QByteArray& body, Response::Trouble trouble) {
+            Response response { 200, body };
+            response.trouble = trouble;
+            return response;
+        };
         auto zipOf = [](const QByteArray& name, quint32 mode = 0100644) {
             TinyZip zip;
             zip.add("fine.txt", "fine");
             zip.add(name, mode == 0120777 ? "/etc/passwd" : "evil", mode);
             return zip.bytes();
         };
-        QTest::newRow("digest mismatch") << Reply { 200, goodZip(), {}, Reply::Normal } << "00" << false << kNotVerified
-                                         << archive;
-        QTest::newRow("no digest") << Reply { 200, goodZip(), {}, Reply::Normal } << "" << false << kNotVerified
+        QTest::newRow("digest mismatch") << Response { 200, goodZip() } << "00" << false << kNotVerified << archive;
+        QTest::newRow("no digest") << Response { 200, goodZip() } << "" << false << kNotVerified << archive;
+        QTest::newRow("../ entry") << Response { 200, zipOf("../evil.txt") } << "ok" << false << kUnpackFailed
                                    << archive;
-        QTest::newRow("../ entry") << Reply { 200, zipOf("../evil.txt"), {}, Reply::Normal } << "ok" << false
-                                   << kUnpackFailed << archive;
-        QTest::newRow("nested .. entry") << Reply { 200, zipOf("a/../../evil.txt"), {}, Reply::Normal } << "ok" << false
+        QTest::newRow("nested .. entry") << Response { 200, zipOf("a/../../evil.txt") } << "ok" << false
                                          << kUnpackFailed << archive;
-        QTest::newRow("absolute entry") << Reply { 200, zipOf("/tmp/evil.txt"), {}, Reply::Normal } << "ok" << false
-                                        << kUnpackFailed << archive;
-        QTest::newRow("symlink entry") << Reply { 200, zipOf("link", 0120777), {}, Reply::Normal } << "ok" << false
-                                       << kUnpackFailed << archive;
-        QTest::newRow("corrupt zip") << Reply { 200, "PK\x03\x04 this is no archive", {}, Reply::Normal } << "ok"
-                                     << false << kUnpackFailed << archive;
-        QTest::newRow("404") << Reply { 404, "not found", {}, Reply::Normal } << "ok" << false << kFailed << nothing;
-        QTest::newRow("500") << Reply { 500, goodZip(), {}, Reply::Normal } << "ok" << false << kFailed << nothing;
+        QTest::newRow("absolute entry") << Response { 200, zipOf("/tmp/evil.txt") } << "ok" << false << kUnpackFailed
+                                        << archive;
+        QTest::newRow("symlink entry") << Response { 200, zipOf("link", 0120777) } << "ok" << false << kUnpackFailed
+                                       << archive;
+        QTest::newRow("corrupt zip") << Response { 200, "PK\x03\x04 this is no archive" } << "ok" << false
+                                     << kUnpackFailed << archive;
+        QTest::newRow("404") << Response { 404, "not found" } << "ok" << false << kFailed << nothing;
+        QTest::newRow("500") << Response { 500, goodZip() } << "ok" << false << kFailed << nothing;
         QTest::newRow("body shorter than announced")
-            << Reply { 200, goodZip(), {}, Reply::ShortBody } << "ok" << false << kFailed << nothing;
-        QTest::newRow("silent server") << Reply { 200, "", {}, Reply::Silent } << "ok" << false << kTimedOut << nothing;
-        QTest::newRow("cancel mid-transfer") << Reply { 200, QByteArray(200000, 'x'), {}, Reply::HeadersThenSilent }
-                                             << "ok" << true << kCancelled << nothing;
+            << troubled(goodZip(), Response::ShortBody) << "ok" << false << kFailed << nothing;
+        QTest::newRow("silent server") << Response { 200, "", {}, true } << "ok" << false << kTimedOut << nothing;
+        QTest::newRow("cancel mid-transfer")
+            << troubled(QByteArray(200000, 'x'), Response::HalfBodyThenSilent) << "ok" << true << kCancelled << nothing;
     }
     void failures()
     {
-        QFETCH(Reply, reply);
+        QFETCH(Response, reply);
         QFETCH(QString, digest);
         QFETCH(bool, cancel);
-        LocalHttpsServer server;
-        server.route("/files/update.zip", reply);
-        UpdateTest::installSettings(server.base(), mDownloads->path()).inactivityLimitMs = 2000;
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        // Qt asks once more when a fresh connection closes without a reply.
+        server.enqueue(reply);
+        server.enqueue(reply);
+        UpdateTest::installSettings(mDownloads->path()).inactivityLimitMs = 2000;
         if (digest == "ok")
             digest = sha256(reply.body);
 
         QPointer<WNDDownloadUpdate> window = WNDDownloadUpdate::instance();
-        window->GetFile(server.url("/files/update.zip"), digest);
+        window->GetFile(server.url("/files/update.zip").toString(), digest);
         if (cancel) {
             QPointer<QLabel> progress = window->findChild<QLabel*>("txtTransfer");
             QTRY_VERIFY(!progress || progress->text() != "^0 of ^1");
@@ -201,7 +207,7 @@ private Q_SLOTS:
     void connectTimeOutShowsTheMessage()
     {
         UpdateTest::StallingServer server;
-        UpdateTest::installSettings(server.url(QString()), mDownloads->path()).downloadConnectLimitMs = 300;
+        UpdateTest::installSettings(mDownloads->path()).downloadConnectLimitMs = 300;
         WNDDownloadUpdate::instance()->GetFile(server.url("/files/update.zip"), "00");
         QTRY_VERIFY(!WNDDownloadUpdate::existing());
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList { kTimedOut });
@@ -218,12 +224,13 @@ private Q_SLOTS:
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        LocalHttpsServer server;
+        TestHttpsServer server;
+        server.installAsMakerSite();
         const QByteArray zip = goodZip();
-        server.route("/u.zip", Reply { 200, zip, {}, Reply::Normal });
-        UpdateTest::installSettings(server.base(), mDownloads->path()).unzipProgram = slowUnzip;
+        server.enqueue(200, zip);
+        UpdateTest::installSettings(mDownloads->path()).unzipProgram = slowUnzip;
         WNDDownloadUpdate* window = WNDDownloadUpdate::instance();
-        window->GetFile(server.url("/u.zip"), sha256(zip));
+        window->GetFile(server.url("/u.zip").toString(), sha256(zip));
         QTRY_VERIFY(window->ShellExtract->childPid() > 0);
         const qint64 pid = window->ShellExtract->childPid();
         QTest::mouseClick(window->findChild<QPushButton*>("PushButton1"), Qt::LeftButton);
@@ -248,12 +255,15 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, location);
         QFETCH(QString, message);
-        LocalHttpsServer server;
+        TestHttpsServer server;
+        server.installAsMakerSite();
         const QByteArray zip = goodZip();
-        server.route("/start.zip", Reply { 302, "moved", { { "Location", location } }, Reply::Normal });
-        server.route("/files/real.zip", Reply { 200, zip, {}, Reply::Normal });
-        UpdateTest::installSettings(server.base(), mDownloads->path());
-        WNDDownloadUpdate::instance()->GetFile(server.url("/start.zip"), sha256(zip));
+        const Response moved { 302, "moved", { { "Location", location } } };
+        for (int i = 0; i < (location == "/start.zip" ? 11 : 1); ++i)
+            server.enqueue(moved);
+        server.enqueue(200, zip);
+        UpdateTest::installSettings(mDownloads->path());
+        WNDDownloadUpdate::instance()->GetFile(server.url("/start.zip").toString(), sha256(zip));
         QTRY_VERIFY(!WNDDownloadUpdate::existing());
         QCOMPARE(TestSupport::dialogs().messageTexts(), message.isEmpty() ? QStringList() : QStringList { message });
         QTEST(int(server.requests.size()), "requests");
@@ -264,10 +274,10 @@ private Q_SLOTS:
 
     void httpAddressIsNeverAsked()
     {
-        LocalHttpsServer server;
-        UpdateTest::installSettings(server.base(), mDownloads->path());
-        WNDDownloadUpdate::instance()->GetFile(
-            "http://127.0.0.1:" + QString::number(QUrl(server.base()).port()) + "/u.zip", "00");
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        UpdateTest::installSettings(mDownloads->path());
+        WNDDownloadUpdate::instance()->GetFile("http://127.0.0.1:" + QString::number(server.port()) + "/u.zip", "00");
         QTRY_VERIFY(!WNDDownloadUpdate::existing());
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList { kInsecure });
         QTest::qWait(50);
@@ -276,11 +286,12 @@ private Q_SLOTS:
 
     void verifiedOtherFileIsOnlyRevealed()
     {
-        LocalHttpsServer server;
+        TestHttpsServer server;
+        server.installAsMakerSite();
         const QByteArray image = "not really a disk image";
-        server.route("/u.DMG", Reply { 200, image, {}, Reply::Normal });
-        UpdateTest::installSettings(server.base(), mDownloads->path());
-        WNDDownloadUpdate::instance()->GetFile(server.url("/u.DMG"), sha256(image));
+        server.enqueue(200, image);
+        UpdateTest::installSettings(mDownloads->path());
+        WNDDownloadUpdate::instance()->GetFile(server.url("/u.DMG").toString(), sha256(image));
         QTRY_VERIFY(!WNDDownloadUpdate::existing());
         const QString file = QDir(mDownloads->path()).filePath("Plotweave Download.DMG");
         QCOMPARE(readAll(file), QString::fromLatin1(image));
