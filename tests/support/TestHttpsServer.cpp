@@ -79,7 +79,14 @@ TestHttpsServer::TestHttpsServer()
     mServer.listen(QHostAddress::LocalHost, 0);
 }
 
-TestHttpsServer::~TestHttpsServer() = default;
+TestHttpsServer::~TestHttpsServer()
+{
+    // Sockets still open (an answer never given or still on its way) are deleted with the server after
+    // this object's members; their handlers must not run on a server half torn down.
+    const QList<QTcpSocket*> sockets = mServer.findChildren<QTcpSocket*>();
+    for (QTcpSocket* socket : sockets)
+        socket->disconnect(this);
+}
 
 QUrl TestHttpsServer::url(const QString& path) const
 {

@@ -4,8 +4,11 @@
 // to (absolute names, "..", links).
 #pragma once
 
+#include "core/Preferences.h"
 #include "framework/Services.h"
+#include "support/Fakes.h"
 #include "support/TestHttpsServer.h"
+#include "support/TestMain.h"
 #include "update/SoftwareUpdateHost.h"
 #include "update/UpdateSettings.h"
 #include "update/WNDCheckNew.h"
@@ -59,6 +62,23 @@ inline bool closeWindows()
     if (WNDDownloadUpdate* window = WNDDownloadUpdate::existing())
         window->close();
     return QTest::qWaitFor([] { return !WNDCheckNew::existing() && !WNDDownloadUpdate::existing(); });
+}
+
+// Each test function starts from recording fakes, empty preferences and a host running version 1.0...
+inline RecordingHost& startTest()
+{
+    TestSupport::installFakes();
+    Preferences::resetForTests();
+    return installHost(QStringLiteral("1.0"));
+}
+
+// ...and ends with its windows closed and every service back to its default; false when a window stays.
+inline bool finishTest()
+{
+    const bool closed = closeWindows();
+    Services::resetAll();
+    Preferences::resetForTests();
+    return closed;
 }
 
 // Accepts TCP connections and never says a word, so a TLS client waits in its handshake.

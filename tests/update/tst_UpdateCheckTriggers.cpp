@@ -34,18 +34,8 @@ const QString kError = QStringLiteral(
 class TestUpdateCheckTriggers : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        Preferences::resetForTests();
-        UpdateTest::installHost("1.0");
-    }
-    void cleanup()
-    {
-        QVERIFY(UpdateTest::closeWindows());
-        Services::resetAll();
-        Preferences::resetForTests();
-    }
+    void init() { UpdateTest::startTest(); }
+    void cleanup() { QVERIFY(UpdateTest::finishTest()); }
 
     void outcomes_data()
     {

@@ -14,18 +14,8 @@
 class TestWNDCheckNew : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        Preferences::resetForTests();
-        UpdateTest::installHost("1.0");
-    }
-    void cleanup()
-    {
-        QVERIFY(UpdateTest::closeWindows());
-        Services::resetAll();
-        Preferences::resetForTests();
-    }
+    void init() { UpdateTest::startTest(); }
+    void cleanup() { QVERIFY(UpdateTest::finishTest()); }
 
     void layout_data()
     {

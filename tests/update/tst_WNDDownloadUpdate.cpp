@@ -80,15 +80,13 @@ class TestWNDDownloadUpdate : public QObject {
 private Q_SLOTS:
     void init()
     {
-        TestSupport::installFakes();
+        mHost = &UpdateTest::startTest();
         mHome = std::make_unique<PrivateHome>();
         mDownloads = std::make_unique<QTemporaryDir>(mHome->filePath("Downloads-XXXXXX"));
-        mHost = &UpdateTest::installHost("1.0");
     }
     void cleanup()
     {
-        QVERIFY(UpdateTest::closeWindows());
-        Services::resetAll();
+        QVERIFY(UpdateTest::finishTest());
         mDownloads.reset();
         mHome.reset();
     }
