@@ -39,15 +39,51 @@ std::optional<QCursor> BuiltInPictures::cursor(int32_t number)
     return QCursor(pixmap, pixmap.width() / 2, pixmap.height() / 2);
 }
 
-std::shared_ptr<Picture> BuiltInPictures::arrow() { return picture(168); }
-std::shared_ptr<Picture> BuiltInPictures::arrowmask() { return picture(169); }
-std::shared_ptr<Picture> BuiltInPictures::AppIconMask() { return picture(172); }
-std::shared_ptr<Picture> BuiltInPictures::AppIcon() { return picture(173); }
-std::shared_ptr<Picture> BuiltInPictures::SearchTypeButtonPressedFill() { return picture(175); }
-std::shared_ptr<Picture> BuiltInPictures::SearchTypeButtonPressedL() { return picture(176); }
-std::shared_ptr<Picture> BuiltInPictures::SearchTypeButtonPressedR() { return picture(177); }
-std::shared_ptr<Picture> BuiltInPictures::SearchTypeButtonRolloverFill() { return picture(178); }
-std::shared_ptr<Picture> BuiltInPictures::SearchTypeButtonRolloverL() { return picture(179); }
-std::shared_ptr<Picture> BuiltInPictures::SearchTypeButtonRolloverR() { return picture(180); }
-std::shared_ptr<Picture> BuiltInPictures::Web() { return picture(184); }
-std::optional<QCursor> BuiltInPictures::CrosshairCursor() { return cursor(168); }
+std::shared_ptr<Picture> BuiltInPictures::arrow()
+{
+    return picture(168);
+}
+std::shared_ptr<Picture> BuiltInPictures::arrowmask()
+{
+    return picture(169);
+}
+std::shared_ptr<Picture> BuiltInPictures::AppIconMask()
+{
+    return picture(172);
+}
+std::shared_ptr<Picture> BuiltInPictures::AppIcon()
+{
+    return picture(173);
+}
+std::shared_ptr<Picture> BuiltInPictures::SearchTypeButtonPressedFill()
+{
+    return picture(175);
+}
+std::shared_ptr<Picture> BuiltInPictures::SearchTypeButtonPressedL()
+{
+    return picture(176);
+}
+std::shared_ptr<Picture> BuiltInPictures::SearchTypeButtonPressedR()
+{
+    return picture(177);
+}
+std::shared_ptr<Picture> BuiltInPictures::SearchTypeButtonRolloverFill()
+{
+    return picture(178);
+}
+std::shared_ptr<Picture> BuiltInPictures::SearchTypeButtonRolloverL()
+{
+    return picture(179);
+}
+std::shared_ptr<Picture> BuiltInPictures::SearchTypeButtonRolloverR()
+{
+    return picture(180);
+}
+std::shared_ptr<Picture> BuiltInPictures::Web()
+{
+    return picture(184);
+}
+std::optional<QCursor> BuiltInPictures::CrosshairCursor()
+{
+    return cursor(168);
+}

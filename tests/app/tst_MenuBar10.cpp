@@ -350,12 +350,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("boundAs");
-        QTest::newRow("open") << "FileOPen" << "FileOpen";
-        QTest::newRow("paste") << "EditPaste" << "EditPAste";
-        QTest::newRow("cut") << "EditCut" << "editCut";
-        QTest::newRow("clear") << "EditClear" << "editclear";
-        QTest::newRow("minimize") << "WindowMInimize" << "WindowMinimize";
-        QTest::newRow("revert") << "FileRevertToSaved" << "FileReverttoSaved";
+        QTest::newRow("open") << "FileOPen"
+                              << "FileOpen";
+        QTest::newRow("paste") << "EditPaste"
+                               << "EditPAste";
+        QTest::newRow("cut") << "EditCut"
+                             << "editCut";
+        QTest::newRow("clear") << "EditClear"
+                               << "editclear";
+        QTest::newRow("minimize") << "WindowMInimize"
+                                  << "WindowMinimize";
+        QTest::newRow("revert") << "FileRevertToSaved"
+                                << "FileReverttoSaved";
     }
     void namesReachHandlersWrittenInOtherCases()
     {
@@ -389,8 +395,8 @@ private Q_SLOTS:
         QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
         QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(calls,
-            QStringList({ "application:FileNew", "window:FileClose", "application:FileClose",
-                "application:ViewShowToolbar" }));
+            QStringList(
+                { "application:FileNew", "window:FileClose", "application:FileClose", "application:ViewShowToolbar" }));
     }
 
     void tableOrderOfTheHelpMenu()
@@ -400,8 +406,8 @@ private Q_SLOTS:
         for (QAction* action : shownMenu(window.menuBar(), "HelpMenu")->actions())
             shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(shown,
-            QStringList({ "ZUNO Plotweave Help", "About ZUNO Plotweave", "-", "Submit Feedback",
-                "Check For Update...", "-" }));
+            QStringList(
+                { "ZUNO Plotweave Help", "About ZUNO Plotweave", "-", "Submit Feedback", "Check For Update...", "-" }));
     }
 
     void openRecentOpensThroughClearMenu()
