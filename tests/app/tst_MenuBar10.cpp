@@ -5,10 +5,10 @@
 #include "app/MenuItemAccessors.h"
 #include "app/ViewZoomOption.h"
 #include "framework/MenuItemClasses.h"
-#include "framework/MenuWindow.h"
 #include "framework/RuntimeException.h"
 #include "framework/Services.h"
 #include "support/Fakes.h"
+#include "support/MenuTesting.h"
 #include "support/TestMain.h"
 
 #include <QAction>
@@ -18,19 +18,10 @@
 
 namespace {
 
-class DocumentLikeWindow : public QMainWindow, public MenuWindow {
+class DocumentLikeWindow : public RecordingMenuWindow {
 public:
     DocumentLikeWindow() { setMenuBar(MenuBar10::instance().createMenuBar()); }
-    MenuHandlerTable table;
-    MenuHandlerTable& menuHandlers() override { return table; }
 };
-
-void activate(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
 
 struct Expected {
     const char* parent; // menu, or "menu/submenu"
@@ -140,14 +131,12 @@ QMenu* shownMenu(QMenuBar* bar, const QString& path)
 class tst_MenuBar10 : public QObject {
     Q_OBJECT
 
-    QStringList calls;
+    MenuCallLog log;
+    QStringList& calls = log.calls;
 
     void record(MenuHandlerTable& table, const QString& name, const QString& who, bool answer = true)
     {
-        table.AddMenuHandler(name, [this, who, name, answer] {
-            calls << who + ":" + name;
-            return answer;
-        });
+        log.record(table, name, who, answer);
     }
 
 private Q_SLOTS:
@@ -372,7 +361,7 @@ private Q_SLOTS:
         record(window.table, boundAs, "window");
         // Enable whatever the window is asked about, as the document window's layers would.
         bar.setApplicationEnabling([&] { bar.Child(item)->setEnabled(true); });
-        activate(&window);
+        QVERIFY(showActive(&window));
         Q_EMIT bar.Child(item)->Parent()->menu()->aboutToShow(); // the menu opens
         bar.Child(item)->action()->trigger();
         QCOMPARE(calls, QStringList({ "window:" + boundAs }));
@@ -388,7 +377,7 @@ private Q_SLOTS:
         record(bar.applicationHandlers(), "FileClose", "application");
         record(bar.applicationHandlers(), "EditSpecialCharacters", "application");
         record(bar.applicationHandlers(), "ViewShowToolbar", "application");
-        activate(&window);
+        QVERIFY(showActive(&window));
 
         QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
         QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);

@@ -3,9 +3,9 @@
 #include "framework/MenuItemClasses.h"
 #include "framework/MenuModel.h"
 #include "framework/MenuShortcut.h"
-#include "framework/MenuWindow.h"
 #include "framework/Services.h"
 #include "support/Fakes.h"
+#include "support/MenuTesting.h"
 #include "support/TestMain.h"
 
 #include <QAction>
@@ -30,23 +30,6 @@ std::unique_ptr<MenuItem> item(
     return made;
 }
 
-// A window with handlers and an enabling layer, recording what reached it.
-class HandlerWindow : public QMainWindow, public MenuWindow {
-public:
-    explicit HandlerWindow(Qt::WindowFlags flags = {})
-        : QMainWindow(nullptr, flags)
-    {
-    }
-    MenuHandlerTable table;
-    std::function<void()> enabling;
-    MenuHandlerTable& menuHandlers() override { return table; }
-    void enableMenuItems() override
-    {
-        if (enabling)
-            enabling();
-    }
-};
-
 // An item class with an enabling event and an action of its own.
 class OwnActionItem final : public MenuItem {
 public:
@@ -66,20 +49,14 @@ public:
     void EnableMenu() override { Parent()->Remove(this); }
 };
 
-void activate(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
 }
 
 class tst_MenuModel : public QObject {
     Q_OBJECT
 
     MenuModel* model = nullptr;
-    QStringList calls;
+    MenuCallLog log;
+    QStringList& calls = log.calls;
 
     // File (New Cmd+N, Open Cmd+O, Save off), Tools (an array 0, 2, 3), View > Zoom (array member 0).
     void buildSmallBar()
@@ -101,10 +78,7 @@ class tst_MenuModel : public QObject {
 
     void record(MenuHandlerTable& table, const QString& name, const QString& who, bool answer = true)
     {
-        table.AddMenuHandler(name, [this, who, name, answer] {
-            calls << who + ":" + name;
-            return answer;
-        });
+        log.record(table, name, who, answer);
     }
 
 private Q_SLOTS:
@@ -249,7 +223,7 @@ private Q_SLOTS:
         own->setAutoEnable(false);
         OwnActionItem* ownItem = static_cast<OwnActionItem*>(model->Child("FileMenu")->Append(std::move(own)));
 
-        HandlerWindow window;
+        RecordingMenuWindow window;
         QStringList layers;
         model->setApplicationEnabling([&] {
             layers << "application";
@@ -263,7 +237,7 @@ private Q_SLOTS:
             model->Child("FileNew")->setEnabled(true);
             model->Child("ToolsToolItem", 3)->setEnabled(false);
         };
-        activate(&window);
+        QVERIFY(showActive(&window));
         model->Child("FileSave")->setEnabled(false);
         model->runEnablingPass();
         QCOMPARE(layers, QStringList({ "application", "window" }));
@@ -310,7 +284,7 @@ private Q_SLOTS:
     void dispatchGoesToTheFrontWindowThenTheApplication()
     {
         buildSmallBar();
-        HandlerWindow window;
+        RecordingMenuWindow window;
         record(window.table, "FileSaveX", "window");
         record(window.table, "FileNew", "window", false);
         record(window.table, "ToolsToolItem", "unused");
@@ -323,7 +297,7 @@ private Q_SLOTS:
             calls << "application:FileOpen";
             return true;
         });
-        activate(&window);
+        QVERIFY(showActive(&window));
 
         QVERIFY(model->dispatch(model->Child("FileNew"))); // the window answers false: the application gets it
         QVERIFY(model->dispatch(model->Child("FileOPen"))); // bound as "FileOpen"
@@ -353,8 +327,8 @@ private Q_SLOTS:
     {
         buildSmallBar();
         model->Child("FileMenu")->Append(item("EditCut", "Cut", "Cmd+X", true));
-        HandlerWindow document;
-        HandlerWindow inspector(Qt::Tool);
+        RecordingMenuWindow document;
+        RecordingMenuWindow inspector(Qt::Tool);
         document.setMenuBar(model->createMenuBar());
         record(document.table, "FileSave", "document");
         record(document.table, "EditCut", "document");
@@ -364,9 +338,9 @@ private Q_SLOTS:
             model->Child("EditCut")->setEnabled(false); // nothing selected on the canvas
         };
         inspector.enabling = [&] { model->Child("EditCut")->setEnabled(true); };
-        activate(&document);
+        QVERIFY(showActive(&document));
         auto* field = new QLineEdit(&inspector);
-        activate(&inspector);
+        QVERIFY(showActive(&inspector));
         field->setFocus();
         QCOMPARE(model->frontWindow(), &document);
         QCOMPARE(model->toolWindowInFront(), &inspector);
@@ -377,7 +351,7 @@ private Q_SLOTS:
         QCOMPARE(calls, QStringList({ "document:FileSave", "inspector:EditCut" }));
 
         // With the document in front again, Cut is the document's and it is disabled.
-        activate(&document);
+        QVERIFY(showActive(&document));
         calls.clear();
         QVERIFY(!model->dispatch(model->Child("EditCut")));
         QVERIFY(calls.isEmpty());
@@ -386,13 +360,13 @@ private Q_SLOTS:
     void shortcutsRunTheEnablingPassFirst()
     {
         buildSmallBar();
-        HandlerWindow window;
+        RecordingMenuWindow window;
         window.setMenuBar(model->createMenuBar());
         record(window.table, "FileNew", "window");
         record(window.table, "FileSave", "window");
         bool modified = false;
         window.enabling = [&] { model->Child("FileSave")->setEnabled(modified); };
-        activate(&window);
+        QVERIFY(showActive(&window));
 
         QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
         QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); // disabled: reaches nobody
@@ -484,15 +458,15 @@ private Q_SLOTS:
     void handlerMayDestroyItsWindow()
     {
         buildSmallBar();
-        auto* window = new HandlerWindow;
+        auto* window = new RecordingMenuWindow;
         window->setAttribute(Qt::WA_DeleteOnClose, false);
-        QPointer<HandlerWindow> guard(window);
+        QPointer<RecordingMenuWindow> guard(window);
         window->table.AddMenuHandler("FileNew", [&] {
             delete guard.data();
             return false; // and the application is still asked
         });
         record(model->applicationHandlers(), "FileNew", "application");
-        activate(window);
+        QVERIFY(showActive(window));
         QVERIFY(model->dispatch(model->Child("FileNew")));
         QVERIFY(!guard);
         QCOMPARE(calls, QStringList({ "application:FileNew" }));
