@@ -134,11 +134,6 @@ class tst_MenuBar10 : public QObject {
     MenuCallLog log;
     QStringList& calls = log.calls;
 
-    void record(MenuHandlerTable& table, const QString& name, const QString& who, bool answer = true)
-    {
-        log.record(table, name, who, answer);
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -358,7 +353,7 @@ private Q_SLOTS:
         QFETCH(QString, boundAs);
         DocumentLikeWindow window;
         MenuBar10& bar = MenuBar10::instance();
-        record(window.table, boundAs, "window");
+        log.record(window.table, boundAs, "window");
         // Enable whatever the window is asked about, as the document window's layers would.
         bar.setApplicationEnabling([&] { bar.Child(item)->setEnabled(true); });
         QVERIFY(showActive(&window));
@@ -371,12 +366,12 @@ private Q_SLOTS:
     {
         DocumentLikeWindow window;
         MenuBar10& bar = MenuBar10::instance();
-        record(bar.applicationHandlers(), "FileNew", "application");
-        record(window.table, "FileSave", "window"); // AutoEnable off and nobody enables it
-        record(window.table, "FileClose", "window", false);
-        record(bar.applicationHandlers(), "FileClose", "application");
-        record(bar.applicationHandlers(), "EditSpecialCharacters", "application");
-        record(bar.applicationHandlers(), "ViewShowToolbar", "application");
+        log.record(bar.applicationHandlers(), "FileNew", "application");
+        log.record(window.table, "FileSave", "window"); // AutoEnable off and nobody enables it
+        log.record(window.table, "FileClose", "window", false);
+        log.record(bar.applicationHandlers(), "FileClose", "application");
+        log.record(bar.applicationHandlers(), "EditSpecialCharacters", "application");
+        log.record(bar.applicationHandlers(), "ViewShowToolbar", "application");
         QVERIFY(showActive(&window));
 
         QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);

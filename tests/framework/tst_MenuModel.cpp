@@ -76,11 +76,6 @@ class tst_MenuModel : public QObject {
         view->Append(item("ViewGuides", "Hide Guides"));
     }
 
-    void record(MenuHandlerTable& table, const QString& name, const QString& who, bool answer = true)
-    {
-        log.record(table, name, who, answer);
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -285,14 +280,14 @@ private Q_SLOTS:
     {
         buildSmallBar();
         RecordingMenuWindow window;
-        record(window.table, "FileSaveX", "window");
-        record(window.table, "FileNew", "window", false);
-        record(window.table, "ToolsToolItem", "unused");
+        log.record(window.table, "FileSaveX", "window");
+        log.record(window.table, "FileNew", "window", false);
+        log.record(window.table, "ToolsToolItem", "unused");
         window.table.AddMenuHandler("toolstoolitem", [&](int32_t index) {
             calls << QStringLiteral("window:tool %1").arg(index);
             return true;
         });
-        record(model->applicationHandlers(), "FileNew", "application");
+        log.record(model->applicationHandlers(), "FileNew", "application");
         model->AddMenuHandler("FileOpen", [&] {
             calls << "application:FileOpen";
             return true;
@@ -314,7 +309,7 @@ private Q_SLOTS:
         auto own = std::make_unique<OwnActionItem>();
         own->setName("FileNew2");
         auto* ownItem = static_cast<OwnActionItem*>(model->Child("FileMenu")->Append(std::move(own)));
-        record(model->applicationHandlers(), "FileNew2", "application");
+        log.record(model->applicationHandlers(), "FileNew2", "application");
         QVERIFY(model->dispatch(ownItem));
         QCOMPARE(ownItem->actions, 1);
         QVERIFY(calls.isEmpty());
@@ -330,9 +325,9 @@ private Q_SLOTS:
         RecordingMenuWindow document;
         RecordingMenuWindow inspector(Qt::Tool);
         document.setMenuBar(model->createMenuBar());
-        record(document.table, "FileSave", "document");
-        record(document.table, "EditCut", "document");
-        record(inspector.table, "EditCut", "inspector");
+        log.record(document.table, "FileSave", "document");
+        log.record(document.table, "EditCut", "document");
+        log.record(inspector.table, "EditCut", "inspector");
         document.enabling = [&] {
             model->Child("FileSave")->setEnabled(true);
             model->Child("EditCut")->setEnabled(false); // nothing selected on the canvas
@@ -362,8 +357,8 @@ private Q_SLOTS:
         buildSmallBar();
         RecordingMenuWindow window;
         window.setMenuBar(model->createMenuBar());
-        record(window.table, "FileNew", "window");
-        record(window.table, "FileSave", "window");
+        log.record(window.table, "FileNew", "window");
+        log.record(window.table, "FileSave", "window");
         bool modified = false;
         window.enabling = [&] { model->Child("FileSave")->setEnabled(modified); };
         QVERIFY(showActive(&window));
@@ -465,7 +460,7 @@ private Q_SLOTS:
             delete guard.data();
             return false; // and the application is still asked
         });
-        record(model->applicationHandlers(), "FileNew", "application");
+        log.record(model->applicationHandlers(), "FileNew", "application");
         QVERIFY(showActive(window));
         QVERIFY(model->dispatch(model->Child("FileNew")));
         QVERIFY(!guard);
