@@ -399,6 +399,12 @@ private Q_SLOTS:
         QVERIFY(model->dispatch(placed));
         QCOMPARE(placed->actions, 1);
 
+        // The old item, not yet deleted, no longer holds Ctrl+S: the key goes to the replacement at once.
+        QVERIFY(old->action()->shortcut().isEmpty());
+        QVERIFY(showActive(&window));
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(placed->actions, 2);
+
         // A submenu parent keeps its entries.
         MenuItem* zoom = model->replaceItem(model->Child("ViewZoom"), std::make_unique<MenuItem>());
         QCOMPARE(zoom->Count(), 1);
