@@ -350,6 +350,14 @@ private Q_SLOTS:
         calls.clear();
         QVERIFY(!model->dispatch(model->Child("EditCut")));
         QVERIFY(calls.isEmpty());
+
+        // The document closed while the inspector is in front: no window's handlers but the inspector's.
+        QVERIFY(showActive(&inspector));
+        document.close();
+        QVERIFY(!model->frontWindow());
+        QVERIFY(!model->dispatch(model->Child("FileSave")));
+        QVERIFY(model->dispatch(model->Child("EditCut")));
+        QCOMPARE(calls, QStringList({ "inspector:EditCut" }));
     }
 
     void shortcutsRunTheEnablingPassFirst()
