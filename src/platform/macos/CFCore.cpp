@@ -4,7 +4,6 @@
 
 #include "platform/macos/CFCoreObjects.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -318,19 +317,58 @@ QString stringText(Ref string)
 
 bool stringIsMutable(Ref string) { return mutableString(string) != nullptr; }
 
+namespace {
+
+    // Runs of digits compare by their value ("file9" before "file10"), the rest as text.
+    int compareNumerically(const QString& x, const QString& y, Qt::CaseSensitivity cs)
+    {
+        qsizetype i = 0;
+        qsizetype j = 0;
+        while (i < x.size() && j < y.size()) {
+            if (x.at(i).isDigit() && y.at(j).isDigit()) {
+                qsizetype ei = i;
+                qsizetype ej = j;
+                while (ei < x.size() && x.at(ei).isDigit())
+                    ++ei;
+                while (ej < y.size() && y.at(ej).isDigit())
+                    ++ej;
+                QStringView p = QStringView(x).mid(i, ei - i);
+                QStringView q = QStringView(y).mid(j, ej - j);
+                while (p.size() > 1 && p.front() == QLatin1Char('0'))
+                    p = p.mid(1);
+                while (q.size() > 1 && q.front() == QLatin1Char('0'))
+                    q = q.mid(1);
+                if (p.size() != q.size())
+                    return p.size() < q.size() ? -1 : 1;
+                if (const int c = p.compare(q))
+                    return c;
+                i = ei;
+                j = ej;
+                continue;
+            }
+            if (const int c = QStringView(x).mid(i, 1).compare(QStringView(y).mid(j, 1), cs))
+                return c;
+            ++i;
+            ++j;
+        }
+        return (x.size() - i) < (y.size() - j) ? -1 : (x.size() - i) > (y.size() - j) ? 1 : 0;
+    }
+
+}
+
 int stringCompare(Ref a, Ref b, int flags)
 {
     const QString x = stringText(a);
     const QString y = stringText(b);
+    const Qt::CaseSensitivity cs = (flags & kCompareCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     int result = 0;
-    if (flags & (kCompareLocalized | kCompareNumerically)) {
-        QCollator collator;
-        collator.setNumericMode((flags & kCompareNumerically) != 0);
-        collator.setCaseSensitivity((flags & kCompareCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive);
-        result = collator.compare(x, y);
-    } else {
-        result = x.compare(y, (flags & kCompareCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive);
-    }
+    if (flags & kCompareNumerically)
+        result = compareNumerically(x, y, cs);
+    else if (flags & kCompareLocalized)
+        result = cs == Qt::CaseInsensitive ? QString::localeAwareCompare(x.toCaseFolded(), y.toCaseFolded())
+                                           : QString::localeAwareCompare(x, y);
+    else
+        result = x.compare(y, cs);
     return result < 0 ? -1 : result > 0 ? 1 : 0;
 }
 
