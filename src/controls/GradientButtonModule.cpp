@@ -4,7 +4,6 @@
 #include "framework/Picture.h"
 #include "platform/macos/CFBundle.h"
 
-
 namespace GradientButtonModule {
 
 namespace {

@@ -64,6 +64,9 @@ std::shared_ptr<Picture> GetPNGPicture(const QString& name)
     return picture ? picture : Picture::NewPicture(10, 10, 32);
 }
 
-QFileInfo GetResourceFolder() { return CFBundle().GetResourceFolder(); }
+QFileInfo GetResourceFolder()
+{
+    return CFBundle().GetResourceFolder();
+}
 
 }

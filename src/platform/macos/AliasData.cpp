@@ -37,11 +37,20 @@ AliasData::AliasData(const QByteArray& record)
         *bytes = record;
 }
 
-AliasData::~AliasData() { Destructor(); }
+AliasData::~AliasData()
+{
+    Destructor();
+}
 
-void AliasData::Destructor() { FileManagerCore::disposeHandle(std::exchange(pAliasHandle, 0)); }
+void AliasData::Destructor()
+{
+    FileManagerCore::disposeHandle(std::exchange(pAliasHandle, 0));
+}
 
-std::unique_ptr<FSRef> AliasData::Resolve(bool& wasChanged) { return resolve(nullptr, wasChanged); }
+std::unique_ptr<FSRef> AliasData::Resolve(bool& wasChanged)
+{
+    return resolve(nullptr, wasChanged);
+}
 
 std::unique_ptr<FSRef> AliasData::Resolve(const FSRef* fromFile, bool& wasChanged)
 {

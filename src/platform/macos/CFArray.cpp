@@ -22,7 +22,10 @@ QVector<std::uintptr_t> referencesOf(const QList<std::shared_ptr<CFObject>>& val
 }
 }
 
-CFArray::CFArray() { makeEmpty(); }
+CFArray::CFArray()
+{
+    makeEmpty();
+}
 
 CFArray::CFArray(const QList<std::shared_ptr<CFObject>>& values)
 {
@@ -34,14 +37,20 @@ CFArray::CFArray(const QList<std::shared_ptr<CFObject>>& values)
     makeFrom(block, block.size());
 }
 
-CFArray::CFArray(std::span<const std::uintptr_t> block, std::intptr_t count) { makeFrom(block, count); }
+CFArray::CFArray(std::span<const std::uintptr_t> block, std::intptr_t count)
+{
+    makeFrom(block, count);
+}
 
 CFArray::CFArray(std::uintptr_t reference, bool retain)
     : CFObject(reference, retain)
 {
 }
 
-void CFArray::makeEmpty() { takeOver(CFCore::arrayCreate(nullptr, 0, CoreFoundation::ArrayCallbacks()), kCFArray); }
+void CFArray::makeEmpty()
+{
+    takeOver(CFCore::arrayCreate(nullptr, 0, CoreFoundation::ArrayCallbacks()), kCFArray);
+}
 
 void CFArray::makeFrom(std::span<const std::uintptr_t> block, std::intptr_t count)
 {
@@ -181,7 +190,8 @@ void CFMutableArray::set(std::intptr_t index, std::uintptr_t value)
 {
     // On an empty array the last index is -1: the element is appended instead.
     const std::intptr_t size = CFCore::arrayCount(Handle());
-    CFCore::arraySetValueAtIndex(Handle(), std::clamp<std::intptr_t>(index, 0, std::max<std::intptr_t>(size - 1, 0)), value);
+    CFCore::arraySetValueAtIndex(
+        Handle(), std::clamp<std::intptr_t>(index, 0, std::max<std::intptr_t>(size - 1, 0)), value);
 }
 
 void CFMutableArray::Value(std::intptr_t index, const CFObject* value)

@@ -5,7 +5,10 @@ namespace {
 const QString kCFBoolean = QStringLiteral("CFBoolean");
 }
 
-CFBoolean::CFBoolean(bool value) { *this = value; }
+CFBoolean::CFBoolean(bool value)
+{
+    *this = value;
+}
 
 CFBoolean::CFBoolean(std::uintptr_t reference, bool retain)
     : CFObject(reference, retain)

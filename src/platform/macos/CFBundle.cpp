@@ -18,7 +18,10 @@ QString fourCharacters(std::uint32_t code)
     return QString::fromLatin1(bytes, 4);
 }
 
-QDir besideProgram() { return QDir(QCoreApplication::applicationDirPath()); }
+QDir besideProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath());
+}
 
 QList<QFileInfo> itemsEndingWith(const QString& folder, const QString& suffix)
 {
@@ -92,8 +95,8 @@ std::shared_ptr<CFURL> CFBundle::GetNamedResource(
     type->AssertValidObject(check, kCFBundle);
     if (subfolder)
         subfolder->AssertValidObject(check, kCFBundle);
-    const std::uintptr_t url = CFCore::bundleCopyResourceURL(
-        Handle(), name->Handle(), type->Handle(), subfolder ? subfolder->Handle() : 0);
+    const std::uintptr_t url
+        = CFCore::bundleCopyResourceURL(Handle(), name->Handle(), type->Handle(), subfolder ? subfolder->Handle() : 0);
     return url ? std::make_shared<CFURL>(url, false) : nullptr;
 }
 

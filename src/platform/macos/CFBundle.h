@@ -28,10 +28,12 @@ public:
     bool pDebugMode = false;
 
     std::shared_ptr<CFURL> GetNamedResource(const CFString* name, const CFString* type) const;
-    std::shared_ptr<CFURL> GetNamedResource(const CFString* name, const CFString* type, const CFString* subfolder) const;
+    std::shared_ptr<CFURL> GetNamedResource(
+        const CFString* name, const CFString* type, const CFString* subfolder) const;
     QFileInfo GetNamedResource(const QString& name, const QString& extension) const;
     QFileInfo GetNamedResource(const QString& name, const QString& extension, const QString& subfolder) const;
-    QFileInfo GetNamedResourceInDirectory(const QString& name, const QString& extension, const QString& subfolder) const;
+    QFileInfo GetNamedResourceInDirectory(
+        const QString& name, const QString& extension, const QString& subfolder) const;
 
     QFileInfo GetResourceFolder() const;
     QFileInfo GetBuiltInPlugIns() const;
@@ -49,7 +51,8 @@ public:
     QList<QFileInfo> GetResourcesOfType(const QString& extension) const;
     QList<QFileInfo> GetResourcesOfTypeInDirectory(const QString& extension, const QString& subfolder) const;
 
-    std::shared_ptr<CFString> GetLocalizedString(const CFString* key, const CFString* value, const CFString* table) const;
+    std::shared_ptr<CFString> GetLocalizedString(
+        const CFString* key, const CFString* value, const CFString* table) const;
     std::shared_ptr<CFString> GetLocalizedString(const CFString* key, const CFString* table) const;
     QString GetDevelopmentRegion() const;
     QString GetIdentifier() const;

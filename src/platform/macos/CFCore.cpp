@@ -82,7 +82,10 @@ namespace detail {
         return reinterpret_cast<Object*>(ref);
     }
 
-    URL::~URL() { release(string); }
+    URL::~URL()
+    {
+        release(string);
+    }
 
 }
 
@@ -116,7 +119,10 @@ Index retainCount(Ref object)
     return o ? o->count : 0;
 }
 
-qsizetype liveObjectCount() { return qsizetype(liveSet().size()) - sharedCount(); }
+qsizetype liveObjectCount()
+{
+    return qsizetype(liveSet().size()) - sharedCount();
+}
 
 TypeID typeOf(Ref object)
 {
@@ -124,20 +130,53 @@ TypeID typeOf(Ref object)
     return o ? o->kind : kNoKind;
 }
 
-TypeID stringTypeID() { return kStringKind; }
-TypeID urlTypeID() { return kURLKind; }
-TypeID bundleTypeID() { return kBundleKind; }
-TypeID dataTypeID() { return kDataKind; }
-TypeID arrayTypeID() { return kArrayKind; }
-TypeID dictionaryTypeID() { return kDictionaryKind; }
-TypeID numberTypeID() { return kNumberKind; }
-TypeID booleanTypeID() { return kBooleanKind; }
-TypeID dateTypeID() { return kDateKind; }
-TypeID nullTypeID() { return kNullKind; }
+TypeID stringTypeID()
+{
+    return kStringKind;
+}
+TypeID urlTypeID()
+{
+    return kURLKind;
+}
+TypeID bundleTypeID()
+{
+    return kBundleKind;
+}
+TypeID dataTypeID()
+{
+    return kDataKind;
+}
+TypeID arrayTypeID()
+{
+    return kArrayKind;
+}
+TypeID dictionaryTypeID()
+{
+    return kDictionaryKind;
+}
+TypeID numberTypeID()
+{
+    return kNumberKind;
+}
+TypeID booleanTypeID()
+{
+    return kBooleanKind;
+}
+TypeID dateTypeID()
+{
+    return kDateKind;
+}
+TypeID nullTypeID()
+{
+    return kNullKind;
+}
 
 namespace {
 
-    bool elementsEqual(EqualCallBack equalFn, Ref a, Ref b) { return equalFn ? equalFn(a, b) : a == b; }
+    bool elementsEqual(EqualCallBack equalFn, Ref a, Ref b)
+    {
+        return equalFn ? equalFn(a, b) : a == b;
+    }
 
     bool arraysEqual(const Array& a, const Array& b)
     {
@@ -257,7 +296,8 @@ Ref copyDescription(Ref object)
                    .arg(static_cast<const Number*>(o)->typeCode);
         break;
     case kBooleanKind:
-        text = static_cast<const Boolean*>(o)->value ? QStringLiteral("CFBoolean true") : QStringLiteral("CFBoolean false");
+        text = static_cast<const Boolean*>(o)->value ? QStringLiteral("CFBoolean true")
+                                                     : QStringLiteral("CFBoolean false");
         break;
     case kDateKind:
         text = QStringLiteral("CFDate %1").arg(static_cast<const Date*>(o)->absoluteTime, 0, 'f', 3);
@@ -271,7 +311,10 @@ Ref copyDescription(Ref object)
 
 // ---- Strings
 
-Ref stringCreate(const QString& text) { return adopt(new String(text, false)); }
+Ref stringCreate(const QString& text)
+{
+    return adopt(new String(text, false));
+}
 
 Ref stringCreateWithCharacters(const char16_t* units, Index count)
 {
@@ -280,7 +323,10 @@ Ref stringCreateWithCharacters(const char16_t* units, Index count)
     return stringCreate(QString(reinterpret_cast<const QChar*>(units), count));
 }
 
-Ref stringCreateMutable() { return adopt(new String(QString(), true)); }
+Ref stringCreateMutable()
+{
+    return adopt(new String(QString(), true));
+}
 
 Ref stringCreateCopy(Ref string)
 {
@@ -315,7 +361,10 @@ QString stringText(Ref string)
     return s ? s->text : QString();
 }
 
-bool stringIsMutable(Ref string) { return mutableString(string) != nullptr; }
+bool stringIsMutable(Ref string)
+{
+    return mutableString(string) != nullptr;
+}
 
 namespace {
 
@@ -514,7 +563,10 @@ Ref dataCreate(const char* bytes, Index length)
     return adopt(new Data(QByteArray(bytes, length), false));
 }
 
-Ref dataCreateMutable() { return adopt(new Data(QByteArray(), true)); }
+Ref dataCreateMutable()
+{
+    return adopt(new Data(QByteArray(), true));
+}
 
 Ref dataCreateMutableCopy(Ref data)
 {
@@ -537,7 +589,10 @@ QByteArray dataBytes(Ref data, Index start, Index length)
     return d->bytes.mid(start, length);
 }
 
-bool dataIsMutable(Ref data) { return mutableData(data) != nullptr; }
+bool dataIsMutable(Ref data)
+{
+    return mutableData(data) != nullptr;
+}
 
 void dataAppendBytes(Ref data, const char* bytes, Index length)
 {
@@ -609,7 +664,10 @@ Index numberByteSizeOfType(int typeCode)
 
 namespace {
 
-    bool isFloatCode(int typeCode) { return typeCode == 5 || typeCode == 6 || typeCode == 12 || typeCode == 13; }
+    bool isFloatCode(int typeCode)
+    {
+        return typeCode == 5 || typeCode == 6 || typeCode == 12 || typeCode == 13;
+    }
 
     template <typename T> T readAs(const void* p)
     {
@@ -618,7 +676,10 @@ namespace {
         return value;
     }
 
-    template <typename T> void writeAs(void* p, T value) { std::memcpy(p, &value, sizeof value); }
+    template <typename T> void writeAs(void* p, T value)
+    {
+        std::memcpy(p, &value, sizeof value);
+    }
 
 }
 
@@ -657,7 +718,10 @@ int numberGetType(Ref number)
     return n ? n->typeCode : 0;
 }
 
-Index numberGetByteSize(Ref number) { return numberByteSizeOfType(numberGetType(number)); }
+Index numberGetByteSize(Ref number)
+{
+    return numberByteSizeOfType(numberGetType(number));
+}
 
 bool numberIsFloatType(Ref number)
 {

@@ -17,7 +17,10 @@ using namespace detail;
 
 namespace {
 
-    const Bundle* bundleOf(Ref ref) { return as<Bundle>(ref, kBundleKind); }
+    const Bundle* bundleOf(Ref ref)
+    {
+        return as<Bundle>(ref, kBundleKind);
+    }
 
     QString resourcesFolderOf(const Bundle& b)
     {
@@ -171,9 +174,18 @@ Ref bundleCopyAuxiliaryExecutableURL(Ref bundle, Ref name)
     return item.isFile() && item.isExecutable() ? urlForExisting(item.absoluteFilePath()) : 0;
 }
 
-Ref bundleCopyPrivateFrameworksURL(Ref) { return 0; }
-Ref bundleCopySharedFrameworksURL(Ref) { return 0; }
-Ref bundleCopySharedSupportURL(Ref) { return 0; }
+Ref bundleCopyPrivateFrameworksURL(Ref)
+{
+    return 0;
+}
+Ref bundleCopySharedFrameworksURL(Ref)
+{
+    return 0;
+}
+Ref bundleCopySharedSupportURL(Ref)
+{
+    return 0;
+}
 
 Ref bundleCopySupportFilesDirectoryURL(Ref bundle)
 {
@@ -202,7 +214,10 @@ Ref bundleGetDevelopmentRegion(Ref bundle)
     return bundleOf(bundle) ? english : 0;
 }
 
-Ref bundleGetIdentifier(Ref) { return 0; }
+Ref bundleGetIdentifier(Ref)
+{
+    return 0;
+}
 
 void bundleGetPackageInfo(Ref bundle, std::uint32_t* type, std::uint32_t* creator)
 {
@@ -213,7 +228,10 @@ void bundleGetPackageInfo(Ref bundle, std::uint32_t* type, std::uint32_t* creato
         *creator = fourCharCode("????");
 }
 
-std::uint32_t bundleGetVersionNumber(Ref) { return 0; }
+std::uint32_t bundleGetVersionNumber(Ref)
+{
+    return 0;
+}
 
 const void* bundleGetDataPointerForName(Ref, Ref)
 {

@@ -12,7 +12,10 @@ using namespace detail;
 
 namespace {
 
-    Ref keep(const ArrayCallBacks& cb, Ref value) { return cb.retain ? cb.retain(0, value) : value; }
+    Ref keep(const ArrayCallBacks& cb, Ref value)
+    {
+        return cb.retain ? cb.retain(0, value) : value;
+    }
     void letGo(const ArrayCallBacks& cb, Ref value)
     {
         if (cb.release)
@@ -81,8 +84,14 @@ namespace {
 namespace detail {
 
     namespace {
-        Ref retainElement(Ref, Ref value) { return retain(value); }
-        void releaseElement(Ref, Ref value) { release(value); }
+        Ref retainElement(Ref, Ref value)
+        {
+            return retain(value);
+        }
+        void releaseElement(Ref, Ref value)
+        {
+            release(value);
+        }
     }
 
     const ArrayCallBacks* objectArrayCallBacks()
@@ -100,8 +109,7 @@ namespace detail {
 
     const DictionaryValueCallBacks* objectValueCallBacks()
     {
-        static const DictionaryValueCallBacks record { 0, &retainElement, &releaseElement, &copyDescription,
-            &equal };
+        static const DictionaryValueCallBacks record { 0, &retainElement, &releaseElement, &copyDescription, &equal };
         return &record;
     }
 
@@ -113,7 +121,10 @@ namespace detail {
             letGo(callBacks, value);
     }
 
-    Dictionary::~Dictionary() { clearEntries(*this); }
+    Dictionary::~Dictionary()
+    {
+        clearEntries(*this);
+    }
 
 }
 
@@ -130,7 +141,10 @@ Ref arrayCreate(const Ref* values, Index count, const ArrayCallBacks* callBacks)
     return adopt(a);
 }
 
-Ref arrayCreateMutable(const ArrayCallBacks* callBacks) { return adopt(new Array(callBacks, true)); }
+Ref arrayCreateMutable(const ArrayCallBacks* callBacks)
+{
+    return adopt(new Array(callBacks, true));
+}
 
 Ref arrayCreateMutableCopy(Ref array)
 {
@@ -169,7 +183,10 @@ Index arrayGetValues(Ref array, Index start, Index count, Ref* out)
     return count;
 }
 
-bool arrayIsMutable(Ref array) { return mutableArray(array) != nullptr; }
+bool arrayIsMutable(Ref array)
+{
+    return mutableArray(array) != nullptr;
+}
 
 void arrayAppendValue(Ref array, Ref value)
 {
@@ -288,7 +305,10 @@ void dictionaryGetKeysAndValues(Ref dictionary, Ref* keys, Ref* values)
         std::copy(d->values.begin(), d->values.end(), values);
 }
 
-bool dictionaryIsMutable(Ref dictionary) { return mutableDictionary(dictionary) != nullptr; }
+bool dictionaryIsMutable(Ref dictionary)
+{
+    return mutableDictionary(dictionary) != nullptr;
+}
 
 void dictionarySetValue(Ref dictionary, Ref key, Ref value)
 {

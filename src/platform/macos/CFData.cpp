@@ -18,9 +18,15 @@ const QByteArray& given(const QByteArray* block)
 }
 }
 
-CFData::CFData() { makeEmpty(); }
+CFData::CFData()
+{
+    makeEmpty();
+}
 
-CFData::CFData(const QByteArray& bytes) { makeFrom(bytes.constData(), bytes.size()); }
+CFData::CFData(const QByteArray& bytes)
+{
+    makeFrom(bytes.constData(), bytes.size());
+}
 
 CFData::CFData(const QByteArray* block, std::intptr_t length)
 {
@@ -40,7 +46,10 @@ CFData::CFData(std::uintptr_t reference, bool retain)
 {
 }
 
-void CFData::makeEmpty() { takeOver(CFCore::dataCreate(nullptr, 0), kCFData); }
+void CFData::makeEmpty()
+{
+    takeOver(CFCore::dataCreate(nullptr, 0), kCFData);
+}
 
 void CFData::makeFrom(const char* bytes, std::intptr_t length)
 {
@@ -129,7 +138,10 @@ CFMutableData::CFMutableData(std::uintptr_t reference, bool retain)
 {
 }
 
-void CFMutableData::makeEmpty() { takeOver(CFCore::dataCreateMutable(), kCFMutableData); }
+void CFMutableData::makeEmpty()
+{
+    takeOver(CFCore::dataCreateMutable(), kCFMutableData);
+}
 
 void CFMutableData::Append(const QByteArray* block, std::intptr_t length)
 {
@@ -138,7 +150,10 @@ void CFMutableData::Append(const QByteArray* block, std::intptr_t length)
     CFCore::dataAppendBytes(Handle(), bytes.constData(), std::clamp<std::intptr_t>(length, 0, bytes.size()));
 }
 
-void CFMutableData::Append(const QByteArray* block) { Append(block, given(block).size()); }
+void CFMutableData::Append(const QByteArray* block)
+{
+    Append(block, given(block).size());
+}
 
 void CFMutableData::Delete(std::intptr_t start, std::intptr_t length)
 {

@@ -82,7 +82,10 @@ bool CFDictionary::HasKey(std::uintptr_t key) const
     return key != 0 && CFCore::dictionaryContainsKey(Handle(), key);
 }
 
-bool CFDictionary::HasKey(const CFObject* key) const { return key && HasKey(key->GetReference()); }
+bool CFDictionary::HasKey(const CFObject* key) const
+{
+    return key && HasKey(key->GetReference());
+}
 
 void CFDictionary::ApplyFunction(std::shared_ptr<iCFDictionaryApplier> applier, std::uintptr_t context) const
 {
@@ -103,7 +106,8 @@ void CFDictionary::GetRawKeysAndValues(QVector<std::uintptr_t>& keys, QVector<st
     values = std::move(newValues);
 }
 
-void CFDictionary::GetKeysAndValues(QList<std::shared_ptr<CFObject>>& keys, QList<std::shared_ptr<CFObject>>& values) const
+void CFDictionary::GetKeysAndValues(
+    QList<std::shared_ptr<CFObject>>& keys, QList<std::shared_ptr<CFObject>>& values) const
 {
     QVector<std::uintptr_t> rawKeys;
     QVector<std::uintptr_t> rawValues;
@@ -126,7 +130,10 @@ QVector<std::uintptr_t> CFDictionary::GetRawKeys() const
     return keys;
 }
 
-QList<std::shared_ptr<CFObject>> CFDictionary::GetKeys() const { return wrappedAll(GetRawKeys()); }
+QList<std::shared_ptr<CFObject>> CFDictionary::GetKeys() const
+{
+    return wrappedAll(GetRawKeys());
+}
 
 QVector<std::uintptr_t> CFDictionary::GetRawValues() const
 {
@@ -136,7 +143,10 @@ QVector<std::uintptr_t> CFDictionary::GetRawValues() const
     return values;
 }
 
-QList<std::shared_ptr<CFObject>> CFDictionary::GetValues() const { return wrappedAll(GetRawValues()); }
+QList<std::shared_ptr<CFObject>> CFDictionary::GetValues() const
+{
+    return wrappedAll(GetRawValues());
+}
 
 std::shared_ptr<CFMutableDictionary> CFDictionary::GetMutableCopy() const
 {

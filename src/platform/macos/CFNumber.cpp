@@ -10,9 +10,15 @@ const QString kCFNumber = QStringLiteral("CFNumber");
 constexpr int kFloat64 = 6;
 }
 
-CFNumber::CFNumber(double value, int typeCode) { CreateNumberOfType(value, typeCode, QStringLiteral("Constructor")); }
+CFNumber::CFNumber(double value, int typeCode)
+{
+    CreateNumberOfType(value, typeCode, QStringLiteral("Constructor"));
+}
 
-CFNumber::CFNumber(double value) { CreateNumberOfType(value, kFloat64, QStringLiteral("Operator_Convert")); }
+CFNumber::CFNumber(double value)
+{
+    CreateNumberOfType(value, kFloat64, QStringLiteral("Operator_Convert"));
+}
 
 CFNumber::CFNumber(std::uintptr_t reference, bool retain)
     : CFObject(reference, retain)
@@ -100,9 +106,15 @@ double CFNumber::Value() const
     return value;
 }
 
-void CFNumber::Value(double value) { CreateNumberOfType(value, kFloat64, QStringLiteral("Value")); }
+void CFNumber::Value(double value)
+{
+    CreateNumberOfType(value, kFloat64, QStringLiteral("Value"));
+}
 
-void CFNumber::SetValue(double value, int typeCode) { CreateNumberOfType(value, typeCode, QStringLiteral("SetValue")); }
+void CFNumber::SetValue(double value, int typeCode)
+{
+    CreateNumberOfType(value, typeCode, QStringLiteral("SetValue"));
+}
 
 CFNumber& CFNumber::operator=(double value)
 {

@@ -13,7 +13,10 @@ CFObject::CFObject(std::uintptr_t reference, bool retain)
         CoreFoundation::Retain(reference);
 }
 
-CFObject::~CFObject() { Destructor(); }
+CFObject::~CFObject()
+{
+    Destructor();
+}
 
 void CFObject::Destructor()
 {
@@ -37,7 +40,10 @@ std::intptr_t CFObject::GetRetainCount() const
     return CFCore::retainCount(pCFObjectRef);
 }
 
-CFCore::TypeID CFObject::ID() const { return CoreFoundation::GetTypeOfObject(pCFObjectRef); }
+CFCore::TypeID CFObject::ID() const
+{
+    return CoreFoundation::GetTypeOfObject(pCFObjectRef);
+}
 
 bool CFObject::Equals(const CFObject* other) const
 {

@@ -35,7 +35,8 @@ protected:
     CFObject() = default;
     // Stores a reference the wrapper now owns (a Create or Copy result) and checks it under the
     // subclass's names, so a failed platform call raises from the constructor.
-    void takeOver(std::uintptr_t reference, const QString& className, const QString& methodName = QStringLiteral("Constructor"));
+    void takeOver(
+        std::uintptr_t reference, const QString& className, const QString& methodName = QStringLiteral("Constructor"));
     // Gives the present reference back (if any) so a new one can be stored.
     void releaseForReplacement();
 

@@ -15,16 +15,22 @@ const CFString& given(const CFString* other)
 }
 }
 
-CFString::CFString() { takeOver(CFCore::stringCreateWithCharacters(nullptr, 0), kCFString); }
+CFString::CFString()
+{
+    takeOver(CFCore::stringCreateWithCharacters(nullptr, 0), kCFString);
+}
 
 CFString::CFString(const QString& text)
 {
     // The length handed over counts UTF-16 units, so a character outside the BMP is not cut.
-    takeOver(CFCore::stringCreateWithCharacters(reinterpret_cast<const char16_t*>(text.utf16()), text.size()),
-        kCFString);
+    takeOver(
+        CFCore::stringCreateWithCharacters(reinterpret_cast<const char16_t*>(text.utf16()), text.size()), kCFString);
 }
 
-CFString::CFString(const CFString* other) { takeOver(CFCore::stringCreateCopy(given(other).Handle()), kCFString); }
+CFString::CFString(const CFString* other)
+{
+    takeOver(CFCore::stringCreateCopy(given(other).Handle()), kCFString);
+}
 
 CFString::CFString(const CFString* other, std::intptr_t start, std::intptr_t length)
 {
@@ -69,7 +75,10 @@ QByteArray CFString::ASCIIString() const
     return text.toLatin1();
 }
 
-QByteArray CFString::UTF8String() const { return Value(QStringConverter::Utf8); }
+QByteArray CFString::UTF8String() const
+{
+    return Value(QStringConverter::Utf8);
+}
 
 QString CFString::Characters(std::intptr_t start, std::intptr_t length) const
 {
@@ -155,7 +164,10 @@ void CFMutableString::Delete(std::intptr_t start, std::intptr_t length)
     CFCore::stringDelete(Handle(), start, length);
 }
 
-void CFMutableString::Truncate(std::intptr_t length) { Delete(length, Length() - length); }
+void CFMutableString::Truncate(std::intptr_t length)
+{
+    Delete(length, Length() - length);
+}
 
 void CFMutableString::Pad(std::intptr_t length, const CFString* pad, std::intptr_t indexIntoPad)
 {

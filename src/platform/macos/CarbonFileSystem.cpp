@@ -20,6 +20,9 @@ QString GetResForkName()
     return name;
 }
 
-int LastError() { return lastCode(); }
+int LastError()
+{
+    return lastCode();
+}
 
 }

@@ -21,7 +21,10 @@ std::unique_ptr<CoreFoundationState> CoreFoundationState::makeDefault()
 namespace CoreFoundation {
 
 namespace {
-    CoreFoundationState& state() { return Service<CoreFoundationState>::get(); }
+    CoreFoundationState& state()
+    {
+        return Service<CoreFoundationState>::get();
+    }
 }
 
 void InitFactory()
@@ -66,7 +69,10 @@ std::shared_ptr<CFObject> CreateObjectFromReference(std::uintptr_t reference, bo
     }
 }
 
-CFCore::TypeID GetTypeOfObject(std::uintptr_t reference) { return CFCore::typeOf(reference); }
+CFCore::TypeID GetTypeOfObject(std::uintptr_t reference)
+{
+    return CFCore::typeOf(reference);
+}
 
 void Retain(std::uintptr_t reference)
 {
@@ -83,8 +89,8 @@ const CFCore::ArrayCallBacks* ArrayCallbacks()
 
 const CFCore::DictionaryKeyCallBacks* DictionaryKeyCallbacks()
 {
-    static const CFCore::DictionaryKeyCallBacks record { 0, &RetainCallback, &ReleaseCallback,
-        &CopyDescriptionCallback, &EqualCallback, &HashCallback };
+    static const CFCore::DictionaryKeyCallBacks record { 0, &RetainCallback, &ReleaseCallback, &CopyDescriptionCallback,
+        &EqualCallback, &HashCallback };
     return &record;
 }
 
@@ -108,13 +114,25 @@ void ReleaseCallback(std::uintptr_t, std::uintptr_t value)
         CFCore::release(value);
 }
 
-std::uintptr_t CopyDescriptionCallback(std::uintptr_t value) { return value ? CFCore::copyDescription(value) : 0; }
+std::uintptr_t CopyDescriptionCallback(std::uintptr_t value)
+{
+    return value ? CFCore::copyDescription(value) : 0;
+}
 
-bool EqualCallback(std::uintptr_t value1, std::uintptr_t value2) { return CFCore::equal(value1, value2); }
+bool EqualCallback(std::uintptr_t value1, std::uintptr_t value2)
+{
+    return CFCore::equal(value1, value2);
+}
 
-CFCore::HashCode HashCallback(std::uintptr_t value) { return value ? CFCore::hash(value) : 0; }
+CFCore::HashCode HashCallback(std::uintptr_t value)
+{
+    return value ? CFCore::hash(value) : 0;
+}
 
-CFCore::DictionaryApplierFunction GetDictionaryApplierFunction() { return &DictionaryApplierFunction; }
+CFCore::DictionaryApplierFunction GetDictionaryApplierFunction()
+{
+    return &DictionaryApplierFunction;
+}
 
 void DictionaryApplierFunction(std::uintptr_t key, std::uintptr_t value, std::uintptr_t context)
 {

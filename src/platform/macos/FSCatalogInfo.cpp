@@ -18,9 +18,15 @@ FileManagerCore::CatalogInfo& FSCatalogInfo::record() const
     return *pFSCatalogInfoStruct;
 }
 
-std::uint64_t FSCatalogInfo::NodeID() const { return record().nodeID; }
+std::uint64_t FSCatalogInfo::NodeID() const
+{
+    return record().nodeID;
+}
 
-void FSCatalogInfo::NodeID(std::uint64_t value) { record().nodeID = value; }
+void FSCatalogInfo::NodeID(std::uint64_t value)
+{
+    record().nodeID = value;
+}
 
 QByteArray FSCatalogInfo::Permissions() const
 {

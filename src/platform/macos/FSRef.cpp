@@ -84,7 +84,10 @@ QFileInfo FSRef::GetFolderItem()
     return pLastError == 0 ? QFileInfo(pFSRefStruct->path) : QFileInfo();
 }
 
-QByteArray FSRef::GetPermissions() { return GetCatalogInfo(FileManagerCore::kFSCatInfoPermissions)->Permissions(); }
+QByteArray FSRef::GetPermissions()
+{
+    return GetCatalogInfo(FileManagerCore::kFSCatInfoPermissions)->Permissions();
+}
 
 int FSRef::SetCatalogInfo(const FSCatalogInfo* info, std::uint32_t whichInfo)
 {
@@ -118,7 +121,10 @@ int FSRef::CopyPermissions(FSRef* source)
     return SetPermissions(permissions);
 }
 
-std::unique_ptr<AliasData> FSRef::GetAlias(const FSRef* relativeTo) { return std::make_unique<AliasData>(this, relativeTo); }
+std::unique_ptr<AliasData> FSRef::GetAlias(const FSRef* relativeTo)
+{
+    return std::make_unique<AliasData>(this, relativeTo);
+}
 
 std::unique_ptr<ForkRef> FSRef::OpenResFork(bool writable)
 {

@@ -26,7 +26,10 @@ namespace {
     constexpr quint32 kAliasVersion = 1;
     constexpr qsizetype kMaxHandleSize = qsizetype(1) << 30;
 
-    QByteArray localPath(const QString& path) { return QFile::encodeName(path); }
+    QByteArray localPath(const QString& path)
+    {
+        return QFile::encodeName(path);
+    }
 
     int statItem(const QString& path, struct stat& info)
     {
@@ -95,7 +98,7 @@ int makeReference(const QString& path, FileReference& out)
             return fnfErr;
         canonical = joined(folder, absolute.mid(absolute.lastIndexOf(QLatin1Char('/')) + 1));
     }
-    struct stat info {};
+    struct stat info { };
     if (const int code = statItem(canonical, info))
         return code;
     out.path = canonical;
@@ -108,7 +111,7 @@ int locate(const FileReference& ref)
 {
     if (ref.isNull())
         return paramErr;
-    struct stat info {};
+    struct stat info { };
     if (const int code = statItem(ref.path, info))
         return code;
     if (info.st_dev != ref.device)
@@ -129,13 +132,13 @@ int getCatalogInfo(const FileReference& ref, std::uint32_t whichInfo, CatalogInf
 {
     if (const int code = locate(ref))
         return code;
-    struct stat info {};
+    struct stat info { };
     if (const int code = statItem(ref.path, info))
         return code;
     if (whichInfo & kFSCatInfoNodeID)
         out.nodeID = info.st_ino;
     if (whichInfo & kFSCatInfoParentDirID) {
-        struct stat folder {};
+        struct stat folder { };
         if (const int code = statItem(folderOf(ref.path), folder))
             return code;
         out.parentDirID = folder.st_ino;
@@ -151,7 +154,7 @@ int setCatalogInfo(const FileReference& ref, std::uint32_t whichInfo, const Cata
         return code;
     if (!(whichInfo & kFSCatInfoPermissions))
         return noErr;
-    struct stat now {};
+    struct stat now { };
     if (const int code = statItem(ref.path, now))
         return code;
     const QByteArray path = localPath(ref.path);
@@ -270,8 +273,8 @@ namespace {
     // The item of that identity among the entries of the folder.
     bool searchFolder(const QString& folder, const AliasRecord& record, FileReference& out)
     {
-        const QStringList names = QDir(folder).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        const QStringList names
+            = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString& name : names) {
             if (sameItem(joined(folder, name), record, out))
                 return true;
@@ -382,7 +385,10 @@ namespace {
 
 }
 
-QString resourceForkName() { return QStringLiteral("RESOURCE_FORK"); }
+QString resourceForkName()
+{
+    return QStringLiteral("RESOURCE_FORK");
+}
 
 int openFork(const FileReference& ref, const QString& forkName, int permission, ForkRefNum& out)
 {
@@ -410,7 +416,10 @@ int openFork(const FileReference& ref, const QString& forkName, int permission, 
     return noErr;
 }
 
-int closeFork(ForkRefNum fork) { return openForks().erase(fork) ? noErr : rfNumErr; }
+int closeFork(ForkRefNum fork)
+{
+    return openForks().erase(fork) ? noErr : rfNumErr;
+}
 
 int getForkSize(ForkRefNum fork, std::int64_t& size)
 {
@@ -424,8 +433,8 @@ int getForkSize(ForkRefNum fork, std::int64_t& size)
     return noErr;
 }
 
-int readFork(ForkRefNum fork, int positionMode, std::int64_t offset, char* buffer, std::int64_t count,
-    std::int64_t& actual)
+int readFork(
+    ForkRefNum fork, int positionMode, std::int64_t offset, char* buffer, std::int64_t count, std::int64_t& actual)
 {
     actual = 0;
     OpenFork* open = forkOf(fork);
@@ -445,8 +454,8 @@ int readFork(ForkRefNum fork, int positionMode, std::int64_t offset, char* buffe
     return actual == count ? noErr : eofErr;
 }
 
-int writeFork(ForkRefNum fork, int positionMode, std::int64_t offset, const char* bytes, std::int64_t count,
-    std::int64_t& actual)
+int writeFork(
+    ForkRefNum fork, int positionMode, std::int64_t offset, const char* bytes, std::int64_t count, std::int64_t& actual)
 {
     actual = 0;
     OpenFork* open = forkOf(fork);
@@ -466,7 +475,8 @@ int writeFork(ForkRefNum fork, int positionMode, std::int64_t offset, const char
         content.append(QByteArray(at - content.size(), '\0'));
     content.replace(at, std::min<std::int64_t>(count, content.size() - at), QByteArray(bytes, count));
     // The attribute is replaced whole: a failed write leaves the fork as it was.
-    if (setxattr(localPath(open->ref.path).constData(), kForkAttribute, content.constData(), size_t(content.size()), 0) != 0)
+    if (setxattr(localPath(open->ref.path).constData(), kForkAttribute, content.constData(), size_t(content.size()), 0)
+        != 0)
         return codeForErrno(errno == E2BIG ? ENOSPC : errno);
     open->mark = at + count;
     actual = count;
@@ -484,6 +494,9 @@ int deleteFork(const FileReference& ref, const QString& forkName)
     return noErr;
 }
 
-int openForkCount() { return int(openForks().size()); }
+int openForkCount()
+{
+    return int(openForks().size());
+}
 
 }

@@ -93,8 +93,8 @@ using ForkRefNum = std::int16_t;
 int openFork(const FileReference& ref, const QString& forkName, int permission, ForkRefNum& out);
 int closeFork(ForkRefNum fork);
 int getForkSize(ForkRefNum fork, std::int64_t& size);
-int readFork(ForkRefNum fork, int positionMode, std::int64_t offset, char* buffer, std::int64_t count,
-    std::int64_t& actual);
+int readFork(
+    ForkRefNum fork, int positionMode, std::int64_t offset, char* buffer, std::int64_t count, std::int64_t& actual);
 int writeFork(ForkRefNum fork, int positionMode, std::int64_t offset, const char* bytes, std::int64_t count,
     std::int64_t& actual);
 int deleteFork(const FileReference& ref, const QString& forkName);

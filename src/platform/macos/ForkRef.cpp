@@ -11,7 +11,10 @@ ForkRef::ForkRef(int forkRefNum)
 {
 }
 
-ForkRef::~ForkRef() { Destructor(); }
+ForkRef::~ForkRef()
+{
+    Destructor();
+}
 
 void ForkRef::Destructor()
 {
@@ -52,8 +55,8 @@ std::int64_t ForkRef::ReadData(std::int64_t offset, QByteArray& buffer)
         return 0;
     const std::int64_t count = std::min<std::int64_t>(total - offset, buffer.size());
     std::int64_t actual = 0;
-    pLastError = FileManagerCore::readFork(FileManagerCore::ForkRefNum(pForkRefNum), FileManagerCore::fsFromStart,
-        offset, buffer.data(), count, actual);
+    pLastError = FileManagerCore::readFork(
+        FileManagerCore::ForkRefNum(pForkRefNum), FileManagerCore::fsFromStart, offset, buffer.data(), count, actual);
     return pLastError == 0 ? actual : -1;
 }
 

@@ -23,7 +23,10 @@ QStringList namesOf(const QList<QFileInfo>& items)
     return names;
 }
 
-QString canonical(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
+QString canonical(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
 }
 
 class tst_CFBundle : public QObject {
@@ -44,8 +47,8 @@ class tst_CFBundle : public QObject {
 
     void useTestResources()
     {
-        for (const char* name : { "resources/ActionBar.tiff", "resources/README", "resources/b.png",
-                 "resources/a.png", "resources/A.PNG.txt", "resources/sub/Inner.png", "Outside.png" })
+        for (const char* name : { "resources/ActionBar.tiff", "resources/README", "resources/b.png", "resources/a.png",
+                 "resources/A.PNG.txt", "resources/sub/Inner.png", "Outside.png" })
             touch(QString::fromLatin1(name));
         MainBundle::setResourcesFolder(resources());
     }
@@ -93,7 +96,8 @@ private Q_SLOTS:
 
         // This program, placed where the installed program lives, looks its resources up from there.
         QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))));
-        const QString copy = prefix.filePath(QStringLiteral("bin/") + QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        const QString copy
+            = prefix.filePath(QStringLiteral("bin/") + QFileInfo(QCoreApplication::applicationFilePath()).fileName());
         QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
         QProcess run;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -109,15 +113,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QString>("subfolder");
-        QTest::newRow("no such name") << "caution" << "gif" << "";
-        QTest::newRow("letter case counts") << "actionbar" << "tiff" << "";
-        QTest::newRow("in a subfolder only") << "Inner" << "png" << "";
-        QTest::newRow("name with a path") << "sub/Inner" << "png" << "";
-        QTest::newRow("outside the folder") << "../Outside" << "png" << "";
-        QTest::newRow("the parent itself") << ".." << "" << "";
-        QTest::newRow("empty name") << "" << "png" << "";
-        QTest::newRow("subfolder leaving the folder") << "Outside" << "png" << "..";
-        QTest::newRow("missing subfolder") << "Inner" << "png" << "nowhere";
+        QTest::newRow("no such name") << "caution"
+                                      << "gif"
+                                      << "";
+        QTest::newRow("letter case counts") << "actionbar"
+                                            << "tiff"
+                                            << "";
+        QTest::newRow("in a subfolder only") << "Inner"
+                                             << "png"
+                                             << "";
+        QTest::newRow("name with a path") << "sub/Inner"
+                                          << "png"
+                                          << "";
+        QTest::newRow("outside the folder") << "../Outside"
+                                            << "png"
+                                            << "";
+        QTest::newRow("the parent itself") << ".."
+                                           << ""
+                                           << "";
+        QTest::newRow("empty name") << ""
+                                    << "png"
+                                    << "";
+        QTest::newRow("subfolder leaving the folder") << "Outside"
+                                                      << "png"
+                                                      << "..";
+        QTest::newRow("missing subfolder") << "Inner"
+                                           << "png"
+                                           << "nowhere";
     }
     void missingResourceIsNilWithoutBeepOrException()
     {
@@ -140,8 +162,9 @@ private Q_SLOTS:
             resources() + QStringLiteral("/ActionBar.tiff"));
         QCOMPARE(bundle.GetNamedResource(QStringLiteral("README"), QString()).absoluteFilePath(),
             resources() + QStringLiteral("/README"));
-        QCOMPARE(bundle.GetNamedResourceInDirectory(QStringLiteral("Inner"), QStringLiteral("png"), QStringLiteral("sub"))
-                     .absoluteFilePath(),
+        QCOMPARE(
+            bundle.GetNamedResourceInDirectory(QStringLiteral("Inner"), QStringLiteral("png"), QStringLiteral("sub"))
+                .absoluteFilePath(),
             resources() + QStringLiteral("/sub/Inner.png"));
         const CFString name(QStringLiteral("a"));
         const CFString type(QStringLiteral("png"));
@@ -188,7 +211,8 @@ private Q_SLOTS:
         const CFString type(QStringLiteral("tiff"));
         const std::shared_ptr<CFArray> urls = bundle.GetResourcesOfType(&type);
         QCOMPARE(urls->Count(), 1);
-        QVERIFY_THROWS_EXCEPTION(CFNilObjectException, bundle.GetResourcesOfType(static_cast<const CFString*>(nullptr)));
+        QVERIFY_THROWS_EXCEPTION(
+            CFNilObjectException, bundle.GetResourcesOfType(static_cast<const CFString*>(nullptr)));
     }
 
     void foldersOfTheMainBundle()
@@ -230,9 +254,11 @@ private Q_SLOTS:
         QCOMPARE(bundle.GetLocation().absoluteFilePath(), kit);
         QCOMPARE(bundle.GetNamedResource(QStringLiteral("icon"), QStringLiteral("png")).absoluteFilePath(),
             kit + QStringLiteral("/resources/icon.png"));
-        QCOMPARE(namesOf(bundle.GetPlugins(QStringLiteral("pwplugin"))), QStringList({ QStringLiteral("Export.PWPLUGIN") }));
+        QCOMPARE(
+            namesOf(bundle.GetPlugins(QStringLiteral("pwplugin"))), QStringList({ QStringLiteral("Export.PWPLUGIN") }));
         QCOMPARE(namesOf(bundle.GetPlugins()),
-            QStringList({ QStringLiteral("Export.PWPLUGIN"), QStringLiteral("Other.bundle"), QStringLiteral("readme.txt") }));
+            QStringList(
+                { QStringLiteral("Export.PWPLUGIN"), QStringLiteral("Other.bundle"), QStringLiteral("readme.txt") }));
         QVERIFY(!bundle.Equals(std::make_unique<CFBundle>().get()));
         QVERIFY_THROWS_EXCEPTION(NilObjectException, CFBundle(static_cast<const CFURL*>(nullptr)));
         const CFString identifier(QStringLiteral("net.plotweave.Plotweave"));

@@ -8,8 +8,14 @@
 #include "support/TestMain.h"
 
 namespace {
-std::shared_ptr<CFObject> text(const char* t) { return std::make_shared<CFString>(QString::fromUtf8(t)); }
-std::shared_ptr<CFObject> number(double v) { return std::make_shared<CFNumber>(v, 3); }
+std::shared_ptr<CFObject> text(const char* t)
+{
+    return std::make_shared<CFString>(QString::fromUtf8(t));
+}
+std::shared_ptr<CFObject> number(double v)
+{
+    return std::make_shared<CFNumber>(v, 3);
+}
 
 // The texts of an array's string elements, in order.
 QStringList texts(const CFArray& array)

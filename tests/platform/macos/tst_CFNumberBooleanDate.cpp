@@ -115,8 +115,7 @@ private Q_SLOTS:
         QTest::newRow("a day later") << QDateTime(QDate(2001, 1, 2), QTime(0, 0), utc) << 86400.0;
         QTest::newRow("a minute before") << QDateTime(QDate(2000, 12, 31), QTime(23, 59), utc) << -60.0;
         // The time zone of the date does not shift the instant.
-        QTest::newRow("two hours east of UTC")
-            << QDateTime(QDate(2001, 1, 1), QTime(2, 0), QTimeZone(7200)) << 0.0;
+        QTest::newRow("two hours east of UTC") << QDateTime(QDate(2001, 1, 1), QTime(2, 0), QTimeZone(7200)) << 0.0;
         QTest::newRow("five hours west, with milliseconds")
             << QDateTime(QDate(2009, 6, 30), QTime(19, 30, 15, 250), QTimeZone(-5 * 3600)) << 268101015.25;
     }

@@ -86,8 +86,8 @@ private Q_SLOTS:
             wrapper.Destructor();
             QCOMPARE(CFCore::retainCount(made), 1);
             // Nothing is left to reach: operations raise instead of using the released reference.
-            expectNilObject([&] { (void)wrapper.GetRetainCount(); }, QStringLiteral("GetRetainCount"),
-                QStringLiteral("CFObject"));
+            expectNilObject(
+                [&] { (void)wrapper.GetRetainCount(); }, QStringLiteral("GetRetainCount"), QStringLiteral("CFObject"));
         }
         QCOMPARE(CFCore::retainCount(made), 1);
         CFCore::release(made);
@@ -95,10 +95,10 @@ private Q_SLOTS:
 
     void zeroReferenceRaisesWithTheNames()
     {
-        expectNilObject([] { CFString(std::uintptr_t(0), true); }, QStringLiteral("Constructor"),
-            QStringLiteral("CFObject"));
-        expectNilObject([] { CFArray(std::uintptr_t(0), false); }, QStringLiteral("Constructor"),
-            QStringLiteral("CFObject"));
+        expectNilObject(
+            [] { CFString(std::uintptr_t(0), true); }, QStringLiteral("Constructor"), QStringLiteral("CFObject"));
+        expectNilObject(
+            [] { CFArray(std::uintptr_t(0), false); }, QStringLiteral("Constructor"), QStringLiteral("CFObject"));
     }
 
     void equalsComparesThePlatformObjects()

@@ -41,7 +41,8 @@ private Q_SLOTS:
 
     void singleByteEncodingSurvives()
     {
-        const QByteArray latin1 = QByteArrayLiteral("Gr\xfc\xdf" "e \xe0 la cr\xe8me");
+        const QByteArray latin1 = QByteArrayLiteral("Gr\xfc\xdf"
+                                                    "e \xe0 la cr\xe8me");
         const CFString string(QString::fromLatin1(latin1));
         QCOMPARE(string.Value(QStringConverter::Latin1), latin1);
         QCOMPARE(CFString(QStringLiteral("café ✓")).ASCIIString(), QByteArrayLiteral("caf? ?"));
@@ -98,21 +99,51 @@ private Q_SLOTS:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("append to empty") << "" << "append:x" << "x";
-        QTest::newRow("insert") << "map" << "insert:1:ZZ" << "mZZap";
-        QTest::newRow("insert past end appends") << "map" << "insert:99:!" << "map!";
-        QTest::newRow("delete") << "abcdef" << "delete:1:2" << "adef";
-        QTest::newRow("delete past end is cut") << "abcdef" << "delete:4:50" << "abcd";
-        QTest::newRow("truncate") << "abcdef" << "truncate:2" << "ab";
-        QTest::newRow("truncate to own length") << "abcdef" << "truncate:6" << "abcdef";
-        QTest::newRow("truncate keeps a whole emoji") << "a🗺b" << "truncate:3" << "a🗺";
-        QTest::newRow("pad longer") << "ab" << "pad:7:xyz:1" << "abyzxyz";
-        QTest::newRow("pad shorter cuts") << "abcdef" << "pad:3:xyz:0" << "abc";
-        QTest::newRow("trim set") << "--a-b----" << "trim:--" << "a-b";
-        QTest::newRow("trim whitespace") << " \t a b \n" << "trim" << "a b";
-        QTest::newRow("capitalize") << "hELLO wide world" << "capitalize" << "Hello Wide World";
-        QTest::newRow("lowercase") << "ÀB" << "lower" << "àb";
-        QTest::newRow("uppercase") << "straße" << "upper" << "STRASSE";
+        QTest::newRow("append to empty") << ""
+                                         << "append:x"
+                                         << "x";
+        QTest::newRow("insert") << "map"
+                                << "insert:1:ZZ"
+                                << "mZZap";
+        QTest::newRow("insert past end appends") << "map"
+                                                 << "insert:99:!"
+                                                 << "map!";
+        QTest::newRow("delete") << "abcdef"
+                                << "delete:1:2"
+                                << "adef";
+        QTest::newRow("delete past end is cut") << "abcdef"
+                                                << "delete:4:50"
+                                                << "abcd";
+        QTest::newRow("truncate") << "abcdef"
+                                  << "truncate:2"
+                                  << "ab";
+        QTest::newRow("truncate to own length") << "abcdef"
+                                                << "truncate:6"
+                                                << "abcdef";
+        QTest::newRow("truncate keeps a whole emoji") << "a🗺b"
+                                                      << "truncate:3"
+                                                      << "a🗺";
+        QTest::newRow("pad longer") << "ab"
+                                    << "pad:7:xyz:1"
+                                    << "abyzxyz";
+        QTest::newRow("pad shorter cuts") << "abcdef"
+                                          << "pad:3:xyz:0"
+                                          << "abc";
+        QTest::newRow("trim set") << "--a-b----"
+                                  << "trim:--"
+                                  << "a-b";
+        QTest::newRow("trim whitespace") << " \t a b \n"
+                                         << "trim"
+                                         << "a b";
+        QTest::newRow("capitalize") << "hELLO wide world"
+                                    << "capitalize"
+                                    << "Hello Wide World";
+        QTest::newRow("lowercase") << "ÀB"
+                                   << "lower"
+                                   << "àb";
+        QTest::newRow("uppercase") << "straße"
+                                   << "upper"
+                                   << "STRASSE";
     }
     void mutableEdits()
     {

@@ -114,7 +114,9 @@ private Q_SLOTS:
         {
             const CFURL url(QStringLiteral("/tmp/a b"), 0, false);
             text = url.GetString();
-            { const std::shared_ptr<CFString> other = url.GetString(); }
+            {
+                const std::shared_ptr<CFString> other = url.GetString();
+            }
             QCOMPARE(QUrl(url.GetString()->Value()).toLocalFile(), QStringLiteral("/tmp/a b"));
         }
         QCOMPARE(text->Value(), QStringLiteral("file:///tmp/a%20b"));

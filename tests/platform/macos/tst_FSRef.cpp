@@ -19,7 +19,10 @@ class tst_FSRef : public QObject {
 
     QTemporaryDir mDir;
 
-    QString pathOf(const QString& name) const { return QDir(QFileInfo(mDir.path()).canonicalFilePath()).filePath(name); }
+    QString pathOf(const QString& name) const
+    {
+        return QDir(QFileInfo(mDir.path()).canonicalFilePath()).filePath(name);
+    }
 
     QString makeFile(const QString& name, const QByteArray& bytes = QByteArray())
     {
@@ -33,7 +36,7 @@ class tst_FSRef : public QObject {
 
     static std::uint64_t inodeOf(const QString& path)
     {
-        struct stat info {};
+        struct stat info { };
         return lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
     }
 
@@ -134,7 +137,8 @@ private Q_SLOTS:
     {
         const QString source = makeFile(QStringLiteral("source.txt"));
         const QString target = makeFile(QStringLiteral("target.txt"));
-        QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        QVERIFY(
+            QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
         FSRef from { QFileInfo(source) };
         FSRef to { QFileInfo(target) };
         const QByteArray permissions = from.GetPermissions();
@@ -143,7 +147,7 @@ private Q_SLOTS:
         std::memcpy(words, permissions.constData(), 16);
         QCOMPARE(words[2] & 07777, 0640u);
         QCOMPARE(to.CopyPermissions(&from), 0);
-        struct stat info {};
+        struct stat info { };
         QCOMPARE(stat(QFile::encodeName(target).constData(), &info), 0);
         QCOMPARE(info.st_mode & 07777, mode_t(0640));
         QCOMPARE(to.SetPermissions(QByteArray(4, '\0')), 3); // too short a block
