@@ -79,6 +79,22 @@ QFileInfo CFBundle::folderItem(std::uintptr_t url) const
     return CFURL(url, false).GetFolderItem();
 }
 
+QFileInfo CFBundle::bundleFolder(const QString& checkName, std::uintptr_t (*copyURL)(std::uintptr_t)) const
+{
+    AssertValidObject(checkName, kCFBundle);
+    return folderItem(copyURL(Handle()));
+}
+
+QFileInfo CFBundle::resourceItem(const std::shared_ptr<CFURL>& url, const QString& name, const QString& extension)
+{
+    if (!url)
+        return QFileInfo();
+    const std::unique_ptr<FSRef> reference = url->GetFSRef();
+    if (!reference)
+        throw NilObjectException(QStringLiteral("The resource %1.%2 can no longer be reached").arg(name, extension));
+    return reference->GetFolderItem();
+}
+
 std::shared_ptr<CFURL> CFBundle::GetNamedResource(const CFString* name, const CFString* type) const
 {
     return GetNamedResource(name, type, nullptr);
@@ -106,13 +122,7 @@ QFileInfo CFBundle::GetNamedResource(const QString& name, const QString& extensi
         return QFileInfo(QDir(GetResourceFolder().filePath()).filePath(name + QLatin1Char('.') + extension));
     const CFString cfName(name);
     const CFString cfType(extension);
-    const std::shared_ptr<CFURL> url = GetNamedResource(&cfName, &cfType);
-    if (!url)
-        return QFileInfo();
-    const std::unique_ptr<FSRef> reference = url->GetFSRef();
-    if (!reference)
-        throw NilObjectException(QStringLiteral("The resource %1.%2 can no longer be reached").arg(name, extension));
-    return reference->GetFolderItem();
+    return resourceItem(GetNamedResource(&cfName, &cfType), name, extension);
 }
 
 QFileInfo CFBundle::GetNamedResource(const QString& name, const QString& extension, const QString& subfolder) const
@@ -126,13 +136,7 @@ QFileInfo CFBundle::GetNamedResource(const QString& name, const QString& extensi
     const CFString cfName(name);
     const CFString cfType(extension);
     const CFString cfSubfolder(subfolder);
-    const std::shared_ptr<CFURL> url = GetNamedResource(&cfName, &cfType, &cfSubfolder);
-    if (!url)
-        return QFileInfo();
-    const std::unique_ptr<FSRef> reference = url->GetFSRef();
-    if (!reference)
-        throw NilObjectException(QStringLiteral("The resource %1.%2 can no longer be reached").arg(name, extension));
-    return reference->GetFolderItem();
+    return resourceItem(GetNamedResource(&cfName, &cfType, &cfSubfolder), name, extension);
 }
 
 QFileInfo CFBundle::GetNamedResourceInDirectory(
@@ -159,8 +163,7 @@ QFileInfo CFBundle::GetBuiltInPlugIns() const
 
 QFileInfo CFBundle::GetExecutable() const
 {
-    AssertValidObject(QStringLiteral("GetExecutable"), kCFBundle);
-    return folderItem(CFCore::bundleCopyExecutableURL(Handle()));
+    return bundleFolder(QStringLiteral("GetExecutable"), &CFCore::bundleCopyExecutableURL);
 }
 
 QFileInfo CFBundle::GetAuxiliaryExecutable(const CFString* name) const
@@ -174,32 +177,27 @@ QFileInfo CFBundle::GetAuxiliaryExecutable(const CFString* name) const
 
 QFileInfo CFBundle::GetPrivateFrameworksFolder() const
 {
-    AssertValidObject(QStringLiteral("GetPrivateFrameworksFolder"), kCFBundle);
-    return folderItem(CFCore::bundleCopyPrivateFrameworksURL(Handle()));
+    return bundleFolder(QStringLiteral("GetPrivateFrameworksFolder"), &CFCore::bundleCopyPrivateFrameworksURL);
 }
 
 QFileInfo CFBundle::GetSharedFrameworksFolder() const
 {
-    AssertValidObject(QStringLiteral("GetSharedFrameworksFolder"), kCFBundle);
-    return folderItem(CFCore::bundleCopySharedFrameworksURL(Handle()));
+    return bundleFolder(QStringLiteral("GetSharedFrameworksFolder"), &CFCore::bundleCopySharedFrameworksURL);
 }
 
 QFileInfo CFBundle::GetSharedSupportFolder() const
 {
-    AssertValidObject(QStringLiteral("GetSharedSupportFolder"), kCFBundle);
-    return folderItem(CFCore::bundleCopySharedSupportURL(Handle()));
+    return bundleFolder(QStringLiteral("GetSharedSupportFolder"), &CFCore::bundleCopySharedSupportURL);
 }
 
 QFileInfo CFBundle::GetSupportFolder() const
 {
-    AssertValidObject(QStringLiteral("GetSupportFolder"), kCFBundle);
-    return folderItem(CFCore::bundleCopySupportFilesDirectoryURL(Handle()));
+    return bundleFolder(QStringLiteral("GetSupportFolder"), &CFCore::bundleCopySupportFilesDirectoryURL);
 }
 
 QFileInfo CFBundle::GetLocation() const
 {
-    AssertValidObject(QStringLiteral("GetLocation"), kCFBundle);
-    return folderItem(CFCore::bundleCopyBundleURL(Handle()));
+    return bundleFolder(QStringLiteral("GetLocation"), &CFCore::bundleCopyBundleURL);
 }
 
 std::shared_ptr<CFArray> CFBundle::GetResourcesOfType(const CFString* type, const CFString* subfolder) const

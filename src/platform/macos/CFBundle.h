@@ -72,6 +72,9 @@ private:
     QList<QFileInfo> DebugGetResourcesOfType(const QString& extension) const;
     QList<QFileInfo> DebugGetResourcesOfType(const QString& extension, const QString& subfolder) const;
     QFileInfo folderItem(std::uintptr_t url) const;
+    QFileInfo bundleFolder(const QString& checkName, std::uintptr_t (*copyURL)(std::uintptr_t)) const;
+    // The found resource's folder item; a found URL that no longer leads to a file raises NilObjectException.
+    static QFileInfo resourceItem(const std::shared_ptr<CFURL>& url, const QString& name, const QString& extension);
 };
 
 class CFBundleConstructor final : public iCFConstructor {
