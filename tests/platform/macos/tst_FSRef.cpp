@@ -6,6 +6,7 @@
 #include "platform/macos/ForkRef.h"
 #include "support/TestMain.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -218,6 +219,14 @@ private Q_SLOTS:
         QCOMPARE(junk.LastError(), FileManagerCore::paramErr);
         AliasData empty { QByteArray() };
         QVERIFY(!empty.Resolve(changed));
+        // A damaged record that claims a path of 2 GB is refused without reading or allocating it.
+        QByteArray damaged;
+        QDataStream out(&damaged, QIODevice::WriteOnly);
+        out << quint32(0x5057414C) << quint32(1) << quint32(0x7FFFFFF0);
+        damaged.append("/tmp/x");
+        AliasData claimsTooMuch(damaged);
+        QVERIFY(!claimsTooMuch.Resolve(changed));
+        QCOMPARE(claimsTooMuch.LastError(), FileManagerCore::paramErr);
     }
 
     void resourceForkWrittenReadAndDeleted()
