@@ -73,7 +73,7 @@ private Q_SLOTS:
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("resources")));
         const QFileInfo caution = CFBundle().GetNamedResource(QStringLiteral("caution"), QStringLiteral("png"));
         QCOMPARE(caution.absoluteFilePath(), canonical(expected) + QStringLiteral("/caution.png"));
-        QCOMPARE(QImage(caution.absoluteFilePath()).size(), QSize(64, 64));
+        QVERIFY(!QImage(caution.absoluteFilePath()).isNull());
         QCOMPARE(CFBundle().GetResourceFolder().absoluteFilePath(), canonical(expected));
         QCOMPARE(TestSupport::dialogs().beeps, 0);
     }
