@@ -1,0 +1,137 @@
+// Reading and writing the document's file: a project file (the "root" element with the program's version,
+// holding the map) or, for a document opened from an HTML page, that page written afresh.
+#include "docwindow/WNDDrawWindow.h"
+
+#include "canvas/DrawingCanvas.h"
+#include "controls/GradientCanvas.h"
+#include "core/FileCommands.h"
+#include "core/Localization.h"
+#include "docwindow/MapFileType.h"
+#include "framework/AtomicFile.h"
+#include "framework/RuntimeException.h"
+#include "framework/Seams.h"
+#include "mapio/MapExport.h"
+#include "platform/FileErrorCodes.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kUnableToWrite = QStringLiteral("Unable to write to file: ");
+
+// The program's long version, written into every project file; readers never look at it.
+QString longVersion()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return QCoreApplication::applicationName() + (version.isEmpty() ? QString() : QLatin1Char(' ') + version);
+}
+
+}
+
+QString WNDDrawWindow::Event_DocumentTypeString()
+{
+    return Localization::kUntitledMap();
+}
+
+void WNDDrawWindow::Event_SetupSaveDialog(FileRequest& dialog)
+{
+    dialog.initialFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void WNDDrawWindow::Event_FileLoaded(const QFileInfo&)
+{
+    show();
+}
+
+bool WNDDrawWindow::Event_RestoreFile(const QFileInfo& file, QString&)
+{
+    try {
+        QFile stream(file.filePath());
+        if (!stream.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = stream.readAll();
+        if (stream.error() != QFileDevice::NoError)
+            return false;
+        stream.close();
+
+        const QString extension = FileCommands::Extension(file);
+        if (extension.compare(MapFileType::kProjectExtension, Qt::CaseInsensitive) == 0
+            || MapFileType::typeCode(file).compare(MapFileType::kProjectType, Qt::CaseInsensitive) == 0) {
+            if (!readProjectFile(bytes))
+                return false;
+            setModified(false);
+            return true;
+        }
+        if (extension.compare(MapFileType::kPageExtension, Qt::CaseInsensitive) == 0) {
+            if (!DrawingCanvas1->LoadHTML(QString::fromUtf8(bytes), file))
+                return false;
+            setModified(false);
+            return true;
+        }
+        return false;
+    } catch (std::exception&) {
+        // Malformed XML, a map the canvas cannot read, a failed file operation: the caller shows the
+        // open-failure dialog.
+        return false;
+    }
+}
+
+bool WNDDrawWindow::readProjectFile(const QByteArray& bytes)
+{
+    if (!DrawingCanvas1->LoadProjectFileText(QString::fromUtf8(bytes)))
+        return false;
+    if (DrawingCanvas1->ImageMapType == 1) {
+        // Shown as loaded: no tip, no mark, and the canvas keeps the kind it read.
+        GradientCanvas1->setValue(kEffectsMapButton, true);
+        GradientCanvas1->setValue(kSimpleMapButton, false);
+        GradientCanvas1->Redraw();
+    }
+    return true;
+}
+
+bool WNDDrawWindow::Event_SaveFile(const QFileInfo& file)
+{
+    try {
+        // A page opened for editing is written back as a page, unless the user saves it under a project
+        // name: then it becomes a project from here on.
+        if (DrawingCanvas1->HTMLMapOpened) {
+            if (FileCommands::ExtractExtension(file.fileName())
+                    .compare(MapFileType::kProjectExtension, Qt::CaseInsensitive)
+                != 0)
+                return MapExport::GetHTMLToExport(*DrawingCanvas1, file, DrawingCanvas1->MyHTMLPicName);
+            if (!saveProjectFile(file))
+                return false;
+            DrawingCanvas1->HTMLMapOpened = false;
+            return true;
+        }
+        return saveProjectFile(file);
+    } catch (std::exception& error) {
+        Seams::dialogs().msgBox(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+QByteArray WNDDrawWindow::projectFileBytes() const
+{
+    return DrawingCanvas1->ProjectFileText(longVersion()).toUtf8();
+}
+
+bool WNDDrawWindow::saveProjectFile(const QFileInfo& file)
+{
+    int systemError = 0;
+    if (!AtomicFile::write(file.filePath(), projectFileBytes(), &systemError)) {
+        Seams::dialogs().beep();
+        QString message = kUnableToWrite + file.fileName();
+        const int32_t code = systemError ? FileErrorCodes::fromErrno(systemError, file.filePath())
+                                         : int32_t(FileErrorCodes::kOtherError);
+        // Codes without a text of their own keep the first line alone.
+        if (const QString reason = FileCommands::GetFileSystemError(code); !reason.isEmpty())
+            message += QStringLiteral("\n\n") + reason;
+        Seams::dialogs().msgBox(message);
+        return false;
+    }
+    MapFileType::setTypeAndCreator(file, MapFileType::kProjectType, MapFileType::kProjectCreator);
+    return true;
+}
