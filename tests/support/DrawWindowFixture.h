@@ -8,6 +8,7 @@
 #include "docwindow/DocumentCompanions.h"
 #include "docwindow/TipDisplay.h"
 #include "docwindow/WNDDrawWindow.h"
+#include "framework/Picture.h"
 #include "framework/Services.h"
 #include "shapes/sItem.h"
 #include "shapes/sRectangle.h"
@@ -102,6 +103,14 @@ inline WNDDrawWindow* newShownWindow(const QString& name = QStringLiteral("Map 1
         qFatal("the map window was not shown");
     QCoreApplication::processEvents();
     return window;
+}
+
+// Gives the window's map a background picture of that size, then clears the undo stack and the mark it left.
+inline void giveMapPicture(WNDDrawWindow& window, const QSize& size = QSize(1000, 800))
+{
+    window.DrawingCanvas1->SetBackDrop(Picture::NewPicture(size.width(), size.height()));
+    window.uMgr.Reset();
+    window.setModified(false);
 }
 
 // The captions of the strip's pressed buttons, run together with "|".
