@@ -6,8 +6,7 @@
 
 namespace AtomicFile {
 
-// Replaces the file at path with the bytes; false (and the old file untouched) when any step fails. On a
-// failure, systemError (when given) receives the errno of the failing step, 0 when the system gave none.
-bool write(const QString& path, const QByteArray& bytes, int* systemError = nullptr);
+// Replaces the file at path with the bytes; false (and the old file untouched) when any step fails.
+bool write(const QString& path, const QByteArray& bytes);
 
 }
