@@ -18,7 +18,6 @@
 #include "framework/RuntimeException.h"
 #include "framework/Services.h"
 
-#include <QCloseEvent>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QLabel>
@@ -89,10 +88,9 @@ private:
 };
 
 WNDDrawWindow::WNDDrawWindow(QWidget* parent)
-    : QMainWindow(parent)
-    , uMgr(this, 0)
+    : UndoWindow(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Until the document framework opens the window and names the document.
     setWindowTitle(QStringLiteral("ZUNO Plotweave"));
     mContent = new Content(this);
     mContent->setObjectName(QStringLiteral("content"));
@@ -103,8 +101,6 @@ WNDDrawWindow::WNDDrawWindow(QWidget* parent)
     connectCanvas();
     setMaximumSize(32000, 32000);
     resize(sizeHint());
-    setWindowTitle(Event_DocumentTypeString());
-    Event_Open();
 }
 
 WNDDrawWindow::~WNDDrawWindow() = default;
@@ -269,20 +265,9 @@ void WNDDrawWindow::contentResized(const QSize&, const QSize& newSize)
     Event_Resizing();
 }
 
-void WNDDrawWindow::setModified(bool value)
-{
-    mModified = value;
-    setWindowModified(value);
-}
-
-void WNDDrawWindow::SetAquaChangeFlag()
-{
-    setWindowModified(uMgr.HasChanged());
-}
-
 // ---- Window events ----
 
-void WNDDrawWindow::Event_Open()
+void WNDDrawWindow::Open()
 {
     try {
         CreateRulers();
@@ -294,7 +279,7 @@ void WNDDrawWindow::Event_Open()
     }
 }
 
-void WNDDrawWindow::Event_Activate()
+void WNDDrawWindow::Activate()
 {
     DocumentCompanions& companions = Service<DocumentCompanions>::get();
     if (companions.MediaBrowserIsOpen())
@@ -307,7 +292,7 @@ void WNDDrawWindow::Event_Activate()
     }
 }
 
-void WNDDrawWindow::Event_Deactivate()
+void WNDDrawWindow::Deactivate()
 {
     DocumentCompanions& companions = Service<DocumentCompanions>::get();
     if (companions.MediaBrowserIsOpen())
@@ -347,7 +332,7 @@ void WNDDrawWindow::Event_MouseMove(int32_t x, int32_t y)
     leftRuler->MousePosition(0, y - leftRuler->y());
 }
 
-void WNDDrawWindow::Event_Close() { }
+void WNDDrawWindow::Close() { }
 
 void WNDDrawWindow::CloseMediaBrowser()
 {
@@ -367,12 +352,6 @@ void WNDDrawWindow::keyPressEvent(QKeyEvent* event)
     const QString key = KeyText::fromEvent(*event);
     if (!key.isEmpty())
         Event_KeyDown(key);
-    event->accept();
-}
-
-void WNDDrawWindow::closeEvent(QCloseEvent* event)
-{
-    Event_Close();
     event->accept();
 }
 
@@ -402,5 +381,5 @@ bool WNDDrawWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QMainWindow::eventFilter(watched, event);
+    return UndoWindow::eventFilter(watched, event);
 }

@@ -4,12 +4,10 @@
 // document's file and answers the export request.
 #pragma once
 
+#include "docframe/UndoWindow.h"
 #include "mapio/ExportServices.h"
-#include "undo/UndoStack.h"
-#include "undo/UndoStackWindow.h"
 
 #include <QFileInfo>
-#include <QMainWindow>
 #include <QPointer>
 #include <QRect>
 #include <QVariantList>
@@ -41,7 +39,7 @@ class sItem;
 //   WNDDrawWindow_File.cpp          reading and writing the document's file
 //   WNDDrawWindow_Export.cpp        the export request
 //   WNDDrawWindow_CanvasEvents.cpp  the canvas's events
-class WNDDrawWindow : public QMainWindow, public UndoStackWindow {
+class WNDDrawWindow : public UndoWindow {
     Q_OBJECT
 public:
     explicit WNDDrawWindow(QWidget* parent = nullptr);
@@ -79,22 +77,8 @@ public:
     // The widget the controls sit on; its coordinates are the window's content coordinates.
     QWidget* content() const;
 
-    // ---- Document state kept by the document window base ----
-
-    bool Modified() const { return mModified; }
-    void setModified(bool value);
-    // The document's file; no path while the document is untitled.
-    QFileInfo file() const { return mFile; }
-    void setFile(const QFileInfo& file) { mFile = file; }
-    // Forgets the file, so that the next Save asks where to save.
-    void SetFileToNil() { mFile = QFileInfo(); }
-    UndoStack uMgr;
-
-    // UndoStackWindow.
-    void SetAquaChangeFlag() override;
-    void setUndoMenuText(const QString&) override { }
-    void setRedoMenuText(const QString&) override { }
-    void refreshMenuEnabling() override { }
+    // The document's modified flag, not the radio-button event of the same name.
+    using DocumentWindow::Modified;
 
     // ---- Operations ----
 
@@ -113,25 +97,15 @@ public:
     // Carries out a View > Zoom level ("800%"): the canvas's zoom, the label and the rulers.
     void ZoomToLevel(const QString& level);
 
-    // ---- The window's events (the document framework raises them) ----
+    // ---- Window events the framework raises directly ----
 
-    virtual void Event_Open();
-    virtual void Event_Activate();
-    virtual void Event_Deactivate();
+    // A key the control with the focus passed on; always consumed.
+    virtual bool Event_KeyDown(const QString& key);
+    // The pointer over the window's bare background, in content coordinates.
+    virtual void Event_MouseMove(int32_t x, int32_t y);
+    // A size step of the content area, after the controls have followed their edge locks.
     virtual void Event_Resizing();
     virtual void Event_Resized();
-    virtual bool Event_KeyDown(const QString& key);
-    virtual void Event_MouseMove(int32_t x, int32_t y);
-    virtual void Event_Close();
-    virtual QString Event_DocumentTypeString();
-    virtual void Event_SetupSaveDialog(FileRequest& dialog);
-    // True when the file was loaded; error is never written.
-    virtual bool Event_RestoreFile(const QFileInfo& file, QString& error);
-    // True when the file was written; a failure has been shown.
-    virtual bool Event_SaveFile(const QFileInfo& file);
-    virtual void Event_FileLoaded(const QFileInfo& file);
-    // The export sheet's options: map kind, picture type, quality, reveal.
-    virtual void Event_Export(const QVariantList& options);
 
     // ---- Control event handlers ----
 
@@ -168,9 +142,23 @@ public:
     std::function<void(QDrag& drag)> runGuideDrag;
 
 protected:
+    // The class chain's events.
+    void Open() override;
+    void Activate() override;
+    void Deactivate() override;
+    void Close() override;
+    QString DocumentTypeString() override;
+    void SetupSaveDialog(FileRequest& dialog) override;
+    // True when the file was loaded; errorText is never written.
+    bool RestoreFile(const QFileInfo& file, QString& errorText) override;
+    // True when the file was written; a failure has been shown.
+    bool SaveFile(const QFileInfo& file) override;
+    void FileLoaded(const QFileInfo& file) override;
+    // The export sheet's options: map kind, picture type, quality, reveal.
+    void Export(const QVariantList& options) override;
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     class Content;
@@ -198,7 +186,5 @@ private:
     Content* mContent = nullptr;
     std::vector<Locked> mLocks;
     QSize mLaidOutSize; // the content size the controls are placed for
-    bool mModified = false;
-    QFileInfo mFile;
     bool mGuideDragStarted = false; // a drag left the ruler since the last press
 };

@@ -13,6 +13,7 @@
 #include "framework/Seams.h"
 #include "framework/Services.h"
 #include "shapes/sItem.h"
+#include "undo/UndoStack.h"
 #include "undo/UndoableAction.h"
 
 #include <QScrollBar>
@@ -39,7 +40,8 @@ void scrollBy(QScrollBar* bar, int32_t delta)
 void WNDDrawWindow::DrawingCanvas1_Modified(const std::shared_ptr<UndoableAction>& action)
 {
     // An empty name keeps the menu text the canvas gave the action.
-    uMgr.Record(action, QString());
+    if (UndoStack* stack = uMgr())
+        stack->Record(action, QString());
     setModified(true);
 }
 

@@ -5,7 +5,7 @@
 #include "mapio/MapExport.h"
 #include "mapio/WNDExport.h"
 
-void WNDDrawWindow::Event_Export(const QVariantList& options)
+void WNDDrawWindow::Export(const QVariantList& options)
 {
     // Only the sheet's own four-element list is read; anything else exports nothing of a kind it names.
     ExportOptions chosen;

@@ -7,19 +7,15 @@
 #include "core/FileCommands.h"
 #include "core/Localization.h"
 #include "docwindow/MapFileType.h"
-#include "framework/AtomicFile.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 #include "mapio/MapExport.h"
-#include "platform/FileErrorCodes.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 
 namespace {
-
-const QString kUnableToWrite = QStringLiteral("Unable to write to file: ");
 
 // The program's long version, written into every project file; readers never look at it.
 QString longVersion()
@@ -30,22 +26,22 @@ QString longVersion()
 
 }
 
-QString WNDDrawWindow::Event_DocumentTypeString()
+QString WNDDrawWindow::DocumentTypeString()
 {
     return Localization::kUntitledMap();
 }
 
-void WNDDrawWindow::Event_SetupSaveDialog(FileRequest& dialog)
+void WNDDrawWindow::SetupSaveDialog(FileRequest& dialog)
 {
     dialog.initialFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-void WNDDrawWindow::Event_FileLoaded(const QFileInfo&)
+void WNDDrawWindow::FileLoaded(const QFileInfo&)
 {
     show();
 }
 
-bool WNDDrawWindow::Event_RestoreFile(const QFileInfo& file, QString&)
+bool WNDDrawWindow::RestoreFile(const QFileInfo& file, QString&)
 {
     try {
         QFile stream(file.filePath());
@@ -91,7 +87,7 @@ bool WNDDrawWindow::readProjectFile(const QByteArray& bytes)
     return true;
 }
 
-bool WNDDrawWindow::Event_SaveFile(const QFileInfo& file)
+bool WNDDrawWindow::SaveFile(const QFileInfo& file)
 {
     try {
         // A page opened for editing is written back as a page, unless the user saves it under a project
@@ -120,18 +116,8 @@ QByteArray WNDDrawWindow::projectFileBytes() const
 
 bool WNDDrawWindow::saveProjectFile(const QFileInfo& file)
 {
-    int systemError = 0;
-    if (!AtomicFile::write(file.filePath(), projectFileBytes(), &systemError)) {
-        Seams::dialogs().beep();
-        QString message = kUnableToWrite + file.fileName();
-        const int32_t code = systemError ? FileErrorCodes::fromErrno(systemError, file.filePath())
-                                         : int32_t(FileErrorCodes::kOtherError);
-        // Codes without a text of their own keep the first line alone.
-        if (const QString reason = FileCommands::GetFileSystemError(code); !reason.isEmpty())
-            message += QStringLiteral("\n\n") + reason;
-        Seams::dialogs().msgBox(message);
+    if (!WriteDocumentFile(file, projectFileBytes()))
         return false;
-    }
     MapFileType::setTypeAndCreator(file, MapFileType::kProjectType, MapFileType::kProjectCreator);
     return true;
 }

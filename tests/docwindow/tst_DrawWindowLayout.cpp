@@ -40,7 +40,7 @@ private Q_SLOTS:
 
     void newWindowHasTheUntitledTitleAndItsSizes()
     {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Untitled Map"));
+        QCOMPARE(window->Title(), QStringLiteral("Untitled Map"));
         QCOMPARE(window->content()->size(), QSize(834, 572));
         window->resize(100, 100);
         QCoreApplication::processEvents();
@@ -158,20 +158,28 @@ private Q_SLOTS:
         QPointer<WNDDrawWindow> second = newShownWindow(QStringLiteral("Map 2"));
         second->DrawingCanvas1->appendShape(rectangle("B", QRect(10, 10, 50, 40)));
         second->DrawingCanvas1->SelectShape(0);
+        DocumentWindowTracker& tracker = Service<DocumentWindowTracker>::get();
+        tracker.focusWindowChanged(window->windowHandle());
         log.calls.clear();
 
-        window->Event_Deactivate();
-        second->Event_Activate();
+        tracker.focusWindowChanged(second->windowHandle());
         QCOMPARE(log.calls,
             QStringList({ "MediaTarget(nil)", "LoadShape(nil)", "MediaTarget(Map 2)", "SetOwner(Map 2)",
                 "LoadShape(B)" }));
 
-        // Nothing is asked of windows that are not open.
+        // Clicking into a floating tool window (the inspector) leaves the document in front.
         log.calls.clear();
+        QWidget inspector(nullptr, Qt::Tool);
+        inspector.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&inspector));
+        tracker.focusWindowChanged(inspector.windowHandle());
+        QCOMPARE(log.calls, QStringList());
+        QCOMPARE(tracker.front(), second.data());
+
+        // Nothing is asked of windows that are not open.
         log.inspectorOpen = false;
         log.mediaBrowserOpen = false;
-        second->Event_Deactivate();
-        window->Event_Activate();
+        tracker.focusWindowChanged(window->windowHandle());
         QCOMPARE(log.calls, QStringList());
         delete second;
     }

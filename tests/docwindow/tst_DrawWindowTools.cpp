@@ -155,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(pressedStripButtons(*window->GradientCanvas1), pressed);
         QCOMPARE(log.calls, tips);
         QVERIFY(window->Modified());
-        QCOMPARE(window->uMgr.actions().size(), size_t(0));
+        QCOMPARE(window->uMgr()->actions().size(), size_t(0));
     }
 
     void effectsMapForgetsAnOpenedPage()
@@ -163,11 +163,11 @@ private Q_SLOTS:
         window->setFile(QFileInfo(QStringLiteral("/tmp/page.html")));
         window->DrawingCanvas1->HTMLMapOpened = true;
         clickStrip(WNDDrawWindow::kEffectsMapButton);
-        QVERIFY(window->file().filePath().isEmpty());
+        QVERIFY(window->File().filePath().isEmpty());
         QVERIFY(!window->DrawingCanvas1->HTMLMapOpened);
         // Simple again brings nothing back.
         clickStrip(WNDDrawWindow::kSimpleMapButton);
-        QVERIFY(window->file().filePath().isEmpty());
+        QVERIFY(window->File().filePath().isEmpty());
         QVERIFY(!window->DrawingCanvas1->HTMLMapOpened);
     }
 };

@@ -5,6 +5,7 @@
 #include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
 #include "controls/GradientCanvas.h"
+#include "docframe/DocumentWindowTracker.h"
 #include "docwindow/DocumentCompanions.h"
 #include "docwindow/TipDisplay.h"
 #include "docwindow/WNDDrawWindow.h"
@@ -98,6 +99,7 @@ inline WNDDrawWindow* newShownWindow(const QString& name = QStringLiteral("Map 1
 {
     auto* window = new WNDDrawWindow;
     window->setObjectName(name);
+    window->Constructor();
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         qFatal("the map window was not shown");
@@ -109,7 +111,7 @@ inline WNDDrawWindow* newShownWindow(const QString& name = QStringLiteral("Map 1
 inline void giveMapPicture(WNDDrawWindow& window, const QSize& size = QSize(1000, 800))
 {
     window.DrawingCanvas1->SetBackDrop(Picture::NewPicture(size.width(), size.height()));
-    window.uMgr.Reset();
+    window.uMgr()->Reset();
     window.setModified(false);
 }
 
