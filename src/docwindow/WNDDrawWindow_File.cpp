@@ -10,6 +10,7 @@
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 #include "mapio/MapExport.h"
+#include "platform/FileTypeCodes.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -54,7 +55,7 @@ bool WNDDrawWindow::RestoreFile(const QFileInfo& file, QString&)
 
         const QString extension = FileCommands::Extension(file);
         if (extension.compare(MapFileType::kProjectExtension, Qt::CaseInsensitive) == 0
-            || MapFileType::typeCode(file).compare(MapFileType::kProjectType, Qt::CaseInsensitive) == 0) {
+            || FileTypeCodes::type(file.filePath()).compare(MapFileType::kProjectType, Qt::CaseInsensitive) == 0) {
             if (!readProjectFile(bytes))
                 return false;
             setModified(false);
@@ -118,6 +119,7 @@ bool WNDDrawWindow::saveProjectFile(const QFileInfo& file)
 {
     if (!WriteDocumentFile(file, projectFileBytes()))
         return false;
-    MapFileType::setTypeAndCreator(file, MapFileType::kProjectType, MapFileType::kProjectCreator);
+    // Where the file system keeps no codes the extension alone tells the file's kind.
+    FileTypeCodes::write(file.filePath(), MapFileType::kProjectType, MapFileType::kProjectCreator);
     return true;
 }

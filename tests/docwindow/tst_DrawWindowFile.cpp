@@ -1,8 +1,8 @@
 // Reading and writing a map window's file: the project round trip, how a file is recognised, files that
 // must fail to open, saves that fail, effects maps, and pages opened for editing.
 #include "controls/MegaListbox.h"
-#include "docwindow/MapFileType.h"
 #include "framework/Xml.h"
+#include "platform/FileTypeCodes.h"
 #include "support/AsOrdinaryUser.h"
 #include "support/DrawWindowFixture.h"
 #include "support/Shapes.h"
@@ -213,7 +213,7 @@ private Q_SLOTS:
         } else {
             writeFile(path(name), content);
         }
-        if (typed && content.isEmpty() && MapFileType::typeCode(QFileInfo(path(name))).isEmpty())
+        if (typed && content.isEmpty() && FileTypeCodes::type(path(name)).isEmpty())
             QSKIP("this file system keeps no user attributes");
         dialogs().messages.clear();
         WNDDrawWindow* window = opened(path(name));

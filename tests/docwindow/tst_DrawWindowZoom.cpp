@@ -3,6 +3,7 @@
 #include "canvas/CNVZoomButton.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
+#include "framework/MenuModel.h"
 #include "support/CanvasMouse.h"
 #include "support/DrawWindowFixture.h"
 #include "support/TestMain.h"
@@ -85,6 +86,26 @@ private Q_SLOTS:
         // A choice rebuilds the rulers, a dismissal leaves them.
         QCOMPARE(window->topRuler->ruler() == rulerBefore, answer < 0);
         QVERIFY(!window->Modified());
+    }
+
+    void theLevelsAreThoseOfTheViewZoomMenu()
+    {
+        auto model = std::make_unique<MenuModel>();
+        auto view = std::make_unique<MenuItem>(QStringLiteral("View"));
+        view->setName(QStringLiteral("ViewMenu"));
+        MenuItem* menu = model->bar().Append(std::move(view));
+        for (const char* caption : { "25%", "60%", "250%" }) {
+            auto level = std::make_unique<MenuItem>(QString::fromLatin1(caption));
+            level->setName(QStringLiteral("ViewZoomOption"));
+            level->setIndex(int32_t(menu->Count()));
+            menu->Append(std::move(level));
+        }
+        Service<MenuModel>::install(std::move(model));
+        dialogs().menuAnswers.enqueue(2);
+        window->BBZoom_MouseDown(0, 0);
+        QCOMPARE(dialogs().menus[0].size(), 3);
+        QCOMPARE(window->DrawingCanvas1->pZoom, 2.5);
+        QCOMPARE(window->BBZoom->Caption(), QStringLiteral("250%"));
     }
 
     void theHiddenZoomButtonZoomsWithoutTheLabel()
