@@ -45,19 +45,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        installFakes();
-        Preferences::resetForTests();
-        log = DrawWindowLog();
-        installDrawWindowStandIns(log);
-        window = newShownWindow();
+        window = startDrawWindowTest(log);
         giveMapPicture(*window);
     }
-    void cleanup()
-    {
-        delete window;
-        Services::resetAll();
-        CanvasInspector::install(nullptr);
-    }
+    void cleanup() { endDrawWindowTest(window); }
 
     void drawingARectangleIsOneUndoableEditWithASelectedRow()
     {

@@ -44,10 +44,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        installFakes();
-        Preferences::resetForTests();
-        log = DrawWindowLog();
-        installDrawWindowStandIns(log);
+        installDrawWindowTestServices(log);
         revealer.revealed.clear();
         folder = std::make_unique<QTemporaryDir>();
         window = new WNDDrawWindow;
@@ -60,8 +57,7 @@ private Q_SLOTS:
     {
         delete window;
         folder.reset();
-        Services::resetAll();
-        CanvasInspector::install(nullptr);
+        resetDrawWindowServices();
     }
 
     void cancellingTheSaveDialogExportsNothing()

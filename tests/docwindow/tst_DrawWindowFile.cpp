@@ -6,6 +6,7 @@
 #include "support/AsOrdinaryUser.h"
 #include "support/DrawWindowFixture.h"
 #include "support/Shapes.h"
+#include "support/SolidPicture.h"
 #include "support/TestMain.h"
 #include "undo/UndoStack.h"
 
@@ -29,17 +30,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write the fixture %s", qPrintable(path));
-}
-
-// A picture with a transparent right half.
-std::shared_ptr<Picture> halfTransparent(int width, int height, QColor color)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(color.rgba());
-    for (int x = width / 2; x < width; ++x)
-        for (int y = 0; y < height; ++y)
-            image.setPixel(x, y, qRgba(color.red(), color.green(), color.blue(), 0));
-    return Picture::fromImage(image);
 }
 
 // Kind, name, link, alt, title, new window and points of each shape, then the map's settings.
@@ -127,9 +117,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        installFakes();
-        log = DrawWindowLog();
-        installDrawWindowStandIns(log);
+        installDrawWindowTestServices(log);
         folder = std::make_unique<QTemporaryDir>();
     }
     void cleanup()
@@ -139,8 +127,7 @@ private Q_SLOTS:
         windows.clear();
         QFile::setPermissions(folder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         folder.reset();
-        Services::resetAll();
-        CanvasInspector::install(nullptr);
+        resetDrawWindowServices();
     }
 
     void projectRoundTripGivesTheSameBytes()

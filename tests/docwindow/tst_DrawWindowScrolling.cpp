@@ -47,19 +47,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        installFakes();
-        log = DrawWindowLog();
-        installDrawWindowStandIns(log);
-        window = newShownWindow();
-    }
-    void cleanup()
-    {
-        delete window;
-        Services::resetAll();
-        CanvasInspector::install(nullptr);
-    }
+    void init() { window = startDrawWindowTest(log); }
+    void cleanup() { endDrawWindowTest(window); }
 
     void barsFitThePictureAtTheZoom_data()
     {

@@ -5,6 +5,7 @@
 #include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
 #include "controls/GradientCanvas.h"
+#include "core/Preferences.h"
 #include "docframe/DocumentWindowTracker.h"
 #include "docwindow/DocumentCompanions.h"
 #include "docwindow/TipDisplay.h"
@@ -15,6 +16,7 @@
 #include "shapes/sRectangle.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
+#include "support/TestMain.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -113,6 +115,35 @@ inline void giveMapPicture(WNDDrawWindow& window, const QSize& size = QSize(1000
     window.DrawingCanvas1->SetBackDrop(Picture::NewPicture(size.width(), size.height()));
     window.uMgr()->Reset();
     window.setModified(false);
+}
+
+// The start of a test on map windows: fresh fakes and preferences, and the stand-ins writing to a cleared
+// log. resetDrawWindowServices puts every service back.
+inline void installDrawWindowTestServices(DrawWindowLog& log)
+{
+    installFakes();
+    Preferences::resetForTests();
+    log = DrawWindowLog();
+    installDrawWindowStandIns(log);
+}
+
+inline void resetDrawWindowServices()
+{
+    Services::resetAll();
+    CanvasInspector::install(nullptr);
+}
+
+// The same with one new window, shown; endDrawWindowTest closes it.
+inline WNDDrawWindow* startDrawWindowTest(DrawWindowLog& log)
+{
+    installDrawWindowTestServices(log);
+    return newShownWindow();
+}
+
+inline void endDrawWindowTest(QPointer<WNDDrawWindow>& window)
+{
+    delete window;
+    resetDrawWindowServices();
 }
 
 // The captions of the strip's pressed buttons, run together with "|".
