@@ -9,6 +9,7 @@
 #include "docwindow/MapFileType.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
+#include "mapio/HTMLPage.h"
 #include "mapio/MapExport.h"
 #include "platform/FileTypeCodes.h"
 
@@ -62,7 +63,8 @@ bool WNDDrawWindow::RestoreFile(const QFileInfo& file, QString&)
             return true;
         }
         if (extension.compare(MapFileType::kPageExtension, Qt::CaseInsensitive) == 0) {
-            if (!DrawingCanvas1->LoadHTML(QString::fromUtf8(bytes), file))
+            // Not UTF-8 alone: pages we export ourselves are ISO-8859-1, and their letters must survive.
+            if (!DrawingCanvas1->LoadHTML(HTMLPage::decode(bytes), file))
                 return false;
             setModified(false);
             return true;
@@ -96,14 +98,23 @@ bool WNDDrawWindow::SaveFile(const QFileInfo& file)
         if (DrawingCanvas1->HTMLMapOpened) {
             if (FileCommands::ExtractExtension(file.fileName())
                     .compare(MapFileType::kProjectExtension, Qt::CaseInsensitive)
-                != 0)
-                return MapExport::GetHTMLToExport(*DrawingCanvas1, file, DrawingCanvas1->MyHTMLPicName);
+                != 0) {
+                if (MapExport::GetHTMLToExport(*DrawingCanvas1, file, DrawingCanvas1->MyHTMLPicName))
+                    return true;
+                // A save that silently did nothing would look like a save.
+                Seams::dialogs().beep();
+                Seams::dialogs().msgBox(QStringLiteral("Unable to write to file: ") + file.fileName());
+                return false;
+            }
             if (!saveProjectFile(file))
                 return false;
             DrawingCanvas1->HTMLMapOpened = false;
             return true;
         }
         return saveProjectFile(file);
+    } catch (RuntimeException& error) {
+        Seams::dialogs().msgBox(error.Message());
+        return false;
     } catch (std::exception& error) {
         Seams::dialogs().msgBox(QString::fromUtf8(error.what()));
         return false;

@@ -271,6 +271,26 @@ private Q_SLOTS:
         QVERIFY(!reopened->Modified());
     }
 
+    void aPageKeepsItsLettersAndSaysWhenItCannotBeWritten()
+    {
+        // Our own exports are ISO-8859-1.
+        writeFile(path("latin.html"),
+            QString("<html><body><map name=\"m\"><area shape=\"rect\" coords=\"1,2,30,20\" alt=\"Café\">"
+                    "</map><img src=\"pic.png\" usemap=\"#m\"></body></html>")
+                .toLatin1());
+        WNDDrawWindow* window = opened(path("latin.html"));
+        QVERIFY(window);
+        QCOMPARE(window->DrawingCanvas1->shapes[0]->outAlt, QStringLiteral("Café"));
+
+        dialogs().messages.clear();
+        window->setModified(true);
+        QVERIFY(!saveAs(*window, path("missing folder/b.html")));
+        QCOMPARE(dialogs().beeps, 1);
+        QCOMPARE(dialogs().messageTexts(), QStringList({ "Unable to write to file: b.html" }));
+        QVERIFY(window->Modified());
+        QCOMPARE(window->Title(), QStringLiteral("latin.html"));
+    }
+
     void aPageOpenedForEditing_data()
     {
         QTest::addColumn<QString>("savedAs");
