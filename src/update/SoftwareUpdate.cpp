@@ -2,8 +2,10 @@
 #include "update/SoftwareUpdate.h"
 
 #include "core/Preferences.h"
+#include "framework/MenuItemClasses.h"
 #include "framework/Services.h"
 #include "update/CheckVersionStrings.h"
+#include "update/MICheckForUpdate.h"
 #include "update/OnOpenVersionCheck.h"
 #include "update/SoftwareUpdateHost.h"
 #include "update/UpdateSettings.h"
@@ -39,6 +41,12 @@ OnOpenVersionCheck* checkForUpdate()
 QString menuItemText()
 {
     return CheckVersionStrings::kCheckForUpdate();
+}
+
+void registerMenuItemClass()
+{
+    Service<MenuItemClasses>::get().registerClass(
+        QStringLiteral("MICheckForUpdate"), [] { return std::make_unique<MICheckForUpdate>(); });
 }
 
 }

@@ -1,6 +1,7 @@
 // What the application calls of the software update: the silent check when it opens and the menu command
-// Help > Check For Update... Each starts a check that owns itself and reports through the new-version
-// window or a message; the caller need not keep what they return (tests watch it).
+// Help > Check For Update... (the item class MICheckForUpdate). Each starts a check that owns itself and
+// reports through the new-version window or a message; the caller need not keep what they return (tests
+// watch it).
 #pragma once
 
 #include <QString>
@@ -19,5 +20,9 @@ OnOpenVersionCheck* checkForUpdate();
 
 // The text of the menu item, to set each time the menu is about to be shown.
 QString menuItemText();
+
+// Registers the item class "MICheckForUpdate" with Service<MenuItemClasses>; call it before the menu bar
+// is built.
+void registerMenuItemClass();
 
 }

@@ -42,6 +42,7 @@ WNDCheckNew::WNDCheckNew()
     setMaximumSize(32000, 32000);
     resize(kWidth, kHeight);
     CreateControls();
+    AddMenuHandlers();
     TxtINfo_Open();
     StaticText1_Open();
     Layout();
@@ -102,6 +103,11 @@ void WNDCheckNew::CreateControls()
     connect(PBGetUpdate, &QPushButton::clicked, this, &WNDCheckNew::PBGetUpdate_Action);
     connect(PBRemindMeLater, &QPushButton::clicked, this, &WNDCheckNew::PBRemindMeLater_Action);
     connect(PBSkipThisVersion, &QPushButton::clicked, this, &WNDCheckNew::PBSkipThisVersion_Action);
+}
+
+void WNDCheckNew::AddMenuHandlers()
+{
+    mMenuHandlers.AddMenuHandler(QStringLiteral("FileClose"), [this] { return _FileCloseWindow_Action(); });
 }
 
 void WNDCheckNew::Layout()

@@ -3,6 +3,8 @@
 // stored) and Skip This Version (SkipVersion-<version> is set). At most one is open; the accessor makes it.
 #pragma once
 
+#include "framework/MenuWindow.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -11,7 +13,7 @@ class QPlainTextEdit;
 class QPushButton;
 class cAppIcon;
 
-class WNDCheckNew : public QWidget {
+class WNDCheckNew : public QWidget, public MenuWindow {
     Q_OBJECT
 public:
     // The open window, else a new one, built and shown.
@@ -27,6 +29,9 @@ public:
     QString pDownloadURL;
     QString pNewVersion;
     QString pDownloadSHA256;
+
+    // Its one menu command: File > Close ("FileClose").
+    MenuHandlerTable& menuHandlers() override { return mMenuHandlers; }
 
     static constexpr int kWidth = 563;
     static constexpr int kHeight = 350;
@@ -47,6 +52,7 @@ protected:
 private:
     WNDCheckNew();
     void CreateControls();
+    void AddMenuHandlers();
     void Layout();
     // The information line with the running version in place, the new version still to fill.
     QString informationLine() const;
@@ -59,6 +65,8 @@ private:
     QLabel* StaticText1;
     QPushButton* PBSkipThisVersion;
     QPlainTextEdit* EditField1;
+
+    MenuHandlerTable mMenuHandlers;
 
     static QPointer<WNDCheckNew> sWindow;
 };

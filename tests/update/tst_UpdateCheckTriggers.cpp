@@ -1,8 +1,10 @@
 // The start-up check and the menu command against a local https server: what each shows for each outcome,
 // the skip preference, and Last_Update_Check.
 #include "core/Preferences.h"
+#include "framework/MenuItemClasses.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
+#include "update/MICheckForUpdate.h"
 #include "update/OnOpenVersionCheck.h"
 #include "update/SoftwareUpdate.h"
 #include "update/UpdateTestSupport.h"
@@ -187,7 +189,20 @@ private Q_SLOTS:
         QCOMPARE(server.connections, 0);
     }
 
-    void menuItemText() { QCOMPARE(SoftwareUpdate::menuItemText(), QStringLiteral("Check For Update...")); }
+    void menuItemShowsItsTextAndStartsTheMenuCheck()
+    {
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        server.enqueue(200, description("1.0"));
+        SoftwareUpdate::registerMenuItemClass();
+        std::unique_ptr<MenuItem> item = Service<MenuItemClasses>::get().create("MICheckForUpdate");
+        QVERIFY(qobject_cast<MICheckForUpdate*>(item.get()));
+        QCOMPARE(item->kind(), MenuItem::Kind::ApplicationMenu);
+        item->EnableMenu();
+        QCOMPARE(item->Text(), QStringLiteral("Check For Update..."));
+        QVERIFY(!item->Action());
+        QTRY_COMPARE(TestSupport::dialogs().messageTexts(), QStringList { kUpToDate });
+    }
 };
 
 PW_TEST_MAIN(TestUpdateCheckTriggers)

@@ -88,7 +88,7 @@ private Q_SLOTS:
         if (how == "close")
             window->close();
         else if (how == "FileClose")
-            QVERIFY(window->_FileCloseWindow_Action());
+            QVERIFY(window->menuHandlers().invoke("fileclose"));
         else
             QTest::mouseClick(window->findChild<QPushButton*>(how), Qt::LeftButton);
         QTRY_VERIFY(!WNDCheckNew::existing());

@@ -1,0 +1,184 @@
+// A document window and an application for document-framework tests: the window's content is a text,
+// its loads and saves are scripted (or written for real through the framework's atomic write), and every
+// class-chain event is recorded as a line.
+#pragma once
+
+#include "core/ApplicationIdentity.h"
+#include "core/Preferences.h"
+#include "docframe/MultipleDocumentApplication.h"
+#include "docframe/UndoWindow.h"
+#include "framework/AtomicFile.h"
+#include "framework/Services.h"
+#include "support/Fakes.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQueue>
+#include <QStandardPaths>
+#include <functional>
+
+class TestDocWindow : public UndoWindow {
+public:
+    QString typeString; // DocumentTypeString's answer
+    QQueue<bool> restoreAnswers; // empty: loads when the file can be read
+    QString restoreErrorText;
+    QQueue<bool> saveAnswers; // empty: writes `content` through the atomic write
+    QByteArray content = "document";
+    bool keepOpen = false; // CancelClose's answer
+    QStringList events;
+    QStringList* sharedLog = nullptr; // also written here when set (outlives the window)
+
+    using DocumentWindow::CanBeModified;
+
+protected:
+    void log(const QString& line)
+    {
+        events << line;
+        if (sharedLog)
+            *sharedLog << Title() + QStringLiteral(": ") + line;
+    }
+    QString DocumentTypeString() override { return typeString; }
+    bool RestoreFile(const QFileInfo& file, QString& errorText) override
+    {
+        log(QStringLiteral("RestoreFile ") + file.fileName());
+        errorText = restoreErrorText;
+        if (!restoreAnswers.isEmpty())
+            return restoreAnswers.dequeue();
+        QFile f(file.absoluteFilePath());
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        content = f.readAll();
+        setModified(false);
+        return true;
+    }
+    bool SaveFile(const QFileInfo& file) override
+    {
+        log(QStringLiteral("SaveFile ") + file.fileName());
+        if (!saveAnswers.isEmpty())
+            return saveAnswers.dequeue();
+        return WriteDocumentFile(file, content);
+    }
+    void FileLoaded(const QFileInfo& file) override { log(QStringLiteral("FileLoaded ") + file.fileName()); }
+    bool CancelClose(bool appQuitting) override
+    {
+        log(appQuitting ? QStringLiteral("CancelClose quitting") : QStringLiteral("CancelClose"));
+        return keepOpen;
+    }
+    void Open() override { log(QStringLiteral("Open")); }
+    void Close() override { log(QStringLiteral("Close")); }
+    void Activate() override { log(QStringLiteral("Activate")); }
+    void Deactivate() override { log(QStringLiteral("Deactivate")); }
+    bool PrintSetup() override
+    {
+        log(QStringLiteral("PrintSetup"));
+        return false;
+    }
+    void PrintFile(QPainter&) override { log(QStringLiteral("PrintFile")); }
+};
+
+class TestApplication : public MultipleDocumentApplication {
+public:
+    std::function<void(TestDocWindow&)> setUp; // runs on each new window before it opens
+    QList<QPointer<TestDocWindow>> made;
+    QStringList events;
+
+    TestDocWindow* last() const { return made.isEmpty() ? nullptr : made.last().data(); }
+
+protected:
+    DocumentWindow* CreateDocumentWindow() override
+    {
+        auto* window = new TestDocWindow;
+        made << window;
+        if (setUp)
+            setUp(*window);
+        return window;
+    }
+    void NewDocument(bool fromSystem) override
+    {
+        events << (fromSystem ? QStringLiteral("NewDocument system") : QStringLiteral("NewDocument"));
+        MultipleDocumentApplication::NewDocument(fromSystem);
+    }
+    void OpenDocument(const QFileInfo& file, bool fromSystem) override
+    {
+        events << QStringLiteral("OpenDocument ") + file.fileName() + (fromSystem ? QStringLiteral(" system") : QString());
+        MultipleDocumentApplication::OpenDocument(file, fromSystem);
+    }
+    void Open() override { events << QStringLiteral("Open"); }
+    void Close() override { events << QStringLiteral("Close"); }
+    QString GetApplicationIdentifier() override { return QStringLiteral("net.plotweave.Plotweave"); }
+    QStringList GetOpenDocumentTypes() override { return { QStringLiteral("Map (*.zplw)") }; }
+};
+
+class TestIdentity final : public ApplicationIdentity {
+public:
+    QString ApplicationIdentifier() const override { return QStringLiteral("net.plotweave.Plotweave"); }
+    QString ApplicationName() const override { return QStringLiteral("Plotweave"); }
+};
+
+// Atomic writes that fail on demand.
+class FailingWrites final : public AtomicFileFaults {
+public:
+    bool write = false;
+    bool commit = false;
+    bool failWrite(const QString&) override { return write; }
+    bool failCommit(const QString&) override { return commit; }
+};
+
+namespace DocFrame {
+
+inline QString preferencesPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/net.plotweave.Plotweave.xml");
+}
+
+inline QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// A fresh start for each test: fakes, no services, no preferences in memory or on disk, no windows left.
+inline void freshStart()
+{
+    TestSupport::installFakes();
+    Services::resetAll();
+    Preferences::resetForTests();
+    QFile::remove(preferencesPath());
+    ApplicationIdentity::install(std::make_unique<TestIdentity>());
+}
+
+inline void closeEverything()
+{
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget* widget : all) {
+        if (auto* document = qobject_cast<DocumentWindow*>(widget))
+            document->setModified(false);
+        widget->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Services::resetAll();
+    ApplicationIdentity::install(nullptr);
+}
+
+// A window made and opened as the application makes a new document.
+inline TestDocWindow* newWindow(const QString& typeString = QString())
+{
+    auto* window = new TestDocWindow;
+    window->typeString = typeString;
+    window->Constructor();
+    window->show();
+    return window;
+}
+
+}
