@@ -10,6 +10,8 @@
 #include "docframe/MultipleDocumentApplication.h"
 #include "docframe/RecentFilesManager.h"
 #include "framework/AtomicFile.h"
+#include "framework/MenuModel.h"
+#include "framework/Services.h"
 #include "platform/macos/CarbonDeclares.h"
 
 #include <QApplication>
@@ -46,7 +48,13 @@ DocumentWindow::DocumentWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setMenuBar(Service<MenuModel>::get().createMenuBar(this));
     DocumentWindowTracker::ensureTracking();
+    mMenuHandlers.AddMenuHandler(QStringLiteral("FileClose"), [this] { return _FileClose_Action(); });
+    mMenuHandlers.AddMenuHandler(QStringLiteral("FilePrint"), [this] { return _FilePrint_Action(); });
+    mMenuHandlers.AddMenuHandler(QStringLiteral("FileReverttoSaved"), [this] { return _FileReverttoSaved_Action(); });
+    mMenuHandlers.AddMenuHandler(QStringLiteral("FileSaveAs"), [this] { return _FileSaveAs_Action(); });
+    mMenuHandlers.AddMenuHandler(QStringLiteral("FileSave"), [this] { return _FileSave_Action(); });
 }
 
 DocumentWindow::~DocumentWindow() = default;

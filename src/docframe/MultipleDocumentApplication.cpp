@@ -7,6 +7,10 @@
 #include "docframe/DocumentMenus.h"
 #include "docframe/DocumentWindow.h"
 #include "docframe/RecentFilesManager.h"
+#include "docframe/ShowToolbarMenuItem.h"
+#include "docframe/WindowMenuItem.h"
+#include "framework/MenuItemClasses.h"
+#include "framework/MenuModel.h"
 #include "framework/Services.h"
 
 #include <QApplication>
@@ -14,14 +18,61 @@
 #include <QPrinter>
 #include <QTimer>
 
+namespace {
+
+// Quit through the application, so every window's guard runs before the preferences are stored.
+class ApplicationQuitMenuItem final : public QuitMenuItem {
+public:
+    bool Action() override
+    {
+        if (MultipleDocumentApplication* app = MultipleDocumentApplication::current()) {
+            app->Quit();
+            return true;
+        }
+        return QuitMenuItem::Action();
+    }
+};
+
+}
+
 MultipleDocumentApplication::MultipleDocumentApplication() = default;
 
 MultipleDocumentApplication::~MultipleDocumentApplication() = default;
+
+void MultipleDocumentApplication::registerMenuItemClasses()
+{
+    MenuItemClasses& classes = Service<MenuItemClasses>::get();
+    classes.registerClass(QStringLiteral("ShowToolbarMenuItem"), [] { return std::make_unique<ShowToolbarMenuItem>(); });
+    classes.registerClass(QStringLiteral("WindowMenuItem"), [] { return std::make_unique<WindowMenuItem>(); });
+    classes.registerClass(QStringLiteral("QuitMenuItem"), [] { return std::make_unique<ApplicationQuitMenuItem>(); });
+}
+
+void MultipleDocumentApplication::installMenuHandlers()
+{
+    MenuModel& model = Service<MenuModel>::get();
+    model.AddMenuHandler(QStringLiteral("FileNew"), MenuHandlerTable::Handler([this] { return _FileNew_Action(); }));
+    model.AddMenuHandler(QStringLiteral("FileOpen"), MenuHandlerTable::Handler([this] { return _FileOpen_Action(); }));
+    model.AddMenuHandler(
+        QStringLiteral("FilePageSetup"), MenuHandlerTable::Handler([this] { return _FilePageSetup_Action(); }));
+    model.AddMenuHandler(QStringLiteral("OpenRecentClearMenu"),
+        MenuHandlerTable::Handler([this] { return _OpenRecentClearMenu_Action(); }));
+    model.AddMenuHandler(
+        QStringLiteral("EditPreferences"), MenuHandlerTable::Handler([this] { return _EditPreferences_Action(); }));
+    model.AddMenuHandler(QStringLiteral("HelpAbout"), MenuHandlerTable::Handler([this] { return _HelpAbout_Action(); }));
+    model.setApplicationEnabling([this] { EnableMenuItemsPass(); });
+    MenuItem* quit = model.Child(QStringLiteral("FileQuit"));
+    if (quit && !dynamic_cast<ApplicationQuitMenuItem*>(quit))
+        model.replaceItem(quit, std::make_unique<ApplicationQuitMenuItem>());
+}
 
 MultipleDocumentApplication* MultipleDocumentApplication::current() { return Service<MultipleDocumentApplication>::find(); }
 
 void MultipleDocumentApplication::Start(const QStringList& paths)
 {
+    // The program ends through Quit, never because a window happened to be the last one on screen.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        gui->setQuitOnLastWindowClosed(false);
+    installMenuHandlers();
     Event_Open();
     if (paths.isEmpty()) {
         Event_NewDocument();
@@ -36,8 +87,8 @@ void MultipleDocumentApplication::Event_Open()
     Preferences::Load();
     RecentFilesManager::Restore();
     DocumentMenus::setText(QStringLiteral("EditPreferences"), MDGlobals::kPreferencesString() + QStringLiteral("..."));
-    DocumentMenus::setShortcut(QStringLiteral("EditPreferences"), QStringLiteral(","));
-    DocumentMenus::setShortcut(QStringLiteral("FileQuit"), QStringLiteral("Q"));
+    DocumentMenus::setShortcut(QStringLiteral("EditPreferences"), QStringLiteral("Cmd+,"));
+    DocumentMenus::setShortcut(QStringLiteral("FileQuit"), QStringLiteral("Cmd+Q"));
     Open();
 }
 

@@ -35,10 +35,12 @@ template <typename F> auto cascading(const char* location, F&& body) -> decltype
 UndoWindow::UndoWindow(QWidget* parent)
     : WindowMenuWindow(parent)
 {
+    menuHandlers().AddMenuHandler(QStringLiteral("EditUndo"), [this] { return _EditUndo_Action(); });
+    menuHandlers().AddMenuHandler(QStringLiteral("EditRedo"), [this] { return _EditRedo_Action(); });
 }
 
 UndoWindow::UndoWindow(int32_t undoLimit, QWidget* parent)
-    : WindowMenuWindow(parent)
+    : UndoWindow(parent)
 {
     cascading("UndoWindow.UndoWindow", [&] { mStack = std::make_unique<UndoStack>(this, undoLimit); });
 }
@@ -144,7 +146,7 @@ void UndoWindow::setUndoMenuText(const QString& text) { DocumentMenus::setText(Q
 
 void UndoWindow::setRedoMenuText(const QString& text) { DocumentMenus::setText(QStringLiteral("EditRedo"), text); }
 
-void UndoWindow::refreshMenuEnabling() { EnableMenuItemsPass(); }
+void UndoWindow::refreshMenuEnabling() { DocumentMenus::refresh(); }
 
 void UndoWindow::FireModifiedEvent(const std::shared_ptr<UndoableAction>& action, const QString& name)
 {
