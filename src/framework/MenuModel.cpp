@@ -191,9 +191,10 @@ void MenuModel::runEnablingPass()
     for (const QPointer<MenuItem>& item : std::as_const(items))
         if (item && !item->isSeparator())
             item->setEnabled(item->AutoEnable());
-    // An item's own enabling event may remove it (a window entry whose window is gone).
+    // An item's own enabling event may remove it (a window entry whose window is gone). Separators get
+    // theirs too: the Window menu's separator under Zoom is a window entry without a window.
     for (const QPointer<MenuItem>& item : std::as_const(items))
-        if (item && item->Parent() && !item->isSeparator())
+        if (item && item->Parent())
             item->EnableMenu();
     if (mApplicationEnabling)
         mApplicationEnabling();
