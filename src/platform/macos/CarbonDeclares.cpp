@@ -128,7 +128,14 @@ void SetWindowCollapseWidget(QWidget* window, bool show)
 {
     QWidget& w = need(window, "SetWindowCollapseWidget");
     const bool visible = w.isVisible();
-    w.setWindowFlag(Qt::WindowMinimizeButtonHint, show);
+    Qt::WindowFlags flags = w.windowFlags();
+    // Without the customize hint the window manager shows every button whatever the hints say: spell the
+    // usual buttons out first.
+    if (!flags.testFlag(Qt::CustomizeWindowHint))
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    flags.setFlag(Qt::WindowMinimizeButtonHint, show);
+    w.setWindowFlags(flags);
     // Changing a flag hides a shown window; give it back its place on screen.
     if (visible)
         w.show();
