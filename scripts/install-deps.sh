@@ -9,6 +9,7 @@ packages=(
     fonts-dejavu-core
     libbenchmark-dev
     clang libclang-rt-14-dev
+    desktop-file-utils libxml2-utils shared-mime-info
 )
 
 missing=()

@@ -217,7 +217,8 @@ void MenuItem::updateAction()
 {
     QAction* shown = action();
     shown->setSeparator(isSeparator());
-    shown->setText(shownText());
+    // Some styles draw a separator's text as a heading: the "-" is only the model's mark.
+    shown->setText(isSeparator() ? QString() : shownText());
     if (mMenu)
         mMenu->setTitle(shownText());
     shown->setEnabled(mEnabled || isMenuTitle());

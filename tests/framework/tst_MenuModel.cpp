@@ -9,6 +9,7 @@
 #include "support/TestMain.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -446,6 +447,38 @@ private Q_SLOTS:
         QCOMPARE(standIn->action()->menuRole(), QAction::ApplicationSpecificRole);
         classes.registerClass("ShowToolbarMenuItem", [] { return std::make_unique<OwnActionItem>(); });
         QVERIFY(dynamic_cast<OwnActionItem*>(classes.create("showtoolbarmenuitem").get()));
+    }
+
+    void quitRunsEveryCloseGuard()
+    {
+        class GuardedWindow final : public QMainWindow {
+        public:
+            bool refuse = true;
+            int asked = 0;
+            void closeEvent(QCloseEvent* event) override
+            {
+                ++asked;
+                event->setAccepted(!refuse);
+            }
+        };
+        MenuItem* file = model->bar().Append(item("FileMenu", "File"));
+        auto quitItem = std::make_unique<QuitMenuItem>();
+        quitItem->setName("FileQuit");
+        quitItem->setText("Quit");
+        MenuItem* quit = file->Append(std::move(quitItem));
+        GuardedWindow document;
+        document.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&document));
+
+        QVERIFY(model->dispatch(quit)); // the user cancels the close: the program goes on
+        QCOMPARE(document.asked, 1);
+        QVERIFY(document.isVisible());
+        QVERIFY(TestSupport::desktop().quitRequests.isEmpty());
+
+        document.refuse = false;
+        QVERIFY(model->dispatch(quit));
+        QVERIFY(!document.isVisible());
+        QCOMPARE(TestSupport::desktop().quitRequests, QList<int>({ 0 }));
     }
 
     void handlerMayDestroyItsWindow()
