@@ -60,9 +60,13 @@ void MultipleDocumentApplication::installMenuHandlers()
         QStringLiteral("EditPreferences"), MenuHandlerTable::Handler([this] { return _EditPreferences_Action(); }));
     model.AddMenuHandler(QStringLiteral("HelpAbout"), MenuHandlerTable::Handler([this] { return _HelpAbout_Action(); }));
     model.setApplicationEnabling([this] { EnableMenuItemsPass(); });
+    // A bar built before the item classes were registered holds plain stand-ins for them.
     MenuItem* quit = model.Child(QStringLiteral("FileQuit"));
     if (quit && !dynamic_cast<ApplicationQuitMenuItem*>(quit))
         model.replaceItem(quit, std::make_unique<ApplicationQuitMenuItem>());
+    MenuItem* toolbar = model.Child(QStringLiteral("ViewShowToolbar"));
+    if (toolbar && !qobject_cast<ShowToolbarMenuItem*>(toolbar))
+        model.replaceItem(toolbar, std::make_unique<ShowToolbarMenuItem>());
 }
 
 MultipleDocumentApplication* MultipleDocumentApplication::current() { return Service<MultipleDocumentApplication>::find(); }
