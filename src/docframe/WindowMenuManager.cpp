@@ -4,6 +4,7 @@
 #include "docframe/DocumentMenus.h"
 #include "docframe/WindowMenuItem.h"
 #include "docframe/WindowMenuWindow.h"
+#include "platform/macos/CarbonDeclares.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -68,12 +69,8 @@ void Zoom(WindowMenuWindow& window)
 
 void Minimize(QWidget* window)
 {
-    if (!window)
-        return;
-    const Qt::WindowFlags flags = window->windowFlags();
-    const bool collapsable = !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowMinimizeButtonHint);
-    if (collapsable)
-        window->showMinimized();
+    if (CarbonDeclares::IsWindowCollapsable(window))
+        CarbonDeclares::CollapseWindow(window);
 }
 
 QList<WindowMenuItem*> entries()

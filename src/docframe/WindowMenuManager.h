@@ -16,7 +16,7 @@ namespace WindowMenuManager {
 void Add(QWidget* window);
 // Toggles between the saved frame and the best screen's available area (below a 22-pixel band).
 void Zoom(WindowMenuWindow& window);
-// Minimizes the window when its minimize button is allowed.
+// Minimizes the window when its minimize button is allowed (no window is the nil-object failure).
 void Minimize(QWidget* window);
 // The index of the screen the window is on: among the screens whose full height holds the window's top
 // edge, the one it overlaps most horizontally (on a tie the higher index); 0 when none is found.

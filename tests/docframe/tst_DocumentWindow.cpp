@@ -333,6 +333,43 @@ private Q_SLOTS:
         QCOMPARE(dialogs().fileRequests.first().suggestedName, window->DocumentName());
     }
 
+    void fileItemsFollowTheDocument_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<bool>("fileGone");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("revert");
+        QTest::newRow("untitled, clean") << false << false << false << false << false;
+        QTest::newRow("untitled, modified") << false << true << false << true << false;
+        QTest::newRow("file, clean") << true << false << false << false << false;
+        QTest::newRow("file, modified") << true << true << false << true << true;
+        QTest::newRow("file gone, modified") << true << true << true << true << false;
+    }
+    void fileItemsFollowTheDocument()
+    {
+        QFETCH(bool, withFile);
+        QFETCH(bool, modified);
+        QFETCH(bool, fileGone);
+        QFETCH(bool, save);
+        QFETCH(bool, revert);
+        TestDocWindow* window = newWindow();
+        if (withFile) {
+            const QString file = DocFrame::writeFile(path(QStringLiteral("map.zplw")), "x");
+            window->RestoreItem(QFileInfo(file));
+            if (fileGone)
+                QFile::remove(file);
+        }
+        window->setModified(modified);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        Service<MenuModel>::get().runEnablingPass();
+        auto enabled = [](const char* name) { return DocFrame::menuItem(QString::fromLatin1(name))->Enabled(); };
+        QCOMPARE(enabled("FileSave"), save);
+        QCOMPARE(enabled("FileRevertToSaved"), revert);
+        QVERIFY(enabled("FileSaveAs") && enabled("FileClose") && enabled("FilePrint"));
+    }
+
     void printRunsTheDialogWithTheApplicationsPageSetup()
     {
         auto app = std::make_unique<TestApplication>();

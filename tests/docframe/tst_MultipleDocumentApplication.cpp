@@ -73,11 +73,15 @@ private Q_SLOTS:
         const QString b = file(QStringLiteral("b.zplw"));
         TestApplication* app = launch({ a, b });
         const QList<QFileInfo> before = RecentFilesManager::entries();
+        TestDocWindow* windowOfA = app->made.first();
+        app->made.last()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app->made.last()));
         dialogs().fileAnswers.enqueue(a);
         app->_FileOpen_Action();
         QCOMPARE(dialogs().fileRequests.last().prompt, QStringLiteral("Select a file to open"));
         QCOMPARE(dialogs().fileRequests.last().filters, QStringList { QStringLiteral("Map (*.zplw)") });
         QCOMPARE(app->made.size(), 2);
+        QTRY_COMPARE(QApplication::activeWindow(), windowOfA);
         QCOMPARE(RecentFilesManager::entries(), before);
         // The cancelled dialog opens nothing.
         app->_FileOpen_Action();

@@ -141,6 +141,14 @@ void SetWindowCollapseWidget(QWidget* window, bool show)
         w.show();
 }
 
+bool IsWindowCollapsable(QWidget* window)
+{
+    const Qt::WindowFlags flags = need(window, "IsWindowCollapsable").windowFlags();
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowMinimizeButtonHint);
+}
+
+void CollapseWindow(QWidget* window) { need(window, "CollapseWindow").showMinimized(); }
+
 bool IsLeopard() { return versionAtLeast(0x1050); }
 
 bool Is1052() { return versionAtLeast(0x1052); }

@@ -58,6 +58,9 @@ void SetWindowProxyCreatorAndType(QWidget* window, const QString& creator, const
 void SmoothResize(QWidget* window, int32_t newWidth, int32_t newHeight, int32_t anchor, int durationMs = 0);
 // Shows or hides the window's minimize button; the other window flags stay.
 void SetWindowCollapseWidget(QWidget* window, bool show);
+// Whether the window may be minimized (it has, or keeps by default, its minimize button).
+bool IsWindowCollapsable(QWidget* window);
+void CollapseWindow(QWidget* window);
 
 bool IsLeopard();
 bool Is1052();
