@@ -59,6 +59,17 @@ void MultipleDocumentApplication::installMenuHandlers()
     model.AddMenuHandler(
         QStringLiteral("EditPreferences"), MenuHandlerTable::Handler([this] { return _EditPreferences_Action(); }));
     model.AddMenuHandler(QStringLiteral("HelpAbout"), MenuHandlerTable::Handler([this] { return _HelpAbout_Action(); }));
+    model.AddMenuHandler(QStringLiteral("WindowBringAllToFront"), MenuHandlerTable::Handler([] {
+        // Every document window above the other programs' windows, the front one staying in front.
+        QWidget* front = DocumentMenus::frontWindow();
+        for (DocumentWindow* window : DocumentWindow::openDocumentWindows()) {
+            if (window != front)
+                window->raise();
+        }
+        if (front)
+            front->raise();
+        return false;
+    }));
     model.setApplicationEnabling([this] { EnableMenuItemsPass(); });
     // A bar built before the item classes were registered holds plain stand-ins for them.
     MenuItem* quit = model.Child(QStringLiteral("FileQuit"));

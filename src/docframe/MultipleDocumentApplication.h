@@ -24,7 +24,8 @@ public:
     static MultipleDocumentApplication* current();
 
     // Binds the application's menu handlers ("FileNew", "FileOpen", "FilePageSetup", "OpenRecentClearMenu",
-    // "EditPreferences", "HelpAbout") and its enabling layer in the menu model, and makes the model's Quit
+    // "EditPreferences", "HelpAbout", and "WindowBringAllToFront", which raises every document window) and
+    // its enabling layer in the menu model, and makes the model's Quit
     // item quit through Quit(). Start runs it; run it again after installing another menu bar.
     void installMenuHandlers();
     // Registers the framework's item classes by name (ShowToolbarMenuItem, WindowMenuItem, QuitMenuItem)

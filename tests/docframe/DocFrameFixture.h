@@ -13,12 +13,14 @@
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
 #include "support/Fakes.h"
+#include "support/PrivateHome.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QQueue>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <functional>
 
 class TestDocWindow : public UndoWindow {
@@ -197,13 +199,15 @@ inline void buildMenuBar()
 
 inline MenuItem* menuItem(const QString& name) { return Service<MenuModel>::get().Child(name); }
 
-// A fresh start for each test: fakes, no services, no preferences in memory or on disk, no windows left.
-inline void freshStart()
+// A fresh start: no services but fresh fakes, no preferences in memory (nor on disk unless kept, as for a
+// new launch after a quit), the document menus.
+inline void freshStart(bool keepPreferencesFile = false)
 {
-    TestSupport::installFakes();
     Services::resetAll();
+    TestSupport::installFakes();
     Preferences::resetForTests();
-    QFile::remove(preferencesPath());
+    if (!keepPreferencesFile)
+        QFile::remove(preferencesPath());
     ApplicationIdentity::install(std::make_unique<TestIdentity>());
     buildMenuBar();
 }
@@ -230,5 +234,29 @@ inline TestDocWindow* newWindow(const QString& typeString = QString())
     window->show();
     return window;
 }
+
+// Shows the window and waits until it is the active window.
+inline void activate(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// One test function's world: a home of its own (so the preferences file is a private one), a folder for
+// documents, fresh services with the document menus; everything closed and reset at the end.
+class Session {
+public:
+    Session() { freshStart(); }
+    ~Session() { closeEverything(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    QString path(const QString& name) const { return mDir.filePath(name); }
+
+private:
+    PrivateHome mHome;
+    QTemporaryDir mDir;
+};
 
 }

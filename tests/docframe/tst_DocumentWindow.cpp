@@ -4,21 +4,18 @@
 #include "DocFrameFixture.h"
 #include "core/FileCommands.h"
 #include "docframe/RecentFilesManager.h"
-#include "support/PrivateHome.h"
 
 #include <QPrinter>
 #include <QPrintDialog>
-#include <QTemporaryDir>
 
 using DocFrame::newWindow;
 
 class tst_DocumentWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PrivateHome> mHome;
-    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<DocFrame::Session> mSession;
 
-    QString path(const QString& name) const { return mDir->filePath(name); }
+    QString path(const QString& name) const { return mSession->path(name); }
     static FakeDialogs& dialogs() { return TestSupport::dialogs(); }
 
     static const MessageRequest& onlySheet()
@@ -30,18 +27,8 @@ class tst_DocumentWindow : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        mHome = std::make_unique<PrivateHome>();
-        mDir = std::make_unique<QTemporaryDir>();
-        DocFrame::freshStart();
-    }
-    void cleanup()
-    {
-        DocFrame::closeEverything();
-        mDir.reset();
-        mHome.reset();
-    }
+    void init() { mSession = std::make_unique<DocFrame::Session>(); }
+    void cleanup() { mSession.reset(); }
 
     void untitledWindowsAreNumberedUnlessTheyNameThemselves()
     {

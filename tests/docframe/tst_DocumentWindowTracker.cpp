@@ -3,36 +3,16 @@
 // window takes the front away; a closing front document is deactivated.
 #include "DocFrameFixture.h"
 #include "docframe/DocumentWindowTracker.h"
-#include "support/PrivateHome.h"
-
-namespace {
-
-void activate(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-}
 
 class tst_DocumentWindowTracker : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PrivateHome> mHome;
+    std::unique_ptr<DocFrame::Session> mSession;
     QStringList log; // outlives the windows that write to it
 
 private Q_SLOTS:
-    void init()
-    {
-        mHome = std::make_unique<PrivateHome>();
-        DocFrame::freshStart();
-    }
-    void cleanup()
-    {
-        DocFrame::closeEverything();
-        mHome.reset();
-    }
+    void init() { mSession = std::make_unique<DocFrame::Session>(); }
+    void cleanup() { mSession.reset(); }
 
     void focusMovesTheFrontDocument()
     {
@@ -43,33 +23,33 @@ private Q_SLOTS:
         b->sharedLog = &log;
         DocumentWindowTracker& tracker = Service<DocumentWindowTracker>::get();
 
-        activate(a);
+        DocFrame::activate(a);
         QCOMPARE(tracker.front(), a);
         QCOMPARE(log.last(), QStringLiteral("A: Activate"));
         log.clear();
 
         QWidget inspector(nullptr, Qt::Tool);
-        activate(&inspector);
+        DocFrame::activate(&inspector);
         QCOMPARE(tracker.front(), a);
 
-        activate(b);
+        DocFrame::activate(b);
         QCOMPARE(log, QStringList({ QStringLiteral("A: Deactivate"), QStringLiteral("B: Activate") }));
 
         // A sheet on the front document leaves it in front.
         QDialog sheet(b);
         sheet.setWindowModality(Qt::WindowModal);
-        activate(&sheet);
+        DocFrame::activate(&sheet);
         QCOMPARE(tracker.front(), b);
         sheet.hide();
 
         // Another kind of window takes the front away.
         log.clear();
         QWidget preferences;
-        activate(&preferences);
+        DocFrame::activate(&preferences);
         QCOMPARE(tracker.front(), nullptr);
         QCOMPARE(log, QStringList { QStringLiteral("B: Deactivate") });
 
-        activate(a);
+        DocFrame::activate(a);
         log.clear();
         a->close();
         QCOMPARE(log.first(), QStringLiteral("A: CancelClose"));

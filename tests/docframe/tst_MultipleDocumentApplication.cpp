@@ -3,19 +3,16 @@
 // window, the page setup and the review-before-quit question.
 #include "DocFrameFixture.h"
 #include "docframe/RecentFilesManager.h"
-#include "support/PrivateHome.h"
 
-#include <QTemporaryDir>
 
 class tst_MultipleDocumentApplication : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PrivateHome> mHome;
-    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<DocFrame::Session> mSession;
 
     QString file(const QString& name, const QByteArray& bytes = "content")
     {
-        return DocFrame::writeFile(mDir->filePath(name), bytes);
+        return DocFrame::writeFile(mSession->path(name), bytes);
     }
     static FakeDialogs& dialogs() { return TestSupport::dialogs(); }
 
@@ -29,18 +26,8 @@ class tst_MultipleDocumentApplication : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        mHome = std::make_unique<PrivateHome>();
-        mDir = std::make_unique<QTemporaryDir>();
-        DocFrame::freshStart();
-    }
-    void cleanup()
-    {
-        DocFrame::closeEverything();
-        mDir.reset();
-        mHome.reset();
-    }
+    void init() { mSession = std::make_unique<DocFrame::Session>(); }
+    void cleanup() { mSession.reset(); }
 
     void startWithoutFilesMakesOneNewDocument()
     {
@@ -58,8 +45,8 @@ private Q_SLOTS:
         const QString a = file(QStringLiteral("a.zplw"));
         const QString b = file(QStringLiteral("b.zplw"));
         // The same file twice, once through another name for it.
-        QVERIFY(QFile::link(a, mDir->filePath(QStringLiteral("link.zplw"))));
-        TestApplication* app = launch({ a, b, mDir->filePath(QStringLiteral("link.zplw")) });
+        QVERIFY(QFile::link(a, mSession->path(QStringLiteral("link.zplw"))));
+        TestApplication* app = launch({ a, b, mSession->path(QStringLiteral("link.zplw")) });
         QCOMPARE(app->events,
             QStringList({ QStringLiteral("Open"), QStringLiteral("OpenDocument a.zplw system"),
                 QStringLiteral("OpenDocument b.zplw system") }));

@@ -5,17 +5,14 @@
 #include "core/TransportableFolderItem.h"
 #include "docframe/RecentFilesManager.h"
 #include "docframe/RecentMenuItem.h"
-#include "support/PrivateHome.h"
 
-#include <QTemporaryDir>
 
 class tst_OpenRecent : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PrivateHome> mHome;
-    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<DocFrame::Session> mSession;
 
-    QString file(const QString& name) { return DocFrame::writeFile(mDir->filePath(name), "content"); }
+    QString file(const QString& name) { return DocFrame::writeFile(mSession->path(name), "content"); }
 
     QStringList names() const
     {
@@ -48,26 +45,13 @@ class tst_OpenRecent : public QObject {
         if (!app->Quit())
             return nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Services::resetAll();
-        Preferences::resetForTests();
-        ApplicationIdentity::install(std::make_unique<TestIdentity>());
-        DocFrame::buildMenuBar();
+        DocFrame::freshStart(true);
         return launch();
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        mHome = std::make_unique<PrivateHome>();
-        mDir = std::make_unique<QTemporaryDir>();
-        DocFrame::freshStart();
-    }
-    void cleanup()
-    {
-        DocFrame::closeEverything();
-        mDir.reset();
-        mHome.reset();
-    }
+    void init() { mSession = std::make_unique<DocFrame::Session>(); }
+    void cleanup() { mSession.reset(); }
 
     void elevenFilesKeepTheTenNewestNewestFirst()
     {
@@ -87,7 +71,7 @@ private Q_SLOTS:
         for (const QPointer<TestDocWindow>& w : app->made)
             if (w && w->File().fileName() == QStringLiteral("f5.zplw"))
                 w->close();
-        app->RestoreDocument(QFileInfo(mDir->filePath(QStringLiteral("f5.zplw"))), false);
+        app->RestoreDocument(QFileInfo(mSession->path(QStringLiteral("f5.zplw"))), false);
         QCOMPARE(names(), expected);
     }
 
@@ -135,7 +119,7 @@ private Q_SLOTS:
         QVERIFY(std::dynamic_pointer_cast<TransportableFolderItem>(stored->Item(0)));
         QVERIFY(DocFrame::readAll(DocFrame::preferencesPath()).contains("<file>"));
 
-        QFile::remove(mDir->filePath(QStringLiteral("b.zplw")));
+        QFile::remove(mSession->path(QStringLiteral("b.zplw")));
         app = relaunch(app);
         QVERIFY(app);
         QCOMPARE(names(), QStringList({ QStringLiteral("c.zplw"), QStringLiteral("a.zplw") }));
@@ -190,9 +174,9 @@ private Q_SLOTS:
     {
         launch();
         const QString a = file(QStringLiteral("a.zplw"));
-        QVERIFY(QFile::link(a, mDir->filePath(QStringLiteral("other.zplw"))));
+        QVERIFY(QFile::link(a, mSession->path(QStringLiteral("other.zplw"))));
         RecentFilesManager::Add(QFileInfo(a));
-        RecentFilesManager::Add(QFileInfo(mDir->filePath(QStringLiteral("other.zplw"))));
+        RecentFilesManager::Add(QFileInfo(mSession->path(QStringLiteral("other.zplw"))));
         // Names differing by case are two files here.
         RecentFilesManager::Add(QFileInfo(file(QStringLiteral("A.zplw"))));
         QCOMPARE(names(), QStringList({ QStringLiteral("A.zplw"), QStringLiteral("a.zplw") }));

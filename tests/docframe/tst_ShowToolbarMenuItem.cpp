@@ -2,18 +2,10 @@
 // anchor and can lose and regain its minimize button.
 #include "DocFrameFixture.h"
 #include "docframe/SmoothWindow.h"
-#include "support/PrivateHome.h"
 
 #include <QToolBar>
 
 namespace {
-
-void activate(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
 
 MenuItem* item() { return DocFrame::menuItem(QStringLiteral("ViewShowToolbar")); }
 
@@ -22,19 +14,11 @@ MenuItem* item() { return DocFrame::menuItem(QStringLiteral("ViewShowToolbar"));
 class tst_ShowToolbarMenuItem : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PrivateHome> mHome;
+    std::unique_ptr<DocFrame::Session> mSession;
 
 private Q_SLOTS:
-    void init()
-    {
-        mHome = std::make_unique<PrivateHome>();
-        DocFrame::freshStart();
-    }
-    void cleanup()
-    {
-        DocFrame::closeEverything();
-        mHome.reset();
-    }
+    void init() { mSession = std::make_unique<DocFrame::Session>(); }
+    void cleanup() { mSession.reset(); }
 
     void noWindowDisablesIt()
     {
@@ -47,7 +31,7 @@ private Q_SLOTS:
     void aWindowWithoutAToolbarDisablesIt()
     {
         TestDocWindow* window = DocFrame::newWindow();
-        activate(window);
+        DocFrame::activate(window);
         Service<MenuModel>::get().runEnablingPass();
         QVERIFY(!item()->Enabled());
         QCOMPARE(item()->Text(), QStringLiteral("Show Toolbar"));
@@ -57,7 +41,7 @@ private Q_SLOTS:
     {
         TestDocWindow* window = DocFrame::newWindow();
         QToolBar* toolbar = window->addToolBar(QStringLiteral("Document"));
-        activate(window);
+        DocFrame::activate(window);
         MenuModel& model = Service<MenuModel>::get();
         model.runEnablingPass();
         QVERIFY(item()->Enabled());

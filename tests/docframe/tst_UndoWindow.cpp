@@ -4,12 +4,10 @@
 #include "controls/UndoableRadioButton.h"
 #include "core/RuntimeExceptionPlus1.h"
 #include "docframe/SavePrompt.h"
-#include "support/PrivateHome.h"
 #include "undo/ChangeAction.h"
 #include "undo/UndoStack.h"
 
 #include <QPushButton>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -44,13 +42,6 @@ protected:
     }
 };
 
-void activate(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
 QString text(const char* name) { return DocFrame::menuItem(QString::fromLatin1(name))->Text(); }
 bool enabled(const char* name) { return DocFrame::menuItem(QString::fromLatin1(name))->Enabled(); }
 
@@ -59,8 +50,7 @@ bool enabled(const char* name) { return DocFrame::menuItem(QString::fromLatin1(n
 class tst_UndoWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PrivateHome> mHome;
-    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<DocFrame::Session> mSession;
     EditMaker mMaker;
 
     void edit(UndoWindow* window, const QString& name)
@@ -70,23 +60,13 @@ class tst_UndoWindow : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        mHome = std::make_unique<PrivateHome>();
-        mDir = std::make_unique<QTemporaryDir>();
-        DocFrame::freshStart();
-    }
-    void cleanup()
-    {
-        DocFrame::closeEverything();
-        mDir.reset();
-        mHome.reset();
-    }
+    void init() { mSession = std::make_unique<DocFrame::Session>(); }
+    void cleanup() { mSession.reset(); }
 
     void theEditMenuFollowsTheStack()
     {
         TestDocWindow* window = DocFrame::newWindow();
-        activate(window);
+        DocFrame::activate(window);
         MenuModel& model = Service<MenuModel>::get();
         model.runEnablingPass();
         QVERIFY(!enabled("EditUndo") && !enabled("EditRedo"));
@@ -129,16 +109,16 @@ private Q_SLOTS:
     {
         TestDocWindow* first = DocFrame::newWindow();
         TestDocWindow* second = DocFrame::newWindow();
-        activate(second);
+        DocFrame::activate(second);
         edit(second, QStringLiteral("Move"));
-        activate(first);
+        DocFrame::activate(first);
         edit(first, QStringLiteral("Resize"));
         QCOMPARE(text("EditUndo"), QStringLiteral("Undo Resize"));
         first->close();
         QCOMPARE(text("EditUndo"), QStringLiteral("Can't Undo"));
         QCOMPARE(text("EditRedo"), QStringLiteral("Can't Redo"));
         QCOMPARE(first->events.last(), QStringLiteral("Close"));
-        activate(second);
+        DocFrame::activate(second);
         Service<MenuModel>::get().runEnablingPass();
         QCOMPARE(text("EditUndo"), QStringLiteral("Undo Move"));
     }
@@ -174,11 +154,11 @@ private Q_SLOTS:
             return int(QDialog::Accepted);
         });
         if (!saveAs.isEmpty())
-            TestSupport::dialogs().fileAnswers.enqueue(mDir->filePath(saveAs));
+            TestSupport::dialogs().fileAnswers.enqueue(mSession->path(saveAs));
         QCOMPARE(window->PromptToSaveChanges(), cancelled);
         QCOMPARE(TestSupport::dialogs().modalDialogs, QStringList { QStringLiteral("SavePrompt") });
         QCOMPARE(window->isWindowModified(), markAfter);
-        QCOMPARE(QFile::exists(mDir->filePath(QStringLiteral("saved.zplw"))), written);
+        QCOMPARE(QFile::exists(mSession->path(QStringLiteral("saved.zplw"))), written);
         QCOMPARE(window->uMgr()->HasChanged(), markAfter);
     }
 

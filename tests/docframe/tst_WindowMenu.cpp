@@ -2,19 +2,10 @@
 // checked, closed windows' entries gone at the next display; Minimize and Zoom with the choice of screen.
 #include "DocFrameFixture.h"
 #include "docframe/WindowMenuManager.h"
-#include "support/PrivateHome.h"
 
 #include <QScreen>
-#include <QTemporaryDir>
 
 namespace {
-
-void activate(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
 
 QStringList menuTexts()
 {
@@ -33,35 +24,24 @@ const QStringList kFixed { QStringLiteral("Minimize"), QStringLiteral("Zoom"), Q
 class tst_WindowMenu : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PrivateHome> mHome;
-    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<DocFrame::Session> mSession;
 
 private Q_SLOTS:
-    void init()
-    {
-        mHome = std::make_unique<PrivateHome>();
-        mDir = std::make_unique<QTemporaryDir>();
-        DocFrame::freshStart();
-    }
-    void cleanup()
-    {
-        DocFrame::closeEverything();
-        mDir.reset();
-        mHome.reset();
-    }
+    void init() { mSession = std::make_unique<DocFrame::Session>(); }
+    void cleanup() { mSession.reset(); }
 
     void threeWindowsAreListedInOpeningOrderWithTheFrontOneChecked()
     {
         TestDocWindow* one = DocFrame::newWindow(QStringLiteral("One"));
         TestDocWindow* two = DocFrame::newWindow(QStringLiteral("Two"));
         TestDocWindow* three = DocFrame::newWindow(QStringLiteral("Three"));
-        activate(two);
+        DocFrame::activate(two);
         MenuModel& model = Service<MenuModel>::get();
         model.runEnablingPass();
         QCOMPARE(menuTexts(), kFixed + QStringList({ QStringLiteral("One"), QStringLiteral("Two *"), QStringLiteral("Three") }));
 
         // Save As renames the entry at the next display.
-        TestSupport::dialogs().fileAnswers.enqueue(mDir->filePath(QStringLiteral("renamed.zplw")));
+        TestSupport::dialogs().fileAnswers.enqueue(mSession->path(QStringLiteral("renamed.zplw")));
         two->_FileSaveAs_Action();
         QCOMPARE(menuTexts().last(2).first(), QStringLiteral("Two *"));
         model.runEnablingPass();
@@ -70,7 +50,7 @@ private Q_SLOTS:
         // A closed window's entry stays until the next display.
         one->close();
         QCOMPARE(menuTexts().size(), 9);
-        activate(three);
+        DocFrame::activate(three);
         model.runEnablingPass();
         QCOMPARE(menuTexts().mid(6), QStringList({ QStringLiteral("renamed.zplw"), QStringLiteral("Three *") }));
 
@@ -82,12 +62,12 @@ private Q_SLOTS:
     void minimizeAndZoomAreEnabledForTheFrontWindow()
     {
         TestDocWindow* window = DocFrame::newWindow();
-        activate(window);
+        DocFrame::activate(window);
         Service<MenuModel>::get().runEnablingPass();
         QVERIFY(DocFrame::menuItem(QStringLiteral("WindowMInimize"))->Enabled());
         QVERIFY(DocFrame::menuItem(QStringLiteral("WindowZoom"))->Enabled());
         window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-        activate(window);
+        DocFrame::activate(window);
         Service<MenuModel>::get().runEnablingPass();
         QVERIFY(!DocFrame::menuItem(QStringLiteral("WindowZoom"))->Enabled());
         QVERIFY(DocFrame::menuItem(QStringLiteral("WindowMInimize"))->Enabled());
