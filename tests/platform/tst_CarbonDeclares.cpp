@@ -3,6 +3,7 @@
 #include "platform/macos/CarbonDeclares.h"
 #include "framework/RuntimeException.h"
 #include "framework/Services.h"
+#include "platform/SystemGestalt.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 
@@ -12,13 +13,16 @@ using CarbonDeclares::Edges;
 
 namespace {
 
-class FixedVersion final : public SystemVersionQuery {
+class FixedVersion final : public SystemGestalt {
 public:
     explicit FixedVersion(std::optional<int32_t> value)
         : mValue(value)
     {
     }
-    std::optional<int32_t> systemVersion() const override { return mValue; }
+    std::optional<int32_t> query(const QString& selector) const override
+    {
+        return selector == QLatin1String("sysv") ? mValue : std::nullopt;
+    }
 
 private:
     std::optional<int32_t> mValue;
@@ -101,7 +105,7 @@ private Q_SLOTS:
         QFETCH(int, version);
         QFETCH(bool, leopard);
         QFETCH(bool, from1052);
-        Service<SystemVersionQuery>::install(
+        Service<SystemGestalt>::install(
             std::make_unique<FixedVersion>(version < 0 ? std::nullopt : std::optional<int32_t>(version)));
         QCOMPARE(CarbonDeclares::IsLeopard(), leopard);
         QCOMPARE(CarbonDeclares::Is1052(), from1052);

@@ -4,17 +4,13 @@
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 #include "framework/Services.h"
+#include "platform/SystemGestalt.h"
 
 #include <QPropertyAnimation>
 #include <QWidget>
 #include <cmath>
 
 namespace {
-
-class NoSystemVersion final : public SystemVersionQuery {
-public:
-    std::optional<int32_t> systemVersion() const override { return std::nullopt; }
-};
 
 QWidget& need(QWidget* window, const char* where)
 {
@@ -28,13 +24,11 @@ int32_t minusHalf(int32_t edge, int32_t delta) { return int32_t(std::trunc(doubl
 
 bool versionAtLeast(int32_t lowest)
 {
-    const std::optional<int32_t> version = Service<SystemVersionQuery>::get().systemVersion();
+    const std::optional<int32_t> version = Service<SystemGestalt>::get().query(QStringLiteral("sysv"));
     return version.value_or(0) >= lowest;
 }
 
 }
-
-std::unique_ptr<SystemVersionQuery> SystemVersionQuery::makeDefault() { return std::make_unique<NoSystemVersion>(); }
 
 namespace CarbonDeclares {
 

@@ -7,19 +7,8 @@
 #include <QFileInfo>
 #include <QString>
 #include <cstdint>
-#include <memory>
-#include <optional>
 
 class QWidget;
-
-// The platform's system version in binary-coded decimal (0x1052 for 10.5.2), when the platform has one.
-// The default answers nothing; tests install values.
-class SystemVersionQuery {
-public:
-    virtual ~SystemVersionQuery() = default;
-    virtual std::optional<int32_t> systemVersion() const = 0;
-    static std::unique_ptr<SystemVersionQuery> makeDefault();
-};
 
 namespace CarbonDeclares {
 
@@ -62,6 +51,7 @@ void SetWindowCollapseWidget(QWidget* window, bool show);
 bool IsWindowCollapsable(QWidget* window);
 void CollapseWindow(QWidget* window);
 
+// The system version ("sysv" of SystemGestalt) is at least 10.5.0, or 10.5.2; False when it cannot be read.
 bool IsLeopard();
 bool Is1052();
 
