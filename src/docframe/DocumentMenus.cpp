@@ -7,7 +7,10 @@
 namespace DocumentMenus {
 
 // A menu bar without the item (a test's, or one built without that menu) leaves nothing to change.
-MenuItem* item(const QString& itemName) { return Service<MenuModel>::get().Child(itemName); }
+MenuItem* item(const QString& itemName)
+{
+    return Service<MenuModel>::get().Child(itemName);
+}
 
 void setEnabled(const QString& itemName, bool enabled)
 {
@@ -27,8 +30,14 @@ void setShortcut(const QString& itemName, const QString& key)
         found->setKeyboardShortcut(key);
 }
 
-void refresh() { Service<MenuModel>::get().runEnablingPass(); }
+void refresh()
+{
+    Service<MenuModel>::get().runEnablingPass();
+}
 
-QWidget* frontWindow() { return Service<MenuModel>::get().frontWindow(); }
+QWidget* frontWindow()
+{
+    return Service<MenuModel>::get().frontWindow();
+}
 
 }

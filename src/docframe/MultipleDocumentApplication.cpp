@@ -42,7 +42,8 @@ MultipleDocumentApplication::~MultipleDocumentApplication() = default;
 void MultipleDocumentApplication::registerMenuItemClasses()
 {
     MenuItemClasses& classes = Service<MenuItemClasses>::get();
-    classes.registerClass(QStringLiteral("ShowToolbarMenuItem"), [] { return std::make_unique<ShowToolbarMenuItem>(); });
+    classes.registerClass(
+        QStringLiteral("ShowToolbarMenuItem"), [] { return std::make_unique<ShowToolbarMenuItem>(); });
     classes.registerClass(QStringLiteral("WindowMenuItem"), [] { return std::make_unique<WindowMenuItem>(); });
     classes.registerClass(QStringLiteral("QuitMenuItem"), [] { return std::make_unique<ApplicationQuitMenuItem>(); });
 }
@@ -58,7 +59,8 @@ void MultipleDocumentApplication::installMenuHandlers()
         MenuHandlerTable::Handler([this] { return _OpenRecentClearMenu_Action(); }));
     model.AddMenuHandler(
         QStringLiteral("EditPreferences"), MenuHandlerTable::Handler([this] { return _EditPreferences_Action(); }));
-    model.AddMenuHandler(QStringLiteral("HelpAbout"), MenuHandlerTable::Handler([this] { return _HelpAbout_Action(); }));
+    model.AddMenuHandler(
+        QStringLiteral("HelpAbout"), MenuHandlerTable::Handler([this] { return _HelpAbout_Action(); }));
     model.AddMenuHandler(QStringLiteral("WindowBringAllToFront"), MenuHandlerTable::Handler([] {
         // Every document window above the other programs' windows, the front one staying in front.
         QWidget* front = DocumentMenus::frontWindow();
@@ -80,7 +82,10 @@ void MultipleDocumentApplication::installMenuHandlers()
         model.replaceItem(toolbar, std::make_unique<ShowToolbarMenuItem>());
 }
 
-MultipleDocumentApplication* MultipleDocumentApplication::current() { return Service<MultipleDocumentApplication>::find(); }
+MultipleDocumentApplication* MultipleDocumentApplication::current()
+{
+    return Service<MultipleDocumentApplication>::find();
+}
 
 void MultipleDocumentApplication::Start(const QStringList& paths)
 {
@@ -114,9 +119,15 @@ void MultipleDocumentApplication::Event_Close()
     Close();
 }
 
-void MultipleDocumentApplication::Event_NewDocument() { NewDocument(true); }
+void MultipleDocumentApplication::Event_NewDocument()
+{
+    NewDocument(true);
+}
 
-void MultipleDocumentApplication::Event_OpenDocument(const QFileInfo& file) { RestoreDocument(file, true); }
+void MultipleDocumentApplication::Event_OpenDocument(const QFileInfo& file)
+{
+    RestoreDocument(file, true);
+}
 
 bool MultipleDocumentApplication::Quit()
 {
@@ -174,7 +185,10 @@ void MultipleDocumentApplication::RestoreDocument(const QFileInfo& file, bool fr
     OpenDocument(file, fromSystem);
 }
 
-void MultipleDocumentApplication::CreateDocument() { NewDocument(false); }
+void MultipleDocumentApplication::CreateDocument()
+{
+    NewDocument(false);
+}
 
 void MultipleDocumentApplication::AttemptQuit()
 {
@@ -210,7 +224,10 @@ void MultipleDocumentApplication::AttemptQuit()
     Quit();
 }
 
-QString MultipleDocumentApplication::ApplicationIdentifier() { return GetApplicationIdentifier(); }
+QString MultipleDocumentApplication::ApplicationIdentifier()
+{
+    return GetApplicationIdentifier();
+}
 
 void MultipleDocumentApplication::AskOpenFile()
 {
@@ -264,8 +281,8 @@ bool MultipleDocumentApplication::_HelpAbout_Action()
 
 void MultipleDocumentApplication::EnableMenuItemsPass()
 {
-    for (const char* name : { "FileNew", "FileOpen", "FilePageSetup", "WindowBringAllToFront", "EditPreferences",
-             "HelpAbout" })
+    for (const char* name :
+        { "FileNew", "FileOpen", "FilePageSetup", "WindowBringAllToFront", "EditPreferences", "HelpAbout" })
         DocumentMenus::setEnabled(QString::fromLatin1(name), true);
     EnableMenuItems();
 }
@@ -290,12 +307,21 @@ void MultipleDocumentApplication::OpenDocument(const QFileInfo& file, bool)
         window->show();
 }
 
-DocumentWindow* MultipleDocumentApplication::CreateDocumentWindow() { return nullptr; }
+DocumentWindow* MultipleDocumentApplication::CreateDocumentWindow()
+{
+    return nullptr;
+}
 void MultipleDocumentApplication::SetupOpenDialog(FileRequest&) { }
 void MultipleDocumentApplication::EnableMenuItems() { }
 void MultipleDocumentApplication::Open() { }
 void MultipleDocumentApplication::Close() { }
 void MultipleDocumentApplication::ShowPreferences() { }
 void MultipleDocumentApplication::ShowAbout() { }
-QString MultipleDocumentApplication::GetApplicationIdentifier() { return QString(); }
-QStringList MultipleDocumentApplication::GetOpenDocumentTypes() { return QStringList(); }
+QString MultipleDocumentApplication::GetApplicationIdentifier()
+{
+    return QString();
+}
+QStringList MultipleDocumentApplication::GetOpenDocumentTypes()
+{
+    return QStringList();
+}

@@ -15,10 +15,16 @@ namespace {
     const QString kMaxKey = QStringLiteral("MaxRecentFiles");
     const QString kItemsKey = QStringLiteral("RecentItems");
 
-    MenuItem* submenu() { return DocumentMenus::item(QStringLiteral("FileOpenRecent")); }
+    MenuItem* submenu()
+    {
+        return DocumentMenus::item(QStringLiteral("FileOpenRecent"));
+    }
 
     // The entries stand above the separator and Clear Menu, which stay the submenu's last two items.
-    int entryCount(const MenuItem& menu) { return std::max(0, menu.Count() - 2); }
+    int entryCount(const MenuItem& menu)
+    {
+        return std::max(0, menu.Count() - 2);
+    }
 
     // A new entry goes to the top, and only for a file that exists.
     void placeAtTop(MenuItem& menu, const QFileInfo& file)

@@ -6,7 +6,10 @@
 #include <QMainWindow>
 #include <QToolBar>
 
-ShowToolbarMenuItem::ShowToolbarMenuItem() { setText(QStringLiteral("Show Toolbar")); }
+ShowToolbarMenuItem::ShowToolbarMenuItem()
+{
+    setText(QStringLiteral("Show Toolbar"));
+}
 
 QToolBar* ShowToolbarMenuItem::toolbarOf(QWidget* window)
 {
@@ -16,7 +19,10 @@ QToolBar* ShowToolbarMenuItem::toolbarOf(QWidget* window)
     return main->findChild<QToolBar*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-bool ShowToolbarMenuItem::HasToolbar(QWidget* window) { return toolbarOf(window) != nullptr; }
+bool ShowToolbarMenuItem::HasToolbar(QWidget* window)
+{
+    return toolbarOf(window) != nullptr;
+}
 
 void ShowToolbarMenuItem::EnableMenu()
 {

@@ -85,5 +85,4 @@ QList<WindowMenuItem*> entries()
     return found;
 }
 
-
 }

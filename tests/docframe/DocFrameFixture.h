@@ -106,7 +106,8 @@ protected:
     }
     void OpenDocument(const QFileInfo& file, bool fromSystem) override
     {
-        events << QStringLiteral("OpenDocument ") + file.fileName() + (fromSystem ? QStringLiteral(" system") : QString());
+        events << QStringLiteral("OpenDocument ") + file.fileName()
+                + (fromSystem ? QStringLiteral(" system") : QString());
         MultipleDocumentApplication::OpenDocument(file, fromSystem);
     }
     void Open() override { events << QStringLiteral("Open"); }
@@ -153,7 +154,8 @@ inline QString writeFile(const QString& path, const QByteArray& bytes)
     return QFileInfo(path).absoluteFilePath();
 }
 
-inline MenuItem* addItem(MenuItem* parent, const QString& name, const QString& text, std::unique_ptr<MenuItem> made = {})
+inline MenuItem* addItem(
+    MenuItem* parent, const QString& name, const QString& text, std::unique_ptr<MenuItem> made = {})
 {
     if (!made)
         made = std::make_unique<MenuItem>();
@@ -184,7 +186,8 @@ inline void buildMenuBar()
     addItem(edit, QStringLiteral("EditRedo"), QStringLiteral("Redo"));
     addItem(edit, QStringLiteral("EditPreferences"), QStringLiteral("Preferences"));
     MenuItem* view = addItem(&bar, QStringLiteral("ViewMenu"), QStringLiteral("View"));
-    addItem(view, QStringLiteral("ViewShowToolbar"), QStringLiteral("Show Toolbar"), std::make_unique<ShowToolbarMenuItem>());
+    addItem(view, QStringLiteral("ViewShowToolbar"), QStringLiteral("Show Toolbar"),
+        std::make_unique<ShowToolbarMenuItem>());
     MenuItem* window = addItem(&bar, QStringLiteral("WindowMenu"), QStringLiteral("Window"));
     addItem(window, QStringLiteral("WindowMInimize"), QStringLiteral("Minimize"));
     addItem(window, QStringLiteral("WindowZoom"), QStringLiteral("Zoom"));
@@ -197,7 +200,10 @@ inline void buildMenuBar()
     addItem(help, QStringLiteral("HelpAbout"), QStringLiteral("About Plotweave"));
 }
 
-inline MenuItem* menuItem(const QString& name) { return Service<MenuModel>::get().Child(name); }
+inline MenuItem* menuItem(const QString& name)
+{
+    return Service<MenuModel>::get().Child(name);
+}
 
 // A fresh start: no services but fresh fakes, no preferences in memory (nor on disk unless kept, as for a
 // new launch after a quit), the document menus.

@@ -5,8 +5,8 @@
 #include "core/FileCommands.h"
 #include "docframe/RecentFilesManager.h"
 
-#include <QPrinter>
 #include <QPrintDialog>
+#include <QPrinter>
 
 using DocFrame::newWindow;
 
@@ -88,7 +88,8 @@ private Q_SLOTS:
         dialogs().messageAnswers.enqueue(MessageAnswer::Cancel);
         QVERIFY(!window->close());
         const MessageRequest& sheet = onlySheet();
-        QCOMPARE(sheet.message, QStringLiteral("Do you want to save changes to the document \"Untitled Map\" before closing?"));
+        QCOMPARE(sheet.message,
+            QStringLiteral("Do you want to save changes to the document \"Untitled Map\" before closing?"));
         QCOMPARE(sheet.explanation, QStringLiteral("If you don't save, your changes will be lost."));
         QCOMPARE(sheet.title, QStringLiteral("Save Changes?"));
         QCOMPARE(sheet.actionCaption, QStringLiteral("&Save"));
@@ -106,9 +107,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("written");
         QTest::newRow("cancel keeps it open and modified") << int(MessageAnswer::Cancel) << QString() << false << false;
-        QTest::newRow("don't save closes without writing") << int(MessageAnswer::Alternate) << QString() << true << false;
-        QTest::newRow("save of an untitled one, dialog cancelled") << int(MessageAnswer::Action) << QString() << false << false;
-        QTest::newRow("save of an untitled one into a file") << int(MessageAnswer::Action) << QStringLiteral("new.zplw") << true << true;
+        QTest::newRow("don't save closes without writing")
+            << int(MessageAnswer::Alternate) << QString() << true << false;
+        QTest::newRow("save of an untitled one, dialog cancelled")
+            << int(MessageAnswer::Action) << QString() << false << false;
+        QTest::newRow("save of an untitled one into a file")
+            << int(MessageAnswer::Action) << QStringLiteral("new.zplw") << true << true;
     }
     void theSheetsAnswers()
     {
@@ -210,7 +214,8 @@ private Q_SLOTS:
         else
             QCOMPARE(DocFrame::readAll(file), QByteArray("old bytes"));
         const QStringList leftovers = QDir(path(QStringLiteral("sub"))).entryList(QDir::Files | QDir::Hidden);
-        QVERIFY2(missingFolder || leftovers == QStringList { QStringLiteral("map.zplw") }, qPrintable(leftovers.join(',')));
+        QVERIFY2(
+            missingFolder || leftovers == QStringList { QStringLiteral("map.zplw") }, qPrintable(leftovers.join(',')));
     }
 
     void saveAsThatFailsKeepsTheOldTitleAndFile()
@@ -233,7 +238,8 @@ private Q_SLOTS:
         TestDocWindow* window = newWindow(QStringLiteral("Untitled Map"));
         window->RestoreItem(QFileInfo(file));
         QCOMPARE(window->events,
-            QStringList({ QStringLiteral("Open"), QStringLiteral("RestoreFile map.zplw"), QStringLiteral("FileLoaded map.zplw") }));
+            QStringList({ QStringLiteral("Open"), QStringLiteral("RestoreFile map.zplw"),
+                QStringLiteral("FileLoaded map.zplw") }));
         QCOMPARE(window->Title(), QStringLiteral("map.zplw"));
         QCOMPARE(window->windowFilePath(), file);
         QCOMPARE(dialogs().beeps, 0);
@@ -246,16 +252,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("existing file") << true << QString()
                                        << QStringLiteral("There was an error opening the document 'bad.zplw'");
-        QTest::newRow("with the reader's text") << true << QStringLiteral("Line 3")
-                                                << QStringLiteral("There was an error opening the document 'bad.zplw'");
-        QTest::newRow("vanished file") << false << QString() << QStringLiteral("There was an error opening the document ");
+        QTest::newRow("with the reader's text")
+            << true << QStringLiteral("Line 3") << QStringLiteral("There was an error opening the document 'bad.zplw'");
+        QTest::newRow("vanished file") << false << QString()
+                                       << QStringLiteral("There was an error opening the document ");
     }
     void anUnreadableFileShowsTheOpenFailureAndLeavesNoWindow()
     {
         QFETCH(bool, exists);
         QFETCH(QString, errorText);
         QFETCH(QString, message);
-        const QString file = exists ? DocFrame::writeFile(path(QStringLiteral("bad.zplw")), "x") : path(QStringLiteral("bad.zplw"));
+        const QString file
+            = exists ? DocFrame::writeFile(path(QStringLiteral("bad.zplw")), "x") : path(QStringLiteral("bad.zplw"));
         QPointer<TestDocWindow> window = newWindow();
         window->restoreAnswers.enqueue(false);
         window->restoreErrorText = errorText;

@@ -4,7 +4,6 @@
 #include "DocFrameFixture.h"
 #include "docframe/RecentFilesManager.h"
 
-
 class tst_MultipleDocumentApplication : public QObject {
     Q_OBJECT
 
@@ -36,7 +35,8 @@ private Q_SLOTS:
         QCOMPARE(app->made.size(), 1);
         QVERIFY(app->last()->isVisible());
         QCOMPARE(DocFrame::menuItem(QStringLiteral("EditPreferences"))->Text(), QStringLiteral("Preferences..."));
-        QCOMPARE(DocFrame::menuItem(QStringLiteral("EditPreferences"))->keySequence(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+        QCOMPARE(DocFrame::menuItem(QStringLiteral("EditPreferences"))->keySequence(),
+            QKeySequence(Qt::CTRL | Qt::Key_Comma));
         QCOMPARE(DocFrame::menuItem(QStringLiteral("FileQuit"))->keySequence(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     }
 
@@ -166,7 +166,8 @@ private Q_SLOTS:
         TestApplication* app = launch();
         MenuModel& model = Service<MenuModel>::get();
         model.runEnablingPass();
-        for (const char* name : { "FileNew", "FileOpen", "FilePageSetup", "WindowBringAllToFront", "EditPreferences", "HelpAbout" })
+        for (const char* name :
+            { "FileNew", "FileOpen", "FilePageSetup", "WindowBringAllToFront", "EditPreferences", "HelpAbout" })
             QVERIFY2(DocFrame::menuItem(QString::fromLatin1(name))->Enabled(), name);
         model.dispatch(DocFrame::menuItem(QStringLiteral("FileNew")));
         QCOMPARE(app->made.size(), 2);
@@ -178,12 +179,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("quits");
-        QTest::newRow("review") << 2 << int(MessageAnswer::Action)
-                                << QStringLiteral("You have 2 documents with unsaved changes. Do you want to review these changes before quitting?")
-                                << false;
-        QTest::newRow("cancel") << 1 << int(MessageAnswer::Cancel)
-                                << QStringLiteral("You have 1 document with unsaved changes. Do you want to review these changes before quitting?")
-                                << false;
+        QTest::newRow("review")
+            << 2 << int(MessageAnswer::Action)
+            << QStringLiteral(
+                   "You have 2 documents with unsaved changes. Do you want to review these changes before quitting?")
+            << false;
+        QTest::newRow("cancel")
+            << 1 << int(MessageAnswer::Cancel)
+            << QStringLiteral(
+                   "You have 1 document with unsaved changes. Do you want to review these changes before quitting?")
+            << false;
         QTest::newRow("discard") << 2 << int(MessageAnswer::Alternate) << QString() << true;
         QTest::newRow("nothing modified") << 0 << int(MessageAnswer::Cancel) << QString() << true;
     }

@@ -6,7 +6,6 @@
 #include "docframe/RecentFilesManager.h"
 #include "docframe/RecentMenuItem.h"
 
-
 class tst_OpenRecent : public QObject {
     Q_OBJECT
 
@@ -109,11 +108,14 @@ private Q_SLOTS:
         TestApplication* app = launch();
         for (const char* name : { "a.zplw", "b.zplw", "c.zplw" })
             RecentFilesManager::Add(QFileInfo(file(QString::fromLatin1(name))));
-        QCOMPARE(names(), QStringList({ QStringLiteral("c.zplw"), QStringLiteral("b.zplw"), QStringLiteral("a.zplw") }));
+        QCOMPARE(
+            names(), QStringList({ QStringLiteral("c.zplw"), QStringLiteral("b.zplw"), QStringLiteral("a.zplw") }));
         app = relaunch(app);
         QVERIFY(app);
-        QCOMPARE(names(), QStringList({ QStringLiteral("c.zplw"), QStringLiteral("b.zplw"), QStringLiteral("a.zplw") }));
-        auto stored = std::dynamic_pointer_cast<TransportableArray>(Preferences::ObjectValue(QStringLiteral("RecentItems")));
+        QCOMPARE(
+            names(), QStringList({ QStringLiteral("c.zplw"), QStringLiteral("b.zplw"), QStringLiteral("a.zplw") }));
+        auto stored
+            = std::dynamic_pointer_cast<TransportableArray>(Preferences::ObjectValue(QStringLiteral("RecentItems")));
         QVERIFY(stored);
         QCOMPARE(stored->Count(), 3);
         QVERIFY(std::dynamic_pointer_cast<TransportableFolderItem>(stored->Item(0)));

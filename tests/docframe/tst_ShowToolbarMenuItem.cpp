@@ -7,7 +7,10 @@
 
 namespace {
 
-MenuItem* item() { return DocFrame::menuItem(QStringLiteral("ViewShowToolbar")); }
+MenuItem* item()
+{
+    return DocFrame::menuItem(QStringLiteral("ViewShowToolbar"));
+}
 
 }
 

@@ -42,8 +42,14 @@ protected:
     }
 };
 
-QString text(const char* name) { return DocFrame::menuItem(QString::fromLatin1(name))->Text(); }
-bool enabled(const char* name) { return DocFrame::menuItem(QString::fromLatin1(name))->Enabled(); }
+QString text(const char* name)
+{
+    return DocFrame::menuItem(QString::fromLatin1(name))->Text();
+}
+bool enabled(const char* name)
+{
+    return DocFrame::menuItem(QString::fromLatin1(name))->Enabled();
+}
 
 }
 
@@ -132,7 +138,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("written");
         QTest::newRow("cancel") << QStringLiteral("Cancel") << QString() << true << true << false;
         QTest::newRow("don't save") << QStringLiteral("Discard") << QString() << false << false << false;
-        QTest::newRow("save, file chosen") << QStringLiteral("Save") << QStringLiteral("saved.zplw") << false << false << true;
+        QTest::newRow("save, file chosen")
+            << QStringLiteral("Save") << QStringLiteral("saved.zplw") << false << false << true;
         QTest::newRow("save, dialog cancelled") << QStringLiteral("Save") << QString() << true << true << false;
     }
     void promptToSaveChanges()

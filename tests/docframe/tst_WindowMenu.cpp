@@ -38,14 +38,16 @@ private Q_SLOTS:
         DocFrame::activate(two);
         MenuModel& model = Service<MenuModel>::get();
         model.runEnablingPass();
-        QCOMPARE(menuTexts(), kFixed + QStringList({ QStringLiteral("One"), QStringLiteral("Two *"), QStringLiteral("Three") }));
+        QCOMPARE(menuTexts(),
+            kFixed + QStringList({ QStringLiteral("One"), QStringLiteral("Two *"), QStringLiteral("Three") }));
 
         // Save As renames the entry at the next display.
         TestSupport::dialogs().fileAnswers.enqueue(mSession->path(QStringLiteral("renamed.zplw")));
         two->_FileSaveAs_Action();
         QCOMPARE(menuTexts().last(2).first(), QStringLiteral("Two *"));
         model.runEnablingPass();
-        QCOMPARE(menuTexts().mid(6), QStringList({ QStringLiteral("One"), QStringLiteral("renamed.zplw *"), QStringLiteral("Three") }));
+        QCOMPARE(menuTexts().mid(6),
+            QStringList({ QStringLiteral("One"), QStringLiteral("renamed.zplw *"), QStringLiteral("Three") }));
 
         // A closed window's entry stays until the next display.
         one->close();
@@ -80,7 +82,8 @@ private Q_SLOTS:
         const QRect before = window->geometry();
         window->_WindowZoom_Action();
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(window->geometry(), QRect(available.x(), available.y() + 22, available.width(), available.height() - 22));
+        QCOMPARE(
+            window->geometry(), QRect(available.x(), available.y() + 22, available.width(), available.height() - 22));
         QVERIFY(window->IsZoomed);
         window->_WindowZoom_Action();
         QCOMPARE(window->geometry(), before);
@@ -112,7 +115,8 @@ private Q_SLOTS:
         QTest::newRow("top in the second screen") << QRect(1200, 100, 300, 300) << QList<QRect> { main, right } << 1;
         QTest::newRow("mostly on the second") << QRect(900, 100, 300, 300) << QList<QRect> { main, right } << 1;
         QTest::newRow("mostly on the first") << QRect(800, 100, 300, 300) << QList<QRect> { main, right } << 0;
-        QTest::newRow("equal overlap takes the higher index") << QRect(900, 100, 200, 300) << QList<QRect> { main, right } << 1;
+        QTest::newRow("equal overlap takes the higher index")
+            << QRect(900, 100, 200, 300) << QList<QRect> { main, right } << 1;
         QTest::newRow("top above every screen") << QRect(1200, -50, 300, 300) << QList<QRect> { main, right } << 0;
         QTest::newRow("top in the lower screen") << QRect(100, 900, 300, 300) << QList<QRect> { main, below } << 1;
         QTest::newRow("no horizontal overlap") << QRect(3000, 100, 300, 300) << QList<QRect> { main, right } << 0;

@@ -1,9 +1,9 @@
 // The window calls over Qt: the anchored resize table, the system-version tests, the title-bar file and
 // the modified mark.
-#include "platform/macos/CarbonDeclares.h"
 #include "framework/RuntimeException.h"
 #include "framework/Services.h"
 #include "platform/SystemGestalt.h"
+#include "platform/macos/CarbonDeclares.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 

@@ -19,8 +19,14 @@ QWidget& need(QWidget* window, const char* where)
     return *window;
 }
 
-int32_t plusHalf(int32_t edge, int32_t delta) { return int32_t(std::trunc(double(edge) + delta / 2.0)); }
-int32_t minusHalf(int32_t edge, int32_t delta) { return int32_t(std::trunc(double(edge) - delta / 2.0)); }
+int32_t plusHalf(int32_t edge, int32_t delta)
+{
+    return int32_t(std::trunc(double(edge) + delta / 2.0));
+}
+int32_t minusHalf(int32_t edge, int32_t delta)
+{
+    return int32_t(std::trunc(double(edge) - delta / 2.0));
+}
 
 bool versionAtLeast(int32_t lowest)
 {
@@ -78,7 +84,10 @@ Edges AnchoredEdges(const Edges& r, int32_t dW, int32_t dH, int32_t anchor)
     return e;
 }
 
-void SetWindowModified(QWidget* window, bool modified) { need(window, "SetWindowModified").setWindowModified(modified); }
+void SetWindowModified(QWidget* window, bool modified)
+{
+    need(window, "SetWindowModified").setWindowModified(modified);
+}
 
 void SetWindowProxyAlias(QWidget* window, const QFileInfo& file)
 {
@@ -126,8 +135,8 @@ void SetWindowCollapseWidget(QWidget* window, bool show)
     // Without the customize hint the window manager shows every button whatever the hints say: spell the
     // usual buttons out first.
     if (!flags.testFlag(Qt::CustomizeWindowHint))
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+            | Qt::WindowCloseButtonHint;
     flags.setFlag(Qt::WindowMinimizeButtonHint, show);
     w.setWindowFlags(flags);
     // Changing a flag hides a shown window; give it back its place on screen.
@@ -141,10 +150,19 @@ bool IsWindowCollapsable(QWidget* window)
     return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowMinimizeButtonHint);
 }
 
-void CollapseWindow(QWidget* window) { need(window, "CollapseWindow").showMinimized(); }
+void CollapseWindow(QWidget* window)
+{
+    need(window, "CollapseWindow").showMinimized();
+}
 
-bool IsLeopard() { return versionAtLeast(0x1050); }
+bool IsLeopard()
+{
+    return versionAtLeast(0x1050);
+}
 
-bool Is1052() { return versionAtLeast(0x1052); }
+bool Is1052()
+{
+    return versionAtLeast(0x1052);
+}
 
 }
