@@ -115,7 +115,7 @@ MenuItem* MenuItem::Insert(int position, std::unique_ptr<MenuItem> item)
     child->setParent(this);
     child->mParent = this;
     mChildren.insert(position, child);
-    child->updateAction(); // a menu title shows its access-key marker
+    child->refreshTree(); // a menu title shows its access-key marker; shortcuts become live in a model
     showChild(position, child);
     child->claimShortcuts();
     return child;
@@ -133,6 +133,9 @@ std::unique_ptr<MenuItem> MenuItem::take(MenuItem* child)
         mMenu->removeAction(child->action());
     child->mParent = nullptr;
     child->setParent(nullptr);
+    // An application-wide shortcut fires wherever its action lives; out of the bar it must not compete
+    // with the items still there.
+    child->refreshTree();
     return std::unique_ptr<MenuItem>(child);
 }
 
@@ -223,7 +226,7 @@ void MenuItem::updateAction()
         mMenu->setTitle(shownText());
     shown->setEnabled(mEnabled || isMenuTitle());
     if (!mMenu)
-        shown->setShortcut(mKeySequence);
+        shown->setShortcut(model() ? mKeySequence : QKeySequence());
     shown->setCheckable(mChecked);
     shown->setChecked(mChecked);
     switch (mKind) {
@@ -276,6 +279,13 @@ void MenuItem::showChild(int position, MenuItem* child)
     ensureMenu();
     MenuItem* next = Item(position + 1);
     mMenu->insertAction(next ? next->action() : nullptr, child->action());
+}
+
+void MenuItem::refreshTree()
+{
+    updateAction();
+    for (MenuItem* child : mChildren)
+        child->refreshTree();
 }
 
 void MenuItem::claimShortcuts()

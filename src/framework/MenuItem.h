@@ -44,6 +44,7 @@ public:
     void setKeyboardShortcut(const QString& notation);
     // The key alone, with Command: "Q" is "Cmd+Q".
     void setCommandKey(const QString& key);
+    // The sequence the notation names; the action carries it only while the item is in a model's bar.
     QKeySequence keySequence() const { return mKeySequence; }
 
     // On: every enabling pass enables the item before any handler runs. Off: each pass starts with it
@@ -108,6 +109,7 @@ private:
     void ensureMenu();
     void showChild(int position, MenuItem* child);
     void claimShortcuts();
+    void refreshTree();
     QString shownText() const;
     bool isMenuTitle() const;
 

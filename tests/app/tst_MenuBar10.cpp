@@ -5,10 +5,10 @@
 #include "app/MenuItemAccessors.h"
 #include "app/ViewZoomOption.h"
 #include "framework/MenuItemClasses.h"
-#include "framework/MenuWindow.h"
 #include "framework/RuntimeException.h"
 #include "framework/Services.h"
 #include "support/Fakes.h"
+#include "support/MenuTesting.h"
 #include "support/TestMain.h"
 
 #include <QAction>
@@ -18,19 +18,10 @@
 
 namespace {
 
-class DocumentLikeWindow : public QMainWindow, public MenuWindow {
+class DocumentLikeWindow : public RecordingMenuWindow {
 public:
     DocumentLikeWindow() { setMenuBar(MenuBar10::instance().createMenuBar()); }
-    MenuHandlerTable table;
-    MenuHandlerTable& menuHandlers() override { return table; }
 };
-
-void activate(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
 
 struct Expected {
     const char* parent; // menu, or "menu/submenu"
@@ -140,15 +131,8 @@ QMenu* shownMenu(QMenuBar* bar, const QString& path)
 class tst_MenuBar10 : public QObject {
     Q_OBJECT
 
-    QStringList calls;
-
-    void record(MenuHandlerTable& table, const QString& name, const QString& who, bool answer = true)
-    {
-        table.AddMenuHandler(name, [this, who, name, answer] {
-            calls << who + ":" + name;
-            return answer;
-        });
-    }
+    MenuCallLog log;
+    QStringList& calls = log.calls;
 
 private Q_SLOTS:
     void init()
@@ -369,10 +353,10 @@ private Q_SLOTS:
         QFETCH(QString, boundAs);
         DocumentLikeWindow window;
         MenuBar10& bar = MenuBar10::instance();
-        record(window.table, boundAs, "window");
+        log.record(window.table, boundAs, "window");
         // Enable whatever the window is asked about, as the document window's layers would.
         bar.setApplicationEnabling([&] { bar.Child(item)->setEnabled(true); });
-        activate(&window);
+        QVERIFY(showActive(&window));
         Q_EMIT bar.Child(item)->Parent()->menu()->aboutToShow(); // the menu opens
         bar.Child(item)->action()->trigger();
         QCOMPARE(calls, QStringList({ "window:" + boundAs }));
@@ -382,13 +366,13 @@ private Q_SLOTS:
     {
         DocumentLikeWindow window;
         MenuBar10& bar = MenuBar10::instance();
-        record(bar.applicationHandlers(), "FileNew", "application");
-        record(window.table, "FileSave", "window"); // AutoEnable off and nobody enables it
-        record(window.table, "FileClose", "window", false);
-        record(bar.applicationHandlers(), "FileClose", "application");
-        record(bar.applicationHandlers(), "EditSpecialCharacters", "application");
-        record(bar.applicationHandlers(), "ViewShowToolbar", "application");
-        activate(&window);
+        log.record(bar.applicationHandlers(), "FileNew", "application");
+        log.record(window.table, "FileSave", "window"); // AutoEnable off and nobody enables it
+        log.record(window.table, "FileClose", "window", false);
+        log.record(bar.applicationHandlers(), "FileClose", "application");
+        log.record(bar.applicationHandlers(), "EditSpecialCharacters", "application");
+        log.record(bar.applicationHandlers(), "ViewShowToolbar", "application");
+        QVERIFY(showActive(&window));
 
         QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
         QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);

@@ -3,9 +3,9 @@
 #include "framework/MenuItemClasses.h"
 #include "framework/MenuModel.h"
 #include "framework/MenuShortcut.h"
-#include "framework/MenuWindow.h"
 #include "framework/Services.h"
 #include "support/Fakes.h"
+#include "support/MenuTesting.h"
 #include "support/TestMain.h"
 
 #include <QAction>
@@ -30,23 +30,6 @@ std::unique_ptr<MenuItem> item(
     return made;
 }
 
-// A window with handlers and an enabling layer, recording what reached it.
-class HandlerWindow : public QMainWindow, public MenuWindow {
-public:
-    explicit HandlerWindow(Qt::WindowFlags flags = {})
-        : QMainWindow(nullptr, flags)
-    {
-    }
-    MenuHandlerTable table;
-    std::function<void()> enabling;
-    MenuHandlerTable& menuHandlers() override { return table; }
-    void enableMenuItems() override
-    {
-        if (enabling)
-            enabling();
-    }
-};
-
 // An item class with an enabling event and an action of its own.
 class OwnActionItem final : public MenuItem {
 public:
@@ -66,20 +49,14 @@ public:
     void EnableMenu() override { Parent()->Remove(this); }
 };
 
-void activate(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
 }
 
 class tst_MenuModel : public QObject {
     Q_OBJECT
 
     MenuModel* model = nullptr;
-    QStringList calls;
+    MenuCallLog log;
+    QStringList& calls = log.calls;
 
     // File (New Cmd+N, Open Cmd+O, Save off), Tools (an array 0, 2, 3), View > Zoom (array member 0).
     void buildSmallBar()
@@ -97,14 +74,6 @@ class tst_MenuModel : public QObject {
         MenuItem* zoom = view->Append(item("ViewZoom", "Zoom", {}, false));
         zoom->Append(item("ViewZoomOption", "25%", {}, true, 0));
         view->Append(item("ViewGuides", "Hide Guides"));
-    }
-
-    void record(MenuHandlerTable& table, const QString& name, const QString& who, bool answer = true)
-    {
-        table.AddMenuHandler(name, [this, who, name, answer] {
-            calls << who + ":" + name;
-            return answer;
-        });
     }
 
 private Q_SLOTS:
@@ -249,7 +218,7 @@ private Q_SLOTS:
         own->setAutoEnable(false);
         OwnActionItem* ownItem = static_cast<OwnActionItem*>(model->Child("FileMenu")->Append(std::move(own)));
 
-        HandlerWindow window;
+        RecordingMenuWindow window;
         QStringList layers;
         model->setApplicationEnabling([&] {
             layers << "application";
@@ -263,7 +232,7 @@ private Q_SLOTS:
             model->Child("FileNew")->setEnabled(true);
             model->Child("ToolsToolItem", 3)->setEnabled(false);
         };
-        activate(&window);
+        QVERIFY(showActive(&window));
         model->Child("FileSave")->setEnabled(false);
         model->runEnablingPass();
         QCOMPARE(layers, QStringList({ "application", "window" }));
@@ -310,20 +279,20 @@ private Q_SLOTS:
     void dispatchGoesToTheFrontWindowThenTheApplication()
     {
         buildSmallBar();
-        HandlerWindow window;
-        record(window.table, "FileSaveX", "window");
-        record(window.table, "FileNew", "window", false);
-        record(window.table, "ToolsToolItem", "unused");
+        RecordingMenuWindow window;
+        log.record(window.table, "FileSaveX", "window");
+        log.record(window.table, "FileNew", "window", false);
+        log.record(window.table, "ToolsToolItem", "unused");
         window.table.AddMenuHandler("toolstoolitem", [&](int32_t index) {
             calls << QStringLiteral("window:tool %1").arg(index);
             return true;
         });
-        record(model->applicationHandlers(), "FileNew", "application");
+        log.record(model->applicationHandlers(), "FileNew", "application");
         model->AddMenuHandler("FileOpen", [&] {
             calls << "application:FileOpen";
             return true;
         });
-        activate(&window);
+        QVERIFY(showActive(&window));
 
         QVERIFY(model->dispatch(model->Child("FileNew"))); // the window answers false: the application gets it
         QVERIFY(model->dispatch(model->Child("FileOPen"))); // bound as "FileOpen"
@@ -340,7 +309,7 @@ private Q_SLOTS:
         auto own = std::make_unique<OwnActionItem>();
         own->setName("FileNew2");
         auto* ownItem = static_cast<OwnActionItem*>(model->Child("FileMenu")->Append(std::move(own)));
-        record(model->applicationHandlers(), "FileNew2", "application");
+        log.record(model->applicationHandlers(), "FileNew2", "application");
         QVERIFY(model->dispatch(ownItem));
         QCOMPARE(ownItem->actions, 1);
         QVERIFY(calls.isEmpty());
@@ -353,20 +322,20 @@ private Q_SLOTS:
     {
         buildSmallBar();
         model->Child("FileMenu")->Append(item("EditCut", "Cut", "Cmd+X", true));
-        HandlerWindow document;
-        HandlerWindow inspector(Qt::Tool);
+        RecordingMenuWindow document;
+        RecordingMenuWindow inspector(Qt::Tool);
         document.setMenuBar(model->createMenuBar());
-        record(document.table, "FileSave", "document");
-        record(document.table, "EditCut", "document");
-        record(inspector.table, "EditCut", "inspector");
+        log.record(document.table, "FileSave", "document");
+        log.record(document.table, "EditCut", "document");
+        log.record(inspector.table, "EditCut", "inspector");
         document.enabling = [&] {
             model->Child("FileSave")->setEnabled(true);
             model->Child("EditCut")->setEnabled(false); // nothing selected on the canvas
         };
         inspector.enabling = [&] { model->Child("EditCut")->setEnabled(true); };
-        activate(&document);
+        QVERIFY(showActive(&document));
         auto* field = new QLineEdit(&inspector);
-        activate(&inspector);
+        QVERIFY(showActive(&inspector));
         field->setFocus();
         QCOMPARE(model->frontWindow(), &document);
         QCOMPARE(model->toolWindowInFront(), &inspector);
@@ -377,22 +346,30 @@ private Q_SLOTS:
         QCOMPARE(calls, QStringList({ "document:FileSave", "inspector:EditCut" }));
 
         // With the document in front again, Cut is the document's and it is disabled.
-        activate(&document);
+        QVERIFY(showActive(&document));
         calls.clear();
         QVERIFY(!model->dispatch(model->Child("EditCut")));
         QVERIFY(calls.isEmpty());
+
+        // The document closed while the inspector is in front: no window's handlers but the inspector's.
+        QVERIFY(showActive(&inspector));
+        document.close();
+        QVERIFY(!model->frontWindow());
+        QVERIFY(!model->dispatch(model->Child("FileSave")));
+        QVERIFY(model->dispatch(model->Child("EditCut")));
+        QCOMPARE(calls, QStringList({ "inspector:EditCut" }));
     }
 
     void shortcutsRunTheEnablingPassFirst()
     {
         buildSmallBar();
-        HandlerWindow window;
+        RecordingMenuWindow window;
         window.setMenuBar(model->createMenuBar());
-        record(window.table, "FileNew", "window");
-        record(window.table, "FileSave", "window");
+        log.record(window.table, "FileNew", "window");
+        log.record(window.table, "FileSave", "window");
         bool modified = false;
         window.enabling = [&] { model->Child("FileSave")->setEnabled(modified); };
-        activate(&window);
+        QVERIFY(showActive(&window));
 
         QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
         QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); // disabled: reaches nobody
@@ -429,6 +406,12 @@ private Q_SLOTS:
         QCOMPARE(window.menuBar()->actions().at(0)->menu()->actions().at(2), placed->action());
         QVERIFY(model->dispatch(placed));
         QCOMPARE(placed->actions, 1);
+
+        // The old item, not yet deleted, no longer holds Ctrl+S: the key goes to the replacement at once.
+        QVERIFY(old->action()->shortcut().isEmpty());
+        QVERIFY(showActive(&window));
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(placed->actions, 2);
 
         // A submenu parent keeps its entries.
         MenuItem* zoom = model->replaceItem(model->Child("ViewZoom"), std::make_unique<MenuItem>());
@@ -484,15 +467,15 @@ private Q_SLOTS:
     void handlerMayDestroyItsWindow()
     {
         buildSmallBar();
-        auto* window = new HandlerWindow;
+        auto* window = new RecordingMenuWindow;
         window->setAttribute(Qt::WA_DeleteOnClose, false);
-        QPointer<HandlerWindow> guard(window);
+        QPointer<RecordingMenuWindow> guard(window);
         window->table.AddMenuHandler("FileNew", [&] {
             delete guard.data();
             return false; // and the application is still asked
         });
-        record(model->applicationHandlers(), "FileNew", "application");
-        activate(window);
+        log.record(model->applicationHandlers(), "FileNew", "application");
+        QVERIFY(showActive(window));
         QVERIFY(model->dispatch(model->Child("FileNew")));
         QVERIFY(!guard);
         QCOMPARE(calls, QStringList({ "application:FileNew" }));
