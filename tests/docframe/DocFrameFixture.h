@@ -13,6 +13,7 @@
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
 #include "support/Fakes.h"
+#include "support/MenuTesting.h"
 #include "support/PrivateHome.h"
 #include "support/TestMain.h"
 
@@ -241,13 +242,8 @@ inline TestDocWindow* newWindow(const QString& typeString = QString())
     return window;
 }
 
-// Shows the window and waits until it is the active window.
-inline void activate(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
+// Shows the window as the active one, failing the test when the platform does not activate it.
+inline void activate(QWidget* window) { QVERIFY(showActive(window)); }
 
 // One test function's world: a home of its own (so the preferences file is a private one), a folder for
 // documents, fresh services with the document menus; everything closed and reset at the end.
