@@ -20,11 +20,10 @@ namespace detail {
 
 template <typename T> class Service {
 public:
-    // The installed service or, when T has one, its default; nullptr otherwise.
+    // The installed service or, when T has one (`static std::unique_ptr<T> makeDefault()`), its default;
+    // nullptr otherwise.
     static T* find()
     {
-        // A service with `static std::unique_ptr<T> makeDefault()` is never missing. (Tested here rather
-        // than by a named concept: moc reads this header through the Qt classes that include it.)
         if constexpr (requires { T::makeDefault(); }) {
             if (!slot()) {
                 registerOnce();

@@ -13,6 +13,6 @@ public:
     // Asks for the file to be shown; false when the file is not usable.
     virtual bool reveal(const QFileInfo& file) = 0;
 
-    // The default `Service<PageRevealer>`: the desktop's file manager (FileCommands::RevealInFinder).
+    // The default `Service<PageRevealer>`: the desktop's file manager (AppleEventMaster::AE_DoRevealFile).
     static std::unique_ptr<PageRevealer> makeDefault();
 };

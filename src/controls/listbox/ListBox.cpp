@@ -238,6 +238,13 @@ void ListBox::RemoveRow(int row)
     }
 }
 
+void ListBox::DeleteAllRows()
+{
+    QScopedValueRollback quiet(mQuiet, true);
+    clear();
+    mLastIndex = -1;
+}
+
 QString ListBox::Cell(int row, int column) const
 {
     const QTreeWidgetItem* item = rowItem(row);

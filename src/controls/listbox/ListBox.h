@@ -29,6 +29,7 @@ public:
     void AddFolder(const QString& text);
     void AddChildRow(int parentRow, const QString& text);
     void RemoveRow(int row);
+    void DeleteAllRows();
     QString Cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
     bool CellCheck(int row, int column) const;
