@@ -11,20 +11,15 @@
 
 using namespace BuiltInPictures;
 
-class tst_BuiltInPictures : public QObject {
+class tst_BuiltInPictures : public TestSupport::TestCase {
     Q_OBJECT
-private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        Services::resetAll();
-    }
-    void cleanup()
+protected:
+    void cleanupTest() override
     {
         Service<CanvasApplication>::install(nullptr);
-        Services::resetAll();
     }
 
+private Q_SLOTS:
     void everyNumberLoads_data()
     {
         QTest::addColumn<int>("number");

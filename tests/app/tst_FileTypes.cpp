@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-class tst_FileTypes : public QObject {
+class tst_FileTypes : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir folder;
@@ -26,19 +26,18 @@ class tst_FileTypes : public QObject {
         return file.fileName();
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
-        TestSupport::installFakes();
-        Services::resetAll();
         _InitFileTypes();
     }
-    void cleanup()
+
+    void cleanupTest() override
     {
         Service<CanvasApplication>::install(nullptr);
-        Services::resetAll();
     }
 
+private Q_SLOTS:
     void typesAsDeclared()
     {
         QCOMPARE(Documents::All(), QStringLiteral("htmlmap;Map;"));

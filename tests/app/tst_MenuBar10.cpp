@@ -128,21 +128,20 @@ QMenu* shownMenu(QMenuBar* bar, const QString& path)
 
 }
 
-class tst_MenuBar10 : public QObject {
+class tst_MenuBar10 : public TestSupport::TestCase {
     Q_OBJECT
 
     MenuCallLog log;
     QStringList& calls = log.calls;
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
-        TestSupport::installFakes();
-        Services::resetAll();
         calls.clear();
     }
-    void cleanup() { Services::resetAll(); }
 
+
+private Q_SLOTS:
     void barShowsMenusInOrder()
     {
         DocumentLikeWindow window;

@@ -10,7 +10,7 @@
 
 using DocFrame::newWindow;
 
-class tst_DocumentWindow : public QObject {
+class tst_DocumentWindow : public TestSupport::TestCase {
     Q_OBJECT
 
     std::unique_ptr<DocFrame::Session> mSession;
@@ -26,10 +26,12 @@ class tst_DocumentWindow : public QObject {
         return dialogs().messages.first();
     }
 
-private Q_SLOTS:
-    void init() { mSession = std::make_unique<DocFrame::Session>(); }
-    void cleanup() { mSession.reset(); }
+protected:
+    void initTest() override { mSession = std::make_unique<DocFrame::Session>(); }
 
+    void cleanupTest() override { mSession.reset(); }
+
+private Q_SLOTS:
     void untitledWindowsAreNumberedUnlessTheyNameThemselves()
     {
         const int before = DocumentWindow::DocumentCounter();

@@ -13,7 +13,7 @@
 
 using namespace TestSupport;
 
-class tst_DrawWindowCanvasEvents : public QObject {
+class tst_DrawWindowCanvasEvents : public TestSupport::TestCase {
     Q_OBJECT
 private:
     DrawWindowLog log;
@@ -42,14 +42,16 @@ private:
         window->setModified(false);
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
         window = startDrawWindowTest(log);
         giveMapPicture(*window);
     }
-    void cleanup() { endDrawWindowTest(window); }
 
+    void cleanupTest() override { endDrawWindowTest(window); }
+
+private Q_SLOTS:
     void drawingARectangleIsOneUndoableEditWithASelectedRow()
     {
         log.inspectorOpen = true;

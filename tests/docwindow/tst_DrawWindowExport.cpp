@@ -38,7 +38,7 @@ QByteArray fileBytes(const QString& path)
 
 }
 
-class tst_DrawWindowExport : public QObject {
+class tst_DrawWindowExport : public TestSupport::TestCase {
     Q_OBJECT
 private:
     DrawWindowLog log;
@@ -46,8 +46,8 @@ private:
     QStringList revealed;
     std::unique_ptr<QTemporaryDir> folder;
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
         installDrawWindowTestServices(log);
         revealed.clear();
@@ -58,13 +58,15 @@ private Q_SLOTS:
         window->DrawingCanvas1->SetBackDrop(solidPicture(120, 80, QColor(30, 140, 200)));
         window->DrawingCanvas1->SetName(QStringLiteral("nav"));
     }
-    void cleanup()
+
+    void cleanupTest() override
     {
         delete window;
         folder.reset();
         resetDrawWindowServices();
     }
 
+private Q_SLOTS:
     void cancellingTheSaveDialogExportsNothing()
     {
         window->ExportFile({ 0, 0, 75, true });

@@ -52,7 +52,7 @@ QString summary(const DrawingCanvas& canvas)
 
 }
 
-class tst_DrawWindowFile : public QObject {
+class tst_DrawWindowFile : public TestSupport::TestCase {
     Q_OBJECT
 private:
     DrawWindowLog log;
@@ -114,13 +114,14 @@ private:
         Q_EMIT canvas.ShapeAdded(polygon);
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
         installDrawWindowTestServices(log);
         folder = std::make_unique<QTemporaryDir>();
     }
-    void cleanup()
+
+    void cleanupTest() override
     {
         for (const auto& window : windows)
             delete window;
@@ -130,6 +131,7 @@ private Q_SLOTS:
         resetDrawWindowServices();
     }
 
+private Q_SLOTS:
     void projectRoundTripGivesTheSameBytes()
     {
         WNDDrawWindow* source = newWindow();

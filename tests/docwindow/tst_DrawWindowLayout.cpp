@@ -11,7 +11,7 @@
 
 using namespace TestSupport;
 
-class tst_DrawWindowLayout : public QObject {
+class tst_DrawWindowLayout : public TestSupport::TestCase {
     Q_OBJECT
 private:
     DrawWindowLog log;
@@ -23,10 +23,12 @@ private:
         return index < found.size() ? found[index] : nullptr;
     }
 
-private Q_SLOTS:
-    void init() { window = startDrawWindowTest(log); }
-    void cleanup() { endDrawWindowTest(window); }
+protected:
+    void initTest() override { window = startDrawWindowTest(log); }
 
+    void cleanupTest() override { endDrawWindowTest(window); }
+
+private Q_SLOTS:
     void newWindowHasTheUntitledTitleAndItsSizes()
     {
         QCOMPARE(window->Title(), QStringLiteral("Untitled Map"));

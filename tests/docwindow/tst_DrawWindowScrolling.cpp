@@ -32,7 +32,7 @@ void dropOn(QWidget* target, const QMimeData& data, const QPoint& at)
 
 }
 
-class tst_DrawWindowScrolling : public QObject {
+class tst_DrawWindowScrolling : public TestSupport::TestCase {
     Q_OBJECT
 private:
     DrawWindowLog log;
@@ -46,10 +46,12 @@ private:
         return text(window->HScroll) + " / " + text(window->VScroll);
     }
 
-private Q_SLOTS:
-    void init() { window = startDrawWindowTest(log); }
-    void cleanup() { endDrawWindowTest(window); }
+protected:
+    void initTest() override { window = startDrawWindowTest(log); }
 
+    void cleanupTest() override { endDrawWindowTest(window); }
+
+private Q_SLOTS:
     void barsFitThePictureAtTheZoom_data()
     {
         QTest::addColumn<QSize>("picture"); // empty: no picture

@@ -8,7 +8,7 @@
 
 using namespace TestSupport;
 
-class tst_DrawWindowTools : public QObject {
+class tst_DrawWindowTools : public TestSupport::TestCase {
     Q_OBJECT
 private:
     DrawWindowLog log;
@@ -29,10 +29,12 @@ private:
         CanvasMouse(window->GradientCanvas1).click(onButton(position));
     }
 
-private Q_SLOTS:
-    void init() { window = startDrawWindowTest(log); }
-    void cleanup() { endDrawWindowTest(window); }
+protected:
+    void initTest() override { window = startDrawWindowTest(log); }
 
+    void cleanupTest() override { endDrawWindowTest(window); }
+
+private Q_SLOTS:
     void stripOpensWithTheTableButtons()
     {
         const GradientCanvas& strip = *window->GradientCanvas1;

@@ -24,22 +24,21 @@ public:
 
 }
 
-class tst_AppleEventMaster : public QObject {
+class tst_AppleEventMaster : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mDir;
     QStringList mShown;
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
-        TestSupport::installFakes();
-        Services::resetAll();
         mShown.clear();
         Service<FileManagerService>::install(std::make_unique<RecordingFileManager>(&mShown));
     }
-    void cleanup() { Services::resetAll(); }
 
+
+private Q_SLOTS:
     void aMissingFileSendsNothing()
     {
         QVERIFY(!AppleEventMaster::AE_DoRevealFile(QFileInfo()));

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-class tst_CFURL : public QObject {
+class tst_CFURL : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mDir;
@@ -18,14 +18,15 @@ class tst_CFURL : public QObject {
 
     QString canonicalDir() const { return QFileInfo(mDir.path()).canonicalFilePath(); }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
-        TestSupport::installFakes();
         mLiveBefore = CFCore::liveObjectCount();
     }
-    void cleanup() { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
 
+    void cleanupTest() override { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
+
+private Q_SLOTS:
     void pathToUrlToReferenceToItemAndBack_data()
     {
         QTest::addColumn<QString>("name");
