@@ -14,10 +14,7 @@ using namespace BuiltInPictures;
 class tst_BuiltInPictures : public TestSupport::TestCase {
     Q_OBJECT
 protected:
-    void cleanupTest() override
-    {
-        Service<CanvasApplication>::install(nullptr);
-    }
+    void cleanupTest() override { Service<CanvasApplication>::install(nullptr); }
 
 private Q_SLOTS:
     void everyNumberLoads_data()

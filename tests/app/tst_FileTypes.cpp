@@ -27,15 +27,9 @@ class tst_FileTypes : public TestSupport::TestCase {
     }
 
 protected:
-    void initTest() override
-    {
-        _InitFileTypes();
-    }
+    void initTest() override { _InitFileTypes(); }
 
-    void cleanupTest() override
-    {
-        Service<CanvasApplication>::install(nullptr);
-    }
+    void cleanupTest() override { Service<CanvasApplication>::install(nullptr); }
 
 private Q_SLOTS:
     void typesAsDeclared()

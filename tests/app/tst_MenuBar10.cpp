@@ -135,11 +135,7 @@ class tst_MenuBar10 : public TestSupport::TestCase {
     QStringList& calls = log.calls;
 
 protected:
-    void initTest() override
-    {
-        calls.clear();
-    }
-
+    void initTest() override { calls.clear(); }
 
 private Q_SLOTS:
     void barShowsMenusInOrder()

@@ -107,8 +107,8 @@ protected:
     }
     void OpenDocument(const QFileInfo& file, bool fromSystem) override
     {
-        events << QStringLiteral("OpenDocument ") + file.fileName()
-                + (fromSystem ? QStringLiteral(" system") : QString());
+        events
+            << QStringLiteral("OpenDocument ") + file.fileName() + (fromSystem ? QStringLiteral(" system") : QString());
         MultipleDocumentApplication::OpenDocument(file, fromSystem);
     }
     void Open() override { events << QStringLiteral("Open"); }
@@ -243,7 +243,10 @@ inline TestDocWindow* newWindow(const QString& typeString = QString())
 }
 
 // Shows the window as the active one, failing the test when the platform does not activate it.
-inline void activate(QWidget* window) { QVERIFY(showActive(window)); }
+inline void activate(QWidget* window)
+{
+    QVERIFY(showActive(window));
+}
 
 // One test function's world: a home of its own (so the preferences file is a private one), a folder for
 // documents, fresh services with the document menus; everything closed and reset at the end.

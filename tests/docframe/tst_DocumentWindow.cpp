@@ -252,12 +252,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QString>("errorText");
         QTest::addColumn<QString>("message");
-        QTest::newRow("existing file") << true << QString()
-                                       << QStringLiteral("There was an error opening the document 'bad.zplw'");
+        QTest::newRow("existing file")
+            << true << QString() << QStringLiteral("There was an error opening the document 'bad.zplw'");
         QTest::newRow("with the reader's text")
             << true << QStringLiteral("Line 3") << QStringLiteral("There was an error opening the document 'bad.zplw'");
-        QTest::newRow("vanished file") << false << QString()
-                                       << QStringLiteral("There was an error opening the document ");
+        QTest::newRow("vanished file")
+            << false << QString() << QStringLiteral("There was an error opening the document ");
     }
     void anUnreadableFileShowsTheOpenFailureAndLeavesNoWindow()
     {

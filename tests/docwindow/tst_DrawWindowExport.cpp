@@ -87,22 +87,21 @@ private Q_SLOTS:
 
         const QStringList none;
         const QStringList page { "index.html" };
-        QTest::newRow("quality choice 0") << QVariantList { 0, 0, 25, false } << -1 << "zuno_css_imagemap.jpg" << 25
-                                          << none;
-        QTest::newRow("quality choice 1") << QVariantList { 0, 0, 50, true } << 0 << "zuno_css_imagemap.jpg" << 50
-                                          << page;
-        QTest::newRow("quality choice 2") << QVariantList { 0, 0, 75, false } << 0 << "zuno_css_imagemap.jpg" << 75
-                                          << none;
-        QTest::newRow("quality choice 3") << QVariantList { 0, 0, 100, true } << 0 << "zuno_css_imagemap.jpg" << 100
-                                          << page;
+        QTest::newRow("quality choice 0")
+            << QVariantList { 0, 0, 25, false } << -1 << "zuno_css_imagemap.jpg" << 25 << none;
+        QTest::newRow("quality choice 1")
+            << QVariantList { 0, 0, 50, true } << 0 << "zuno_css_imagemap.jpg" << 50 << page;
+        QTest::newRow("quality choice 2")
+            << QVariantList { 0, 0, 75, false } << 0 << "zuno_css_imagemap.jpg" << 75 << none;
+        QTest::newRow("quality choice 3")
+            << QVariantList { 0, 0, 100, true } << 0 << "zuno_css_imagemap.jpg" << 100 << page;
         QTest::newRow("picture type from the preference")
             << QVariantList { 0, 0, 75, false } << 1 << "zuno_css_imagemap.png" << -1 << none;
         QTest::newRow("a stored type out of range is JPEG")
             << QVariantList { 0, 1, 75, false } << 7 << "zuno_css_imagemap.jpg" << 75 << none;
-        QTest::newRow("effects map") << QVariantList { 1, 0, 50, true } << 0 << "zuno_css_imagemap0.jpg" << 50
-                                     << page;
-        QTest::newRow("not the sheet's four options") << QVariantList { 1, 0, 100 } << 0 << "zuno_css_imagemap.jpg"
-                                                      << 0 << none;
+        QTest::newRow("effects map") << QVariantList { 1, 0, 50, true } << 0 << "zuno_css_imagemap0.jpg" << 50 << page;
+        QTest::newRow("not the sheet's four options")
+            << QVariantList { 1, 0, 100 } << 0 << "zuno_css_imagemap.jpg" << 0 << none;
     }
     void optionsReachTheExporter()
     {
@@ -125,8 +124,8 @@ private Q_SLOTS:
         if (quality >= 0) {
             // The same picture at that quality gives the same bytes.
             const QString expected = folder->filePath("expected.jpg");
-            QVERIFY(MapExport::savePicture(*window->DrawingCanvas1->GetBackPicture(), expected,
-                MapExport::kPictureJPEG, quality));
+            QVERIFY(MapExport::savePicture(
+                *window->DrawingCanvas1->GetBackPicture(), expected, MapExport::kPictureJPEG, quality));
             QCOMPARE(fileBytes(written), fileBytes(expected));
         }
         QCOMPARE(revealed, revealed);

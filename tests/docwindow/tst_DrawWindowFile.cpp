@@ -177,10 +177,10 @@ private Q_SLOTS:
                                                  "<img src=\"p.png\" usemap=\"#m\"></html>")
                                    << false << false;
         QTest::newRow("not XML") << "bad.zplw" << QByteArray("this is <not xml") << false << false;
-        QTest::newRow("empty root") << "empty.zplw" << QByteArray("<?xml version=\"1.0\"?><root version=\"1\"/>")
-                                    << false << false;
-        QTest::newRow("no document element") << "nothing.zplw" << QByteArray("<?xml version=\"1.0\"?>") << false
-                                             << false;
+        QTest::newRow("empty root")
+            << "empty.zplw" << QByteArray("<?xml version=\"1.0\"?><root version=\"1\"/>") << false << false;
+        QTest::newRow("no document element")
+            << "nothing.zplw" << QByteArray("<?xml version=\"1.0\"?>") << false << false;
         QTest::newRow("a project's extension too long") << "map.zplwzplwzplw" << QByteArray() << false << false;
     }
     void whatOpens()
@@ -247,8 +247,8 @@ private Q_SLOTS:
         QVERIFY(window->Modified());
         QCOMPARE(window->Title(), QStringLiteral("Untitled Map"));
         QVERIFY(window->File().filePath().isEmpty());
-        QCOMPARE(QDir(shut).entryList(QDir::Files | QDir::Hidden),
-            replacing ? QStringList({ "a.zplw" }) : QStringList());
+        QCOMPARE(
+            QDir(shut).entryList(QDir::Files | QDir::Hidden), replacing ? QStringList({ "a.zplw" }) : QStringList());
         if (replacing)
             QCOMPARE(fileBytes(shut + "/a.zplw"), QByteArray("the old file"));
     }

@@ -155,8 +155,8 @@ private Q_SLOTS:
 
         tracker.focusWindowChanged(second->windowHandle());
         QCOMPARE(log.calls,
-            QStringList({ "MediaTarget(nil)", "LoadShape(nil)", "MediaTarget(Map 2)", "SetOwner(Map 2)",
-                "LoadShape(B)" }));
+            QStringList(
+                { "MediaTarget(nil)", "LoadShape(nil)", "MediaTarget(Map 2)", "SetOwner(Map 2)", "LoadShape(B)" }));
 
         // Clicking into a floating tool window (the inspector) leaves the document in front.
         log.calls.clear();

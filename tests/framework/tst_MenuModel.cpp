@@ -83,7 +83,6 @@ protected:
         calls.clear();
     }
 
-
 private Q_SLOTS:
     void notationBecomesKeySequence_data()
     {

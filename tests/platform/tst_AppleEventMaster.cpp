@@ -37,7 +37,6 @@ protected:
         Service<FileManagerService>::install(std::make_unique<RecordingFileManager>(&mShown));
     }
 
-
 private Q_SLOTS:
     void aMissingFileSendsNothing()
     {

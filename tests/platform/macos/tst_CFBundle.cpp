@@ -54,10 +54,7 @@ class tst_CFBundle : public TestSupport::TestCase {
     }
 
 protected:
-    void initTest() override
-    {
-        mLiveBefore = CFCore::liveObjectCount();
-    }
+    void initTest() override { mLiveBefore = CFCore::liveObjectCount(); }
 
     void cleanupTest() override
     {

@@ -19,10 +19,7 @@ class tst_CFURL : public TestSupport::TestCase {
     QString canonicalDir() const { return QFileInfo(mDir.path()).canonicalFilePath(); }
 
 protected:
-    void initTest() override
-    {
-        mLiveBefore = CFCore::liveObjectCount();
-    }
+    void initTest() override { mLiveBefore = CFCore::liveObjectCount(); }
 
     void cleanupTest() override { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
 
