@@ -13,6 +13,7 @@
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
 #include "support/Fakes.h"
+#include "support/Files.h"
 #include "support/MenuTesting.h"
 #include "support/PrivateHome.h"
 #include "support/TestMain.h"
@@ -142,16 +143,12 @@ inline QString preferencesPath()
 
 inline QByteArray readAll(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return TestSupport::fileBytes(path);
 }
 
 inline QString writeFile(const QString& path, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
+    TestSupport::writeFile(path, bytes);
     return QFileInfo(path).absoluteFilePath();
 }
 

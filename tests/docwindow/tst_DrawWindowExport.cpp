@@ -4,6 +4,7 @@
 #include "mapio/MapExport.h"
 #include "mapio/PageRevealer.h"
 #include "support/DrawWindowFixture.h"
+#include "support/Files.h"
 #include "support/SolidPicture.h"
 #include "support/TestMain.h"
 
@@ -29,12 +30,6 @@ public:
         return true;
     }
 };
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }
 

@@ -5,6 +5,7 @@
 #include "platform/FileTypeCodes.h"
 #include "support/AsOrdinaryUser.h"
 #include "support/DrawWindowFixture.h"
+#include "support/Files.h"
 #include "support/Shapes.h"
 #include "support/SolidPicture.h"
 #include "support/TestMain.h"
@@ -18,19 +19,6 @@
 using namespace TestSupport;
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the fixture %s", qPrintable(path));
-}
 
 // Kind, name, link, alt, title, new window and points of each shape, then the map's settings.
 QString summary(const DrawingCanvas& canvas)
@@ -143,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs().fileRequests.last().initialFolder,
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 
-        const QDomDocument document = Xml::load(QString::fromUtf8(fileBytes(path("a.zplw"))));
+        const QDomDocument document = Xml::load(QString::fromUtf8(TestSupport::fileBytes(path("a.zplw"))));
         const QDomElement root = document.documentElement();
         QCOMPARE(root.tagName(), QStringLiteral("root"));
         QCOMPARE(root.attributes().count(), 1);
@@ -158,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(summary(*reopened->DrawingCanvas1), summary(*source->DrawingCanvas1));
         QCOMPARE(reopened->LSTShapes->ListCount(), 3);
         QVERIFY(saveAs(*reopened, path("b.zplw")));
-        QCOMPARE(fileBytes(path("b.zplw")), fileBytes(path("a.zplw")));
+        QCOMPARE(TestSupport::fileBytes(path("b.zplw")), TestSupport::fileBytes(path("a.zplw")));
     }
 
     void whatOpens_data()
@@ -195,12 +183,12 @@ private Q_SLOTS:
             QVERIFY(saveAs(*source, path(name)));
             if (!typed) {
                 // The same bytes in a file that never had the codes.
-                const QByteArray bytes = fileBytes(path(name));
+                const QByteArray bytes = TestSupport::fileBytes(path(name));
                 QFile::remove(path(name));
-                writeFile(path(name), bytes);
+                QVERIFY(TestSupport::writeFile(path(name), bytes));
             }
         } else {
-            writeFile(path(name), content);
+            QVERIFY(TestSupport::writeFile(path(name), content));
         }
         if (typed && content.isEmpty() && FileTypeCodes::type(path(name)).isEmpty())
             QSKIP("this file system keeps no user attributes");
@@ -228,7 +216,7 @@ private Q_SLOTS:
         const QString shut = path("shut");
         QVERIFY(QDir(folder->path()).mkdir("shut"));
         if (replacing)
-            writeFile(shut + "/a.zplw", "the old file");
+            QVERIFY(TestSupport::writeFile(shut + "/a.zplw", "the old file"));
         const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
             | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
         QVERIFY(QFile::setPermissions(folder->path(), open | QFileDevice::WriteOwner));
@@ -250,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(
             QDir(shut).entryList(QDir::Files | QDir::Hidden), replacing ? QStringList({ "a.zplw" }) : QStringList());
         if (replacing)
-            QCOMPARE(fileBytes(shut + "/a.zplw"), QByteArray("the old file"));
+            QCOMPARE(TestSupport::fileBytes(shut + "/a.zplw"), QByteArray("the old file"));
     }
 
     void anEffectsProjectReopensPressedWithoutTipOrMark()
@@ -276,10 +264,10 @@ private Q_SLOTS:
     void aPageKeepsItsLettersAndSaysWhenItCannotBeWritten()
     {
         // Our own exports are ISO-8859-1.
-        writeFile(path("latin.html"),
+        QVERIFY(TestSupport::writeFile(path("latin.html"),
             QString("<html><body><map name=\"m\"><area shape=\"rect\" coords=\"1,2,30,20\" alt=\"Café\">"
                     "</map><img src=\"pic.png\" usemap=\"#m\"></body></html>")
-                .toLatin1());
+                .toLatin1()));
         WNDDrawWindow* window = opened(path("latin.html"));
         QVERIFY(window);
         QCOMPARE(window->DrawingCanvas1->shapes[0]->outAlt, QStringLiteral("Café"));
@@ -308,9 +296,9 @@ private Q_SLOTS:
         QImage picture(50, 40, QImage::Format_RGB32);
         picture.fill(Qt::yellow);
         QVERIFY(picture.save(path("pic.png")));
-        writeFile(path("page.html"),
+        QVERIFY(TestSupport::writeFile(path("page.html"),
             "<html><body><map name=\"m\"><area shape=\"rect\" coords=\"1,2,30,20\" href=\"a.html\" alt=\"A\">"
-            "</map><img src=\"pic.png\" usemap=\"#m\"></body></html>");
+            "</map><img src=\"pic.png\" usemap=\"#m\"></body></html>"));
         WNDDrawWindow* window = opened(path("page.html"));
         QVERIFY(window);
         QVERIFY(window->DrawingCanvas1->HTMLMapOpened);
@@ -318,7 +306,7 @@ private Q_SLOTS:
         QCOMPARE(window->DrawingCanvas1->shapes.size(), size_t(1));
 
         QVERIFY(saveAs(*window, path(savedAs)));
-        const QByteArray written = fileBytes(path(savedAs));
+        const QByteArray written = TestSupport::fileBytes(path(savedAs));
         QCOMPARE(written.startsWith("<?xml"), asProject);
         QCOMPARE(written.contains("usemap="), !asProject);
         QCOMPARE(window->DrawingCanvas1->HTMLMapOpened, !asProject);
