@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("net.plotweave.Plotweave"));
 
     const QStringList paths = QCoreApplication::arguments().mid(1);
-    qCDebug(lcApp) << "resources:" << MainBundle::resourcesFolder();
+    qCDebug(lcApp).noquote() << "resources:" << MainBundle::resourcesFolder();
     int status = 0;
     const bool started = Application::guard(
         [&] {
