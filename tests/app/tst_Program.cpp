@@ -113,6 +113,7 @@ private Q_SLOTS:
         QVERIFY2(install.exitCode() == 0, install.readAll().constData());
         const QDir installed(prefix.path());
         for (const char* part : { "bin/plotweave", "share/plotweave/resources/caution.png",
+                 "share/plotweave/resources/ZUNO Plotweave User Guide.pdf",
                  "share/applications/net.plotweave.Plotweave.desktop", "share/mime/packages/net.plotweave.Plotweave.xml" })
             QVERIFY2(installed.exists(QLatin1String(part)), part);
 
