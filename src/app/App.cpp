@@ -5,7 +5,6 @@
 #include "app/FileTypes.h"
 #include "app/InspectorLink.h"
 #include "app/MediaBrowserLink.h"
-#include "app/SoftwareUpdateLink.h"
 #include "app/ViewZoomOption.h"
 #include "app/WNDPreferences.h"
 #include "canvas/CanvasInspector.h"
@@ -23,6 +22,8 @@
 #include "framework/Services.h"
 #include "mapio/PagePreview.h"
 #include "platform/MainBundle.h"
+#include "update/OnOpenVersionCheck.h"
+#include "update/SoftwareUpdate.h"
 
 #include <QDir>
 #include <QEvent>
@@ -174,8 +175,10 @@ void App::EnableMenuItems()
 
 void App::Open()
 {
-    if (Preferences::BooleanValue(QStringLiteral("Check_Version"), false))
-        Service<SoftwareUpdateLink>::get().startSilentCheck(kVersionDescriptionPath(), this);
+    // The check deletes itself when it has answered; the application owns it meanwhile, so one still waiting
+    // when the program ends goes with the application instead of outliving what it reports to.
+    if (OnOpenVersionCheck* check = SoftwareUpdate::startupCheck())
+        check->setParent(this);
     ViewZoomOption::CompleteZoomMenu();
 }
 

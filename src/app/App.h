@@ -23,8 +23,6 @@ public:
 
     // The reverse-domain identifier; it also names the preferences file.
     static QString kIdentifier() { return QStringLiteral("net.plotweave.Plotweave"); }
-    // Where the launch check finds the version description on the maker's site.
-    static QString kVersionDescriptionPath() { return QStringLiteral("/pads/plotweavePAD.plist"); }
     // The user guide in the resource folder.
     static QString kUserGuideName() { return QStringLiteral("ZUNO Plotweave User Guide.pdf"); }
 

@@ -1,29 +1,15 @@
-// The application's own Help menu item classes.
+// The application's own Help menu item class and the registration of the item classes.
 #include "app/ApplicationMenuItems.h"
 
-#include "app/App.h"
-#include "app/SoftwareUpdateLink.h"
 #include "docframe/MultipleDocumentApplication.h"
 #include "feedback/BetaModule.h"
 #include "framework/MenuItemClasses.h"
 #include "framework/Services.h"
+#include "update/SoftwareUpdate.h"
 
 bool BetaMenu::Action()
 {
     BetaModule::SubmitFeedback_Action();
-    return true;
-}
-
-void MICheckForUpdate::EnableMenu()
-{
-    SoftwareUpdateLink& update = Service<SoftwareUpdateLink>::get();
-    setText(update.menuItemText());
-    setEnabled(update.available());
-}
-
-bool MICheckForUpdate::Action()
-{
-    Service<SoftwareUpdateLink>::get().checkForUpdate(App::instance());
     return true;
 }
 
@@ -32,9 +18,8 @@ namespace ApplicationMenuItems {
 void registerClasses()
 {
     MultipleDocumentApplication::registerMenuItemClasses();
-    MenuItemClasses& classes = Service<MenuItemClasses>::get();
-    classes.registerClass(QStringLiteral("BetaMenu"), [] { return std::make_unique<BetaMenu>(); });
-    classes.registerClass(QStringLiteral("MICheckForUpdate"), [] { return std::make_unique<MICheckForUpdate>(); });
+    SoftwareUpdate::registerMenuItemClass();
+    Service<MenuItemClasses>::get().registerClass(QStringLiteral("BetaMenu"), [] { return std::make_unique<BetaMenu>(); });
 }
 
 }

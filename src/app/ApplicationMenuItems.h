@@ -1,5 +1,5 @@
-// The Help menu's item classes that belong to the application: Submit Feedback (BetaMenu) and Check For
-// Update... (MICheckForUpdate). Registered by name before the menu bar is built.
+// The Help menu's Submit Feedback item (BetaMenu), and the registration of every item class the menu bar
+// names before the bar is built.
 #pragma once
 
 #include "framework/MenuItem.h"
@@ -10,15 +10,7 @@ public:
     bool Action() override;
 };
 
-class MICheckForUpdate : public AppleMenuItem {
-    Q_OBJECT
-public:
-    // The text from the software update; disabled while no software update is built in.
-    void EnableMenu() override;
-    bool Action() override;
-};
-
 namespace ApplicationMenuItems {
-// Registers the framework's item classes and these two; run before the menu bar is built.
+// Registers the framework's item classes, Check For Update... and Submit Feedback.
 void registerClasses();
 }

@@ -1,6 +1,6 @@
 // The application as the program makes it, for tests: the item classes, file types, services, menu bar
-// and App installed in the program's order, with recording stand-ins for the floating windows and the
-// software update. Each test function gets a fresh one; the fakes answer every dialog.
+// and App installed in the program's order, with recording stand-ins for the floating windows. Each test
+// function gets a fresh one; the fakes answer every dialog.
 #pragma once
 
 #include "app/App.h"
@@ -10,7 +10,6 @@
 #include "app/MediaBrowserLink.h"
 #include "app/MenuBar10.h"
 #include "app/ProgramServices.h"
-#include "app/SoftwareUpdateLink.h"
 #include "app/WNDPreferences.h"
 #include "core/Preferences.h"
 #include "docframe/DocumentWindow.h"
@@ -21,18 +20,6 @@
 
 #include <QPointer>
 #include <QWidget>
-
-class RecordingUpdate final : public SoftwareUpdateLink {
-public:
-    QStringList calls;
-    bool available() const override { return true; }
-    void startSilentCheck(const QString& path, QObject* owner) override
-    {
-        calls << QStringLiteral("silent ") + path + (owner ? QString() : QStringLiteral(" (no owner)"));
-    }
-    void checkForUpdate(QObject*) override { calls << QStringLiteral("check"); }
-    QString menuItemText() const override { return QStringLiteral("Check For Update..."); }
-};
 
 // A browser whose window is a plain widget; shown and closed as the real one is.
 class RecordingMediaBrowser final : public MediaBrowserLink {
@@ -69,7 +56,6 @@ public:
 class AppFixture {
 public:
     App* app = nullptr;
-    RecordingUpdate* update = nullptr;
     RecordingMediaBrowser* browser = nullptr;
     RecordingInspector* inspector = nullptr;
 
@@ -80,7 +66,6 @@ public:
         ApplicationMenuItems::registerClasses();
         _InitFileTypes();
         ProgramServices::install();
-        update = install<SoftwareUpdateLink>(std::make_unique<RecordingUpdate>());
         browser = install<MediaBrowserLink>(std::make_unique<RecordingMediaBrowser>());
         inspector = install<InspectorLink>(std::make_unique<RecordingInspector>());
         auto made = std::make_unique<App>();

@@ -9,6 +9,8 @@
 #include "framework/RuntimeException.h"
 #include "core/MakerSite.h"
 #include "platform/MainBundle.h"
+#include "support/TestHttpsServer.h"
+#include "update/OnOpenVersionCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,21 +92,34 @@ private Q_SLOTS:
     void launchUpdateCheck_data()
     {
         QTest::addColumn<bool>("checkVersion");
-        QTest::addColumn<QStringList>("calls");
-        QTest::newRow("off") << false << QStringList();
-        QTest::newRow("on") << true << QStringList({ "silent /pads/plotweavePAD.plist" });
+        QTest::addColumn<QList<QByteArray>>("paths");
+        QTest::newRow("off") << false << QList<QByteArray>();
+        QTest::newRow("on") << true << QList<QByteArray>({ "/pads/plotweavePAD.plist" });
     }
     void launchUpdateCheck()
     {
         QFETCH(bool, checkVersion);
-        QFETCH(QStringList, calls);
+        QFETCH(QList<QByteArray>, paths);
         PrivateHome home;
+        TestHttpsServer site;
+        site.installAsMakerSite();
+        // The answer never comes: the check is still waiting when the application goes at the end.
+        site.enqueue(TestHttpsServer::Response { 200, {}, {}, true });
         Preferences::setBooleanValue(QStringLiteral("Check_Version"), checkVersion);
         Preferences::Save();
         Preferences::resetForTests();
         f.app->Start({});
-        QCOMPARE(f.update->calls, calls);
+        if (checkVersion)
+            QTRY_COMPARE(site.requests.size(), 1);
+        else
+            QTest::qWait(500);
+        QList<QByteArray> asked;
+        for (const TestHttpsServer::Request& request : std::as_const(site.requests))
+            asked << request.path;
+        QCOMPARE(asked, paths);
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
+        // The check belongs to the application while it waits.
+        QCOMPARE(f.app->findChild<OnOpenVersionCheck*>(QString(), Qt::FindDirectChildrenOnly) != nullptr, checkVersion);
     }
 
     void zoomMenuCompletedOnceAtOpen()
