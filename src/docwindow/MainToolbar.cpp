@@ -58,6 +58,9 @@ QAction* MainToolbar::push(const QString& name, const QString& caption)
 {
     QAction* item = addAction(caption);
     item->setObjectName(name);
+    // The buttons carry no help tag; Qt would show the caption again as one.
+    if (QWidget* button = widgetForAction(item))
+        button->installEventFilter(this);
     connect(item, &QAction::triggered, this, [this, item] { Q_EMIT Action(item); });
     return item;
 }
@@ -74,6 +77,13 @@ QAction* MainToolbar::Item(int position) const
 {
     const QList<QAction*> items = actions();
     return position >= 0 && position < items.size() ? items.at(position) : nullptr;
+}
+
+bool MainToolbar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip)
+        return true;
+    return QToolBar::eventFilter(watched, event);
 }
 
 bool MainToolbar::event(QEvent* event)

@@ -11,8 +11,10 @@
 #include "support/TestMain.h"
 
 #include <QFile>
+#include <QHelpEvent>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWidgetAction>
 
 using namespace TestSupport;
@@ -72,6 +74,11 @@ private Q_SLOTS:
         for (int i : { 0, 1, 3, 5, 7, 8 }) {
             QVERIFY2(!toolbar().Item(i)->icon().isNull(), qPrintable(toolbar().Item(i)->text()));
             QVERIFY(toolbar().Item(i)->isEnabled());
+            // No help tag: the tool-tip request never reaches the button.
+            QWidget* button = toolbar().widgetForAction(toolbar().Item(i));
+            QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(button, &tip);
+            QVERIFY(!QToolTip::isVisible());
         }
         // The flexible space takes the room between Change Image... and Preview.
         const QRect change = toolbar().widgetForAction(toolbar().ToolItem8)->geometry();
