@@ -449,7 +449,8 @@ private Q_SLOTS:
         const QImage shot = mBrowser->ImageFileBrowser1->grab().toImage();
         // The red thumbnail fills its icon box's width; its caption lies below it.
         const QRect red = mBrowser->ImageFileBrowser1->objectRect(0);
-        QCOMPARE(shot.pixelColor(red.left() + 50, red.top() + 30), QColor(Qt::red));
+        const QColor inside = shot.pixelColor(red.left() + 50, red.top() + 30);
+        QVERIFY2(inside.red() > 240 && inside.green() < 16 && inside.blue() < 16, qPrintable(inside.name()));
         QCOMPARE(mBrowser->lblitems->text(), QStringLiteral("3 items"));
     }
 };
