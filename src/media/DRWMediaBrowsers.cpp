@@ -331,8 +331,8 @@ void DRWMediaBrowsers::ImageFileBrowser1_DoubleClick(const QList<int32_t>& ids)
     const QFileInfo file = pictureFile(ids);
     if (file.filePath().isEmpty())
         return;
-    const bool png = FileCommands::ExtractExtension(file.fileName()).compare(QLatin1String("png"), Qt::CaseInsensitive)
-        == 0;
+    const bool png
+        = FileCommands::ExtractExtension(file.fileName()).compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
     const std::shared_ptr<Picture> picture = openPicture(file, png);
     // A target window that has closed is gone from the QPointer, or reports itself closed until deleted.
     if (picture && MyWin && !MyWin->hasClosed() && MyWin->DrawingCanvas1)
@@ -349,8 +349,8 @@ void DRWMediaBrowsers::ImageFileBrowser1_MouseDrag(const QList<int32_t>& ids, in
     auto* data = new QMimeData;
     data->setImageData(picture->toImage());
     drag->setMimeData(data);
-    drag->setPixmap(QPixmap::fromImage(
-        picture->toImage().scaled(rectangle.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    drag->setPixmap(
+        QPixmap::fromImage(picture->toImage().scaled(rectangle.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     drag->setHotSpot(QPoint(50, 50));
     if (runDrag)
         runDrag(*drag, rectangle);

@@ -5,8 +5,6 @@
 #include "media/ImageFileBrowser.h"
 #include "media/ThumbnailHandler.h"
 
-
-
 std::shared_ptr<PlistDictionary> DRWMediaBrowsers::imageOf(int32_t id) const
 {
     if (!FileList || !Pictures || id < 0 || id >= FileList->Count())

@@ -39,8 +39,8 @@ void ImageFileBrowser::setColorsFromHighlight()
 {
     const QColor h = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
     mHlbc = QColor(clampComponent(h.red() - 64), clampComponent(h.green() - 64), clampComponent(h.blue() - 64));
-    mHllbc = QColor(clampComponent(mHlbc.red() + 32), clampComponent(mHlbc.green() + 32),
-        clampComponent(mHlbc.blue() + 32));
+    mHllbc = QColor(
+        clampComponent(mHlbc.red() + 32), clampComponent(mHlbc.green() + 32), clampComponent(mHlbc.blue() + 32));
     mHltc = mHlbc.valueF() < 0.25 ? QColor(255, 255, 255) : QColor(0, 0, 0);
 }
 
@@ -387,8 +387,8 @@ void ImageFileBrowser::mouseReleaseEvent(QMouseEvent* event)
 
 void ImageFileBrowser::wheelEvent(QWheelEvent* event)
 {
-    const int dy = event->pixelDelta().isNull() ? -event->angleDelta().y() * kWheelNotchPixels / 120
-                                                : -event->pixelDelta().y();
+    const int dy
+        = event->pixelDelta().isNull() ? -event->angleDelta().y() * kWheelNotchPixels / 120 : -event->pixelDelta().y();
     if (dy != 0)
         Event_MouseWheel(dy);
     event->accept();

@@ -1,10 +1,22 @@
 // Property-list values and containers.
 #include "media/PlistValue.h"
 
-PlistValue PlistValue::integer(int32_t value) { return make<Kind::Integer>(value); }
-PlistValue PlistValue::real(double value) { return make<Kind::Real>(value); }
-PlistValue PlistValue::date(const QDateTime& value) { return make<Kind::Date>(value); }
-PlistValue PlistValue::text(const QString& value) { return make<Kind::Text>(value); }
+PlistValue PlistValue::integer(int32_t value)
+{
+    return make<Kind::Integer>(value);
+}
+PlistValue PlistValue::real(double value)
+{
+    return make<Kind::Real>(value);
+}
+PlistValue PlistValue::date(const QDateTime& value)
+{
+    return make<Kind::Date>(value);
+}
+PlistValue PlistValue::text(const QString& value)
+{
+    return make<Kind::Text>(value);
+}
 PlistValue PlistValue::dictionary(std::shared_ptr<PlistDictionary> value)
 {
     return value ? make<Kind::Dictionary>(std::move(value)) : PlistValue();
@@ -13,10 +25,22 @@ PlistValue PlistValue::list(std::shared_ptr<PlistList> value)
 {
     return value ? make<Kind::List>(std::move(value)) : PlistValue();
 }
-PlistValue PlistValue::bytes(const QByteArray& value) { return make<Kind::Bytes>(value); }
-PlistValue PlistValue::file(const QFileInfo& value) { return make<Kind::File>(value); }
-PlistValue PlistValue::boolean(bool value) { return make<Kind::Boolean>(value); }
-PlistValue PlistValue::color(const QColor& value) { return make<Kind::Color>(value); }
+PlistValue PlistValue::bytes(const QByteArray& value)
+{
+    return make<Kind::Bytes>(value);
+}
+PlistValue PlistValue::file(const QFileInfo& value)
+{
+    return make<Kind::File>(value);
+}
+PlistValue PlistValue::boolean(bool value)
+{
+    return make<Kind::Boolean>(value);
+}
+PlistValue PlistValue::color(const QColor& value)
+{
+    return make<Kind::Color>(value);
+}
 
 int32_t PlistValue::toInteger() const
 {

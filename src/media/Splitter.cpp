@@ -65,7 +65,8 @@ void Splitter::HorizontalSplit(int32_t delta)
                 if (isSpinning(control))
                     control->move(control->x(), control->y() + delta);
                 else
-                    control->setGeometry(control->x(), control->y() + delta, control->width(), control->height() - delta);
+                    control->setGeometry(
+                        control->x(), control->y() + delta, control->width(), control->height() - delta);
             } else {
                 control->resize(control->width(), control->height() + delta);
             }

@@ -55,8 +55,7 @@ QString KeyFromFile(const QFileInfo& file)
 
 bool IsUsableKey(const QString& key)
 {
-    if (store().root.filePath().isEmpty() || key.size() < 8 || key.contains(QLatin1Char('/'))
-        || key.contains(QChar(0)))
+    if (store().root.filePath().isEmpty() || key.size() < 8 || key.contains(QLatin1Char('/')) || key.contains(QChar(0)))
         return false;
     for (int i = 0; i < 8; ++i) {
         if (key.at(i) < QLatin1Char('0') || key.at(i) > QLatin1Char('9'))

@@ -52,8 +52,8 @@ namespace {
         return true;
     }
 
-    PlistValue valueOf(const QDomElement& element, const PlistValue& pendingKey, const PlistValue& container,
-        bool& stores)
+    PlistValue valueOf(
+        const QDomElement& element, const PlistValue& pendingKey, const PlistValue& container, bool& stores)
     {
         stores = true;
         const QString name = element.tagName().toLower();
@@ -103,8 +103,9 @@ namespace {
 
     void logOutOfMemory(const QDomElement& element)
     {
-        qCWarning(lcMediaPlist).noquote() << QCoreApplication::applicationName() + QStringLiteral(" OOM Error passing XML node \"")
-                + element.tagName() + QStringLiteral("\", value=\"") + NodeContents(element) + QLatin1Char('"');
+        qCWarning(lcMediaPlist).noquote() << QCoreApplication::applicationName()
+                + QStringLiteral(" OOM Error passing XML node \"") + element.tagName() + QStringLiteral("\", value=\"")
+                + NodeContents(element) + QLatin1Char('"');
     }
 
 }

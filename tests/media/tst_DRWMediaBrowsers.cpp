@@ -95,9 +95,9 @@ void writeFixture()
     const QString master = image("1", "Red square", lib + "/Originals/red.PNG", lib + "/Thumbs/red.jpg")
         + image("2", "Blue", lib + "/Originals/blue.jpg", lib + "/Thumbs/blue.png")
         + image("3", QString(), lib + "/Originals/gone.jpg", lib + "/Thumbs/gone.jpg");
-    const QString albums = album("Photos", QString(), "3", { "1", "2", "3" }) + album("Holiday", "REGULAR", "1", { "2" })
-        + album("Nothing", "Smart", "0", {}) + album("Uncounted", "Folder", QString(), { "1" })
-        + album("Strays", "SlideShow", "2", { "77", "3" })
+    const QString albums = album("Photos", QString(), "3", { "1", "2", "3" })
+        + album("Holiday", "REGULAR", "1", { "2" }) + album("Nothing", "Smart", "0", {})
+        + album("Uncounted", "Folder", QString(), { "1" }) + album("Strays", "SlideShow", "2", { "77", "3" })
         + QStringLiteral("<dict><key>KeyList</key><string>not a list</string></dict>");
     writeAlbumFile(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
                                   "<key>Application Version</key><string>6.0</string>"

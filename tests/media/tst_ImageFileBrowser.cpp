@@ -163,8 +163,8 @@ private Q_SLOTS:
         QSignalSpy doubles(&f.grid, &ImageFileBrowser::DoubleClick);
         QSignalSpy deletes(&f.grid, &ImageFileBrowser::DeleteFiles);
         QSignalSpy totals(&f.grid, &ImageFileBrowser::UpdateTotal);
-        for (Qt::Key key : { Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Return, Qt::Key_Enter,
-                 Qt::Key_Backspace })
+        for (Qt::Key key :
+            { Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Backspace })
             QTest::keyClick(&f.grid, key);
         QCOMPARE(actions.count() + doubles.count() + deletes.count(), 0);
         QVERIFY(f.grid.SelectedIDs().isEmpty());

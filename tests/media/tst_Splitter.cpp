@@ -140,7 +140,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         const auto dark = [&] {
             const QImage shot = f.bar->grab().toImage();
-            return shot.pixelColor(160, 4) == QColor(0x33, 0x33, 0x33) && shot.pixelColor(152, 4) == QColor(0x33, 0x33, 0x33)
+            return shot.pixelColor(160, 4) == QColor(0x33, 0x33, 0x33)
+                && shot.pixelColor(152, 4) == QColor(0x33, 0x33, 0x33)
                 && shot.pixelColor(161, 5) == QColor(255, 255, 255);
         };
         QVERIFY(dark());

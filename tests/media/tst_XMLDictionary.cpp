@@ -56,8 +56,7 @@ private Q_SLOTS:
         const QStringList untouched { QStringLiteral("Marker=1:7") };
         QTest::newRow("plist 1.0") << plist(oneEntry) << true << a;
         QTest::newRow("plist 1.1 refused") << plist(oneEntry, QStringLiteral("1.1")) << false << untouched;
-        QTest::newRow("plist without version")
-            << QStringLiteral("<plist>%1</plist>").arg(oneEntry) << true << a;
+        QTest::newRow("plist without version") << QStringLiteral("<plist>%1</plist>").arg(oneEntry) << true << a;
         QTest::newRow("dict root 1.1") << QStringLiteral("<dict version=\"1.1\"><key>A</key><string>x</string></dict>")
                                        << true << a;
         QTest::newRow("dict root 1.2 refused")
@@ -74,8 +73,8 @@ private Q_SLOTS:
             return QStringLiteral("<plist><dict><key>k</key>%1%2</dict></plist>")
                 .arg(QStringLiteral("<array>").repeated(arrays), QStringLiteral("</array>").repeated(arrays));
         };
-        QTest::newRow("depth 512 accepted") << nested(510) << true
-                                            << QStringList { QStringLiteral("Marker=1:7"), QStringLiteral("k=6:list") };
+        QTest::newRow("depth 512 accepted")
+            << nested(510) << true << QStringList { QStringLiteral("Marker=1:7"), QStringLiteral("k=6:list") };
         QTest::newRow("depth 513 refused") << nested(511) << false << untouched;
         QTest::newRow("10,000 nested dicts")
             << plist(QStringLiteral("<dict><key>k</key>").repeated(10000) + QStringLiteral("</dict>").repeated(10000))
@@ -147,11 +146,12 @@ private Q_SLOTS:
         target->setValue(QStringLiteral("First"), PlistValue::integer(1));
         target->setValue(QStringLiteral("CASE"), PlistValue::integer(1));
         QVERIFY(XMLDictionary::LoadXML(target,
-            plist(QStringLiteral("<dict><key>s</key><string>1</string><key>s</key><string>2</string>"
-                                 "<key>a</key><array><true/></array><key>a</key><array><true/><false/></array>"
-                                 "<key>m</key><dict><key>x</key><integer>1</integer><key>y</key><integer>1</integer></dict>"
-                                 "<key>m</key><dict><key>y</key><integer>2</integer><key>z</key><integer>3</integer></dict>"
-                                 "<key>case</key><integer>2</integer></dict>"))));
+            plist(QStringLiteral(
+                "<dict><key>s</key><string>1</string><key>s</key><string>2</string>"
+                "<key>a</key><array><true/></array><key>a</key><array><true/><false/></array>"
+                "<key>m</key><dict><key>x</key><integer>1</integer><key>y</key><integer>1</integer></dict>"
+                "<key>m</key><dict><key>y</key><integer>2</integer><key>z</key><integer>3</integer></dict>"
+                "<key>case</key><integer>2</integer></dict>"))));
         QCOMPARE(describe(*target),
             QStringList({ "First=1:1", "CASE=1:2", "s=4:2", "a=6:list(2)", "m=5:dict(x=1:1,y=1:2,z=1:3)" }));
     }
@@ -176,9 +176,10 @@ private Q_SLOTS:
     {
         const auto target = std::make_shared<PlistDictionary>();
         QVERIFY(XMLDictionary::LoadXML(target,
-            plist(QStringLiteral("<dict><key>l</key><array><key>ignored</key>"
-                                 "<dict><key>n</key><integer>1</integer></dict><dict><key>n</key><integer>2</integer></dict>"
-                                 "<dict><key>n</key><integer>3</integer></dict></array></dict>"))));
+            plist(QStringLiteral(
+                "<dict><key>l</key><array><key>ignored</key>"
+                "<dict><key>n</key><integer>1</integer></dict><dict><key>n</key><integer>2</integer></dict>"
+                "<dict><key>n</key><integer>3</integer></dict></array></dict>"))));
         const auto list = target->Value(QStringLiteral("L")).toList();
         QVERIFY(list);
         QCOMPARE(list->Count(), 3);
