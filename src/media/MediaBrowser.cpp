@@ -19,7 +19,14 @@ void setVisible(bool visible)
 
 void Show()
 {
+    // A browser already shown is only brought forward: its list is filled once.
+    const bool shown = IsVisible() && DRWMediaBrowsers::existing();
     DRWMediaBrowsers* browser = DRWMediaBrowsers::instance();
+    if (shown) {
+        browser->show();
+        browser->activateWindow();
+        return;
+    }
     // Hidden and shown again, so that it comes to the front.
     browser->hide();
     browser->show();

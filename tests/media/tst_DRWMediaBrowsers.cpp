@@ -197,6 +197,21 @@ private Q_SLOTS:
         QCOMPARE(item->Text(), QStringLiteral("Show Media Browser"));
     }
 
+    void collapsingAndExpandingRebuildsTheAlbumRows()
+    {
+        showBrowser();
+        chooseRow(2);
+        MediaBrowser::Show(); // shown already: not filled twice
+        QCOMPARE(mBrowser->ListBox1->ListCount(), 7);
+        mBrowser->ListBox1->setExpanded(0, false);
+        QCOMPARE(rowTexts(*mBrowser->ListBox1), QStringList { "iPhoto" });
+        mBrowser->ListBox1->setExpanded(0, true);
+        QCOMPARE(rowTexts(*mBrowser->ListBox1),
+            QStringList({ "iPhoto", "Photos", "Holiday", "Nothing", "Uncounted", "Strays", "" }));
+        QCOMPARE(mBrowser->ImageFileBrowser1_GetFileDetails(0), QStringLiteral("Blue"));
+        QCOMPARE(mBrowser->lblitems->text(), QStringLiteral("1 items"));
+    }
+
     void albumIcons()
     {
         showBrowser();
