@@ -92,6 +92,8 @@ private:
     std::shared_ptr<PlistDictionary> imageOf(int32_t id) const;
     // The cache key of the item's thumbnail file (its day and name); "" when there is no such file.
     QString thumbnailKey(int32_t id);
+    // The item's thumbnail when the cache's memory holds it.
+    std::shared_ptr<Picture> cachedThumbnail(int32_t id);
     // The picture file of the first ID; no item when it cannot be found.
     QFileInfo pictureFile(const QList<int32_t>& ids) const;
 

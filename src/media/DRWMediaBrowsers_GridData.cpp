@@ -33,6 +33,12 @@ QString DRWMediaBrowsers::thumbnailKey(int32_t id)
     return key;
 }
 
+std::shared_ptr<Picture> DRWMediaBrowsers::cachedThumbnail(int32_t id)
+{
+    const QString key = thumbnailKey(id);
+    return !key.isEmpty() && ThumbnailHandler::HasThumbNail(key) ? ThumbnailHandler::GetThumbNail(key) : nullptr;
+}
+
 int32_t DRWMediaBrowsers::ImageFileBrowser1_GetFileCount()
 {
     return FileList ? FileList->Count() - 1 : -1;
@@ -42,9 +48,8 @@ std::shared_ptr<Picture> DRWMediaBrowsers::ImageFileBrowser1_GetFilePreview(int3
 {
     if (!FileList)
         return nullptr;
-    const QString key = thumbnailKey(id);
-    if (!key.isEmpty() && ThumbnailHandler::HasThumbNail(key))
-        return ThumbnailHandler::GetThumbNail(key);
+    if (std::shared_ptr<Picture> cached = cachedThumbnail(id))
+        return cached;
     const std::shared_ptr<PlistDictionary> image = imageOf(id);
     if (!image)
         return nullptr;
@@ -68,20 +73,12 @@ QString DRWMediaBrowsers::ImageFileBrowser1_GetFileDetails(int32_t id)
 
 int32_t DRWMediaBrowsers::ImageFileBrowser1_ImageWidth(int32_t id)
 {
-    const QString key = thumbnailKey(id);
-    if (!key.isEmpty() && ThumbnailHandler::HasThumbNail(key)) {
-        if (const std::shared_ptr<Picture> picture = ThumbnailHandler::GetThumbNail(key))
-            return std::max<int32_t>(1, picture->Width());
-    }
-    return 100;
+    const std::shared_ptr<Picture> picture = cachedThumbnail(id);
+    return picture ? std::max<int32_t>(1, picture->Width()) : 100;
 }
 
 int32_t DRWMediaBrowsers::ImageFileBrowser1_ImageHeight(int32_t id)
 {
-    const QString key = thumbnailKey(id);
-    if (!key.isEmpty() && ThumbnailHandler::HasThumbNail(key)) {
-        if (const std::shared_ptr<Picture> picture = ThumbnailHandler::GetThumbNail(key))
-            return std::max<int32_t>(1, picture->Height());
-    }
-    return 100;
+    const std::shared_ptr<Picture> picture = cachedThumbnail(id);
+    return picture ? std::max<int32_t>(1, picture->Height()) : 100;
 }
