@@ -118,12 +118,11 @@ bool LoadXML(const std::shared_ptr<PlistDictionary>& target, const QFileInfo& fi
     if (!fresh.exists() || !fresh.isFile() || fresh.size() > kMaxFileSize)
         return false;
     QFile input(fresh.filePath());
-    if (!input.open(QIODevice::ReadOnly))
+    // The size is asked again of the open file: it may have changed since it was looked at.
+    if (!input.open(QIODevice::ReadOnly) || input.size() > kMaxFileSize)
         return false;
-    const QByteArray bytes = input.read(kMaxFileSize + 1);
+    const QByteArray bytes = input.readAll();
     input.close();
-    if (bytes.size() > kMaxFileSize)
-        return false;
     return LoadXML(target, QString::fromUtf8(bytes));
 }
 
