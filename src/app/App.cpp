@@ -165,12 +165,9 @@ DocumentWindow* App::CreateDocumentWindow()
 
 void App::EnableMenuItems()
 {
-    MediaBrowserLink& browser = Service<MediaBrowserLink>::get();
     DocumentMenus::setText(QStringLiteral("WindowShowMediaBrowser"),
-        browser.visible() ? QStringLiteral("Hide Media Browser") : QStringLiteral("Show Media Browser"));
-    // An item that could do nothing is greyed rather than silent.
-    if (!browser.available())
-        DocumentMenus::setEnabled(QStringLiteral("WindowShowMediaBrowser"), false);
+        Service<MediaBrowserLink>::get().visible() ? QStringLiteral("Hide Media Browser")
+                                                   : QStringLiteral("Show Media Browser"));
 }
 
 void App::Open()

@@ -1,7 +1,7 @@
 // What the application asks of the media browser window: whether it can be shown, whether it is shown
 // (the application-wide MediaBrowserVisible), showing it in album mode, closing it, the document window
-// its pictures go to, and its window so a sheet can put it aside. The browser installs the real link; until
-// then the stand-in has no window and the Window menu's item stays disabled.
+// its pictures go to, and its window so a sheet can put it aside. The default is the media browser itself;
+// tests install recording ones.
 #pragma once
 
 #include <memory>
@@ -12,7 +12,6 @@ class MediaBrowserLink {
 public:
     virtual ~MediaBrowserLink();
 
-    virtual bool available() const = 0;
     // MediaBrowserVisible: true from the moment the browser is shown and filled until it closes.
     virtual bool visible() const = 0;
     // Creates the browser when needed, brings it to the front in album mode and fills its album list.

@@ -26,7 +26,6 @@ class RecordingMediaBrowser final : public MediaBrowserLink {
 public:
     QPointer<QWidget> browser;
     QStringList calls;
-    bool available() const override { return true; }
     bool visible() const override { return browser && browser->isVisible(); }
     void show() override
     {

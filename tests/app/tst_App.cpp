@@ -212,15 +212,6 @@ private Q_SLOTS:
         QCOMPARE(item->Text(), QStringLiteral("Show Media Browser"));
     }
 
-    void mediaBrowserItemDisabledWithoutBrowser()
-    {
-        Service<MediaBrowserLink>::install(nullptr);
-        f.browser = nullptr;
-        f.app->Start({});
-        model().runEnablingPass();
-        QVERIFY(!WindowShowMediaBrowser()->Enabled());
-    }
-
     void floatingWindowsStepAsideForASheet()
     {
         f.inspector->inspector = new QWidget(nullptr, Qt::Tool);

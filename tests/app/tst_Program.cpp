@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kMenus = QStringLiteral("menus: File, Edit, Tools, View, Window, Help");
+const QString kMenus = QStringLiteral("menus: File, Edit, Tools, View, Window, Help | toolbar items: 9");
 
 QString buildProgram() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plotweave")); }
 
