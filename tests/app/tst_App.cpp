@@ -2,8 +2,10 @@
 // the user guide, the media browser command and the floating windows around a sheet.
 #include "AppFixture.h"
 
+#include "app/BuildDate.h"
 #include "app/MenuItemAccessors.h"
 #include "docwindow/WNDDrawWindow.h"
+#include "feedback/ApplicationFacts.h"
 #include "framework/Application.h"
 #include "framework/MenuModel.h"
 #include "framework/RuntimeException.h"
@@ -227,6 +229,18 @@ private Q_SLOTS:
         f.app->hideAll();
         delete f.inspector->inspector.data();
         f.app->showAll();
+    }
+
+    void buildDateIsFixed()
+    {
+        // 3286519222 wall-clock seconds after the 1904 epoch.
+        const QDateTime wallClock = QDateTime(QDate(1904, 1, 1), QTime(0, 0), Qt::UTC).addSecs(3286519222LL);
+        const QDateTime built = BuildDate();
+        QCOMPARE(built.date(), wallClock.date());
+        QCOMPARE(built.time(), wallClock.time());
+        QCOMPARE(built.timeSpec(), Qt::LocalTime);
+        QCOMPARE(BuildDate(f.app), built);
+        QCOMPARE(Service<ApplicationFacts>::get().BuildDate(), QDate(2008, 2, 22));
     }
 
     void quitSavesThePreferences()
