@@ -10,6 +10,8 @@
 #include "docframe/MultipleDocumentApplication.h"
 #include "docframe/RecentFilesManager.h"
 #include "framework/AtomicFile.h"
+#include "framework/MenuModel.h"
+#include "framework/Services.h"
 #include "platform/macos/CarbonDeclares.h"
 
 #include <QApplication>
@@ -29,7 +31,8 @@ int32_t& documentCounter()
 
 QString kDocument()
 {
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kDocument"), QStringLiteral("Document"));
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kDocument"), QStringLiteral("Document"));
 }
 
 // "[*]" in a window title is Qt's place for the modified mark; a name holding those characters keeps them.
@@ -46,7 +49,13 @@ DocumentWindow::DocumentWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setMenuBar(Service<MenuModel>::get().createMenuBar(this));
     DocumentWindowTracker::ensureTracking();
+    mMenuHandlers.AddMenuHandler(QStringLiteral("FileClose"), [this] { return _FileClose_Action(); });
+    mMenuHandlers.AddMenuHandler(QStringLiteral("FilePrint"), [this] { return _FilePrint_Action(); });
+    mMenuHandlers.AddMenuHandler(QStringLiteral("FileReverttoSaved"), [this] { return _FileReverttoSaved_Action(); });
+    mMenuHandlers.AddMenuHandler(QStringLiteral("FileSaveAs"), [this] { return _FileSaveAs_Action(); });
+    mMenuHandlers.AddMenuHandler(QStringLiteral("FileSave"), [this] { return _FileSave_Action(); });
 }
 
 DocumentWindow::~DocumentWindow() = default;
@@ -89,7 +98,10 @@ void DocumentWindow::setFile(const QFileInfo& file)
     pFile = QFileInfo(file.absoluteFilePath());
 }
 
-void DocumentWindow::SetFileToNil() { pFile = QFileInfo(); }
+void DocumentWindow::SetFileToNil()
+{
+    pFile = QFileInfo();
+}
 
 void DocumentWindow::setModified(bool value)
 {
@@ -196,7 +208,10 @@ void DocumentWindow::Print()
     g.end();
 }
 
-void DocumentWindow::ExportFile(const QVariantList& options) { Export(options); }
+void DocumentWindow::ExportFile(const QVariantList& options)
+{
+    Export(options);
+}
 
 bool DocumentWindow::_FileClose_Action()
 {
@@ -253,7 +268,10 @@ void DocumentWindow::EnableMenuItemsPass()
     DocumentEnableMenuItems();
 }
 
-int32_t DocumentWindow::DocumentCounter() { return documentCounter(); }
+int32_t DocumentWindow::DocumentCounter()
+{
+    return documentCounter();
+}
 
 QList<DocumentWindow*> DocumentWindow::openDocumentWindows()
 {
@@ -334,16 +352,31 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
         app->documentWindowClosed();
 }
 
-bool DocumentWindow::CancelClose(bool) { return false; }
-QString DocumentWindow::DocumentTypeString() { return QString(); }
+bool DocumentWindow::CancelClose(bool)
+{
+    return false;
+}
+QString DocumentWindow::DocumentTypeString()
+{
+    return QString();
+}
 void DocumentWindow::DocumentEnableMenuItems() { }
 void DocumentWindow::DocumentOpen() { }
 void DocumentWindow::DocumentClose() { }
 void DocumentWindow::PrintFile(QPainter&) { }
-bool DocumentWindow::RestoreFile(const QFileInfo&, QString&) { return false; }
-bool DocumentWindow::SaveFile(const QFileInfo&) { return false; }
+bool DocumentWindow::RestoreFile(const QFileInfo&, QString&)
+{
+    return false;
+}
+bool DocumentWindow::SaveFile(const QFileInfo&)
+{
+    return false;
+}
 void DocumentWindow::SetupSaveDialog(FileRequest&) { }
-bool DocumentWindow::PrintSetup() { return false; }
+bool DocumentWindow::PrintSetup()
+{
+    return false;
+}
 void DocumentWindow::Export(const QVariantList&) { }
 void DocumentWindow::FileLoaded(const QFileInfo&) { }
 void DocumentWindow::Activate() { }

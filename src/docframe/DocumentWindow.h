@@ -5,6 +5,8 @@
 // DocumentWindow → WindowMenuWindow → UndoWindow → the concrete window.
 #pragma once
 
+#include "framework/MenuHandlerTable.h"
+#include "framework/MenuWindow.h"
 #include "framework/Seams.h"
 
 #include <QFileInfo>
@@ -16,7 +18,7 @@
 
 class QPainter;
 
-class DocumentWindow : public QMainWindow {
+class DocumentWindow : public QMainWindow, public MenuWindow {
     Q_OBJECT
 public:
     explicit DocumentWindow(QWidget* parent = nullptr);
@@ -58,15 +60,19 @@ public:
     // The title as shown, without the modified mark.
     QString Title() const;
 
-    // The window's menu handlers; the concrete window registers them by item name. Each answers False.
+    // The window's menu handlers, bound by each layer to the item names ("FileSave"...). Each answers False.
     bool _FileClose_Action();
     bool _FilePrint_Action();
     bool _FileReverttoSaved_Action();
     bool _FileSaveAs_Action();
     bool _FileSave_Action();
 
-    // The menu enabling pass, for the menu bar to run on the front window.
+    // The menu enabling pass of the whole chain (the document's rules first, then the layers below).
     void EnableMenuItemsPass();
+
+    // MenuWindow: the menu model asks the front window for its handlers and its enabling layer.
+    MenuHandlerTable& menuHandlers() override { return mMenuHandlers; }
+    void enableMenuItems() override { EnableMenuItemsPass(); }
 
     // Writes a document file whole or not at all. A failure beeps, shows "Unable to write to file: " and
     // the name (with the file system's explanation when one is known) and answers False; the old file stays.
@@ -124,4 +130,5 @@ private:
     bool mOpened = false;
     bool mClosed = false;
     bool mActive = false;
+    MenuHandlerTable mMenuHandlers;
 };

@@ -22,7 +22,10 @@ std::unique_ptr<DocumentWindowTracker> DocumentWindowTracker::makeDefault()
     return std::make_unique<DocumentWindowTracker>();
 }
 
-void DocumentWindowTracker::ensureTracking() { Service<DocumentWindowTracker>::get(); }
+void DocumentWindowTracker::ensureTracking()
+{
+    Service<DocumentWindowTracker>::get();
+}
 
 DocumentWindow* DocumentWindowTracker::front() const
 {

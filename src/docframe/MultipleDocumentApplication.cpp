@@ -7,6 +7,10 @@
 #include "docframe/DocumentMenus.h"
 #include "docframe/DocumentWindow.h"
 #include "docframe/RecentFilesManager.h"
+#include "docframe/ShowToolbarMenuItem.h"
+#include "docframe/WindowMenuItem.h"
+#include "framework/MenuItemClasses.h"
+#include "framework/MenuModel.h"
 #include "framework/Services.h"
 
 #include <QApplication>
@@ -14,14 +18,81 @@
 #include <QPrinter>
 #include <QTimer>
 
+namespace {
+
+// Quit through the application, so every window's guard runs before the preferences are stored.
+class ApplicationQuitMenuItem final : public QuitMenuItem {
+public:
+    bool Action() override
+    {
+        if (MultipleDocumentApplication* app = MultipleDocumentApplication::current()) {
+            app->Quit();
+            return true;
+        }
+        return QuitMenuItem::Action();
+    }
+};
+
+}
+
 MultipleDocumentApplication::MultipleDocumentApplication() = default;
 
 MultipleDocumentApplication::~MultipleDocumentApplication() = default;
 
-MultipleDocumentApplication* MultipleDocumentApplication::current() { return Service<MultipleDocumentApplication>::find(); }
+void MultipleDocumentApplication::registerMenuItemClasses()
+{
+    MenuItemClasses& classes = Service<MenuItemClasses>::get();
+    classes.registerClass(
+        QStringLiteral("ShowToolbarMenuItem"), [] { return std::make_unique<ShowToolbarMenuItem>(); });
+    classes.registerClass(QStringLiteral("WindowMenuItem"), [] { return std::make_unique<WindowMenuItem>(); });
+    classes.registerClass(QStringLiteral("QuitMenuItem"), [] { return std::make_unique<ApplicationQuitMenuItem>(); });
+}
+
+void MultipleDocumentApplication::installMenuHandlers()
+{
+    MenuModel& model = Service<MenuModel>::get();
+    model.AddMenuHandler(QStringLiteral("FileNew"), MenuHandlerTable::Handler([this] { return _FileNew_Action(); }));
+    model.AddMenuHandler(QStringLiteral("FileOpen"), MenuHandlerTable::Handler([this] { return _FileOpen_Action(); }));
+    model.AddMenuHandler(
+        QStringLiteral("FilePageSetup"), MenuHandlerTable::Handler([this] { return _FilePageSetup_Action(); }));
+    model.AddMenuHandler(QStringLiteral("OpenRecentClearMenu"),
+        MenuHandlerTable::Handler([this] { return _OpenRecentClearMenu_Action(); }));
+    model.AddMenuHandler(
+        QStringLiteral("EditPreferences"), MenuHandlerTable::Handler([this] { return _EditPreferences_Action(); }));
+    model.AddMenuHandler(
+        QStringLiteral("HelpAbout"), MenuHandlerTable::Handler([this] { return _HelpAbout_Action(); }));
+    model.AddMenuHandler(QStringLiteral("WindowBringAllToFront"), MenuHandlerTable::Handler([] {
+        // Every document window above the other programs' windows, the front one staying in front.
+        QWidget* front = DocumentMenus::frontWindow();
+        for (DocumentWindow* window : DocumentWindow::openDocumentWindows()) {
+            if (window != front)
+                window->raise();
+        }
+        if (front)
+            front->raise();
+        return false;
+    }));
+    model.setApplicationEnabling([this] { EnableMenuItemsPass(); });
+    // A bar built before the item classes were registered holds plain stand-ins for them.
+    MenuItem* quit = model.Child(QStringLiteral("FileQuit"));
+    if (quit && !dynamic_cast<ApplicationQuitMenuItem*>(quit))
+        model.replaceItem(quit, std::make_unique<ApplicationQuitMenuItem>());
+    MenuItem* toolbar = model.Child(QStringLiteral("ViewShowToolbar"));
+    if (toolbar && !qobject_cast<ShowToolbarMenuItem*>(toolbar))
+        model.replaceItem(toolbar, std::make_unique<ShowToolbarMenuItem>());
+}
+
+MultipleDocumentApplication* MultipleDocumentApplication::current()
+{
+    return Service<MultipleDocumentApplication>::find();
+}
 
 void MultipleDocumentApplication::Start(const QStringList& paths)
 {
+    // The program ends through Quit, never because a window happened to be the last one on screen.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        gui->setQuitOnLastWindowClosed(false);
+    installMenuHandlers();
     Event_Open();
     if (paths.isEmpty()) {
         Event_NewDocument();
@@ -36,8 +107,8 @@ void MultipleDocumentApplication::Event_Open()
     Preferences::Load();
     RecentFilesManager::Restore();
     DocumentMenus::setText(QStringLiteral("EditPreferences"), MDGlobals::kPreferencesString() + QStringLiteral("..."));
-    DocumentMenus::setShortcut(QStringLiteral("EditPreferences"), QStringLiteral(","));
-    DocumentMenus::setShortcut(QStringLiteral("FileQuit"), QStringLiteral("Q"));
+    DocumentMenus::setShortcut(QStringLiteral("EditPreferences"), QStringLiteral("Cmd+,"));
+    DocumentMenus::setShortcut(QStringLiteral("FileQuit"), QStringLiteral("Cmd+Q"));
     Open();
 }
 
@@ -48,9 +119,15 @@ void MultipleDocumentApplication::Event_Close()
     Close();
 }
 
-void MultipleDocumentApplication::Event_NewDocument() { NewDocument(true); }
+void MultipleDocumentApplication::Event_NewDocument()
+{
+    NewDocument(true);
+}
 
-void MultipleDocumentApplication::Event_OpenDocument(const QFileInfo& file) { RestoreDocument(file, true); }
+void MultipleDocumentApplication::Event_OpenDocument(const QFileInfo& file)
+{
+    RestoreDocument(file, true);
+}
 
 bool MultipleDocumentApplication::Quit()
 {
@@ -108,7 +185,10 @@ void MultipleDocumentApplication::RestoreDocument(const QFileInfo& file, bool fr
     OpenDocument(file, fromSystem);
 }
 
-void MultipleDocumentApplication::CreateDocument() { NewDocument(false); }
+void MultipleDocumentApplication::CreateDocument()
+{
+    NewDocument(false);
+}
 
 void MultipleDocumentApplication::AttemptQuit()
 {
@@ -144,7 +224,10 @@ void MultipleDocumentApplication::AttemptQuit()
     Quit();
 }
 
-QString MultipleDocumentApplication::ApplicationIdentifier() { return GetApplicationIdentifier(); }
+QString MultipleDocumentApplication::ApplicationIdentifier()
+{
+    return GetApplicationIdentifier();
+}
 
 void MultipleDocumentApplication::AskOpenFile()
 {
@@ -198,8 +281,8 @@ bool MultipleDocumentApplication::_HelpAbout_Action()
 
 void MultipleDocumentApplication::EnableMenuItemsPass()
 {
-    for (const char* name : { "FileNew", "FileOpen", "FilePageSetup", "WindowBringAllToFront", "EditPreferences",
-             "HelpAbout" })
+    for (const char* name :
+        { "FileNew", "FileOpen", "FilePageSetup", "WindowBringAllToFront", "EditPreferences", "HelpAbout" })
         DocumentMenus::setEnabled(QString::fromLatin1(name), true);
     EnableMenuItems();
 }
@@ -224,12 +307,21 @@ void MultipleDocumentApplication::OpenDocument(const QFileInfo& file, bool)
         window->show();
 }
 
-DocumentWindow* MultipleDocumentApplication::CreateDocumentWindow() { return nullptr; }
+DocumentWindow* MultipleDocumentApplication::CreateDocumentWindow()
+{
+    return nullptr;
+}
 void MultipleDocumentApplication::SetupOpenDialog(FileRequest&) { }
 void MultipleDocumentApplication::EnableMenuItems() { }
 void MultipleDocumentApplication::Open() { }
 void MultipleDocumentApplication::Close() { }
 void MultipleDocumentApplication::ShowPreferences() { }
 void MultipleDocumentApplication::ShowAbout() { }
-QString MultipleDocumentApplication::GetApplicationIdentifier() { return QString(); }
-QStringList MultipleDocumentApplication::GetOpenDocumentTypes() { return QStringList(); }
+QString MultipleDocumentApplication::GetApplicationIdentifier()
+{
+    return QString();
+}
+QStringList MultipleDocumentApplication::GetOpenDocumentTypes()
+{
+    return QStringList();
+}

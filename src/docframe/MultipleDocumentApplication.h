@@ -23,6 +23,15 @@ public:
     // The installed application object, or nullptr.
     static MultipleDocumentApplication* current();
 
+    // Binds the application's menu handlers ("FileNew", "FileOpen", "FilePageSetup", "OpenRecentClearMenu",
+    // "EditPreferences", "HelpAbout", and "WindowBringAllToFront", which raises every document window) and
+    // its enabling layer in the menu model, and makes the model's Quit
+    // item quit through Quit(). Start runs it; run it again after installing another menu bar.
+    void installMenuHandlers();
+    // Registers the framework's item classes by name (ShowToolbarMenuItem, WindowMenuItem, QuitMenuItem)
+    // for a menu bar built from class names; run before the bar is built.
+    static void registerMenuItemClasses();
+
     // Start-up: the application opens (preferences, Open Recent, the Preferences and Quit keys, then Open),
     // then one open request per path, or a new document when there is none.
     void Start(const QStringList& paths);

@@ -36,6 +36,10 @@ SavePrompt::SavePrompt(QWidget* parent)
     resize(450, 130);
     setMinimumSize(64, 64);
 
+    auto* appIcon = new QWidget(this); // the icon's place; nothing is drawn in it
+    appIcon->setObjectName(QStringLiteral("appIcon"));
+    appIcon->setGeometry(20, 14, 64, 64);
+
     prompt = new QLabel(QStringLiteral("Do you want to save changes to this document before closing?"), this);
     prompt->setObjectName(QStringLiteral("prompt"));
     prompt->setGeometry(100, 14, 330, 32);
@@ -48,8 +52,9 @@ SavePrompt::SavePrompt(QWidget* parent)
     warning->setObjectName(QStringLiteral("warning"));
     warning->setGeometry(100, 56, 330, 16);
     warning->setWordWrap(true);
+    // The small system font: 11 points beside a 13-point system font, so the same proportion of ours.
     QFont small = warning->font();
-    small.setPointSize(11);
+    small.setPointSizeF(small.pointSizeF() * 11.0 / 13.0);
     warning->setFont(small);
 
     Discard = new QPushButton(QStringLiteral("Don't Save"), this);

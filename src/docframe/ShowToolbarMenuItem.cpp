@@ -2,30 +2,16 @@
 #include "docframe/ShowToolbarMenuItem.h"
 
 #include "docframe/DocumentMenus.h"
-#include "docframe/DocumentWindow.h"
-#include "docframe/DocumentWindowTracker.h"
-#include "framework/Services.h"
 
-#include <QApplication>
 #include <QMainWindow>
 #include <QToolBar>
 
-namespace ShowToolbarMenuItem {
-
-namespace {
-
-    const QString kItem = QStringLiteral("ViewShowToolbar");
-
-    QWidget* frontWindow()
-    {
-        if (DocumentWindow* front = Service<DocumentWindowTracker>::get().front())
-            return front;
-        return QApplication::activeWindow();
-    }
-
+ShowToolbarMenuItem::ShowToolbarMenuItem()
+{
+    setText(QStringLiteral("Show Toolbar"));
 }
 
-QToolBar* toolbarOf(QWidget* window)
+QToolBar* ShowToolbarMenuItem::toolbarOf(QWidget* window)
 {
     auto* main = qobject_cast<QMainWindow*>(window);
     if (!main)
@@ -33,26 +19,26 @@ QToolBar* toolbarOf(QWidget* window)
     return main->findChild<QToolBar*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-bool HasToolbar(QWidget* window) { return toolbarOf(window) != nullptr; }
-
-void EnableMenu()
+bool ShowToolbarMenuItem::HasToolbar(QWidget* window)
 {
-    DocumentMenus::setShortcut(kItem, QStringLiteral("Ctrl+Alt+T"));
-    QWidget* window = frontWindow();
-    QToolBar* toolbar = toolbarOf(window);
-    DocumentMenus::setEnabled(kItem, toolbar != nullptr);
-    // isHidden, not isVisible: a tool bar of a window that is not on screen still counts as shown.
-    const bool shown = toolbar && !toolbar->isHidden();
-    DocumentMenus::setText(kItem, shown ? QStringLiteral("Hide Toolbar") : QStringLiteral("Show Toolbar"));
+    return toolbarOf(window) != nullptr;
 }
 
-bool Action()
+void ShowToolbarMenuItem::EnableMenu()
 {
-    QToolBar* toolbar = toolbarOf(frontWindow());
+    setKeyboardShortcut(QStringLiteral("command-option-T"));
+    QToolBar* toolbar = toolbarOf(DocumentMenus::frontWindow());
+    setEnabled(toolbar != nullptr);
+    // isHidden, not isVisible: the tool bar of a window that is not on screen yet still counts as shown.
+    const bool shown = toolbar && !toolbar->isHidden();
+    setText(shown ? QStringLiteral("Hide Toolbar") : QStringLiteral("Show Toolbar"));
+}
+
+bool ShowToolbarMenuItem::Action()
+{
+    QToolBar* toolbar = toolbarOf(DocumentMenus::frontWindow());
     if (!toolbar)
         return false;
     toolbar->setVisible(toolbar->isHidden());
     return true;
-}
-
 }

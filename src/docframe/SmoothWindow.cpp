@@ -19,4 +19,7 @@ QByteArray SmoothWindow::MakeRect(int32_t left, int32_t top, int32_t width, int3
     return QByteArray(reinterpret_cast<const char*>(values), sizeof values);
 }
 
-void SmoothWindow::setMinimizeButton(bool show) { CarbonDeclares::SetWindowCollapseWidget(this, show); }
+void SmoothWindow::setMinimizeButton(bool show)
+{
+    CarbonDeclares::SetWindowCollapseWidget(this, show);
+}

@@ -1,6 +1,7 @@
 // The undo-aware window: its stack, the Edit menu's undo items, the modified mark and radio-button undo.
 #include "docframe/UndoWindow.h"
 
+#include "controls/UndoableRadioButton.h"
 #include "core/RuntimeExceptionPlus1.h"
 #include "docframe/DocumentMenus.h"
 #include "docframe/SavePrompt.h"
@@ -9,7 +10,6 @@
 #include "undo/ChangeAction.h"
 #include "undo/UndoGlobals.h"
 #include "undo/UndoStack.h"
-#include "controls/UndoableRadioButton.h"
 
 namespace {
 
@@ -35,10 +35,12 @@ template <typename F> auto cascading(const char* location, F&& body) -> decltype
 UndoWindow::UndoWindow(QWidget* parent)
     : WindowMenuWindow(parent)
 {
+    menuHandlers().AddMenuHandler(QStringLiteral("EditUndo"), [this] { return _EditUndo_Action(); });
+    menuHandlers().AddMenuHandler(QStringLiteral("EditRedo"), [this] { return _EditRedo_Action(); });
 }
 
 UndoWindow::UndoWindow(int32_t undoLimit, QWidget* parent)
-    : WindowMenuWindow(parent)
+    : UndoWindow(parent)
 {
     cascading("UndoWindow.UndoWindow", [&] { mStack = std::make_unique<UndoStack>(this, undoLimit); });
 }
@@ -140,11 +142,20 @@ void UndoWindow::SetAquaChangeFlag()
         [&] { CarbonDeclares::SetWindowModified(this, need(mStack.get()).HasChanged()); });
 }
 
-void UndoWindow::setUndoMenuText(const QString& text) { DocumentMenus::setText(QStringLiteral("EditUndo"), text); }
+void UndoWindow::setUndoMenuText(const QString& text)
+{
+    DocumentMenus::setText(QStringLiteral("EditUndo"), text);
+}
 
-void UndoWindow::setRedoMenuText(const QString& text) { DocumentMenus::setText(QStringLiteral("EditRedo"), text); }
+void UndoWindow::setRedoMenuText(const QString& text)
+{
+    DocumentMenus::setText(QStringLiteral("EditRedo"), text);
+}
 
-void UndoWindow::refreshMenuEnabling() { EnableMenuItemsPass(); }
+void UndoWindow::refreshMenuEnabling()
+{
+    DocumentMenus::refresh();
+}
 
 void UndoWindow::FireModifiedEvent(const std::shared_ptr<UndoableAction>& action, const QString& name)
 {
@@ -180,7 +191,10 @@ void UndoWindow::Undo(const std::shared_ptr<UndoableAction>& action)
 
 void UndoWindow::EndCurrentAction() { }
 
-QString UndoWindow::ClassName() const { return QStringLiteral("UndoWindow"); }
+QString UndoWindow::ClassName() const
+{
+    return QStringLiteral("UndoWindow");
+}
 
 void UndoWindow::Close() { }
 void UndoWindow::EnableMenuItems() { }

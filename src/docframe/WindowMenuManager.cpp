@@ -1,52 +1,20 @@
 // The Window menu's entries, Minimize, Zoom and the choice of screen.
 #include "docframe/WindowMenuManager.h"
 
-#include "docframe/DocumentWindow.h"
-#include "docframe/DocumentWindowTracker.h"
+#include "docframe/DocumentMenus.h"
+#include "docframe/WindowMenuItem.h"
 #include "docframe/WindowMenuWindow.h"
-#include "framework/Services.h"
+#include "platform/macos/CarbonDeclares.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace WindowMenuManager {
 
-namespace {
-
-    QList<WindowMenuEntry>& list() { return Service<WindowMenuEntries>::get().entries; }
-
-    QString titleOf(const QWidget& window)
-    {
-        if (auto* document = qobject_cast<const DocumentWindow*>(&window))
-            return document->Title();
-        return window.windowTitle();
-    }
-
-    bool gone(const WindowMenuEntry& entry)
-    {
-        if (!entry.window)
-            return true;
-        auto* document = qobject_cast<DocumentWindow*>(entry.window.data());
-        return document && document->hasClosed();
-    }
-
-    QWidget* frontWindow()
-    {
-        if (DocumentWindow* front = Service<DocumentWindowTracker>::get().front())
-            return front;
-        return QApplication::activeWindow();
-    }
-
-}
-
 void Add(QWidget* window)
 {
-    WindowMenuEntry entry;
-    entry.window = window;
-    if (window)
-        entry.text = titleOf(*window);
-    list().append(entry);
+    if (MenuItem* menu = DocumentMenus::item(QStringLiteral("WindowMenu")))
+        menu->Append(std::make_unique<WindowMenuItem>(window));
 }
 
 int32_t FindBestScreen(const QRect& window, const QList<QRect>& screens)
@@ -101,42 +69,20 @@ void Zoom(WindowMenuWindow& window)
 
 void Minimize(QWidget* window)
 {
-    if (!window)
-        return;
-    const Qt::WindowFlags flags = window->windowFlags();
-    const bool collapsable = !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowMinimizeButtonHint);
-    if (collapsable)
-        window->showMinimized();
+    if (CarbonDeclares::IsWindowCollapsable(window))
+        CarbonDeclares::CollapseWindow(window);
 }
 
-void EnableMenu()
+QList<WindowMenuItem*> entries()
 {
-    QList<WindowMenuEntry>& entries = list();
-    QWidget* front = frontWindow();
-    for (qsizetype i = 0; i < entries.size();) {
-        WindowMenuEntry& entry = entries[i];
-        if (gone(entry)) {
-            entries.removeAt(i);
-            continue;
+    QList<WindowMenuItem*> found;
+    if (MenuItem* menu = DocumentMenus::item(QStringLiteral("WindowMenu"))) {
+        for (int i = 0; i < menu->Count(); ++i) {
+            if (auto* entry = qobject_cast<WindowMenuItem*>(menu->Item(i)))
+                found.append(entry);
         }
-        entry.text = titleOf(*entry.window);
-        entry.enabled = true;
-        entry.checked = front && front == entry.window.data();
-        ++i;
     }
+    return found;
 }
-
-void Choose(int index)
-{
-    const QList<WindowMenuEntry>& entries = list();
-    if (index < 0 || index >= entries.size() || !entries[index].window)
-        return;
-    QWidget* window = entries[index].window;
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-QList<WindowMenuEntry> entries() { return list(); }
 
 }

@@ -7,6 +7,8 @@
 WindowMenuWindow::WindowMenuWindow(QWidget* parent)
     : DocumentWindow(parent)
 {
+    menuHandlers().AddMenuHandler(QStringLiteral("WindowMinimize"), [this] { return _WindowMinimize_Action(); });
+    menuHandlers().AddMenuHandler(QStringLiteral("WindowZoom"), [this] { return _WindowZoom_Action(); });
 }
 
 bool WindowMenuWindow::_WindowMinimize_Action()

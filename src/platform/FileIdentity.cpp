@@ -18,8 +18,8 @@ namespace {
 
 bool SameFile(const QFileInfo& a, const QFileInfo& b)
 {
-    struct stat first {};
-    struct stat second {};
+    struct stat first { };
+    struct stat second { };
     if (!identity(a, first) || !identity(b, second))
         return false;
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;

@@ -6,16 +6,22 @@
 #include "core/ApplicationIdentity.h"
 #include "core/Preferences.h"
 #include "docframe/MultipleDocumentApplication.h"
+#include "docframe/ShowToolbarMenuItem.h"
 #include "docframe/UndoWindow.h"
+#include "docframe/WindowMenuItem.h"
 #include "framework/AtomicFile.h"
+#include "framework/MenuModel.h"
 #include "framework/Services.h"
 #include "support/Fakes.h"
+#include "support/MenuTesting.h"
+#include "support/PrivateHome.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QQueue>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <functional>
 
 class TestDocWindow : public UndoWindow {
@@ -101,7 +107,8 @@ protected:
     }
     void OpenDocument(const QFileInfo& file, bool fromSystem) override
     {
-        events << QStringLiteral("OpenDocument ") + file.fileName() + (fromSystem ? QStringLiteral(" system") : QString());
+        events << QStringLiteral("OpenDocument ") + file.fileName()
+                + (fromSystem ? QStringLiteral(" system") : QString());
         MultipleDocumentApplication::OpenDocument(file, fromSystem);
     }
     void Open() override { events << QStringLiteral("Open"); }
@@ -148,14 +155,68 @@ inline QString writeFile(const QString& path, const QByteArray& bytes)
     return QFileInfo(path).absoluteFilePath();
 }
 
-// A fresh start for each test: fakes, no services, no preferences in memory or on disk, no windows left.
-inline void freshStart()
+inline MenuItem* addItem(
+    MenuItem* parent, const QString& name, const QString& text, std::unique_ptr<MenuItem> made = {})
 {
-    TestSupport::installFakes();
+    if (!made)
+        made = std::make_unique<MenuItem>();
+    made->setName(name);
+    made->setText(text);
+    return parent->Append(std::move(made));
+}
+
+// The menus the document framework works on, as the program's bar has them.
+inline void buildMenuBar()
+{
+    MenuItem& bar = Service<MenuModel>::get().bar();
+    MenuItem* file = addItem(&bar, QStringLiteral("FileMenu"), QStringLiteral("File"));
+    addItem(file, QStringLiteral("FileNew"), QStringLiteral("New"));
+    addItem(file, QStringLiteral("FileOPen"), QStringLiteral("Open..."));
+    MenuItem* recent = addItem(file, QStringLiteral("FileOpenRecent"), QStringLiteral("Open Recent"));
+    addItem(recent, QStringLiteral("UntitledSeparator7"), QStringLiteral("-"));
+    addItem(recent, QStringLiteral("OpenRecentClearMenu"), QStringLiteral("Clear Menu"));
+    addItem(file, QStringLiteral("FileClose"), QStringLiteral("Close"));
+    addItem(file, QStringLiteral("FileSave"), QStringLiteral("Save"));
+    addItem(file, QStringLiteral("FileSaveAs"), QStringLiteral("Save As..."));
+    addItem(file, QStringLiteral("FileRevertToSaved"), QStringLiteral("Revert To Saved"));
+    addItem(file, QStringLiteral("FilePageSetup"), QStringLiteral("Page Setup..."));
+    addItem(file, QStringLiteral("FilePrint"), QStringLiteral("Print..."));
+    addItem(file, QStringLiteral("FileQuit"), QStringLiteral("Quit"), std::make_unique<QuitMenuItem>());
+    MenuItem* edit = addItem(&bar, QStringLiteral("EditMenu"), QStringLiteral("Edit"));
+    addItem(edit, QStringLiteral("EditUndo"), QStringLiteral("Undo"));
+    addItem(edit, QStringLiteral("EditRedo"), QStringLiteral("Redo"));
+    addItem(edit, QStringLiteral("EditPreferences"), QStringLiteral("Preferences"));
+    MenuItem* view = addItem(&bar, QStringLiteral("ViewMenu"), QStringLiteral("View"));
+    addItem(view, QStringLiteral("ViewShowToolbar"), QStringLiteral("Show Toolbar"),
+        std::make_unique<ShowToolbarMenuItem>());
+    MenuItem* window = addItem(&bar, QStringLiteral("WindowMenu"), QStringLiteral("Window"));
+    addItem(window, QStringLiteral("WindowMInimize"), QStringLiteral("Minimize"));
+    addItem(window, QStringLiteral("WindowZoom"), QStringLiteral("Zoom"));
+    addItem(window, QStringLiteral("UntitledMenu3"), QStringLiteral("-"), std::make_unique<WindowMenuItem>());
+    addItem(window, QStringLiteral("WindowBringAllToFront"), QStringLiteral("Bring All To Front"));
+    addItem(window, QStringLiteral("UntitledSeparator6"), QStringLiteral("-"));
+    addItem(window, QStringLiteral("WindowShowMediaBrowser"), QStringLiteral("Show Media Browser"));
+    addItem(window, QStringLiteral("UntitledMenu2"), QStringLiteral("-"));
+    MenuItem* help = addItem(&bar, QStringLiteral("HelpMenu"), QStringLiteral("Help"));
+    addItem(help, QStringLiteral("HelpAbout"), QStringLiteral("About Plotweave"));
+}
+
+inline MenuItem* menuItem(const QString& name)
+{
+    return Service<MenuModel>::get().Child(name);
+}
+
+// A fresh start: no services but fresh fakes, no preferences in memory (nor on disk unless kept, as for a
+// new launch after a quit), the document menus.
+inline void freshStart(bool keepPreferencesFile = false)
+{
     Services::resetAll();
+    TestSupport::installFakes();
     Preferences::resetForTests();
-    QFile::remove(preferencesPath());
+    if (!keepPreferencesFile)
+        QFile::remove(preferencesPath());
     ApplicationIdentity::install(std::make_unique<TestIdentity>());
+    buildMenuBar();
 }
 
 inline void closeEverything()
@@ -180,5 +241,24 @@ inline TestDocWindow* newWindow(const QString& typeString = QString())
     window->show();
     return window;
 }
+
+// Shows the window as the active one, failing the test when the platform does not activate it.
+inline void activate(QWidget* window) { QVERIFY(showActive(window)); }
+
+// One test function's world: a home of its own (so the preferences file is a private one), a folder for
+// documents, fresh services with the document menus; everything closed and reset at the end.
+class Session {
+public:
+    Session() { freshStart(); }
+    ~Session() { closeEverything(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    QString path(const QString& name) const { return mDir.filePath(name); }
+
+private:
+    PrivateHome mHome;
+    QTemporaryDir mDir;
+};
 
 }

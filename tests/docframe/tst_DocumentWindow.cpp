@@ -4,21 +4,18 @@
 #include "DocFrameFixture.h"
 #include "core/FileCommands.h"
 #include "docframe/RecentFilesManager.h"
-#include "support/PrivateHome.h"
 
-#include <QPrinter>
 #include <QPrintDialog>
-#include <QTemporaryDir>
+#include <QPrinter>
 
 using DocFrame::newWindow;
 
 class tst_DocumentWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PrivateHome> mHome;
-    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<DocFrame::Session> mSession;
 
-    QString path(const QString& name) const { return mDir->filePath(name); }
+    QString path(const QString& name) const { return mSession->path(name); }
     static FakeDialogs& dialogs() { return TestSupport::dialogs(); }
 
     static const MessageRequest& onlySheet()
@@ -30,18 +27,8 @@ class tst_DocumentWindow : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        mHome = std::make_unique<PrivateHome>();
-        mDir = std::make_unique<QTemporaryDir>();
-        DocFrame::freshStart();
-    }
-    void cleanup()
-    {
-        DocFrame::closeEverything();
-        mDir.reset();
-        mHome.reset();
-    }
+    void init() { mSession = std::make_unique<DocFrame::Session>(); }
+    void cleanup() { mSession.reset(); }
 
     void untitledWindowsAreNumberedUnlessTheyNameThemselves()
     {
@@ -101,7 +88,8 @@ private Q_SLOTS:
         dialogs().messageAnswers.enqueue(MessageAnswer::Cancel);
         QVERIFY(!window->close());
         const MessageRequest& sheet = onlySheet();
-        QCOMPARE(sheet.message, QStringLiteral("Do you want to save changes to the document \"Untitled Map\" before closing?"));
+        QCOMPARE(sheet.message,
+            QStringLiteral("Do you want to save changes to the document \"Untitled Map\" before closing?"));
         QCOMPARE(sheet.explanation, QStringLiteral("If you don't save, your changes will be lost."));
         QCOMPARE(sheet.title, QStringLiteral("Save Changes?"));
         QCOMPARE(sheet.actionCaption, QStringLiteral("&Save"));
@@ -119,9 +107,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("written");
         QTest::newRow("cancel keeps it open and modified") << int(MessageAnswer::Cancel) << QString() << false << false;
-        QTest::newRow("don't save closes without writing") << int(MessageAnswer::Alternate) << QString() << true << false;
-        QTest::newRow("save of an untitled one, dialog cancelled") << int(MessageAnswer::Action) << QString() << false << false;
-        QTest::newRow("save of an untitled one into a file") << int(MessageAnswer::Action) << QStringLiteral("new.zplw") << true << true;
+        QTest::newRow("don't save closes without writing")
+            << int(MessageAnswer::Alternate) << QString() << true << false;
+        QTest::newRow("save of an untitled one, dialog cancelled")
+            << int(MessageAnswer::Action) << QString() << false << false;
+        QTest::newRow("save of an untitled one into a file")
+            << int(MessageAnswer::Action) << QStringLiteral("new.zplw") << true << true;
     }
     void theSheetsAnswers()
     {
@@ -223,7 +214,8 @@ private Q_SLOTS:
         else
             QCOMPARE(DocFrame::readAll(file), QByteArray("old bytes"));
         const QStringList leftovers = QDir(path(QStringLiteral("sub"))).entryList(QDir::Files | QDir::Hidden);
-        QVERIFY2(missingFolder || leftovers == QStringList { QStringLiteral("map.zplw") }, qPrintable(leftovers.join(',')));
+        QVERIFY2(
+            missingFolder || leftovers == QStringList { QStringLiteral("map.zplw") }, qPrintable(leftovers.join(',')));
     }
 
     void saveAsThatFailsKeepsTheOldTitleAndFile()
@@ -246,7 +238,8 @@ private Q_SLOTS:
         TestDocWindow* window = newWindow(QStringLiteral("Untitled Map"));
         window->RestoreItem(QFileInfo(file));
         QCOMPARE(window->events,
-            QStringList({ QStringLiteral("Open"), QStringLiteral("RestoreFile map.zplw"), QStringLiteral("FileLoaded map.zplw") }));
+            QStringList({ QStringLiteral("Open"), QStringLiteral("RestoreFile map.zplw"),
+                QStringLiteral("FileLoaded map.zplw") }));
         QCOMPARE(window->Title(), QStringLiteral("map.zplw"));
         QCOMPARE(window->windowFilePath(), file);
         QCOMPARE(dialogs().beeps, 0);
@@ -259,16 +252,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("existing file") << true << QString()
                                        << QStringLiteral("There was an error opening the document 'bad.zplw'");
-        QTest::newRow("with the reader's text") << true << QStringLiteral("Line 3")
-                                                << QStringLiteral("There was an error opening the document 'bad.zplw'");
-        QTest::newRow("vanished file") << false << QString() << QStringLiteral("There was an error opening the document ");
+        QTest::newRow("with the reader's text")
+            << true << QStringLiteral("Line 3") << QStringLiteral("There was an error opening the document 'bad.zplw'");
+        QTest::newRow("vanished file") << false << QString()
+                                       << QStringLiteral("There was an error opening the document ");
     }
     void anUnreadableFileShowsTheOpenFailureAndLeavesNoWindow()
     {
         QFETCH(bool, exists);
         QFETCH(QString, errorText);
         QFETCH(QString, message);
-        const QString file = exists ? DocFrame::writeFile(path(QStringLiteral("bad.zplw")), "x") : path(QStringLiteral("bad.zplw"));
+        const QString file
+            = exists ? DocFrame::writeFile(path(QStringLiteral("bad.zplw")), "x") : path(QStringLiteral("bad.zplw"));
         QPointer<TestDocWindow> window = newWindow();
         window->restoreAnswers.enqueue(false);
         window->restoreErrorText = errorText;
@@ -331,6 +326,43 @@ private Q_SLOTS:
         window->_FileSave_Action();
         QCOMPARE(dialogs().fileRequests.size(), 1);
         QCOMPARE(dialogs().fileRequests.first().suggestedName, window->DocumentName());
+    }
+
+    void fileItemsFollowTheDocument_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<bool>("fileGone");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("revert");
+        QTest::newRow("untitled, clean") << false << false << false << false << false;
+        QTest::newRow("untitled, modified") << false << true << false << true << false;
+        QTest::newRow("file, clean") << true << false << false << false << false;
+        QTest::newRow("file, modified") << true << true << false << true << true;
+        QTest::newRow("file gone, modified") << true << true << true << true << false;
+    }
+    void fileItemsFollowTheDocument()
+    {
+        QFETCH(bool, withFile);
+        QFETCH(bool, modified);
+        QFETCH(bool, fileGone);
+        QFETCH(bool, save);
+        QFETCH(bool, revert);
+        TestDocWindow* window = newWindow();
+        if (withFile) {
+            const QString file = DocFrame::writeFile(path(QStringLiteral("map.zplw")), "x");
+            window->RestoreItem(QFileInfo(file));
+            if (fileGone)
+                QFile::remove(file);
+        }
+        window->setModified(modified);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        Service<MenuModel>::get().runEnablingPass();
+        auto enabled = [](const char* name) { return DocFrame::menuItem(QString::fromLatin1(name))->Enabled(); };
+        QCOMPARE(enabled("FileSave"), save);
+        QCOMPARE(enabled("FileRevertToSaved"), revert);
+        QVERIFY(enabled("FileSaveAs") && enabled("FileClose") && enabled("FilePrint"));
     }
 
     void printRunsTheDialogWithTheApplicationsPageSetup()

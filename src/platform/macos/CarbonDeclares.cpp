@@ -4,17 +4,13 @@
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 #include "framework/Services.h"
+#include "platform/SystemGestalt.h"
 
 #include <QPropertyAnimation>
 #include <QWidget>
 #include <cmath>
 
 namespace {
-
-class NoSystemVersion final : public SystemVersionQuery {
-public:
-    std::optional<int32_t> systemVersion() const override { return std::nullopt; }
-};
 
 QWidget& need(QWidget* window, const char* where)
 {
@@ -23,18 +19,22 @@ QWidget& need(QWidget* window, const char* where)
     return *window;
 }
 
-int32_t plusHalf(int32_t edge, int32_t delta) { return int32_t(std::trunc(double(edge) + delta / 2.0)); }
-int32_t minusHalf(int32_t edge, int32_t delta) { return int32_t(std::trunc(double(edge) - delta / 2.0)); }
+int32_t plusHalf(int32_t edge, int32_t delta)
+{
+    return int32_t(std::trunc(double(edge) + delta / 2.0));
+}
+int32_t minusHalf(int32_t edge, int32_t delta)
+{
+    return int32_t(std::trunc(double(edge) - delta / 2.0));
+}
 
 bool versionAtLeast(int32_t lowest)
 {
-    const std::optional<int32_t> version = Service<SystemVersionQuery>::get().systemVersion();
+    const std::optional<int32_t> version = Service<SystemGestalt>::get().query(QStringLiteral("sysv"));
     return version.value_or(0) >= lowest;
 }
 
 }
-
-std::unique_ptr<SystemVersionQuery> SystemVersionQuery::makeDefault() { return std::make_unique<NoSystemVersion>(); }
 
 namespace CarbonDeclares {
 
@@ -84,7 +84,10 @@ Edges AnchoredEdges(const Edges& r, int32_t dW, int32_t dH, int32_t anchor)
     return e;
 }
 
-void SetWindowModified(QWidget* window, bool modified) { need(window, "SetWindowModified").setWindowModified(modified); }
+void SetWindowModified(QWidget* window, bool modified)
+{
+    need(window, "SetWindowModified").setWindowModified(modified);
+}
 
 void SetWindowProxyAlias(QWidget* window, const QFileInfo& file)
 {
@@ -128,14 +131,38 @@ void SetWindowCollapseWidget(QWidget* window, bool show)
 {
     QWidget& w = need(window, "SetWindowCollapseWidget");
     const bool visible = w.isVisible();
-    w.setWindowFlag(Qt::WindowMinimizeButtonHint, show);
+    Qt::WindowFlags flags = w.windowFlags();
+    // Without the customize hint the window manager shows every button whatever the hints say: spell the
+    // usual buttons out first.
+    if (!flags.testFlag(Qt::CustomizeWindowHint))
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+            | Qt::WindowCloseButtonHint;
+    flags.setFlag(Qt::WindowMinimizeButtonHint, show);
+    w.setWindowFlags(flags);
     // Changing a flag hides a shown window; give it back its place on screen.
     if (visible)
         w.show();
 }
 
-bool IsLeopard() { return versionAtLeast(0x1050); }
+bool IsWindowCollapsable(QWidget* window)
+{
+    const Qt::WindowFlags flags = need(window, "IsWindowCollapsable").windowFlags();
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowMinimizeButtonHint);
+}
 
-bool Is1052() { return versionAtLeast(0x1052); }
+void CollapseWindow(QWidget* window)
+{
+    need(window, "CollapseWindow").showMinimized();
+}
+
+bool IsLeopard()
+{
+    return versionAtLeast(0x1050);
+}
+
+bool Is1052()
+{
+    return versionAtLeast(0x1052);
+}
 
 }

@@ -7,19 +7,8 @@
 #include <QFileInfo>
 #include <QString>
 #include <cstdint>
-#include <memory>
-#include <optional>
 
 class QWidget;
-
-// The platform's system version in binary-coded decimal (0x1052 for 10.5.2), when the platform has one.
-// The default answers nothing; tests install values.
-class SystemVersionQuery {
-public:
-    virtual ~SystemVersionQuery() = default;
-    virtual std::optional<int32_t> systemVersion() const = 0;
-    static std::unique_ptr<SystemVersionQuery> makeDefault();
-};
 
 namespace CarbonDeclares {
 
@@ -58,7 +47,11 @@ void SetWindowProxyCreatorAndType(QWidget* window, const QString& creator, const
 void SmoothResize(QWidget* window, int32_t newWidth, int32_t newHeight, int32_t anchor, int durationMs = 0);
 // Shows or hides the window's minimize button; the other window flags stay.
 void SetWindowCollapseWidget(QWidget* window, bool show);
+// Whether the window may be minimized (it has, or keeps by default, its minimize button).
+bool IsWindowCollapsable(QWidget* window);
+void CollapseWindow(QWidget* window);
 
+// The system version ("sysv" of SystemGestalt) is at least 10.5.0, or 10.5.2; False when it cannot be read.
 bool IsLeopard();
 bool Is1052();
 
