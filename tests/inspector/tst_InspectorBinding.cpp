@@ -1,10 +1,12 @@
 // Binding the inspector to a map window and loading shapes into it: no events while loading, the empty state,
 // the caret kept while the user types, the owner that closes, and the Edit menu on the inspector's fields.
+#include "app/MenuBar10.h"
 #include "controls/DropCanvas.h"
 #include "controls/EnhancedCheckbox.h"
 #include "controls/EnhancedRadioButton.h"
 #include "controls/SelectColorBevel.h"
 #include "controls/SuperSlider.h"
+#include "framework/MenuItem.h"
 #include "support/InspectorFixture.h"
 #include "support/Shapes.h"
 #include "support/SolidPicture.h"
@@ -218,6 +220,20 @@ private Q_SLOTS:
         // Without a focused field the command is left to the document window.
         inspector->txtAlttext->clearFocus();
         QVERIFY(!inspector->menuHandlers().invoke(QStringLiteral("EditCopy")));
+    }
+
+    void editItemsAreEnabledWhileTheInspectorIsInFront()
+    {
+        MenuBar10& bar = MenuBar10::instance();
+        WNDInspector* inspector = WNDInspector::instance();
+        for (const char* name : { "EditCopy", "EditCut", "EditPaste" }) {
+            MenuItem* item = bar.Child(QLatin1String(name));
+            QVERIFY(item);
+            item->setEnabled(false);
+        }
+        inspector->enableMenuItems();
+        for (const char* name : { "EditCopy", "EditCut", "EditPaste" })
+            QVERIFY2(bar.Child(QLatin1String(name))->Enabled(), name);
     }
 };
 

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -150,6 +151,18 @@ private Q_SLOTS:
         QCOMPARE(steps(window), 0);
         QTRY_COMPARE(steps(window), 1);
         QCOMPARE(shapeAt(window, 0)->outAlt, QStringLiteral("alt"));
+    }
+
+    void inputMethodTextCountsAsTyping()
+    {
+        showA();
+        inspector->txtShapeName->setFocus();
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("\u5b57"));
+        QApplication::sendEvent(inspector->txtShapeName, &composed);
+        QVERIFY(inspector->TMRUpdate->isActive());
+        InspectorFixture::pause(inspector);
+        QCOMPARE(shapeAt(window, 0)->Name, QStringLiteral("\u5b57A"));
     }
 
     void aPendingEditGoesToTheShapeItWasTypedFor()
