@@ -36,12 +36,18 @@ QFont smallFont()
     return ControlFont::make(QStringLiteral("smallSystem"), 0);
 }
 
+// Names the control and puts it at its place on its page.
+template <typename Control> Control* placed(Control* control, const QString& name, const QRect& bounds)
+{
+    control->setObjectName(name);
+    control->setGeometry(bounds);
+    return control;
+}
+
 QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, const QRect& bounds, bool bold)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel* label = placed(new QLabel(text, parent), name, bounds);
     label->setFont(labelFont(bold));
-    label->setGeometry(bounds);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -59,19 +65,15 @@ QLabel* newHelpText(QWidget* parent, const QString& name, const QString& text, c
 
 QLineEdit* newTextField(QWidget* parent, const QString& name, const QRect& bounds)
 {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
+    QLineEdit* field = placed(new QLineEdit(parent), name, bounds);
     field->setFont(labelFont(false));
-    field->setGeometry(bounds);
     return field;
 }
 
 QPushButton* newChooserButton(QWidget* parent, const QString& name, const QRect& bounds)
 {
     // A 24-pixel button cannot show a word: it shows the folder picture the user knows from file choosers.
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(bounds);
+    QPushButton* button = placed(new QPushButton(parent), name, bounds);
     button->setIcon(button->style()->standardIcon(QStyle::SP_DirOpenIcon));
     button->setIconSize(QSize(14, 14));
     return button;
@@ -79,37 +81,27 @@ QPushButton* newChooserButton(QWidget* parent, const QString& name, const QRect&
 
 QFrame* newSeparator(QWidget* parent, const QString& name, const QRect& bounds)
 {
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
+    QFrame* line = placed(new QFrame(parent), name, bounds);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(bounds);
     return line;
 }
 
 template <typename Box> Box* newBox(QWidget* parent, const QString& name, const QString& caption, const QRect& bounds)
 {
-    auto* box = new Box(caption, parent);
-    box->setObjectName(name);
+    Box* box = placed(new Box(caption, parent), name, bounds);
     box->setFont(smallFont());
-    box->setGeometry(bounds);
     return box;
 }
 
 SelectColorBevel* newSwatch(QWidget* parent, const QString& name, const QRect& bounds)
 {
-    auto* swatch = new SelectColorBevel(parent);
-    swatch->setObjectName(name);
-    swatch->setGeometry(bounds);
-    return swatch;
+    return placed(new SelectColorBevel(parent), name, bounds);
 }
 
 DropCanvas* newWell(QWidget* parent, const QString& name, int x, int y)
 {
-    auto* well = new DropCanvas(parent);
-    well->setObjectName(name);
-    well->setGeometry(x, y, 64, 64);
-    return well;
+    return placed(new DropCanvas(parent), name, QRect(x, y, 64, 64));
 }
 
 }
@@ -189,9 +181,7 @@ void WNDInspector::createMapPage(QWidget* page)
 
 void WNDInspector::createEffectsPage(QWidget* page)
 {
-    Canvas1 = new QLabel(page);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setGeometry(10, 8, 24, 24);
+    Canvas1 = placed(new QLabel(page), QStringLiteral("Canvas1"), QRect(10, 8, 24, 24));
     StaticText16
         = newLabel(page, QStringLiteral("StaticText16"), Localization::kEffectsMsg(), { 40, 6, 200, 30 }, false);
     StaticText16->setWordWrap(true);
@@ -223,10 +213,8 @@ void WNDInspector::createBehaviorPage(QWidget* page)
     txtShapeName = newTextField(page, QStringLiteral("txtShapeName"), { 10, 26, 230, 22 });
     Separator1 = newSeparator(page, QStringLiteral("Separator1"), { 10, 54, 230, 4 });
     StaticText1 = newLabel(page, QStringLiteral("StaticText1"), QStringLiteral("Link To"), { 10, 62, 230, 16 }, true);
-    txtLink = new QPlainTextEdit(page);
-    txtLink->setObjectName(QStringLiteral("txtLink"));
+    txtLink = placed(new QPlainTextEdit(page), QStringLiteral("txtLink"), QRect(10, 80, 188, 61));
     txtLink->setFont(labelFont(false));
-    txtLink->setGeometry(10, 80, 188, 61);
     txtLink->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtLink->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtLink->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -244,9 +232,7 @@ void WNDInspector::createBehaviorPage(QWidget* page)
 void WNDInspector::createHiddenControls()
 {
     const auto newSlider = [this](const QString& name, int y) {
-        auto* slider = new SuperSlider(this);
-        slider->setObjectName(name);
-        slider->setGeometry(kHiddenLeft + 60, y, 120, 20);
+        SuperSlider* slider = placed(new SuperSlider(this), name, QRect(kHiddenLeft + 60, y, 120, 20));
         slider->Minimum = 0;
         slider->Maximum = 0;
         slider->SetValueNoChange(0);

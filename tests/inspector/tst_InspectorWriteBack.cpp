@@ -165,13 +165,23 @@ private Q_SLOTS:
         QCOMPARE(shapeAt(window, 0)->Name, QStringLiteral("\u5b57A"));
     }
 
+    void aPendingEditGoesToTheShapeItWasTypedFor_data()
+    {
+        QTest::addColumn<bool>("rename");
+        QTest::newRow("alternate text") << false;
+        QTest::newRow("name") << true; // the rename reloads the inspector on the way
+    }
     void aPendingEditGoesToTheShapeItWasTypedFor()
     {
+        QFETCH(bool, rename);
         showA();
-        InspectorFixture::type(inspector->txtAlttext, QStringLiteral("first"));
+        InspectorFixture::type(rename ? inspector->txtShapeName : inspector->txtAlttext, QStringLiteral("1"));
         window->DrawingCanvas1->SelectShape(1);
-        QCOMPARE(shapeAt(window, 0)->outAlt, QStringLiteral("first"));
+        QCOMPARE(rename ? shapeAt(window, 0)->Name : shapeAt(window, 0)->outAlt, QString::fromLatin1(rename ? "A1" : "1"));
+        QCOMPARE(window->LSTShapes->Cell(0, 0), shapeAt(window, 0)->Name);
+        QCOMPARE(shapeAt(window, 1)->Name, QStringLiteral("B"));
         QVERIFY(shapeAt(window, 1)->outAlt.isEmpty());
+        QCOMPARE(inspector->shownShape(), shapeAt(window, 1));
         QCOMPARE(inspector->txtShapeName->text(), QStringLiteral("B"));
         QVERIFY(inspector->txtAlttext->text().isEmpty());
         QVERIFY(!inspector->TMRUpdate->isActive());
