@@ -245,8 +245,10 @@ std::shared_ptr<ShapeMoveAction> DrawingCanvas::moveStartingNow(const std::share
 {
     const int32_t left = object->LeftEdge();
     const int32_t top = object->TopEdge();
-    return std::make_shared<ShapeMoveAction>(
+    auto move = std::make_shared<ShapeMoveAction>(
         this, object, left, top, object->RightEdge() - left, object->BottomEdge() - top);
+    move->zoom = pZoom;
+    return move;
 }
 
 void DrawingCanvas::SetTransparency(int32_t percent)

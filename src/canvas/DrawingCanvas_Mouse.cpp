@@ -100,6 +100,7 @@ bool DrawingCanvas::MouseDown(int32_t x, int32_t y)
                 int32_t py = content.y();
                 target->GetPointXY(cDragHandle, px, py);
                 LastPolygonPointMove = std::make_shared<PolygonPointMove>(this, target, cDragHandle, px, py);
+                LastPolygonPointMove->zoom = pZoom;
             } else {
                 LastMoveAction = moveStartingNow(target);
             }
