@@ -5,7 +5,10 @@
 // nullptr and `get()` must not be called for it.
 #pragma once
 
+// moc reads the standard headers too and cannot parse <concepts>; it needs nothing of this file.
+#ifndef Q_MOC_RUN
 #include <concepts>
+#endif
 #include <memory>
 
 namespace Services {
@@ -19,11 +22,13 @@ namespace detail {
 
 }
 
+#ifndef Q_MOC_RUN
 // A service with `static std::unique_ptr<T> makeDefault()` is never missing.
 template <typename T>
 concept DefaultedService = requires {
     { T::makeDefault() } -> std::convertible_to<std::unique_ptr<T>>;
 };
+#endif
 
 template <typename T> class Service {
 public:
