@@ -18,6 +18,7 @@
 #include "undo/UndoableAction.h"
 
 #include <algorithm>
+#include <utility>
 
 DrawingCanvas::DrawingCanvas(QWidget* parent)
     : DblClickCanvas(parent)
@@ -269,9 +270,11 @@ void DrawingCanvas::FireModifiedEvent(const std::shared_ptr<UndoableAction>& act
 {
     if (noUndo || !action)
         return;
-    // The polygon being drawn counts as made before whatever comes next.
-    if (std::shared_ptr<UndoableAction> pending = std::move(mPendingPolygonCreation))
+    // The polygon being drawn counts as made before whatever edit comes next.
+    if (!mPerformingUndo && mPendingPolygonCreation) {
+        const std::shared_ptr<UndoableAction> pending = std::exchange(mPendingPolygonCreation, nullptr);
         FireModifiedEvent(pending, pending->menuText);
+    }
     // The window records the action while the signal runs, and while undoing the stack gives it the name of
     // the action it replaces; the name set afterwards is the one that stands.
     const std::shared_ptr<UndoableAction> recorded = action;

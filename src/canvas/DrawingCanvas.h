@@ -430,6 +430,9 @@ private:
     // keeps it, or before any other edit is recorded. One that closing discards leaves no entry.
     bool mCreatingByMouse = false;
     std::shared_ptr<UndoableAction> mPendingPolygonCreation;
+    // Set while Undo runs: the stack then files what is recorded in the place of the action undone, so the
+    // polygon being drawn stays pending.
+    bool mPerformingUndo = false;
     // The ids of the shapes that joined the list through appendShape or ensureUniqueId. An entry whose shape
     // has since left the list or changed its id is recognised and dropped when it is met.
     std::unordered_map<int32_t, std::weak_ptr<sItem>> mIdIndex;

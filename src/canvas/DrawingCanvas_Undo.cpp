@@ -16,6 +16,7 @@
 #include "undo/ShapeRenamed.h"
 #include "undo/UndoableAction.h"
 
+#include <QScopedValueRollback>
 #include <cmath>
 
 namespace {
@@ -37,6 +38,7 @@ void DrawingCanvas::Undo(const std::shared_ptr<UndoableAction>& action)
     const std::shared_ptr<UndoableAction> undone = action;
     UndoableAction* const a = undone.get();
     mLastRecorded.reset();
+    const QScopedValueRollback<bool> performing(mPerformingUndo, true);
     if (auto* move = dynamic_cast<ShapeMoveAction*>(a)) {
         undoMove(*move);
     } else if (auto* created = dynamic_cast<ShapeCreatedAction*>(a)) {

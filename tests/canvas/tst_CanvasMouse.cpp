@@ -353,6 +353,29 @@ private Q_SLOTS:
         QVERIFY(canvas.shapes.empty());
     }
 
+    // An undo while a polygon is being drawn takes back the edit before it; the polygon is recorded when it
+    // closes, and the next undo takes it away.
+    void undoWhileDrawingAPolygon()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        TestSupport::openWithPicture(window);
+        canvas.SelectTool("RECT");
+        CanvasMouse mouse(&canvas);
+        mouse.click(QPoint(300, 200));
+        QCOMPARE(canvas.shapes.size(), size_t(1));
+        canvas.SelectTool("POLY");
+        mouse.pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
+        window.undoStack.Undo();
+        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes.front()->ShapeType(), QStringLiteral("POLY"));
+        mouse.click(QPoint(100, 120));
+        mouse.doubleClick(QPoint(100, 120));
+        QCOMPARE(recordedNames(window).last(), QStringLiteral("Create HotSpot"));
+        window.undoStack.Undo();
+        QVERIFY(canvas.shapes.empty());
+    }
+
     // A press with the polygon tool, by what the topmost shape is.
     void polygonToolPressOnTopmost_data()
     {
