@@ -5,10 +5,6 @@
 // nullptr and `get()` must not be called for it.
 #pragma once
 
-// moc reads the standard headers too and cannot parse <concepts>; it needs nothing of this file.
-#ifndef Q_MOC_RUN
-#include <concepts>
-#endif
 #include <memory>
 
 namespace Services {
@@ -22,20 +18,13 @@ namespace detail {
 
 }
 
-#ifndef Q_MOC_RUN
-// A service with `static std::unique_ptr<T> makeDefault()` is never missing.
-template <typename T>
-concept DefaultedService = requires {
-    { T::makeDefault() } -> std::convertible_to<std::unique_ptr<T>>;
-};
-#endif
-
 template <typename T> class Service {
 public:
-    // The installed service or, when T has one, its default; nullptr otherwise.
+    // The installed service or, when T has one (`static std::unique_ptr<T> makeDefault()`), its default;
+    // nullptr otherwise.
     static T* find()
     {
-        if constexpr (DefaultedService<T>) {
+        if constexpr (requires { T::makeDefault(); }) {
             if (!slot()) {
                 registerOnce();
                 slot() = T::makeDefault();
