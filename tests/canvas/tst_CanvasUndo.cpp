@@ -332,20 +332,16 @@ private Q_SLOTS:
         }
         QCOMPARE(geometry(), after);
 
-        canvas.Zoom(2.0);
-        window.undoStack.Undo();
-        QCOMPARE(geometry(), before);
-        canvas.Zoom(3.0);
-        window.undoStack.Redo();
-        QCOMPARE(geometry(), after);
-        canvas.Zoom(4.0);
-        window.undoStack.Undo();
-        QCOMPARE(geometry(), before);
-        canvas.Zoom(1.0);
-        window.undoStack.Redo();
-        QCOMPARE(geometry(), after);
-        window.undoStack.Undo();
-        QCOMPARE(geometry(), before);
+        // Undo, redo, undo, redo, each after a zoom change, and a last undo at the zoom of the redo.
+        for (const double zoom : { 2.0, 3.0, 4.0, 1.0, 1.0 }) {
+            canvas.Zoom(zoom);
+            const bool undo = geometry() == after;
+            if (undo)
+                window.undoStack.Undo();
+            else
+                window.undoStack.Redo();
+            QCOMPARE(geometry(), undo ? before : after);
+        }
     }
 
     void moveOfTheCropRectangleBeepsBothWays()
