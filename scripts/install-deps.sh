@@ -6,9 +6,10 @@ packages=(
     cmake g++ make pkg-config dbus-daemon
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
     qt6-image-formats-plugins libgl-dev qt6-webengine-dev
-    fonts-dejavu-core
+    fonts-dejavu-core ca-certificates
     libbenchmark-dev
     clang libclang-rt-14-dev
+    desktop-file-utils libxml2-utils shared-mime-info
 )
 
 missing=()

@@ -1,6 +1,6 @@
 // The addresses of the maker's web site: the site the manual and missing-resource messages name, and the
 // host of the version description, the feedback form and the support pages, which is a build setting
-// (PW_MAKER_HOST, PW_SUPPORT_EMAIL), always reached over https.
+// (PW_MAKER_HOST, PW_SUPPORT_EMAIL, PW_FEEDBACK_CHECK), always reached over https.
 #pragma once
 
 #include "core/MakerSiteSettings.h"
@@ -14,7 +14,10 @@ inline constexpr char kProductsPage[] = "https://plotweave.net/products.php";
 inline constexpr char kHost[] = PW_MAKER_HOST;
 // "https://" + the host, without a trailing slash.
 inline constexpr char kBaseUrl[] = "https://" PW_MAKER_HOST;
-// Where exception reports are mailed.
+// Where exception reports, and feedback that could not be posted, are mailed.
 inline constexpr char kSupportEmail[] = PW_SUPPORT_EMAIL;
+// The marker the feedback endpoint recognises our posts by; agreed with the endpoint, public, never a
+// credential.
+inline constexpr char kFeedbackCheck[] = PW_FEEDBACK_CHECK;
 
 }

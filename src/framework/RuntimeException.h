@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <string>
 
@@ -19,10 +20,16 @@ public:
     QString trace() const { return mTrace; }
     void setTrace(const QString& trace) { mTrace = trace; }
 
+    // The call-stack entries the exception report lists; C++ takes none by itself, so it is empty
+    // unless the thrower fills it.
+    QStringList Stack() const { return mStack; }
+    void setStack(const QStringList& stack) { mStack = stack; }
+
 private:
     QString mMessage;
     int mErrorNumber = 0;
     QString mTrace;
+    QStringList mStack;
     std::string mWhat;
 };
 

@@ -1,0 +1,75 @@
+// The feedback form: name, e-mail address, kind of feedback and details, posted over https as a form to
+// the maker's report endpoint with the application's and the machine's description. When the endpoint does
+// not confirm, the user is offered the same text as an e-mail. One window at a time; closing destroys it
+// and ends a post in progress.
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <cstdint>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QPlainTextEdit;
+class QPushButton;
+
+class WNDSubmit : public QDialog {
+    Q_OBJECT
+public:
+    // The existing window, or a new hidden one.
+    static WNDSubmit* instance();
+    ~WNDSubmit() override;
+
+    static QString kBetaConnected();
+    static QString kBetaSent();
+    static QString kBetaError();
+    static QString kBetaSendByEmail();
+    static QString kBetaSendEmailExpl();
+
+    // The endpoint gives up after this long without any data moving.
+    static constexpr int kInactivityMilliseconds = 30000;
+
+    // The twelve form fields in their order, read from the controls, the application and the system now.
+    QList<QPair<QString, QString>> formFields() const;
+    // The fallback e-mail's ten lines.
+    QString emailBody() const;
+
+    static QString GetSystem();
+    static QString GetCPU();
+    static QString typeOfCPU(int32_t code);
+
+private:
+    WNDSubmit();
+    void LBLSystemInfo_Open();
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void socketsend_Connected();
+    void socketsend_PageReceived(int32_t status, const QString& body);
+    void socketsend_Error(int32_t code);
+    void socketsend_Finished();
+    void SendByEmailMsg();
+
+    QLabel* StaticText1;
+    QLineEdit* txtName;
+    QLabel* StaticText2;
+    QLineEdit* txtEmail;
+    QLabel* StaticText4;
+    QComboBox* popType;
+    QLabel* StaticText3;
+    QPlainTextEdit* txtComment;
+    QLabel* LBLSystemInfo;
+    QPushButton* PushButton2;
+    QPushButton* PushButton1;
+    QFrame* Separator1;
+    QLabel* lblStatus;
+    QNetworkAccessManager* socketsend;
+    QPointer<QNetworkReply> mReply;
+
+    static QPointer<WNDSubmit> sInstance;
+};
