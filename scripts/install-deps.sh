@@ -11,6 +11,7 @@ packages=(
     clang libclang-rt-14-dev
     ccache
     desktop-file-utils libxml2-utils shared-mime-info
+    unzip
 )
 
 missing=()

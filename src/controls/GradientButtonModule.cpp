@@ -2,8 +2,7 @@
 #include "controls/GradientButtonModule.h"
 
 #include "framework/Picture.h"
-#include "platform/MainBundle.h"
-
+#include "platform/macos/CFBundle.h"
 
 namespace GradientButtonModule {
 
@@ -12,8 +11,9 @@ namespace {
     // A PNG read with its alpha; a missing or unreadable file gives a blank 10 by 10 picture.
     QImage slice(const QString& name)
     {
-        const QString path = MainBundle::namedResource(name, QString());
-        std::shared_ptr<Picture> picture = path.isEmpty() ? nullptr : Picture::OpenAsPictureWithMask(path);
+        const QFileInfo file = CFBundle().GetNamedResource(name, QString());
+        std::shared_ptr<Picture> picture
+            = file.filePath().isEmpty() ? nullptr : Picture::OpenAsPictureWithMask(file.filePath());
         if (!picture) {
             qWarning("The resource %s could not be read.", qPrintable(name));
             picture = Picture::NewPicture(10, 10);

@@ -5,7 +5,8 @@
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 #include "platform/FileErrorCodes.h"
-#include "platform/FileManager.h"
+#include "platform/FileIdentity.h"
+#include "platform/macos/AppleEventMaster.h"
 #include "platform/Trash.h"
 
 #include <QCoreApplication>
@@ -149,17 +150,10 @@ bool CompareFiles(const QFileInfo& a, const QFileInfo& b)
 {
     if (!FileIsOK(a) || !FileIsOK(b))
         return false;
-    const QString first = QFileInfo(a.absoluteFilePath()).canonicalFilePath();
-    const QString second = QFileInfo(b.absoluteFilePath()).canonicalFilePath();
-    return !first.isEmpty() && first == second;
+    return FileIdentity::SameFile(a, b);
 }
 
-void RevealInFinder(const QFileInfo& item)
-{
-    if (!FileIsOK(item))
-        return;
-    FileManager::showItem(item.absoluteFilePath());
-}
+void RevealInFinder(const QFileInfo& item) { AppleEventMaster::AE_DoRevealFile(item); }
 
 QString GetFileSystemError(int32_t code)
 {

@@ -41,8 +41,8 @@ QString FormatFileSize(double bytes);
 // The value as plain decimal text cut (never rounded, never padded) to at most that many decimals.
 QString Trunc(double value, int32_t decimals);
 
-// True when both items exist and are the same file: paths are compared after resolving "..", symbolic
-// links and the like, with case, since "Map.zplw" and "map.zplw" are two files here.
+// True when both items exist and are the same file (device and inode), so links and "..", symbolic or
+// hard, name one file, while "Map.zplw" and "map.zplw" are two files here.
 bool CompareFiles(const QFileInfo& a, const QFileInfo& b);
 
 // Shows the item selected in the desktop's file manager; nothing for no item or a missing one.

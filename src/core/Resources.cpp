@@ -6,7 +6,7 @@
 #include "core/MakerSite.h"
 #include "framework/Graphics.h"
 #include "framework/Seams.h"
-#include "platform/MainBundle.h"
+#include "platform/macos/CFBundle.h"
 
 namespace Resources {
 
@@ -29,13 +29,14 @@ QFileInfo GetFile(const QString& name)
     const QStringList parts = name.split(QLatin1Char('.'));
     const QString base = parts.at(0);
     const QString extension = parts.size() > 1 ? parts.at(1) : QString();
-    const QString path = MainBundle::namedResource(base, extension);
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    // The main-bundle wrapper holds its own count of the bundle, so nothing is retained here.
+    const QFileInfo file = CFBundle().GetNamedResource(base, extension);
+    if (!FileCommands::FileIsOK(file)) {
         Seams::dialogs().msgBox(missingResourceMessage(name));
         Seams::desktop().requestQuit(0);
         return QFileInfo();
     }
-    return QFileInfo(path);
+    return file;
 }
 
 std::shared_ptr<Picture> GetPicture(const QString& name, const QString& maskName)
@@ -65,7 +66,7 @@ std::shared_ptr<Picture> GetPNGPicture(const QString& name)
 
 QFileInfo GetResourceFolder()
 {
-    return QFileInfo(MainBundle::resourcesFolder());
+    return CFBundle().GetResourceFolder();
 }
 
 }

@@ -25,7 +25,7 @@ std::shared_ptr<Picture> GetPicture(const QString& name, const QString& maskName
 // blank 10 by 10 one when it is not a PNG that can be read.
 std::shared_ptr<Picture> GetPNGPicture(const QString& name);
 
-// The resources folder, also when it does not exist.
+// The resources folder; no item when it does not exist.
 QFileInfo GetResourceFolder();
 
 }

@@ -48,6 +48,7 @@ public:
     {
         refuseInTests("message box");
         QMessageBox box(request.parent);
+        box.setWindowTitle(request.title);
         box.setText(request.message);
         box.setInformativeText(request.explanation);
         box.setIcon(request.icon == MessageRequest::Stop ? QMessageBox::Critical
@@ -83,7 +84,15 @@ public:
         QString start = request.initialFolder;
         if (!request.suggestedName.isEmpty())
             start = start.isEmpty() ? request.suggestedName : start + QLatin1Char('/') + request.suggestedName;
-        return QFileDialog::getSaveFileName(request.parent, request.title, start, joinFilters(request.filters));
+        // Our own (non-native) dialog, so that on a document it is a sheet: modal to that window only.
+        QFileDialog dialog(request.parent, request.title, start, joinFilters(request.filters));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (request.parent)
+            dialog.setWindowModality(Qt::WindowModal);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
     }
 
     QString chooseFolder(const FileRequest& request) override

@@ -24,6 +24,7 @@ struct MessageRequest {
     enum Icon { Note, Caution, Stop };
     QString message;
     QString explanation;
+    QString title; // the window title where the platform shows one
     Icon icon = Note;
     QString actionCaption = QStringLiteral("OK");
     QString cancelCaption = QStringLiteral("Cancel");

@@ -1,19 +1,13 @@
 // The desktop's page revealer.
 #include "mapio/PageRevealer.h"
 
-#include "core/FileCommands.h"
+#include "platform/macos/AppleEventMaster.h"
 
 namespace {
 
 class DesktopRevealer final : public PageRevealer {
 public:
-    bool reveal(const QFileInfo& file) override
-    {
-        if (!FileCommands::FileIsOK(file))
-            return false;
-        FileCommands::RevealInFinder(file);
-        return true;
-    }
+    bool reveal(const QFileInfo& file) override { return AppleEventMaster::AE_DoRevealFile(file); }
 };
 
 }

@@ -10,6 +10,6 @@ public:
     // Asks for the file to be shown; false when the file is not usable.
     virtual bool reveal(const QFileInfo& file) = 0;
 
-    // The form that asks the desktop's file manager (FileCommands::RevealInFinder).
+    // The form that asks the desktop's file manager (AppleEventMaster::AE_DoRevealFile).
     static PageRevealer& desktop();
 };

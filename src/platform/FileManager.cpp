@@ -40,3 +40,14 @@ void showItem(const QString& path, const QDBusConnection& bus)
 }
 
 }
+
+namespace {
+
+class SessionFileManager final : public FileManagerService {
+public:
+    void showItem(const QString& path) override { FileManager::showItem(path); }
+};
+
+}
+
+std::unique_ptr<FileManagerService> FileManagerService::makeDefault() { return std::make_unique<SessionFileManager>(); }

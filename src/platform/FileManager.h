@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QString>
+#include <memory>
 
 namespace FileManager {
 
@@ -13,3 +14,12 @@ namespace FileManager {
 void showItem(const QString& path, const QDBusConnection& bus = QDBusConnection::sessionBus());
 
 }
+
+// The one way the program shows a file in the file manager (AppleEventMaster, the export, FileCommands);
+// the default is showItem on the session bus, tests install a recording one.
+class FileManagerService {
+public:
+    virtual ~FileManagerService() = default;
+    virtual void showItem(const QString& path) = 0;
+    static std::unique_ptr<FileManagerService> makeDefault();
+};

@@ -26,15 +26,6 @@ QString resourcesFolder()
     return QDir::cleanPath(programFolder.absoluteFilePath(QStringLiteral("../share/plotweave/resources")));
 }
 
-QString namedResource(const QString& base, const QString& extension)
-{
-    const QString name = extension.isEmpty() ? base : base + QLatin1Char('.') + extension;
-    if (base.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String(".."))
-        return QString();
-    const QString path = QDir(resourcesFolder()).filePath(name);
-    return QFileInfo::exists(path) ? path : QString();
-}
-
 void setResourcesFolder(const QString& folder)
 {
     overridden() = folder;

@@ -8,6 +8,7 @@
 #include "mapio/MapExport.h"
 #include "mapio/PageTemplate.h"
 #include "platform/Trash.h"
+#include "support/AsOrdinaryUser.h"
 #include "support/Fakes.h"
 #include "support/PrivateHome.h"
 #include "support/TestMain.h"
@@ -19,28 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Code run with the permissions of an ordinary user. Root may write into any folder, so a read-only
-// folder binds only once the effective user is someone else.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser()
-        : mWasRoot(::geteuid() == 0)
-    {
-        if (mWasRoot && ::seteuid(65534) != 0)
-            qFatal("cannot become an ordinary user");
-    }
-    ~AsOrdinaryUser()
-    {
-        if (mWasRoot && ::seteuid(0) != 0)
-            qFatal("cannot become root again");
-    }
-    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
-private:
-    bool mWasRoot;
-};
 
 const QFileDevice::Permissions kReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
     | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
@@ -140,7 +119,7 @@ private Q_SLOTS:
         const std::shared_ptr<Picture> picture = colouredPicture(4, 3, Qt::red);
         bool written = true;
         {
-            AsOrdinaryUser user;
+            TestSupport::AsOrdinaryUser user;
             const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
             if (!folder.filePath().isEmpty())
                 written = MapExport::writeSimpleMap(page, folder, QStringLiteral("<map>"), picture, 0, 75);
@@ -161,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(page.absolutePath(), kReadOnlyFolder));
         TestSupport::dialogs().messages.clear();
         {
-            AsOrdinaryUser user;
+            TestSupport::AsOrdinaryUser user;
             written = MapExport::writeSimpleMap(page, QFileInfo(images), QStringLiteral("<map>"), picture, 0, 75);
         }
         QVERIFY(QFile::setPermissions(page.absolutePath(), kOpenFolder));

@@ -23,17 +23,6 @@ QStringList childNames(const QDomElement& element)
     return names;
 }
 
-// A picture whose right half is transparent.
-std::shared_ptr<Picture> halfTransparent(int width, int height, QColor color)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(color.rgba());
-    for (int x = width / 2; x < width; ++x)
-        for (int y = 0; y < height; ++y)
-            image.setPixel(x, y, qRgba(color.red(), color.green(), color.blue(), 0));
-    return Picture::fromImage(image);
-}
-
 bool near(QRgb a, QRgb b, int tolerance = 12)
 {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
@@ -78,7 +67,7 @@ private Q_SLOTS:
         CanvasTestWindow source;
         DrawingCanvas& saved = *source.DrawingCanvas1;
         QVERIFY(source.showAndWait());
-        saved.SetBackDrop(halfTransparent(60, 40, QColor(200, 30, 30)));
+        saved.SetBackDrop(TestSupport::halfTransparent(60, 40, QColor(200, 30, 30)));
         saved.SetName("Ground floor");
         saved.SetDefaultLink("home.html");
         saved.gImageAlt = "A plan";
@@ -101,7 +90,7 @@ private Q_SLOTS:
         rect->outHighlightTransparentDown = 30;
         rect->useNormalHighlight = true;
         rect->useDownHighlight = true;
-        rect->pMouseOver = halfTransparent(16, 8, QColor(0, 0, 250));
+        rect->pMouseOver = TestSupport::halfTransparent(16, 8, QColor(0, 0, 250));
         QImage opaque(8, 8, QImage::Format_RGB32);
         opaque.fill(Qt::green);
         rect->pMouseDown = Picture::fromImage(opaque);
@@ -326,7 +315,7 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         QCOMPARE(canvas.ProjectFileText("1"), domText(canvas, "1"));
 
-        canvas.SetBackDrop(halfTransparent(30, 20, QColor(20, 120, 220)));
+        canvas.SetBackDrop(TestSupport::halfTransparent(30, 20, QColor(20, 120, 220)));
         canvas.SetName("Plan & \"annex\" <b>");
         canvas.SetDefaultLink("index.html?x=1&y=]]>");
         canvas.gImageAlt = "line one\r\nline two\ttab";
@@ -335,7 +324,7 @@ private Q_SLOTS:
         TestSupport::setBounds(*rect, QRect(5, 6, 70, 30));
         rect->Name = QString::fromUtf16(u"Hall <&> \"quoted\" 'single' ]]> \u00e9\U0001F600\x0001");
         rect->outTitle = "cr\rlf\n";
-        rect->pMouseOver = halfTransparent(16, 8, QColor(0, 0, 250));
+        rect->pMouseOver = TestSupport::halfTransparent(16, 8, QColor(0, 0, 250));
         rect->pMouseNormal = TestSupport::solidPicture(8, 8, Qt::green);
         const auto circle = canvas.CreateNewShape("CIRC", 0, 0, false, false);
         TestSupport::setBounds(*circle, QRect(100, 10, 24, 24));

@@ -1,4 +1,4 @@
-// The resource folder and the files found directly in it.
+// The resource folder, found from the program's location.
 #include "platform/MainBundle.h"
 #include "support/TestMain.h"
 
@@ -34,27 +34,6 @@ private Q_SLOTS:
         const QString found = MainBundle::resourcesFolder();
         QVERIFY(QDir::setCurrent(before));
         QCOMPARE(found, expected);
-    }
-
-    void namedResource()
-    {
-        touch(QStringLiteral("ActionBar.tiff"));
-        touch(QStringLiteral("README"));
-        touch(QStringLiteral("sub/Inner.png"));
-        touch(QStringLiteral("../Outside.png"));
-        MainBundle::setResourcesFolder(mDir.filePath(QStringLiteral("resources")));
-        QCOMPARE(MainBundle::namedResource(QStringLiteral("ActionBar"), QStringLiteral("tiff")),
-            mDir.filePath(QStringLiteral("resources/ActionBar.tiff")));
-        QCOMPARE(MainBundle::namedResource(QStringLiteral("README"), QString()),
-            mDir.filePath(QStringLiteral("resources/README")));
-        QCOMPARE(MainBundle::namedResource(QStringLiteral("ActionBar"), QStringLiteral("gif")), QString());
-        QCOMPARE(MainBundle::namedResource(QStringLiteral("actionbar"), QStringLiteral("tiff")), QString());
-        // Only the folder itself counts: no subfolders, no way out of it.
-        QCOMPARE(MainBundle::namedResource(QStringLiteral("Inner"), QStringLiteral("png")), QString());
-        QCOMPARE(MainBundle::namedResource(QStringLiteral("sub/Inner"), QStringLiteral("png")), QString());
-        QCOMPARE(MainBundle::namedResource(QStringLiteral("../Outside"), QStringLiteral("png")), QString());
-        QCOMPARE(MainBundle::namedResource(QStringLiteral(".."), QString()), QString());
-        QCOMPARE(MainBundle::namedResource(QString(), QString()), QString());
     }
 };
 

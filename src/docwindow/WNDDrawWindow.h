@@ -1,0 +1,190 @@
+// The window of one map document: the drawing canvas with its rulers and scroll bars, the tool strip, the
+// shape list with its action bar and the zoom label, laid out by hand with edge locks; it routes tools
+// and zoom to the canvas, keeps the companions in step with the canvas's events, reads and writes the
+// document's file and answers the export request.
+#pragma once
+
+#include "docframe/UndoWindow.h"
+#include "mapio/ExportServices.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QRect>
+#include <QVariantList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class BBSelectTool;
+class CNVZoomButton;
+class DrawingCanvas;
+class GradientButton;
+class GradientCanvas;
+class MegaListbox;
+class QDrag;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class RulerCanvas;
+class UndoableAction;
+struct FileRequest;
+class sItem;
+
+// One header, a source per concern:
+//   WNDDrawWindow.cpp               controls, layout and edge locks, window events, life cycle
+//   WNDDrawWindow_Tools.cpp         the tool strip, SelectTool and the hidden tool buttons
+//   WNDDrawWindow_Scrolling.cpp     scroll bars, rulers, guide drags and the crop button
+//   WNDDrawWindow_Zoom.cpp          the zoom label and the hidden zoom button
+//   WNDDrawWindow_File.cpp          reading and writing the document's file
+//   WNDDrawWindow_Export.cpp        the export request
+//   WNDDrawWindow_CanvasEvents.cpp  the canvas's events
+class WNDDrawWindow : public UndoWindow {
+    Q_OBJECT
+public:
+    explicit WNDDrawWindow(QWidget* parent = nullptr);
+    ~WNDDrawWindow() override;
+
+    // The content area of a new window and the smallest one allowed.
+    static constexpr QSize kContentSize { 834, 572 };
+    static constexpr QSize kMinimumContentSize { 770, 300 };
+
+    // Strip positions (the tool index of the Tools menu as well).
+    static constexpr int32_t kSelectionTool = 0;
+    static constexpr int32_t kRectangleTool = 2;
+    static constexpr int32_t kCircleTool = 3;
+    static constexpr int32_t kPolygonTool = 4;
+    static constexpr int32_t kSimpleMapButton = 7;
+    static constexpr int32_t kEffectsMapButton = 8;
+
+    // The named controls, in the order they are made. Other windows find the canvas by its name.
+    QPushButton* BBFill = nullptr;
+    GradientCanvas* GradientCanvas1 = nullptr;
+    QScrollBar* VScroll = nullptr;
+    QScrollBar* HScroll = nullptr;
+    MegaListbox* LSTShapes = nullptr;
+    QWidget* ActionBar1 = nullptr;
+    std::vector<BBSelectTool*> BBTool;
+    QLabel* txtStatus = nullptr;
+    DrawingCanvas* DrawingCanvas1 = nullptr;
+    QPushButton* PushButton1 = nullptr;
+    RulerCanvas* leftRuler = nullptr;
+    RulerCanvas* topRuler = nullptr;
+    QPushButton* BBZoom1 = nullptr;
+    CNVZoomButton* BBZoom = nullptr;
+    QWidget* MainToolbar1 = nullptr;
+
+    // The widget the controls sit on; its coordinates are the window's content coordinates.
+    QWidget* content() const;
+
+    // The document's modified flag, not the radio-button event of the same name.
+    using DocumentWindow::Modified;
+
+    // ---- Operations ----
+
+    // Makes the tool at the strip position current: that strip button alone pressed among the tools, and
+    // its tag on the canvas.
+    void SelectTool(int32_t index);
+    // Gives both rulers new engines for the canvas's zoom, scrolled and placed as the canvas is.
+    void CreateRulers();
+    void CloseMediaBrowser();
+    void UpdatePreferences();
+    // File > Export: the checks, the options sheet and then the export.
+    void ShowExportWindow();
+    // What the export needs above the map export (floating windows, inspector, preview, revealer); the
+    // application fills it in, tests put fakes in it.
+    ExportServices exportServices;
+    // Carries out a View > Zoom level ("800%"): the canvas's zoom, the label and the rulers.
+    void ZoomToLevel(const QString& level);
+
+    // ---- Window events the framework raises directly ----
+
+    // A key the control with the focus passed on; always consumed.
+    virtual bool Event_KeyDown(const QString& key);
+    // The pointer over the window's bare background, in content coordinates.
+    virtual void Event_MouseMove(int32_t x, int32_t y);
+    // A size step of the content area, after the controls have followed their edge locks.
+    virtual void Event_Resizing();
+    virtual void Event_Resized();
+
+    // ---- Control event handlers ----
+
+    void GradientCanvas1_Open();
+    void GradientCanvas1_ButtonAction(const std::shared_ptr<GradientButton>& button, int32_t index);
+    void BBTool_Action(int32_t index);
+    void VScroll_ValueChanged();
+    void HScroll_ValueChanged();
+    void PushButton1_Action();
+    bool topRuler_MouseDown(int32_t x, int32_t y);
+    void topRuler_MouseDrag(int32_t x, int32_t y);
+    bool leftRuler_MouseDown(int32_t x, int32_t y);
+    void leftRuler_MouseDrag(int32_t x, int32_t y);
+    bool BBZoom_MouseDown(int32_t x, int32_t y);
+    void BBZoom1_Open();
+    void BBZoom1_Action(int32_t row);
+
+    void DrawingCanvas1_AdjustBars(int32_t width, int32_t height);
+    void DrawingCanvas1_SetBarsToPos();
+    void DrawingCanvas1_ShapeAdded(const std::shared_ptr<sItem>& shape);
+    void DrawingCanvas1_Cleared();
+    void DrawingCanvas1_SelectionChanged(const std::shared_ptr<sItem>& shape, int32_t index);
+    void DrawingCanvas1_ShapeUpdated(const std::shared_ptr<sItem>& shape, int32_t index);
+    void DrawingCanvas1_ShapeRenamed(const std::shared_ptr<sItem>& shape, int32_t index);
+    void DrawingCanvas1_ShapeRemoved(int32_t index);
+    void DrawingCanvas1_ShapeComplete();
+    void DrawingCanvas1_ShapeAdjusted(const std::shared_ptr<sItem>& shape, bool atMouse, int32_t x, int32_t y);
+    void DrawingCanvas1_Modified(const std::shared_ptr<UndoableAction>& action);
+    void DrawingCanvas1_ZoomChanged();
+    bool DrawingCanvas1_MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY);
+
+    // Runs a guide drag from a ruler until it ends; tests replace it to deliver the drag themselves. The
+    // drag carries its data and the source ruler.
+    std::function<void(QDrag& drag)> runGuideDrag;
+
+protected:
+    // The class chain's events.
+    void Open() override;
+    void Activate() override;
+    void Deactivate() override;
+    void Close() override;
+    QString DocumentTypeString() override;
+    void SetupSaveDialog(FileRequest& dialog) override;
+    // True when the file was loaded; errorText is never written.
+    bool RestoreFile(const QFileInfo& file, QString& errorText) override;
+    // True when the file was written; a failure has been shown.
+    bool SaveFile(const QFileInfo& file) override;
+    void FileLoaded(const QFileInfo& file) override;
+    // The export sheet's options: map kind, picture type, quality, reveal.
+    void Export(const QVariantList& options) override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    class Content;
+    friend class Content;
+
+    // The control and the window edges it keeps its distance to.
+    struct Locked {
+        QWidget* control;
+        Qt::Edges edges;
+    };
+
+    void CreateControls();
+    void connectCanvas();
+    // Moves and sizes every locked control for a change of the content area by (dw, dh).
+    void applyEdgeLocks(int dw, int dh);
+    void contentResized(const QSize& oldSize, const QSize& newSize);
+    void startGuideDrag(RulerCanvas* ruler, bool horizontal, int32_t x, int32_t y);
+    // Shows the tip unless the user asked not to see it again.
+    static void showTip(int32_t number, const QString& text);
+    // The project file's text as it is saved.
+    QByteArray projectFileBytes() const;
+    bool saveProjectFile(const QFileInfo& file);
+    bool readProjectFile(const QByteArray& bytes);
+
+    Content* mContent = nullptr;
+    std::vector<Locked> mLocks;
+    QSize mLaidOutSize; // the content size the controls are placed for
+    bool mGuideDragStarted = false; // a drag left the ruler since the last press
+};

@@ -1,0 +1,169 @@
+// The map window keeping up with its canvas: the undo stack and the modified flag, the list's rows and
+// selection, the inspector, the return to the selection tool and the ruler marks.
+#include "controls/MegaListbox.h"
+#include "controls/rulers/GraphicRuler.h"
+#include "controls/rulers/RulerCanvas.h"
+#include "core/Preferences.h"
+#include "support/CanvasMouse.h"
+#include "support/DrawWindowFixture.h"
+#include "support/TestMain.h"
+#include "undo/UndoStack.h"
+
+#include <QSignalSpy>
+
+using namespace TestSupport;
+
+class tst_DrawWindowCanvasEvents : public QObject {
+    Q_OBJECT
+private:
+    DrawWindowLog log;
+    QPointer<WNDDrawWindow> window;
+
+    QStringList rows() const
+    {
+        QStringList texts;
+        for (int i = 0; i < window->LSTShapes->ListCount(); ++i)
+            texts << window->LSTShapes->Cell(i, 0);
+        return texts;
+    }
+    void drawRectangle()
+    {
+        window->SelectTool(WNDDrawWindow::kRectangleTool);
+        CanvasMouse(window->DrawingCanvas1).pressDragRelease(QPoint(20, 20), { QPoint(80, 60), QPoint(120, 90) });
+    }
+    // Three named rectangles added as the canvas adds shapes (ShapeAdded each), then a clean document.
+    void addThree()
+    {
+        for (const char* name : { "K", "L", "M" }) {
+            auto shape = rectangle(QString::fromLatin1(name), QRect(10, 10, 50, 40));
+            window->DrawingCanvas1->appendShape(shape);
+            Q_EMIT window->DrawingCanvas1->ShapeAdded(shape);
+        }
+        window->setModified(false);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        window = startDrawWindowTest(log);
+        giveMapPicture(*window);
+    }
+    void cleanup() { endDrawWindowTest(window); }
+
+    void drawingARectangleIsOneUndoableEditWithASelectedRow()
+    {
+        log.inspectorOpen = true;
+        drawRectangle();
+        QCOMPARE(undoMenuTexts(*window->uMgr()), QStringList({ "Create HotSpot" }));
+        QVERIFY(window->Modified());
+        QVERIFY(window->isWindowModified());
+        QCOMPARE(rows(), QStringList({ "Rectangle 1" }));
+        QCOMPARE(window->LSTShapes->ListIndex(), 0);
+        QCOMPARE(log.calls.last(), QStringLiteral("LoadShape(Rectangle 1)"));
+        window->uMgr()->Undo();
+        QCOMPARE(rows(), QStringList());
+    }
+
+    void finishingAShapeReturnsToTheSelectionTool_data()
+    {
+        QTest::addColumn<bool>("preference");
+        QTest::addColumn<bool>("option");
+        QTest::addColumn<QString>("tool");
+        QTest::newRow("preference on") << true << false << "";
+        QTest::newRow("preference on, Option held") << true << true << "RECT";
+        QTest::newRow("preference off") << false << false << "RECT";
+        QTest::newRow("preference off, Option held") << false << true << "RECT";
+    }
+    void finishingAShapeReturnsToTheSelectionTool()
+    {
+        QFETCH(bool, preference);
+        QFETCH(bool, option);
+        QFETCH(QString, tool);
+        Preferences::setBooleanValue(QStringLiteral("Switch_Selection"), preference);
+        input().option = option;
+        drawRectangle();
+        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 1);
+        QCOMPARE(window->DrawingCanvas1->CurrentTool, tool);
+        QCOMPARE(pressedStripButtons(*window->GradientCanvas1),
+            (tool.isEmpty() ? QStringLiteral("Select Tool") : QStringLiteral("Rectangle")) + "|Simple Map");
+    }
+
+    void deselectingLeavesNoRowAndRaisesNoChange()
+    {
+        addThree();
+        window->DrawingCanvas1->SelectShape(1);
+        QCOMPARE(window->LSTShapes->ListIndex(), 1);
+        log.inspectorOpen = true;
+        QSignalSpy changes(window->LSTShapes, &MegaListbox::Change);
+        window->DrawingCanvas1->SelectShape(-1);
+        QCOMPARE(window->LSTShapes->ListIndex(), -1);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(log.calls, QStringList({ "LoadShape(nil)" }));
+        QVERIFY(!window->Modified());
+    }
+
+    void removingShapes_data()
+    {
+        QTest::addColumn<int>("shapes");
+        QTest::addColumn<QStringList>("inspector");
+        QTest::newRow("one of several") << 3 << QStringList();
+        QTest::newRow("the only one") << 1 << QStringList { "LoadShape(nil)" };
+    }
+    void removingShapes()
+    {
+        QFETCH(int, shapes);
+        QFETCH(QStringList, inspector);
+        addThree();
+        for (int i = shapes; i < 3; ++i)
+            window->DrawingCanvas1->RemoveShape(0);
+        window->setModified(false);
+        log.inspectorOpen = true;
+        log.calls.clear();
+        window->DrawingCanvas1->RemoveShape(0);
+        QCOMPARE(window->LSTShapes->ListCount(), shapes - 1);
+        QVERIFY(window->Modified());
+        QCOMPARE(log.calls, inspector);
+    }
+
+    void rowsFollowRenamesMovesAndClearing()
+    {
+        addThree();
+        window->DrawingCanvas1->RenameShape(window->DrawingCanvas1->GetShape(1), QStringLiteral("Door"));
+        QCOMPARE(rows(), QStringList({ "K", "Door", "M" }));
+        QVERIFY(window->Modified());
+        window->DrawingCanvas1->BringShapeToBack(window->DrawingCanvas1->GetShape(2));
+        QCOMPARE(rows(), QStringList({ "M", "K", "Door" }));
+        window->DrawingCanvas1->RemoveAllShapes();
+        QCOMPARE(rows(), QStringList());
+    }
+
+    void shapeAdjustmentsMarkTheRulers()
+    {
+        addThree();
+        const auto shape = window->DrawingCanvas1->GetShape(0);
+        window->DrawingCanvas1_ShapeAdjusted(shape, true, 30, 40);
+        QCOMPARE(window->topRuler->ruler()->oldMouse, 30);
+        QCOMPARE(window->leftRuler->ruler()->oldMouse, 40 + 1);
+        QVERIFY(window->Modified());
+
+        // An arrow-key step (-1, -1) leaves the marks and still marks the document.
+        window->setModified(false);
+        window->DrawingCanvas1->SelectShape(0);
+        window->Event_KeyDown(QString(QChar(29)));
+        QCOMPARE(window->topRuler->ruler()->oldMouse, 30);
+        QVERIFY(window->Modified());
+
+        // A whole-shape move marks its top-left corner as the view shows it.
+        window->HScroll->setMaximum(100);
+        window->HScroll->setValue(5);
+        window->DrawingCanvas1_ShapeAdjusted(shape, false, 0, 0);
+        QCOMPARE(window->topRuler->ruler()->oldMouse, shape->LeftEdge() - 5);
+
+        window->setModified(false);
+        window->DrawingCanvas1_ShapeAdjusted(nullptr, true, 50, 50);
+        QVERIFY(window->Modified());
+    }
+};
+
+PW_TEST_MAIN(tst_DrawWindowCanvasEvents)
+#include "tst_DrawWindowCanvasEvents.moc"

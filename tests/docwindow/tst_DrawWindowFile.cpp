@@ -1,0 +1,333 @@
+// Reading and writing a map window's file: the project round trip, how a file is recognised, files that
+// must fail to open, saves that fail, effects maps, and pages opened for editing.
+#include "controls/MegaListbox.h"
+#include "framework/Xml.h"
+#include "platform/FileTypeCodes.h"
+#include "support/AsOrdinaryUser.h"
+#include "support/DrawWindowFixture.h"
+#include "support/Shapes.h"
+#include "support/SolidPicture.h"
+#include "support/TestMain.h"
+#include "undo/UndoStack.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+using namespace TestSupport;
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture %s", qPrintable(path));
+}
+
+// Kind, name, link, alt, title, new window and points of each shape, then the map's settings.
+QString summary(const DrawingCanvas& canvas)
+{
+    QStringList parts;
+    for (const auto& shape : canvas.shapes)
+        parts << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                     .arg(shape->ShapeType(), shape->Name, shape->outMyURL, shape->outAlt, shape->outTitle)
+                     .arg(shape->outOpenInNewWindow)
+                     .arg(shape->GetPointsForXML())
+                     .arg(shape->pMouseOver ? 1 : 0);
+    parts << QStringLiteral("map %1 %2 %3 %4 picture %5x%6")
+                 .arg(canvas.GetName(), canvas.GetDefaultLink(), canvas.gImageAlt)
+                 .arg(canvas.ImageMapType)
+                 .arg(canvas.pBackPick ? canvas.pBackPick->Width() : 0)
+                 .arg(canvas.pBackPick ? canvas.pBackPick->Height() : 0);
+    return parts.join(QStringLiteral("; "));
+}
+
+}
+
+class tst_DrawWindowFile : public QObject {
+    Q_OBJECT
+private:
+    DrawWindowLog log;
+    QList<QPointer<WNDDrawWindow>> windows;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QString path(const QString& name) const { return folder->filePath(name); }
+
+    WNDDrawWindow* newWindow()
+    {
+        auto* window = new WNDDrawWindow;
+        window->Constructor();
+        windows << window;
+        return window;
+    }
+    // A new window that opened the file; nullptr when the open failed (the window closed itself).
+    WNDDrawWindow* opened(const QString& file)
+    {
+        QPointer<WNDDrawWindow> window = newWindow();
+        window->RestoreItem(QFileInfo(file));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!window || window->hasClosed())
+            return nullptr;
+        return window;
+    }
+    // Save As under the name; false when nothing was saved.
+    static bool saveAs(WNDDrawWindow& window, const QString& file)
+    {
+        dialogs().fileAnswers.enqueue(file);
+        return !window.AskSaveAs();
+    }
+
+    void fillRichMap(DrawingCanvas& canvas)
+    {
+        canvas.SetBackDrop(halfTransparent(300, 200, QColor(200, 30, 30)));
+        canvas.SetName(QStringLiteral("Ground floor"));
+        canvas.SetDefaultLink(QStringLiteral("home.html"));
+        canvas.gImageAlt = QStringLiteral("A plan");
+        const auto rect = canvas.CreateNewShape(QStringLiteral("RECT"), 5, 6, true, false);
+        setBounds(*rect, QRect(5, 6, 70, 30));
+        rect->Name = QStringLiteral("Hall <&>");
+        rect->outMyURL = QStringLiteral("hall.html?a=1&b=2");
+        rect->outAlt = QStringLiteral("The hall");
+        rect->outTitle = QStringLiteral("Hall");
+        rect->outOpenInNewWindow = true;
+        rect->outUseImages = true;
+        rect->outHighlightColorOver = QColor(0xAB, 0xCD, 0xEF);
+        rect->outHighlightTransparentOver = 20;
+        rect->useNormalHighlight = true;
+        rect->pMouseOver = halfTransparent(16, 8, QColor(0, 0, 250));
+        const auto circle = canvas.CreateNewShape(QStringLiteral("CIRC"), 0, 0, false, false);
+        setBounds(*circle, QRect(100, 10, 24, 24));
+        circle->outMyURL = QStringLiteral("round.html");
+        const auto polygon = newPolygon({ 10, 10, 40, 12, 25, 35 });
+        polygon->Name = QStringLiteral("Stairs");
+        polygon->outAlt = QStringLiteral("Up");
+        polygon->Closed = true;
+        canvas.appendShape(polygon);
+        Q_EMIT canvas.ShapeAdded(polygon);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        installDrawWindowTestServices(log);
+        folder = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup()
+    {
+        for (const auto& window : windows)
+            delete window;
+        windows.clear();
+        QFile::setPermissions(folder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        folder.reset();
+        resetDrawWindowServices();
+    }
+
+    void projectRoundTripGivesTheSameBytes()
+    {
+        WNDDrawWindow* source = newWindow();
+        fillRichMap(*source->DrawingCanvas1);
+        QVERIFY(source->Modified());
+        QVERIFY(saveAs(*source, path("a.zplw")));
+        QVERIFY(!source->Modified());
+        QCOMPARE(source->Title(), QStringLiteral("a.zplw"));
+        QCOMPARE(dialogs().fileRequests.last().initialFolder,
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+
+        const QDomDocument document = Xml::load(QString::fromUtf8(fileBytes(path("a.zplw"))));
+        const QDomElement root = document.documentElement();
+        QCOMPARE(root.tagName(), QStringLiteral("root"));
+        QCOMPARE(root.attributes().count(), 1);
+        QVERIFY(root.hasAttribute(QStringLiteral("version")));
+        QCOMPARE(root.firstChildElement().tagName(), QStringLiteral("shapes"));
+
+        WNDDrawWindow* reopened = opened(path("a.zplw"));
+        QVERIFY(reopened);
+        QVERIFY(reopened->isVisible());
+        QVERIFY(!reopened->Modified());
+        QCOMPARE(reopened->uMgr()->actions().size(), size_t(0));
+        QCOMPARE(summary(*reopened->DrawingCanvas1), summary(*source->DrawingCanvas1));
+        QCOMPARE(reopened->LSTShapes->ListCount(), 3);
+        QVERIFY(saveAs(*reopened, path("b.zplw")));
+        QCOMPARE(fileBytes(path("b.zplw")), fileBytes(path("a.zplw")));
+    }
+
+    void whatOpens_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // empty: a project saved by the program
+        QTest::addColumn<bool>("typed"); // the file carries the project type code
+        QTest::addColumn<bool>("opens");
+
+        QTest::newRow("upper-case extension") << "A.ZPLW" << QByteArray() << false << true;
+        QTest::newRow("no extension, typed") << "noext" << QByteArray() << true << true;
+        QTest::newRow("no extension, untyped") << "noext" << QByteArray() << false << false;
+        QTest::newRow("page name, typed project") << "p.html" << QByteArray() << true << true;
+        QTest::newRow(".htm page") << "x.htm"
+                                   << QByteArray("<html><map name=\"m\"><area shape=\"rect\" coords=\"0,0,9,9\"></map>"
+                                                 "<img src=\"p.png\" usemap=\"#m\"></html>")
+                                   << false << false;
+        QTest::newRow("not XML") << "bad.zplw" << QByteArray("this is <not xml") << false << false;
+        QTest::newRow("empty root") << "empty.zplw" << QByteArray("<?xml version=\"1.0\"?><root version=\"1\"/>")
+                                    << false << false;
+        QTest::newRow("no document element") << "nothing.zplw" << QByteArray("<?xml version=\"1.0\"?>") << false
+                                             << false;
+        QTest::newRow("a project's extension too long") << "map.zplwzplwzplw" << QByteArray() << false << false;
+    }
+    void whatOpens()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, typed);
+        QFETCH(bool, opens);
+        if (content.isEmpty()) {
+            WNDDrawWindow* source = newWindow();
+            fillRichMap(*source->DrawingCanvas1);
+            QVERIFY(saveAs(*source, path(name)));
+            if (!typed) {
+                // The same bytes in a file that never had the codes.
+                const QByteArray bytes = fileBytes(path(name));
+                QFile::remove(path(name));
+                writeFile(path(name), bytes);
+            }
+        } else {
+            writeFile(path(name), content);
+        }
+        if (typed && content.isEmpty() && FileTypeCodes::type(path(name)).isEmpty())
+            QSKIP("this file system keeps no user attributes");
+        dialogs().messages.clear();
+        WNDDrawWindow* window = opened(path(name));
+        QCOMPARE(window != nullptr, opens);
+        if (opens) {
+            QCOMPARE(window->DrawingCanvas1->shapes.size(), size_t(3));
+            QVERIFY(dialogs().messages.isEmpty());
+        } else {
+            // The open-failure dialog alone.
+            QCOMPARE(dialogs().messages.size(), 1);
+        }
+    }
+
+    void saveIntoAReadOnlyFolderFailsAndKeepsEverything_data()
+    {
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("new file") << false;
+        QTest::newRow("replacing a file") << true;
+    }
+    void saveIntoAReadOnlyFolderFailsAndKeepsEverything()
+    {
+        QFETCH(bool, replacing);
+        const QString shut = path("shut");
+        QVERIFY(QDir(folder->path()).mkdir("shut"));
+        if (replacing)
+            writeFile(shut + "/a.zplw", "the old file");
+        const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(folder->path(), open | QFileDevice::WriteOwner));
+        QVERIFY(QFile::setPermissions(shut, open));
+
+        WNDDrawWindow* window = newWindow();
+        fillRichMap(*window->DrawingCanvas1);
+        {
+            AsOrdinaryUser user;
+            QVERIFY(!saveAs(*window, shut + "/a.zplw"));
+        }
+        QCOMPARE(dialogs().beeps, 1);
+        QCOMPARE(dialogs().messages.size(), 1);
+        QVERIFY2(dialogs().messages[0].message.startsWith("Unable to write to file: a.zplw"),
+            qPrintable(dialogs().messages[0].message));
+        QVERIFY(window->Modified());
+        QCOMPARE(window->Title(), QStringLiteral("Untitled Map"));
+        QVERIFY(window->File().filePath().isEmpty());
+        QCOMPARE(QDir(shut).entryList(QDir::Files | QDir::Hidden),
+            replacing ? QStringList({ "a.zplw" }) : QStringList());
+        if (replacing)
+            QCOMPARE(fileBytes(shut + "/a.zplw"), QByteArray("the old file"));
+    }
+
+    void anEffectsProjectReopensPressedWithoutTipOrMark()
+    {
+        WNDDrawWindow* source = newWindow();
+        source->DrawingCanvas1->SetBackDrop(halfTransparent(40, 40, Qt::blue));
+        source->show();
+        QVERIFY(QTest::qWaitForWindowExposed(source));
+        source->GradientCanvas1->Pressbutton(WNDDrawWindow::kEffectsMapButton);
+        QCOMPARE(source->DrawingCanvas1->ImageMapType, 1);
+        QVERIFY(saveAs(*source, path("fx.zplw")));
+        log.calls.clear();
+
+        WNDDrawWindow* reopened = opened(path("fx.zplw"));
+        QVERIFY(reopened);
+        QVERIFY(QTest::qWaitForWindowExposed(reopened));
+        QCOMPARE(reopened->DrawingCanvas1->ImageMapType, 1);
+        QCOMPARE(pressedStripButtons(*reopened->GradientCanvas1), QStringLiteral("Select Tool|Effects Map"));
+        QCOMPARE(log.calls, QStringList());
+        QVERIFY(!reopened->Modified());
+    }
+
+    void aPageKeepsItsLettersAndSaysWhenItCannotBeWritten()
+    {
+        // Our own exports are ISO-8859-1.
+        writeFile(path("latin.html"),
+            QString("<html><body><map name=\"m\"><area shape=\"rect\" coords=\"1,2,30,20\" alt=\"Café\">"
+                    "</map><img src=\"pic.png\" usemap=\"#m\"></body></html>")
+                .toLatin1());
+        WNDDrawWindow* window = opened(path("latin.html"));
+        QVERIFY(window);
+        QCOMPARE(window->DrawingCanvas1->shapes[0]->outAlt, QStringLiteral("Café"));
+
+        dialogs().messages.clear();
+        window->setModified(true);
+        QVERIFY(!saveAs(*window, path("missing folder/b.html")));
+        QCOMPARE(dialogs().beeps, 1);
+        QCOMPARE(dialogs().messageTexts(), QStringList({ "Unable to write to file: b.html" }));
+        QVERIFY(window->Modified());
+        QCOMPARE(window->Title(), QStringLiteral("latin.html"));
+    }
+
+    void aPageOpenedForEditing_data()
+    {
+        QTest::addColumn<QString>("savedAs");
+        QTest::addColumn<bool>("asProject");
+        QTest::newRow("as a page") << "b.html" << false;
+        QTest::newRow("as a project") << "b.zplw" << true;
+        QTest::newRow("as a project, upper case") << "B.ZPLW" << true;
+    }
+    void aPageOpenedForEditing()
+    {
+        QFETCH(QString, savedAs);
+        QFETCH(bool, asProject);
+        QImage picture(50, 40, QImage::Format_RGB32);
+        picture.fill(Qt::yellow);
+        QVERIFY(picture.save(path("pic.png")));
+        writeFile(path("page.html"),
+            "<html><body><map name=\"m\"><area shape=\"rect\" coords=\"1,2,30,20\" href=\"a.html\" alt=\"A\">"
+            "</map><img src=\"pic.png\" usemap=\"#m\"></body></html>");
+        WNDDrawWindow* window = opened(path("page.html"));
+        QVERIFY(window);
+        QVERIFY(window->DrawingCanvas1->HTMLMapOpened);
+        QVERIFY(!window->Modified());
+        QCOMPARE(window->DrawingCanvas1->shapes.size(), size_t(1));
+
+        QVERIFY(saveAs(*window, path(savedAs)));
+        const QByteArray written = fileBytes(path(savedAs));
+        QCOMPARE(written.startsWith("<?xml"), asProject);
+        QCOMPARE(written.contains("usemap="), !asProject);
+        QCOMPARE(window->DrawingCanvas1->HTMLMapOpened, !asProject);
+        if (asProject) {
+            WNDDrawWindow* reopened = opened(path(savedAs));
+            QVERIFY(reopened);
+            QCOMPARE(reopened->DrawingCanvas1->shapes.size(), size_t(1));
+            QVERIFY(!reopened->DrawingCanvas1->HTMLMapOpened);
+        }
+    }
+};
+
+PW_TEST_MAIN(tst_DrawWindowFile)
+#include "tst_DrawWindowFile.moc"

@@ -1,0 +1,226 @@
+// The scroll bars, rulers and guide drags of the map window: the bars' ranges for pictures and zooms,
+// the bars as the one road to the canvas's and rulers' offsets, the wheel, and guides pulled out of the
+// rulers.
+#include "canvas/CanvasGuide.h"
+#include "controls/MegaListbox.h"
+#include "controls/rulers/GraphicRuler.h"
+#include "controls/rulers/RulerCanvas.h"
+#include "support/CanvasMouse.h"
+#include "support/DrawWindowFixture.h"
+#include "support/TestMain.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+using namespace TestSupport;
+
+namespace {
+
+// Delivers a drop as the platform does: the drag's entry, then the drop when the entry was taken.
+void dropOn(QWidget* target, const QMimeData& data, const QPoint& at)
+{
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+
+}
+
+class tst_DrawWindowScrolling : public QObject {
+    Q_OBJECT
+private:
+    DrawWindowLog log;
+    QPointer<WNDDrawWindow> window;
+
+    QString bars() const
+    {
+        const auto text = [](const QScrollBar* bar) {
+            return QStringLiteral("%1,%2,%3").arg(bar->maximum()).arg(bar->pageStep()).arg(bar->singleStep());
+        };
+        return text(window->HScroll) + " / " + text(window->VScroll);
+    }
+
+private Q_SLOTS:
+    void init() { window = startDrawWindowTest(log); }
+    void cleanup() { endDrawWindowTest(window); }
+
+    void barsFitThePictureAtTheZoom_data()
+    {
+        QTest::addColumn<QSize>("picture"); // empty: no picture
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("expected"); // HScroll max,page,line / VScroll max,page,line
+
+        QTest::newRow("1000x800 at 100%") << QSize(1000, 800) << "100%" << "400,400,10 / 282,282,10";
+        QTest::newRow("1000x800 at 200%") << QSize(1000, 800) << "200%" << "1400,500,10 / 1082,400,10";
+        QTest::newRow("4000x3000 at 25%") << QSize(4000, 3000) << "25%" << "400,400,10 / 232,232,10";
+        QTest::newRow("2400x600 at 100%") << QSize(2400, 600) << "100%" << "1800,1800,18 / 82,82,10";
+        QTest::newRow("300x200 at 100%") << QSize(300, 200) << "100%" << "0,0,10 / 0,0,10";
+        QTest::newRow("no picture at 100%") << QSize() << "100%" << "0,0,10 / 0,0,10";
+        QTest::newRow("no picture at 800%") << QSize() << "800%" << "0,0,10 / 0,0,10";
+    }
+    void barsFitThePictureAtTheZoom()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QString, level);
+        QFETCH(QString, expected);
+        QCOMPARE(window->DrawingCanvas1->size(), QSize(600, 518));
+        if (!picture.isEmpty())
+            giveMapPicture(*window, picture);
+        window->ZoomToLevel(level);
+        QCOMPARE(bars(), expected);
+    }
+
+    void zoomingOutClampsTheBarsAndTheViewFollowsOnce()
+    {
+        giveMapPicture(*window);
+        window->ZoomToLevel(QStringLiteral("200%"));
+        window->HScroll->setValue(1400);
+        window->VScroll->setValue(1000);
+        QCOMPARE(window->DrawingCanvas1->HPos, 1400);
+        QCOMPARE(window->DrawingCanvas1->VPos, 1000);
+        QSignalSpy horizontal(window->HScroll, &QScrollBar::valueChanged);
+        QSignalSpy vertical(window->VScroll, &QScrollBar::valueChanged);
+
+        window->ZoomToLevel(QStringLiteral("100%"));
+        QCOMPARE(window->HScroll->value(), 400);
+        QCOMPARE(window->VScroll->value(), 282);
+        QCOMPARE(horizontal.count(), 1);
+        QCOMPARE(vertical.count(), 1);
+        QCOMPARE(window->DrawingCanvas1->HPos, 400);
+        QCOMPARE(window->DrawingCanvas1->VPos, 282);
+        QCOMPARE(window->topRuler->ruler()->offset, 400);
+        QCOMPARE(window->leftRuler->ruler()->offset, 282);
+    }
+
+    void eachBarMovesOnlyItsOwnAxis()
+    {
+        giveMapPicture(*window);
+        window->VScroll->setValue(100);
+        window->HScroll->setValue(250);
+        QCOMPARE(window->DrawingCanvas1->HPos, 250);
+        QCOMPARE(window->DrawingCanvas1->VPos, 100);
+        QCOMPARE(window->topRuler->ruler()->offset, 250);
+        QCOMPARE(window->leftRuler->ruler()->offset, 100);
+        window->HScroll->setValue(10);
+        QCOMPARE(window->DrawingCanvas1->VPos, 100);
+        QCOMPARE(window->leftRuler->ruler()->offset, 100);
+        QCOMPARE(window->topRuler->ruler()->offset, 10);
+    }
+
+    void theCanvasScrollingItselfSetsTheBars()
+    {
+        giveMapPicture(*window);
+        window->DrawingCanvas1->SetHPos(300);
+        window->DrawingCanvas1->SetVpos(5000);
+        QCOMPARE(window->HScroll->value(), 300);
+        QCOMPARE(window->VScroll->value(), 282);
+        QCOMPARE(window->topRuler->ruler()->offset, 300);
+        QCOMPARE(window->leftRuler->ruler()->offset, 282);
+    }
+
+    void rulersAreRebuiltForTheZoomAndScrolledAsTheBars()
+    {
+        giveMapPicture(*window);
+        window->ZoomToLevel(QStringLiteral("200%"));
+        window->HScroll->setValue(30);
+        window->VScroll->setValue(40);
+        const auto before = window->topRuler->ruler();
+        window->CreateRulers();
+        QVERIFY(window->topRuler->ruler() != before);
+        QCOMPARE(window->topRuler->ruler()->scale, 2.0);
+        QCOMPARE(window->leftRuler->ruler()->scale, 2.0);
+        QCOMPARE(window->topRuler->ruler()->offset, 30);
+        QCOMPARE(window->leftRuler->ruler()->offset, 40);
+    }
+
+    void theWheelScrollsThroughTheBarsUpToTheirLimits_data()
+    {
+        QTest::addColumn<QPoint>("delta");
+        QTest::addColumn<QPoint>("position"); // HPos, VPos afterwards, from (100, 100)
+        QTest::newRow("down and right") << QPoint(30, 20) << QPoint(130, 120);
+        QTest::newRow("beyond the ends") << QPoint(100000, 100000) << QPoint(400, 282);
+        QTest::newRow("beyond the starts") << QPoint(-100000, -100000) << QPoint(0, 0);
+    }
+    void theWheelScrollsThroughTheBarsUpToTheirLimits()
+    {
+        QFETCH(QPoint, delta);
+        QFETCH(QPoint, position);
+        giveMapPicture(*window);
+        window->HScroll->setValue(100);
+        window->VScroll->setValue(100);
+        QCOMPARE(window->DrawingCanvas1_MouseWheel(5, 5, delta.x(), delta.y()), false);
+        QCOMPARE(QPoint(window->DrawingCanvas1->HPos, window->DrawingCanvas1->VPos), position);
+        QCOMPARE(QPoint(window->HScroll->value(), window->VScroll->value()), position);
+    }
+
+    void aWheelTurnOverTheCanvasScrolls()
+    {
+        giveMapPicture(*window);
+        QWheelEvent wheel(QPointF(50, 50), window->DrawingCanvas1->mapToGlobal(QPointF(50, 50)), QPoint(),
+            QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window->DrawingCanvas1, &wheel);
+        QVERIFY(window->VScroll->value() > 0);
+        QCOMPARE(window->DrawingCanvas1->VPos, window->VScroll->value());
+    }
+
+    void guideDragsFromTheRulers_data()
+    {
+        QTest::addColumn<bool>("fromTop");
+        QTest::addColumn<bool>("ontoCanvas");
+        QTest::addColumn<QString>("dragText");
+        QTest::addColumn<QString>("guides"); // "H" or "V" per guide
+
+        QTest::newRow("top ruler onto the canvas") << true << true << "horizontal" << "H";
+        QTest::newRow("left ruler onto the canvas") << false << true << "verticle" << "V";
+        QTest::newRow("top ruler onto the list") << true << false << "horizontal" << "";
+        QTest::newRow("left ruler onto the list") << false << false << "verticle" << "";
+    }
+    void guideDragsFromTheRulers()
+    {
+        QFETCH(bool, fromTop);
+        QFETCH(bool, ontoCanvas);
+        QFETCH(QString, dragText);
+        QFETCH(QString, guides);
+        giveMapPicture(*window);
+        int drags = 0;
+        QString carried;
+        window->runGuideDrag = [&](QDrag& drag) {
+            ++drags;
+            const QMimeData& data = *drag.mimeData();
+            carried = QString::fromLatin1(data.data(QString::fromLatin1(DrawingCanvas::kGuideMimeType)));
+            if (ontoCanvas)
+                dropOn(window->DrawingCanvas1, data, QPoint(120, 90));
+            else
+                dropOn(window->LSTShapes->viewport(), data, QPoint(20, 40));
+        };
+        RulerCanvas* ruler = fromTop ? window->topRuler : window->leftRuler;
+        CanvasMouse mouse(ruler);
+        mouse.press(QPoint(8, 8));
+        // A press starts one drag, however many steps follow.
+        mouse.drag(QPoint(9, 10));
+        mouse.drag(QPoint(9, 12));
+        mouse.release(QPoint(9, 12));
+        QCOMPARE(drags, 1);
+        QCOMPARE(carried, dragText);
+        QString made;
+        for (const auto& guide : window->DrawingCanvas1->Guides)
+            made += guide->IsHorizontal() ? QStringLiteral("H") : QStringLiteral("V");
+        QCOMPARE(made, guides);
+    }
+
+    void theCropButtonShowsTheCropTool()
+    {
+        giveMapPicture(*window);
+        window->PushButton1_Action();
+        QVERIFY(window->DrawingCanvas1->CropShape);
+    }
+};
+
+PW_TEST_MAIN(tst_DrawWindowScrolling)
+#include "tst_DrawWindowScrolling.moc"

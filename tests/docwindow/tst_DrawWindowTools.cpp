@@ -1,0 +1,164 @@
+// The map window's tool strip: the buttons it opens with, choosing tools by click and by the hidden tool
+// buttons, clicks that must change nothing, and the two map kinds with their tips.
+#include "core/Preferences.h"
+#include "docwindow/BBSelectTool.h"
+#include "support/CanvasMouse.h"
+#include "support/DrawWindowFixture.h"
+#include "support/TestMain.h"
+
+using namespace TestSupport;
+
+class tst_DrawWindowTools : public QObject {
+    Q_OBJECT
+private:
+    DrawWindowLog log;
+    QPointer<WNDDrawWindow> window;
+
+    // A point on the strip button at the position.
+    QPoint onButton(int position) const
+    {
+        const GradientCanvas& strip = *window->GradientCanvas1;
+        for (int x = 0; x < strip.width(); ++x) {
+            if (strip.IsOnButton(x, strip.height() / 2) == position)
+                return QPoint(x + 2, strip.height() / 2);
+        }
+        qFatal("no point on strip button %d", position);
+    }
+    void clickStrip(int position)
+    {
+        CanvasMouse(window->GradientCanvas1).click(onButton(position));
+    }
+
+private Q_SLOTS:
+    void init() { window = startDrawWindowTest(log); }
+    void cleanup() { endDrawWindowTest(window); }
+
+    void stripOpensWithTheTableButtons()
+    {
+        const GradientCanvas& strip = *window->GradientCanvas1;
+        QCOMPARE(strip.Count(), 9);
+        QStringList captions;
+        QStringList tags;
+        for (int i = 0; i < strip.Count(); ++i) {
+            captions << strip.Button(i)->Caption;
+            tags << strip.Button(i)->Tag.toString();
+        }
+        QCOMPARE(captions,
+            QStringList({ "Select Tool", "-", "Rectangle", "Circle", "Polygon", "-", " ", "Simple Map",
+                "Effects Map" }));
+        QCOMPARE(tags, QStringList({ "", "", "RECT", "CIRC", "POLY", "", "", "HTML", "CSS" }));
+        QVERIFY(strip.Button(6)->IsFlexSpace);
+        QVERIFY(strip.Button(7)->Sticky && strip.Button(7)->IsAquaButton);
+        QVERIFY(strip.Button(8)->Sticky && strip.Button(8)->IsAquaButton);
+        QVERIFY(!strip.Button(2)->Sticky && strip.Button(2)->Toggle);
+        QCOMPARE(pressedStripButtons(strip), QStringLiteral("Select Tool|Simple Map"));
+        QCOMPARE(window->DrawingCanvas1->ImageMapType, 0);
+    }
+
+    void clickingAToolMakesItTheOnlyPressedTool_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("tool");
+
+        QTest::newRow("rectangle") << QList<int> { 2 } << "Rectangle|Simple Map" << "RECT";
+        QTest::newRow("circle after polygon") << QList<int> { 4, 3 } << "Circle|Simple Map" << "CIRC";
+        QTest::newRow("selection again") << QList<int> { 2, 0 } << "Select Tool|Simple Map" << "";
+        QTest::newRow("the tool already down") << QList<int> { 2, 2 } << "Rectangle|Simple Map" << "RECT";
+        QTest::newRow("a separator") << QList<int> { 2, 1 } << "Rectangle|Simple Map" << "RECT";
+        QTest::newRow("the other separator") << QList<int> { 5 } << "Select Tool|Simple Map" << "";
+        QTest::newRow("the flexible space") << QList<int> { 3, 6 } << "Circle|Simple Map" << "CIRC";
+    }
+    void clickingAToolMakesItTheOnlyPressedTool()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(QString, pressed);
+        QFETCH(QString, tool);
+        for (int position : clicks)
+            clickStrip(position);
+        QCOMPARE(pressedStripButtons(*window->GradientCanvas1), pressed);
+        QCOMPARE(window->DrawingCanvas1->CurrentTool, tool);
+        // Tools are no content change.
+        QVERIFY(!window->Modified());
+        QCOMPARE(log.calls, QStringList());
+    }
+
+    void theChosenToolDraws()
+    {
+        giveMapPicture(*window);
+        clickStrip(WNDDrawWindow::kRectangleTool);
+        CanvasMouse(window->DrawingCanvas1).pressDragRelease(QPoint(20, 20), { QPoint(60, 50), QPoint(120, 90) });
+        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 1);
+        QCOMPARE(window->DrawingCanvas1->shapes[0]->ShapeType(), QStringLiteral("RECT"));
+    }
+
+    void aPressReleasedOutsideItsButtonChoosesNoTool()
+    {
+        CanvasMouse mouse(window->GradientCanvas1);
+        mouse.press(onButton(WNDDrawWindow::kRectangleTool));
+        mouse.release(onButton(WNDDrawWindow::kPolygonTool));
+        QCOMPARE(window->DrawingCanvas1->CurrentTool, QString());
+        QVERIFY(!window->Modified());
+    }
+
+    void theHiddenSelectionButtonReturnsToSelection()
+    {
+        clickStrip(WNDDrawWindow::kPolygonTool);
+        window->BBTool[0]->Push();
+        QCOMPARE(pressedStripButtons(*window->GradientCanvas1), QStringLiteral("Select Tool|Simple Map"));
+        QCOMPARE(window->DrawingCanvas1->CurrentTool, QString());
+    }
+
+    void mapKindButtons_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<QString>("hiddenTip");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QStringList>("tips");
+
+        QTest::newRow("effects") << QList<int> { 8 } << "" << 1 << "Select Tool|Effects Map"
+                                 << QStringList { "ShowTip(1,1)" };
+        QTest::newRow("effects, tip 1 hidden")
+            << QList<int> { 8 } << "HideTip_1" << 1 << "Select Tool|Effects Map" << QStringList();
+        QTest::newRow("back to simple") << QList<int> { 8, 7 } << "" << 0 << "Select Tool|Simple Map"
+                                        << QStringList { "ShowTip(1,1)", "ShowTip(2,1)" };
+        QTest::newRow("simple again, already current")
+            << QList<int> { 7 } << "" << 0 << "Select Tool|Simple Map" << QStringList { "ShowTip(2,1)" };
+        QTest::newRow("simple, tip 2 hidden")
+            << QList<int> { 7 } << "HideTip_2" << 0 << "Select Tool|Simple Map" << QStringList();
+    }
+    void mapKindButtons()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(QString, hiddenTip);
+        QFETCH(int, kind);
+        QFETCH(QString, pressed);
+        QFETCH(QStringList, tips);
+        if (!hiddenTip.isEmpty())
+            Preferences::setBooleanValue(hiddenTip, true);
+        for (int position : clicks)
+            clickStrip(position);
+        QCOMPARE(window->DrawingCanvas1->ImageMapType, kind);
+        QCOMPARE(pressedStripButtons(*window->GradientCanvas1), pressed);
+        QCOMPARE(log.calls, tips);
+        QVERIFY(window->Modified());
+        QCOMPARE(window->uMgr()->actions().size(), size_t(0));
+    }
+
+    void effectsMapForgetsAnOpenedPage()
+    {
+        window->setFile(QFileInfo(QStringLiteral("/tmp/page.html")));
+        window->DrawingCanvas1->HTMLMapOpened = true;
+        clickStrip(WNDDrawWindow::kEffectsMapButton);
+        QVERIFY(window->File().filePath().isEmpty());
+        QVERIFY(!window->DrawingCanvas1->HTMLMapOpened);
+        // Simple again brings nothing back.
+        clickStrip(WNDDrawWindow::kSimpleMapButton);
+        QVERIFY(window->File().filePath().isEmpty());
+        QVERIFY(!window->DrawingCanvas1->HTMLMapOpened);
+    }
+};
+
+PW_TEST_MAIN(tst_DrawWindowTools)
+#include "tst_DrawWindowTools.moc"
