@@ -1,7 +1,7 @@
-// The links to the floating windows: the media browser, and the inspector's stand-in until it is built
-// (no inspector is open).
+// The links to the floating windows: the media browser and the inspector.
 #include "app/InspectorLink.h"
 #include "app/MediaBrowserLink.h"
+#include "inspector/WNDInspector.h"
 #include "media/DRWMediaBrowsers.h"
 #include "media/MediaBrowser.h"
 
@@ -16,10 +16,10 @@ public:
     QWidget* window() const override { return DRWMediaBrowsers::existing(); }
 };
 
-class NoInspector final : public InspectorLink {
+class InspectorWindow final : public InspectorLink {
 public:
-    bool InspectorOpen() const override { return false; }
-    QWidget* window() const override { return nullptr; }
+    bool InspectorOpen() const override { return WNDInspector::InspectorOpen(); }
+    QWidget* window() const override { return WNDInspector::existing(); }
 };
 
 }
@@ -28,4 +28,4 @@ MediaBrowserLink::~MediaBrowserLink() = default;
 InspectorLink::~InspectorLink() = default;
 
 std::unique_ptr<MediaBrowserLink> MediaBrowserLink::makeDefault() { return std::make_unique<MediaBrowserWindow>(); }
-std::unique_ptr<InspectorLink> InspectorLink::makeDefault() { return std::make_unique<NoInspector>(); }
+std::unique_ptr<InspectorLink> InspectorLink::makeDefault() { return std::make_unique<InspectorWindow>(); }

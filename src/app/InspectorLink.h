@@ -1,6 +1,6 @@
 // What the application asks of the floating inspector beyond what the canvas asks (CanvasInspector):
 // whether it is open (the application-wide InspectorOpen) and its window, so a sheet can put it aside.
-// The inspector installs the real link; until then there is no inspector.
+// The default is the inspector itself; tests install recording ones.
 #pragma once
 
 #include <memory>

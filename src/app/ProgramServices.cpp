@@ -11,6 +11,7 @@
 #include "docwindow/TipDisplay.h"
 #include "feedback/ApplicationFacts.h"
 #include "feedback/WNDNotesWarning.h"
+#include "inspector/WNDInspector.h"
 #include "framework/Seams.h"
 #include "framework/Services.h"
 #include "mapio/PagePreview.h"
@@ -78,6 +79,7 @@ void install()
     ShellCanvasApplication::install();
     Service<TipDisplay>::install(std::make_unique<TipWindow>());
     Service<DocumentCompanions>::install(std::make_unique<FloatingCompanions>());
+    WNDInspector::installAsCanvasInspector();
     Service<PagePreview>::install(std::make_unique<BrowserPreview>());
 }
 
