@@ -2,6 +2,7 @@
 // chosen map kind and the reveal.
 #include "docwindow/WNDDrawWindow.h"
 
+#include "canvas/CanvasInspector.h"
 #include "mapio/MapExport.h"
 #include "mapio/WNDExport.h"
 

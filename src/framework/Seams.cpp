@@ -18,6 +18,9 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QThread>
+#include <QCursor>
+#include <cstdlib>
 
 Dialogs::~Dialogs() = default;
 HelpTagDisplay::~HelpTagDisplay() = default;
@@ -61,6 +64,7 @@ public:
         box.setInformativeText(request.explanation);
         box.setIcon(request.icon == MessageRequest::Stop  ? QMessageBox::Critical
                 : request.icon == MessageRequest::Caution ? QMessageBox::Warning
+                : request.icon == MessageRequest::Question ? QMessageBox::Question
                                                           : QMessageBox::Information);
         QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
         QPushButton* cancel
@@ -200,7 +204,19 @@ private:
 class QtDesktop final : public Desktop {
 public:
     bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
-    void requestQuit(int status) override { QCoreApplication::exit(status); }
+    // Qt drops an exit asked for while no event loop runs, and a resource found missing at start-up asks
+    // before the loop starts: that request is held until the loop runs. Without an application there
+    // is no loop to wait for.
+    void requestQuit(int status) override
+    {
+        if (!QCoreApplication::instance())
+            std::exit(status);
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(status);
+        else
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
+    }
 };
 
 class QtClipboard final : public Clipboard {

@@ -24,7 +24,7 @@ class QDialog;
 
 // A message box: a message, an optional explanation below it, and up to three buttons.
 struct MessageRequest {
-    enum Icon { Note, Caution, Stop };
+    enum Icon { Note, Caution, Stop, Question };
     QString message;
     QString explanation;
     QString title; // the window title where the platform shows one
@@ -116,7 +116,8 @@ public:
     static std::unique_ptr<Desktop> makeDefault(); // the Qt form
     // Opens the URL in the user's browser or mail program; false when nothing could open it.
     virtual bool openUrl(const QUrl& url) = 0;
-    // Ends the event loop with the status once control returns to it.
+    // Ends the event loop with the status once control returns to it; asked before the loop runs, the
+    // loop ends as soon as it starts.
     virtual void requestQuit(int status) = 0;
 };
 

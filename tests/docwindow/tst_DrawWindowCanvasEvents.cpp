@@ -4,6 +4,7 @@
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "core/Preferences.h"
+#include "docwindow/ListShapes.h"
 #include "support/CanvasMouse.h"
 #include "support/DrawWindowFixture.h"
 #include "support/TestMain.h"
@@ -116,6 +117,8 @@ private Q_SLOTS:
         QFETCH(int, shapes);
         QFETCH(QStringList, inspector);
         addThree();
+        // Nothing selected, so no row moves the selection when another row goes.
+        window->DrawingCanvas1->SelectShape(-1);
         for (int i = shapes; i < 3; ++i)
             window->DrawingCanvas1->RemoveShape(0);
         window->setModified(false);

@@ -3,6 +3,7 @@
 // rulers.
 #include "canvas/CanvasGuide.h"
 #include "controls/listbox/MegaListbox.h"
+#include "docwindow/ListShapes.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "support/CanvasMouse.h"

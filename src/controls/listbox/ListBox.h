@@ -34,6 +34,14 @@ public:
     void setCell(int row, int column, const QString& text);
     bool CellCheck(int row, int column) const;
     void setCellCheck(int row, int column, bool checked);
+    // Per cell: anything the host keeps with it, a type overriding the column's (-1: the column's, the
+    // default) and an alignment offset overriding the column's (-1: the column's, the default).
+    QVariant CellTag(int row, int column) const;
+    void setCellTag(int row, int column, const QVariant& tag);
+    int CellType(int row, int column) const;
+    void setCellType(int row, int column, int type);
+    int CellAlignmentOffset(int row, int column) const;
+    void setCellAlignmentOffset(int row, int column, int offset);
     QTreeWidgetItem* rowItem(int row) const;
     int rowOfItem(const QTreeWidgetItem* item) const;
 
@@ -172,6 +180,8 @@ private:
     QList<int> mAlignmentOffsets;
     bool mQuiet = false; // changes made by code, which are no cell actions or selection changes
     bool mPressTaken = false; // the last press was kept by a hook: its release goes to mouseUpEvent
+    bool mPressHandled = false; // the last press was answered by a hook: Qt's own press handling never saw it
+    bool mClickPressDelivered = false; // the press of the click under way reached the hooks; cleared at its end
     bool mDragInside = false;
     QPointer<QLineEdit> mActiveEditor;
     bool mOpened = false;

@@ -76,17 +76,27 @@ bool ListBox::pressAt(QMouseEvent* event, QPoint listPoint)
 
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
+    // Qt's item view hands a double click whose press it did not see to its press handling; the hooks had
+    // that press already, so only Qt's own handling takes it.
+    if (event->type() == QEvent::MouseButtonDblClick && mClickPressDelivered) {
+        QTreeWidget::mousePressEvent(event);
+        return;
+    }
     // A further button pressed during a click belongs to that click.
     if (!MouseClick::starts(*event)) {
         event->accept();
         return;
     }
-    if (!pressAt(event, fromViewport(event->position().toPoint())))
+    mClickPressDelivered = true;
+    mPressHandled = pressAt(event, fromViewport(event->position().toPoint()));
+    if (!mPressHandled)
         QTreeWidget::mousePressEvent(event);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (MouseClick::ends(*event))
+        mClickPressDelivered = false;
     if (mPressTaken) {
         if (!MouseClick::ends(*event)) {
             event->accept();
@@ -103,8 +113,13 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event)
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // Qt delivers the second press of a double click before this event; the press hooks have seen it.
-    if (mPressTaken) {
+    // The platform delivers the second press of a double click before this event, and the hooks have seen
+    // it: one user action, one event. Without that press (a synthesised double click) this is the press.
+    if (!mClickPressDelivered) {
+        mousePressEvent(event);
+        if (mPressHandled)
+            return;
+    } else if (mPressHandled || mPressTaken) {
         event->accept();
         return;
     }
@@ -137,19 +152,20 @@ void ListBox::leaveEvent(QEvent* event)
 
 bool ListBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != header())
+    if (watched != header() && watched != header()->viewport())
         return QTreeWidget::eventFilter(watched, event);
+    auto* source = static_cast<QWidget*>(watched);
     // The heading is part of the list: presses and moves on it reach the same hooks, in list coordinates.
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = header()->mapTo(this, mouse->position().toPoint());
+        const QPoint at = source->mapTo(this, mouse->position().toPoint());
         return pressAt(mouse, at);
     }
     case QEvent::MouseButtonRelease:
         if (mPressTaken) {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPoint at = header()->mapTo(this, mouse->position().toPoint());
+            const QPoint at = source->mapTo(this, mouse->position().toPoint());
             mPressTaken = false;
             mouseUpEvent(at.x(), at.y());
             return true;
@@ -158,7 +174,7 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->buttons() == Qt::NoButton) {
-            const QPoint at = header()->mapTo(this, mouse->position().toPoint());
+            const QPoint at = source->mapTo(this, mouse->position().toPoint());
             pointerMoveEvent(at.x(), at.y());
         }
         return false;
@@ -167,7 +183,7 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         mDragInside = true;
-        dragAt(drag, header()->mapTo(this, drag->position().toPoint()));
+        dragAt(drag, source->mapTo(this, drag->position().toPoint()));
         return true;
     }
     case QEvent::DragLeave:
