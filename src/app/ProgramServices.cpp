@@ -11,9 +11,9 @@
 #include "docwindow/TipDisplay.h"
 #include "feedback/ApplicationFacts.h"
 #include "feedback/WNDNotesWarning.h"
-#include "inspector/WNDInspector.h"
 #include "framework/Seams.h"
 #include "framework/Services.h"
+#include "inspector/WNDInspector.h"
 #include "mapio/PagePreview.h"
 
 #include <QFileInfo>
@@ -74,7 +74,7 @@ namespace ProgramServices {
 
 void install()
 {
-    ApplicationIdentity::install(std::make_unique<AppIdentity>());
+    Service<ApplicationIdentity>::install(std::make_unique<AppIdentity>());
     Service<ApplicationFacts>::install(std::make_unique<AppFacts>());
     ShellCanvasApplication::install();
     Service<TipDisplay>::install(std::make_unique<TipWindow>());

@@ -3,8 +3,8 @@
 // that one entry of the stack flips between an edit and its inverse.
 #include "canvas/DrawingCanvas.h"
 
-#include "framework/RuntimeException.h"
 #include "framework/Numbers.h"
+#include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 #include "shapes/sItem.h"
 #include "shapes/sPolygon.h"

@@ -198,7 +198,6 @@ void addLine(std::vector<QRect>& rects, Point64 p, Point64 q, int64_t penW, int6
     }
 }
 
-
 // The union of rectangles, each pixel once, as few rectangles: the pixels are marked in a coverage map
 // over the rectangles' common bounds (a band of rows at a time, so the map stays small) and read back as
 // runs per row, a run continuing the same run of the row above growing that rectangle. The cost follows

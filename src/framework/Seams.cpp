@@ -17,9 +17,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QThread>
-#include <QCursor>
+#include <QTimer>
 #include <cstdlib>
 
 Dialogs::~Dialogs() = default;
@@ -62,10 +61,10 @@ public:
         box.setWindowTitle(request.title);
         box.setText(request.message);
         box.setInformativeText(request.explanation);
-        box.setIcon(request.icon == MessageRequest::Stop  ? QMessageBox::Critical
-                : request.icon == MessageRequest::Caution ? QMessageBox::Warning
+        box.setIcon(request.icon == MessageRequest::Stop   ? QMessageBox::Critical
+                : request.icon == MessageRequest::Caution  ? QMessageBox::Warning
                 : request.icon == MessageRequest::Question ? QMessageBox::Question
-                                                          : QMessageBox::Information);
+                                                           : QMessageBox::Information);
         QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
         QPushButton* cancel
             = request.cancelVisible ? box.addButton(request.cancelCaption, QMessageBox::RejectRole) : nullptr;

@@ -136,7 +136,7 @@ bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const 
     QSet<int> used;
     const QString pictureName = preview
         ? effectsPictureName(freePreviewNumber(QDir(imagesFolder.absoluteFilePath()), pictureExtension(type), used),
-              pictureExtension(type))
+            pictureExtension(type))
         : QStringLiteral("zuno_css_imagemap.") + pictureExtension(type);
     if (picture && !savePicture(*picture, QDir(imagesFolder.absoluteFilePath()).filePath(pictureName), type, quality)) {
         showCantWrite();

@@ -205,7 +205,7 @@ private Q_SLOTS:
             CanvasTestWindow window;
             DrawingCanvas& canvas = *window.DrawingCanvas1;
             [&] { QVERIFY(window.showAndWait()); }();
-            canvas.SetBackDrop(filled(400, 300, QColor(40, 90, 160)));
+            canvas.SetBackDrop(TestSupport::solidPicture(400, 300, QColor(40, 90, 160)));
             canvas.pictureCacheBudget().setLimitBytes(limit);
             for (int i = 0; i < 30; ++i) {
                 auto shape = TestSupport::rectangle(QString::number(i), QRect(10 * i, 7 * i, 40, 30));

@@ -297,6 +297,8 @@ private Q_SLOTS:
         QVERIFY(!window.undoStack.undoing());
         QCOMPARE(window.undoStack.index(), 0);
         QCOMPARE(canvas.shapes.size(), size_t(1));
+    }
+
     // Undo and redo put back the same picture pixels whatever zoom changes came between the edit and them;
     // a removed shape comes back at the zoom in force. The rectangle spans picture (100,100)-(200,180), the
     // triangle's points are (300,50), (380,50), (340,120).
@@ -306,13 +308,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("move") << "drag 150,140 170,150" << "R" << "100,100,200,180" << "120,110,220,190";
-        QTest::newRow("resize") << "drag 201,181 230,200" << "R" << "100,100,200,180" << "100,100,229,199";
-        QTest::newRow("point move") << "drag 385,45 395,60" << "P" << "300,50,380,50,340,120"
+        QTest::newRow("move") << "drag 150,140 170,150"
+                              << "R"
+                              << "100,100,200,180"
+                              << "120,110,220,190";
+        QTest::newRow("resize") << "drag 201,181 230,200"
+                                << "R"
+                                << "100,100,200,180"
+                                << "100,100,229,199";
+        QTest::newRow("point move") << "drag 385,45 395,60"
+                                    << "P"
+                                    << "300,50,380,50,340,120"
                                     << "300,50,390,65,340,120";
-        QTest::newRow("polygon move") << "drag 340,80 350,95" << "P" << "300,50,380,50,340,120"
+        QTest::newRow("polygon move") << "drag 340,80 350,95"
+                                      << "P"
+                                      << "300,50,380,50,340,120"
                                       << "310,65,390,65,350,135";
-        QTest::newRow("removal") << "remove" << "R" << "100,100,200,180" << "";
+        QTest::newRow("removal") << "remove"
+                                 << "R"
+                                 << "100,100,200,180"
+                                 << "";
     }
     void undoAndRedoAcrossZoomChanges()
     {

@@ -145,7 +145,7 @@ private Q_SLOTS:
     // as the loop starts, with status 0. Last here, since it runs the application's loop.
     void missingBeforeTheEventLoopEndsTheProgram()
     {
-        Seams::setDesktop(nullptr);
+        Service<Desktop>::install(nullptr);
         QVERIFY(!Resources::GetFile(QStringLiteral("Missing.tiff")).exists());
         QTimer stuck;
         stuck.setSingleShot(true);

@@ -1,9 +1,9 @@
 // The map window's frame: its size and minimum, the controls' places before and after resizing, the
 // hidden controls, keys and pointer moves, and activation with the inspector and the media browser.
 #include "controls/listbox/MegaListbox.h"
-#include "docwindow/ListShapes.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
+#include "docwindow/ListShapes.h"
 #include "support/DrawWindowFixture.h"
 #include "support/TestMain.h"
 

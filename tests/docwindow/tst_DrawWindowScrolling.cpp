@@ -3,9 +3,9 @@
 // rulers.
 #include "canvas/CanvasGuide.h"
 #include "controls/listbox/MegaListbox.h"
-#include "docwindow/ListShapes.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
+#include "docwindow/ListShapes.h"
 #include "support/CanvasMouse.h"
 #include "support/DrawWindowFixture.h"
 #include "support/TestMain.h"

@@ -231,7 +231,8 @@ private Q_SLOTS:
             g.setPenWidth(penWidth);
             g.setPenHeight(penHeight);
             g.DrawPolygon(list);
-            QCOMPARE(framed->image().convertToFormat(QImage::Format_RGB32), ruleOutline(list, size, penWidth, penHeight));
+            QCOMPARE(
+                framed->image().convertToFormat(QImage::Format_RGB32), ruleOutline(list, size, penWidth, penHeight));
         }
     }
 

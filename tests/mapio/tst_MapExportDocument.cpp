@@ -254,7 +254,8 @@ private Q_SLOTS:
         QFETCH(int, mapKind);
         PrivateHome home;
         const auto picturePaths = [] {
-            const QString text = QString::fromLatin1(fileBytes(PreviewFolder::pageFile().absoluteFilePath()));
+            const QString text
+                = QString::fromLatin1(TestSupport::fileBytes(PreviewFolder::pageFile().absoluteFilePath()));
             QStringList paths;
             const QRegularExpression name(QStringLiteral("images/zuno_css_imagemap[0-9]*\\.jpg"));
             for (auto match = name.globalMatch(text); match.hasNext();)
@@ -269,7 +270,7 @@ private Q_SLOTS:
             if (withPicture)
                 canvas.pBackPick = TestSupport::solidPicture(50, 40, Qt::red);
             RecordingServices services;
-            return MapExport::Preview(canvas, &services);
+            return MapExport::Preview(canvas);
         };
         QVERIFY(preview(true));
         const QStringList first = picturePaths();

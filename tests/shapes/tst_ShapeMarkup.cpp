@@ -62,13 +62,13 @@ private Q_SLOTS:
         quotes->outMyURL = "\"";
         quotes->outTitle = "\"";
         quotes->outOpenInNewWindow = true;
-        QTest::newRow("link and title of one quote") << std::shared_ptr<sItem>(quotes)
-            << R"(<area shape="rect" href="&quot;" coords="0,0,1,1" alt="" title="&quot;" target="_blank">)";
+        QTest::newRow("link and title of one quote") << std::shared_ptr<sItem>(
+            quotes) << R"(<area shape="rect" href="&quot;" coords="0,0,1,1" alt="" title="&quot;" target="_blank">)";
         auto quotesSameWindow = TestSupport::newBox("RECT", 0, 0, 1, 1, 1.0);
         quotesSameWindow->outMyURL = "\"";
         quotesSameWindow->outTitle = "\"";
-        QTest::newRow("link and title of one quote, same window") << std::shared_ptr<sItem>(quotesSameWindow)
-            << R"(<area shape="rect" href="&quot;" coords="0,0,1,1" alt="" title="&quot;">)";
+        QTest::newRow("link and title of one quote, same window") << std::shared_ptr<sItem>(
+            quotesSameWindow) << R"(<area shape="rect" href="&quot;" coords="0,0,1,1" alt="" title="&quot;">)";
 
         QTest::newRow("line") << std::shared_ptr<sItem>(std::make_shared<sLine>())
                               << R"(<area shape="" nohref="nohref" coords="" alt="">)";
