@@ -373,6 +373,33 @@ private Q_SLOTS:
         delete document;
     }
 
+    void filePreviewShowsTheMap()
+    {
+        MenuBar10::instance();
+        ViewZoomOption::CompleteZoomMenu();
+        TestSupport::installDrawWindowStandIns(mDrawLog);
+        WNDPreview::installAsPagePreview();
+        QPointer<WNDDrawWindow> document = TestSupport::newShownWindow();
+        if (!document->menuHandlers().hasHandler(QStringLiteral("FilePreview"))) {
+            delete document;
+            QSKIP("the map window does not bind File > Preview yet");
+        }
+        document->exportServices.preview = Service<PagePreview>::find();
+        TestSupport::giveMapPicture(*document, QSize(200, 120));
+        document->DrawingCanvas1->SetName(QStringLiteral("PreviewedMap"));
+        QVERIFY(showActive(document));
+
+        MenuModel& model = Service<MenuModel>::get();
+        model.dispatch(model.Child(QStringLiteral("FilePreview")));
+        WNDPreview* window = WNDPreview::existing();
+        QVERIFY(window && window->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->content()->size(), QSize(614, 445));
+        QCOMPARE(mViewers->loadedPaths, QStringList { PreviewFolder::pageFile().absoluteFilePath() });
+        QVERIFY(mViewers->loadedTexts.at(0).contains("PreviewedMap"));
+        delete document;
+    }
+
     void editItemsActOnThePage_data()
     {
         QTest::addColumn<QString>("item");
