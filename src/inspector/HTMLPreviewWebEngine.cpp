@@ -38,24 +38,15 @@ void HTMLPreviewWebEngine::LoadPage(const QFileInfo& page)
 void HTMLPreviewWebEngine::DoEditCommand(EditCommand command)
 {
     QWebEnginePage* page = mView->page();
-    switch (command) {
-    case EditCommand::Copy:
-        page->triggerAction(QWebEnginePage::Copy);
-        break;
-    case EditCommand::Paste:
-        page->triggerAction(QWebEnginePage::Paste);
-        break;
-    case EditCommand::SelectAll:
-        page->triggerAction(QWebEnginePage::SelectAll);
-        break;
-    case EditCommand::Cut:
-        page->triggerAction(QWebEnginePage::Cut);
-        break;
-    case EditCommand::Clear:
+    if (command == EditCommand::Clear) {
         // The engine has no web action for it; the page's own delete command removes the selection.
         page->runJavaScript(QStringLiteral("document.execCommand('delete')"), QWebEngineScript::ApplicationWorld);
-        break;
+        return;
     }
+    page->triggerAction(command == EditCommand::Copy ? QWebEnginePage::Copy
+            : command == EditCommand::Paste          ? QWebEnginePage::Paste
+            : command == EditCommand::Cut            ? QWebEnginePage::Cut
+                                                     : QWebEnginePage::SelectAll);
 }
 
 void HTMLPreviewWebEngine::resizeEvent(QResizeEvent* event)

@@ -163,10 +163,10 @@ private Q_SLOTS:
         QTest::newRow("left -1") << 140 << -1 << kNotStored << kNotStored << true << false << QSize(614, 445);
         QTest::newRow("below -1") << -20 << -2 << kNotStored << kNotStored << false << false << QSize(614, 445);
         QTest::newRow("size") << 70 << 80 << 300 << 200 << true << true << QSize(300, 200);
-        QTest::newRow("size below the minimum") << kNotStored << kNotStored << 10 << -5 << false << false
-                                                << QSize(64, 64);
-        QTest::newRow("size above the maximum") << kNotStored << kNotStored << INT_MAX << 500 << false << false
-                                                << QSize(32000, 500);
+        QTest::newRow("size below the minimum")
+            << kNotStored << kNotStored << 10 << -5 << false << false << QSize(64, 64);
+        QTest::newRow("size above the maximum")
+            << kNotStored << kNotStored << INT_MAX << 500 << false << false << QSize(32000, 500);
     }
 
     void storedGeometry()

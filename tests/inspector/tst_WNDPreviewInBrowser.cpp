@@ -51,9 +51,10 @@ QVariant evaluate(QWebEngineView& view, const QString& script)
 QString loadedMapName(QWebEngineView& view)
 {
     return evaluate(view,
-        QStringLiteral("(function () { const img = document.querySelector('img');"
-                       " const map = document.querySelector('map');"
-                       " return document.readyState === 'complete' && img && img.complete && map ? map.name : ''; })()"))
+        QStringLiteral(
+            "(function () { const img = document.querySelector('img');"
+            " const map = document.querySelector('map');"
+            " return document.readyState === 'complete' && img && img.complete && map ? map.name : ''; })()"))
         .toString();
 }
 
