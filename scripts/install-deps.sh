@@ -10,6 +10,7 @@ packages=(
     libbenchmark-dev
     clang libclang-rt-14-dev
     desktop-file-utils libxml2-utils shared-mime-info
+    unzip
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTimer>
 
 namespace {
 
@@ -74,10 +75,18 @@ TestHttpsServer::TestHttpsServer()
     config.setPeerVerifyMode(QSslSocket::VerifyNone);
     mServer.setSslConfiguration(config);
     connect(&mServer, &QTcpServer::pendingConnectionAvailable, this, &TestHttpsServer::accept);
+    connect(&mServer, &QSslServer::startedEncryptionHandshake, this, [this] { ++connections; });
     mServer.listen(QHostAddress::LocalHost, 0);
 }
 
-TestHttpsServer::~TestHttpsServer() = default;
+TestHttpsServer::~TestHttpsServer()
+{
+    // Sockets still open (an answer never given or still on its way) are deleted with the server after
+    // this object's members; their handlers must not run on a server half torn down.
+    const QList<QTcpSocket*> sockets = mServer.findChildren<QTcpSocket*>();
+    for (QTcpSocket* socket : sockets)
+        socket->disconnect(this);
+}
 
 QUrl TestHttpsServer::url(const QString& path) const
 {
@@ -150,11 +159,28 @@ void TestHttpsServer::readFrom(QSslSocket* socket)
     const Response response = mResponses.isEmpty() ? Response() : mResponses.dequeue();
     if (response.neverAnswer)
         return;
-    QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
+    if (response.trouble == Response::CloseAtOnce) {
+        socket->disconnectFromHost();
+        return;
+    }
+    if (response.delayMs > 0)
+        QTimer::singleShot(response.delayMs, socket, [socket, response] { answer(socket, response); });
+    else
+        answer(socket, response);
+}
+
+void TestHttpsServer::answer(QSslSocket* socket, const Response& response)
+{
+    QByteArray text = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
     for (const auto& [name, value] : response.headers)
-        answer += name + ": " + value + "\r\n";
-    answer += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
-    answer += response.body;
-    socket->write(answer);
+        text += name + ": " + value + "\r\n";
+    const qsizetype announced = response.body.size() + (response.trouble == Response::ShortBody ? 100 : 0);
+    text += "Content-Length: " + QByteArray::number(announced) + "\r\nConnection: close\r\n\r\n";
+    if (response.trouble == Response::HalfBodyThenSilent) {
+        socket->write(text + response.body.left(response.body.size() / 2));
+        return;
+    }
+    text += response.body;
+    socket->write(text);
     socket->disconnectFromHost();
 }

@@ -1,6 +1,7 @@
 // A small https server on 127.0.0.1 for tests of the program's web posts and downloads. It presents the
 // test-only certificate in tests/data/tls, records every request and answers each with the next queued
-// response (200 and an empty body when none is queued). Clients trust it through clientConfiguration().
+// response (200 and an empty body when none is queued), which may be late or go wrong on purpose. Clients
+// trust it through clientConfiguration().
 #pragma once
 
 #include <QByteArray>
@@ -27,8 +28,17 @@ public:
     struct Response {
         int status = 200;
         QByteArray body;
-        QList<QPair<QByteArray, QByteArray>> headers;
+        QList<QPair<QByteArray, QByteArray>> headers = {};
         bool neverAnswer = false; // keep the connection open without a word
+        // How the answer goes wrong, for clients that must cope with it.
+        enum Trouble {
+            NoTrouble,
+            CloseAtOnce, // close the connection instead of answering
+            ShortBody, // announce more bytes than the body has, send the body, close
+            HalfBodyThenSilent, // the head and half the body, then nothing more
+        };
+        Trouble trouble = NoTrouble;
+        int delayMs = 0; // before answering
     };
 
     TestHttpsServer();
@@ -43,6 +53,7 @@ public:
     void enqueue(int status, const QByteArray& body) { enqueue(Response { status, body, {}, false }); }
 
     QList<Request> requests;
+    int connections = 0; // TLS handshakes begun
 
     // The client side: the system's settings with the test certificate as the one trusted authority.
     static QSslConfiguration clientConfiguration();
@@ -56,6 +67,7 @@ public:
 private:
     void accept();
     void readFrom(QSslSocket* socket);
+    static void answer(QSslSocket* socket, const Response& response);
 
     QSslServer mServer;
     QQueue<Response> mResponses;

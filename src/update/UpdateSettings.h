@@ -1,0 +1,28 @@
+// Where the software update keeps downloads and how long it waits: the download folder, the time limits
+// and the unzip program. The maker's address and the TLS settings come from Service<MakerSiteConnection>.
+// The default is the program's; tests install their own (a scratch folder, short limits).
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class UpdateSettings {
+public:
+    virtual ~UpdateSettings();
+
+    // Empty: the user's download folder.
+    QString downloadFolder;
+    // How long a request may take to reach the point where its request is sent.
+    int checkConnectLimitMs = 3000;
+    int downloadConnectLimitMs = 5000;
+    // How long a transfer may go without receiving anything once connected.
+    int inactivityLimitMs = 30000;
+    QString unzipProgram = QStringLiteral("unzip");
+
+    // The published version description on the maker's host.
+    static QString versionDescriptionUrl();
+    // The folder downloads go to (created when missing); "" when there is none.
+    QString downloadDirectory() const;
+
+    static std::unique_ptr<UpdateSettings> makeDefault();
+};
