@@ -380,10 +380,6 @@ private Q_SLOTS:
         TestSupport::installDrawWindowStandIns(mDrawLog);
         WNDPreview::installAsPagePreview();
         QPointer<WNDDrawWindow> document = TestSupport::newShownWindow();
-        if (!document->menuHandlers().hasHandler(QStringLiteral("FilePreview"))) {
-            delete document;
-            QSKIP("the map window does not bind File > Preview yet");
-        }
         document->exportServices.preview = Service<PagePreview>::find();
         TestSupport::giveMapPicture(*document, QSize(200, 120));
         document->DrawingCanvas1->SetName(QStringLiteral("PreviewedMap"));
