@@ -4,7 +4,7 @@
 #include "controls/DropCanvas.h"
 #include "controls/EnhancedCheckbox.h"
 #include "controls/EnhancedRadioButton.h"
-#include "controls/MegaListbox.h"
+#include "docwindow/ListShapes.h"
 #include "controls/SelectColorBevel.h"
 #include "controls/SuperSlider.h"
 #include "support/InspectorFixture.h"
