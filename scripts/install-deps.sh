@@ -9,6 +9,7 @@ packages=(
     fonts-dejavu-core ca-certificates
     libbenchmark-dev
     clang libclang-rt-14-dev
+    ccache
     desktop-file-utils libxml2-utils shared-mime-info
     unzip
 )

@@ -5,6 +5,7 @@
 #include "canvas/CanvasGuide.h"
 #include "core/LocalizedStrings.h"
 #include "framework/ControlOpen.h"
+#include "framework/Numbers.h"
 #include "shapes/sCircle.h"
 #include "shapes/sFreehand.h"
 #include "shapes/sItem.h"
@@ -17,6 +18,7 @@
 #include "undo/UndoableAction.h"
 
 #include <algorithm>
+#include <utility>
 
 DrawingCanvas::DrawingCanvas(QWidget* parent)
     : DblClickCanvas(parent)
@@ -231,7 +233,14 @@ std::shared_ptr<sItem> DrawingCanvas::CreateNewShape(
         // Kinds without a word ("LINE", "FRHD") are named with the blank and the number alone.
         shape->Name = kind + QLatin1Char(' ') + QString::number(shapes.size() + 1);
         if (!detached) {
-            FireModifiedEvent(std::make_shared<ShapeCreatedAction>(this, shape), QStringLiteral("Create HotSpot"));
+            auto created = std::make_shared<ShapeCreatedAction>(this, shape);
+            if (mCreatingByMouse && dynamic_cast<sPolygon*>(shape.get())) {
+                created->menuText = QStringLiteral("Create HotSpot");
+                if (!noUndo)
+                    mPendingPolygonCreation = created;
+            } else {
+                FireModifiedEvent(created, QStringLiteral("Create HotSpot"));
+            }
             appendShape(shape);
             Q_EMIT ShapeAdded(shape);
         }
@@ -245,8 +254,11 @@ std::shared_ptr<ShapeMoveAction> DrawingCanvas::moveStartingNow(const std::share
 {
     const int32_t left = object->LeftEdge();
     const int32_t top = object->TopEdge();
-    return std::make_shared<ShapeMoveAction>(
-        this, object, left, top, object->RightEdge() - left, object->BottomEdge() - top);
+    // Sizes formed in Double and saturated: an imported shape may span the whole Int32 range.
+    auto move = std::make_shared<ShapeMoveAction>(this, object, left, top,
+        Numbers::toInt32(double(object->RightEdge()) - left), Numbers::toInt32(double(object->BottomEdge()) - top));
+    move->zoom = pZoom;
+    return move;
 }
 
 void DrawingCanvas::SetTransparency(int32_t percent)
@@ -258,6 +270,11 @@ void DrawingCanvas::FireModifiedEvent(const std::shared_ptr<UndoableAction>& act
 {
     if (noUndo || !action)
         return;
+    // The polygon being drawn counts as made before whatever edit comes next.
+    if (!mPerformingUndo && mPendingPolygonCreation) {
+        const std::shared_ptr<UndoableAction> pending = std::exchange(mPendingPolygonCreation, nullptr);
+        FireModifiedEvent(pending, pending->menuText);
+    }
     // The window records the action while the signal runs, and while undoing the stack gives it the name of
     // the action it replaces; the name set afterwards is the one that stands.
     const std::shared_ptr<UndoableAction> recorded = action;

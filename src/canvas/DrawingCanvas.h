@@ -5,6 +5,7 @@
 
 #include "controls/DblClickCanvas.h"
 #include "core/TransportableItem.h"
+#include "shapes/PictureCacheBudget.h"
 #include "undo/UndoProvider.h"
 
 #include <QColor>
@@ -197,6 +198,8 @@ public:
     void Zoom(double factor);
     // Reads the drawing preferences and hands them to every shape.
     void UpdatePreferences();
+    // What the shapes' cached pictures may hold together (tests and benchmarks set the limit).
+    PictureCacheBudget& pictureCacheBudget() { return mCacheBudget; }
 
     // ---- Guides (DrawingCanvas_Guides.cpp) ----
 
@@ -403,7 +406,8 @@ private:
 
     // The content point of a canvas point, within the Int32 range.
     QPoint contentPoint(int32_t x, int32_t y) const;
-    // Takes out the topmost polygon when closing left it fewer than three points, recorded for undo.
+    // Takes out the topmost polygon when closing left it fewer than three points; its creation was never
+    // recorded, and neither is its removal.
     void discardDegeneratePolygon();
     // Assigns the cursor only when it differs from the one the canvas has.
     void setCanvasCursor(const QCursor& cursor);
@@ -420,6 +424,15 @@ private:
     bool mOpened = false;
     // The action FireModifiedEvent reported last, so that Undo can name the removal RemoveShape records.
     std::weak_ptr<UndoableAction> mLastRecorded;
+    // The memory the shapes' cached pictures may hold; the shapes drawn longest ago let go first.
+    PictureCacheBudget mCacheBudget;
+    // A polygon drawn with the mouse is recorded as created only once it is known to stay: when closing
+    // keeps it, or before any other edit is recorded. One that closing discards leaves no entry.
+    bool mCreatingByMouse = false;
+    std::shared_ptr<UndoableAction> mPendingPolygonCreation;
+    // Set while Undo runs: the stack then files what is recorded in the place of the action undone, so the
+    // polygon being drawn stays pending.
+    bool mPerformingUndo = false;
     // The ids of the shapes that joined the list through appendShape or ensureUniqueId. An entry whose shape
     // has since left the list or changed its id is recognised and dropped when it is met.
     std::unordered_map<int32_t, std::weak_ptr<sItem>> mIdIndex;

@@ -9,10 +9,13 @@
 #include "shapes/sPolygon.h"
 #include "shapes/sRectangle.h"
 #include "undo/PolygonPointMove.h"
+#include "undo/ShapeCreatedAction.h"
 #include "undo/ShapeMoveAction.h"
 
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -78,7 +81,9 @@ bool DrawingCanvas::MouseDown(int32_t x, int32_t y)
                 SelectedShape.reset();
             }
         } else {
+            mCreatingByMouse = true;
             made = CreateNewShape(CurrentTool, x, y, false, false);
+            mCreatingByMouse = false;
             if (!made)
                 SelectedShape = InShape(x, y);
         }
@@ -100,6 +105,7 @@ bool DrawingCanvas::MouseDown(int32_t x, int32_t y)
                 int32_t py = content.y();
                 target->GetPointXY(cDragHandle, px, py);
                 LastPolygonPointMove = std::make_shared<PolygonPointMove>(this, target, cDragHandle, px, py);
+                LastPolygonPointMove->zoom = pZoom;
             } else {
                 LastMoveAction = moveStartingNow(target);
             }
@@ -127,10 +133,10 @@ void DrawingCanvas::MouseUp(int32_t x, int32_t y)
         const int32_t left = item->LeftEdge();
         const int32_t top = item->TopEdge();
         if (!dynamic_cast<sPolygon*>(item.get())) {
-            if (LastMoveAction
-                && (LastMoveAction->x != left || LastMoveAction->y != top
-                    || LastMoveAction->width != item->RightEdge() - left
-                    || LastMoveAction->height != item->BottomEdge() - top))
+            const auto now = LastMoveAction ? moveStartingNow(item) : nullptr;
+            if (now
+                && (LastMoveAction->x != now->x || LastMoveAction->y != now->y
+                    || LastMoveAction->width != now->width || LastMoveAction->height != now->height))
                 FireModifiedEvent(LastMoveAction, QStringLiteral("Move"));
         } else if (item->DraggingHandle == 0) {
             // A polygon's size cannot change by a move; its bounds would only restate the position.
@@ -162,8 +168,11 @@ void DrawingCanvas::DoubleClick(int32_t, int32_t)
     if (!shapes.empty()) {
         if (sPolygon* polygon = unfinishedPolygon(shapes.back())) {
             polygon->setClosed(true);
-            if (polygon->NumberOfPoints() < 3)
+            if (polygon->NumberOfPoints() < 3) {
                 discardDegeneratePolygon();
+            } else if (std::shared_ptr<UndoableAction> pending = std::move(mPendingPolygonCreation)) {
+                FireModifiedEvent(pending, pending->menuText);
+            }
         }
     }
     DrawIntoBuffer();
@@ -176,5 +185,7 @@ void DrawingCanvas::discardDegeneratePolygon()
     const std::shared_ptr<sItem> polygon = shapes.back();
     if (polygon->Operator_Compare(LastSelection.get()) == 0)
         LastSelection.reset();
+    const auto pending = std::dynamic_pointer_cast<ShapeCreatedAction>(std::exchange(mPendingPolygonCreation, nullptr));
+    const QScopedValueRollback<bool> unrecorded(noUndo, noUndo || (pending && pending->Shape == polygon));
     RemoveShape(polygon);
 }

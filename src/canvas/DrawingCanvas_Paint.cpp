@@ -66,8 +66,10 @@ void DrawingCanvas::paintContent(Graphics& g)
     const int32_t right = Numbers::toInt32(double(HPos) + w);
     const int32_t bottom = Numbers::toInt32(double(VPos) + h);
     for (const std::shared_ptr<sItem>& shape : shapes) {
-        if (shape->InDrawArea(HPos, VPos, right, bottom))
+        if (shape->InDrawArea(HPos, VPos, right, bottom)) {
             shape->DrawInto(g, HPos, VPos, false);
+            mCacheBudget.drawn(shape);
+        }
     }
     if (!HideGuides) {
         for (const std::shared_ptr<CanvasGuide>& guide : Guides)

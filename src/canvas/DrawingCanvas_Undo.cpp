@@ -3,6 +3,7 @@
 // that one entry of the stack flips between an edit and its inverse.
 #include "canvas/DrawingCanvas.h"
 
+#include "framework/Numbers.h"
 #include "framework/Seams.h"
 #include "shapes/sItem.h"
 #include "shapes/sPolygon.h"
@@ -15,12 +16,29 @@
 #include "undo/ShapeRenamed.h"
 #include "undo/UndoableAction.h"
 
+#include <QScopedValueRollback>
+#include <cmath>
+
+namespace {
+
+// A content coordinate taken at another zoom, brought to the present one the way a shape rescales its own
+// geometry (to picture pixels, rounded, then to the zoom), so an undo puts back the same picture pixels.
+int32_t atZoom(int32_t value, double recordedZoom, double zoom)
+{
+    if (recordedZoom == zoom || !(recordedZoom > 0.0) || !std::isfinite(recordedZoom))
+        return value;
+    return Numbers::roundToInt32(Numbers::roundToInt32(value / recordedZoom) * zoom);
+}
+
+}
+
 void DrawingCanvas::Undo(const std::shared_ptr<UndoableAction>& action)
 {
     // Held here: the opposite action recorded below takes this one's place on the stack.
     const std::shared_ptr<UndoableAction> undone = action;
     UndoableAction* const a = undone.get();
     mLastRecorded.reset();
+    const QScopedValueRollback<bool> performing(mPerformingUndo, true);
     if (auto* move = dynamic_cast<ShapeMoveAction*>(a)) {
         undoMove(*move);
     } else if (auto* created = dynamic_cast<ShapeCreatedAction*>(a)) {
@@ -58,17 +76,19 @@ void DrawingCanvas::undoMove(const ShapeMoveAction& move)
         return;
     }
     FireModifiedEvent(moveStartingNow(shape), QStringLiteral("Move"));
+    const int32_t x = atZoom(move.x, move.zoom, pZoom);
+    const int32_t y = atZoom(move.y, move.zoom, pZoom);
     // A polygon gets its place back and keeps the outline it has now.
     if (dynamic_cast<sPolygon*>(shape.get())) {
-        shape->MoveBy(move.x - shape->LeftEdge(), move.y - shape->TopEdge());
+        shape->MoveBy(Numbers::toInt32(double(x) - shape->LeftEdge()), Numbers::toInt32(double(y) - shape->TopEdge()));
     } else {
-        shape->SetLeft(move.x);
-        shape->SetTop(move.y);
-        shape->SetWidth(move.width);
-        shape->SetHeight(move.height);
+        shape->SetLeft(x);
+        shape->SetTop(y);
+        shape->SetWidth(atZoom(move.width, move.zoom, pZoom));
+        shape->SetHeight(atZoom(move.height, move.zoom, pZoom));
     }
     SelectShape(GetShapeIndex(shape.get()));
-    Q_EMIT ShapeAdjusted(shape, false, move.x, move.y);
+    Q_EMIT ShapeAdjusted(shape, false, x, y);
 }
 
 void DrawingCanvas::undoRemoval(const ShapeRemovedAction& removed)
@@ -80,7 +100,9 @@ void DrawingCanvas::undoRemoval(const ShapeRemovedAction& removed)
     // creation was undone and redone "Undo Create HotSpot" again), never a bare "Redo ".
     FireModifiedEvent(std::make_shared<ShapeCreatedAction>(this, shape), removed.menuText);
     // The stored copy itself returns, on top of the drawing order, so the actions recorded for the shape
-    // before its removal find it by its id.
+    // before its removal find it by its id; it left at the zoom of that time.
+    if (shape->pZoom != pZoom)
+        shape->SetZoom(pZoom);
     appendShape(shape);
     Q_EMIT ShapeAdded(shape);
     SelectShape(GetShapeIndex(shape.get()));
@@ -97,9 +119,12 @@ void DrawingCanvas::undoPointMove(const PolygonPointMove& point)
     int32_t x = 0;
     int32_t y = 0;
     shape->GetPointXY(point.MyPoint, x, y);
-    FireModifiedEvent(
-        std::make_shared<PolygonPointMove>(this, point.Shape, point.MyPoint, x, y), QStringLiteral("Adjust Point"));
-    shape->SetPolyPoint(point.MyPoint, point.x, point.y);
+    auto inverse = std::make_shared<PolygonPointMove>(this, point.Shape, point.MyPoint, x, y);
+    inverse->zoom = pZoom;
+    FireModifiedEvent(inverse, QStringLiteral("Adjust Point"));
+    const int32_t toX = atZoom(point.x, point.zoom, pZoom);
+    const int32_t toY = atZoom(point.y, point.zoom, pZoom);
+    shape->SetPolyPoint(point.MyPoint, toX, toY);
     SelectShape(GetShapeIndex(shape.get()));
-    Q_EMIT ShapeAdjusted(shape, false, point.x, point.y);
+    Q_EMIT ShapeAdjusted(shape, false, toX, toY);
 }

@@ -164,6 +164,11 @@ int GradientCanvas::IsOnButton(int x, int y) const
 
 void GradientCanvas::mouseMoveEvent(QMouseEvent* event)
 {
+    // The bar has no drag handling: while a button is held the roll-over look stays where it was.
+    if (event->buttons() != Qt::NoButton) {
+        event->accept();
+        return;
+    }
     const QPoint at = event->position().toPoint();
     ButtonOver = IsOnButton(at.x(), at.y());
     Redraw();

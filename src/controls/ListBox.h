@@ -172,6 +172,8 @@ private:
     QList<int> mAlignmentOffsets;
     bool mQuiet = false; // changes made by code, which are no cell actions or selection changes
     bool mPressTaken = false; // the last press was kept by a hook: its release goes to mouseUpEvent
+    bool mPressHandled = false; // the last press was answered by a hook: Qt's own press handling never saw it
+    bool mClickPressDelivered = false; // the press of the click under way reached the hooks; cleared at its end
     bool mDragInside = false;
     QPointer<QLineEdit> mActiveEditor;
     bool mOpened = false;

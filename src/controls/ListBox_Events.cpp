@@ -76,17 +76,27 @@ bool ListBox::pressAt(QMouseEvent* event, QPoint listPoint)
 
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
+    // Qt's item view hands a double click whose press it did not see to its press handling; the hooks had
+    // that press already, so only Qt's own handling takes it.
+    if (event->type() == QEvent::MouseButtonDblClick && mClickPressDelivered) {
+        QTreeWidget::mousePressEvent(event);
+        return;
+    }
     // A further button pressed during a click belongs to that click.
     if (!MouseClick::starts(*event)) {
         event->accept();
         return;
     }
-    if (!pressAt(event, fromViewport(event->position().toPoint())))
+    mClickPressDelivered = true;
+    mPressHandled = pressAt(event, fromViewport(event->position().toPoint()));
+    if (!mPressHandled)
         QTreeWidget::mousePressEvent(event);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (MouseClick::ends(*event))
+        mClickPressDelivered = false;
     if (mPressTaken) {
         if (!MouseClick::ends(*event)) {
             event->accept();
@@ -103,8 +113,13 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event)
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // Qt delivers the second press of a double click before this event; the press hooks have seen it.
-    if (mPressTaken) {
+    // The platform delivers the second press of a double click before this event, and the hooks have seen
+    // it: one user action, one event. Without that press (a synthesised double click) this is the press.
+    if (!mClickPressDelivered) {
+        mousePressEvent(event);
+        if (mPressHandled)
+            return;
+    } else if (mPressHandled || mPressTaken) {
         event->accept();
         return;
     }

@@ -190,9 +190,10 @@ void MegaListbox::mouseUpEvent(int x, int y)
 
 std::shared_ptr<cListButton> MegaListbox::InButton(int x, int y) const
 {
-    // Neither the heading nor the empty space below the last row holds buttons.
+    // Neither the top 16 pixels (heading shown or not), the heading nor the empty space below the last row
+    // holds buttons.
     const int row = GetRowFromY(y);
-    if (y < headingHeight() || row < 0 || row >= ListCount())
+    if (y <= 16 || y < headingHeight() || row < 0 || row >= ListCount())
         return nullptr;
     const QFont font = defaultFont();
     const int columnWidth = ColumnWidthActual(0);

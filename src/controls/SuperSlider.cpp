@@ -4,6 +4,8 @@
 #include "framework/ControlOpen.h"
 #include "framework/MouseClick.h"
 #include "framework/Numbers.h"
+#include "framework/Services.h"
+#include "platform/SystemVersion.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,6 +44,30 @@ int32_t SuperSlider::GetThumbWidth() const
     if (small)
         return 12;
     return Round ? 15 : 14;
+}
+
+int32_t SuperSlider::GetBits() const
+{
+    uint32_t bits = 0;
+    for (size_t i = 0; i < Values.size(); ++i) {
+        if (Values[i])
+            bits |= uint32_t(1) << i;
+    }
+    return int32_t(bits);
+}
+
+bool SuperSlider::IsOSX() const
+{
+    int32_t version = 0;
+    return Service<SystemVersion>::get().query(version) && version >= 0x1000;
+}
+
+void SuperSlider::setTrackFlags()
+{
+    Values[0] = height() <= width();
+    Values[1] = reverseDirection;
+    Values[2] = true;
+    Values[3] = true;
 }
 
 int32_t SuperSlider::GetValueFromCoords(int32_t x, int32_t y) const
@@ -83,7 +109,8 @@ QStyleOptionSlider SuperSlider::TrackOption() const
         const int64_t span = int64_t(Maximum) - Minimum;
         option.tickInterval = int(std::max<int64_t>(1, NumTickMarks > 1 ? span / (NumTickMarks - 1) : span));
     }
-    if (small)
+    // The thumb stays 12 pixels for the mouse; only the drawing falls back to the medium size.
+    if (small && IsOSX())
         option.state |= QStyle::State_Mini;
     if (mThumbPressed) {
         option.activeSubControls = QStyle::SC_SliderHandle;
@@ -94,6 +121,7 @@ QStyleOptionSlider SuperSlider::TrackOption() const
 
 void SuperSlider::paintEvent(QPaintEvent*)
 {
+    setTrackFlags();
     const QStyleOptionSlider option = TrackOption();
     QPainter painter(this);
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);

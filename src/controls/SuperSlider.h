@@ -5,6 +5,7 @@
 
 #include <QStyleOptionSlider>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 
 class SuperSlider : public QWidget {
@@ -23,6 +24,9 @@ public:
     int32_t NumTickMarks = 0;
     bool PointsDownRight = false; // the thumb points down (or right); else up (or left)
     bool AbortOnDragOut = false; // dragging outside the control puts the value back
+    // One flag per bit of the track's attributes, set at every paint: 0 horizontal, 1 right to left,
+    // 2 thumb shown, 3 thumb not ghosted.
+    std::array<bool, 32> Values {};
 
     // The value is stored as given, also outside Minimum .. Maximum (hidden sliders of Maximum 0 carry
     // real values). SetValue reports a value other than the last one reported; SetValueNoChange reports
@@ -33,6 +37,11 @@ public:
     int32_t Value() const { return mValue; }
 
     int32_t GetThumbWidth() const;
+    // Values packed into one integer, bit i set when Values[i] is.
+    int32_t GetBits() const;
+    // Whether the system reports version 10.0.0 or later; asked at every paint. A failing query (always
+    // on this platform) answers false, so a small slider is drawn at the medium size.
+    bool IsOSX() const;
     // The value for a mouse position in the control, clamped to Minimum .. Maximum and rounded. A
     // control no longer than its thumb answers Minimum. A square control counts as horizontal.
     int32_t GetValueFromCoords(int32_t x, int32_t y) const;
@@ -55,6 +64,7 @@ protected:
 
 private:
     bool isHorizontal() const { return height() <= width(); }
+    void setTrackFlags();
     void reportIfChanged();
     void MouseDown(int32_t x, int32_t y);
     void MouseDrag(int32_t x, int32_t y);

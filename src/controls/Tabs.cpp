@@ -108,6 +108,10 @@ void Tabs::RemoveTab(int32_t index)
     DrawTabs();
 }
 
+void Tabs::InsertTab(int32_t) { }
+
+void Tabs::RemoveTabSelection() { }
+
 void Tabs::RemoveAllTabs()
 {
     mTData.clear();

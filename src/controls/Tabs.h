@@ -46,6 +46,9 @@ public:
     // Removes the tab at the index (others ignored); a selected tab hands the selection to its right
     // neighbour, or to its left one when it was the last, which raises TabAction.
     void RemoveTab(int32_t index);
+    // Kept for hosts written against the strip's full interface; both leave the strip unchanged.
+    void InsertTab(int32_t index);
+    void RemoveTabSelection();
     void RemoveAllTabs();
     int32_t TabCount() const;
     // The tab at the index; OutOfBoundsException outside 0 .. TabCount - 1.

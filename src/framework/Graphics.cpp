@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -159,10 +158,10 @@ std::vector<Point64> pointsOf(std::span<const int32_t> list)
     return points;
 }
 
-// The line's pixels with the pen rectangle hung right of and below each, as a region. The walk runs
-// along the major axis, one pixel per step, and only over the part within the bounds, so a line with
-// far-off ends costs no more than the bounds.
-void addLine(QRegion& region, Point64 p, Point64 q, int64_t penW, int64_t penH, const QRect& bounds)
+// The line's pixels with the pen rectangle hung right of and below each, as rectangles that may overlap.
+// The walk runs along the major axis, one pixel per step, and only over the part within the bounds, so a
+// line with far-off ends costs no more than the bounds.
+void addLine(std::vector<QRect>& rects, Point64 p, Point64 q, int64_t penW, int64_t penH, const QRect& bounds)
 {
     const bool xMajor = std::llabs(q.x - p.x) >= std::llabs(q.y - p.y);
     // (major, minor) coordinates: x and y for a flat line, y and x for a steep one.
@@ -174,7 +173,6 @@ void addLine(QRegion& region, Point64 p, Point64 q, int64_t penW, int64_t penH, 
     }
     const int64_t penMajor = xMajor ? penW : penH, penMinor = xMajor ? penH : penW;
     const int64_t dm = qm - pm, dn = qn - pn;
-    std::vector<QRect> rects;
     // The stamps at major m0 .. m1, all at minor n, as one rectangle.
     const auto run = [&](int64_t m0, int64_t m1, int64_t n) {
         if (xMajor)
@@ -198,10 +196,72 @@ void addLine(QRegion& region, Point64 p, Point64 q, int64_t penW, int64_t penH, 
         if (m == to)
             run(runStart, m, runMinor);
     }
-    for (const QRect& r : rects)
-        region += r;
 }
 
+
+// The union of rectangles, each pixel once, as few rectangles: the pixels are marked in a coverage map
+// over the rectangles' common bounds (a band of rows at a time, so the map stays small) and read back as
+// runs per row, a run continuing the same run of the row above growing that rectangle. The cost follows
+// the pixels covered; a QRegion built one rectangle at a time costs time in the square of their number.
+std::vector<QRect> unionOf(const std::vector<QRect>& rects)
+{
+    if (rects.size() < 2)
+        return rects;
+    QRect area;
+    for (const QRect& r : rects)
+        area |= r;
+    std::vector<QRect> out;
+    const int width = area.width();
+    constexpr int64_t kMapBytes = int64_t(1) << 24;
+    const int band = int(std::clamp<int64_t>(kMapBytes / width, 1, area.height()));
+    std::vector<uint8_t> map(size_t(width) * size_t(band));
+    // The runs of the row above: (first column, last column, index of its rectangle in out).
+    struct Run {
+        int x0, x1;
+        size_t rect;
+    };
+    std::vector<Run> above, here;
+    for (int top = area.top(); top <= area.bottom(); top += band) {
+        const int rows = std::min(band, area.bottom() + 1 - top);
+        std::fill(map.begin(), map.begin() + ptrdiff_t(width) * rows, uint8_t(0));
+        for (const QRect& r : rects) {
+            const int y0 = std::max(r.top(), top);
+            const int y1 = std::min(r.bottom(), top + rows - 1);
+            for (int y = y0; y <= y1; ++y) {
+                uint8_t* row = map.data() + size_t(y - top) * size_t(width);
+                std::fill(row + (r.left() - area.left()), row + (r.right() + 1 - area.left()), uint8_t(1));
+            }
+        }
+        for (int j = 0; j < rows; ++j) {
+            const uint8_t* row = map.data() + size_t(j) * size_t(width);
+            const int y = top + j;
+            here.clear();
+            size_t k = 0;
+            for (int i = 0; i < width;) {
+                if (!row[i]) {
+                    ++i;
+                    continue;
+                }
+                const int start = i;
+                while (i < width && row[i])
+                    ++i;
+                const int x0 = area.left() + start;
+                const int x1 = area.left() + i - 1;
+                while (k < above.size() && above[k].x0 < x0)
+                    ++k;
+                if (k < above.size() && above[k].x0 == x0 && above[k].x1 == x1) {
+                    out[above[k].rect].setBottom(y);
+                    here.push_back({ x0, x1, above[k].rect });
+                } else {
+                    out.emplace_back(x0, y, x1 - x0 + 1, 1);
+                    here.push_back({ x0, x1, out.size() - 1 });
+                }
+            }
+            std::swap(above, here);
+        }
+    }
+    return out;
+}
 }
 
 Graphics::Graphics(QImage& image)
@@ -288,15 +348,28 @@ void Graphics::fillRects(const std::vector<QRect>& rects)
     if (rects.empty())
         return;
     const QColor color = mForeColor;
+    // An opaque colour going into an image of our own is written straight into its pixels, the values a
+    // painter would write: beginning a painter costs more than filling a small shape does, and a map's
+    // first paint fills every shape's picture several times.
+    const bool direct = !mBorrowed && mImage && !mImage->isNull() && color.alpha() == 255
+        && (mImage->format() == QImage::Format_RGB32 || mImage->format() == QImage::Format_ARGB32
+            || mImage->format() == QImage::Format_ARGB32_Premultiplied);
+    if (direct) {
+        const QRgb value = color.rgba();
+        const QRect area = mImage->rect();
+        for (const QRect& rect : rects) {
+            const QRect r = rect & area;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(mImage->scanLine(y)) + r.left(), r.width(), value);
+        }
+        if (mPicture)
+            mPicture->touch();
+        return;
+    }
     paint([&](QPainter& painter) {
         for (const QRect& r : rects)
             painter.fillRect(r, color);
     });
-}
-
-void Graphics::fillRegion(const QRegion& region)
-{
-    fillRects(std::vector<QRect>(region.begin(), region.end()));
 }
 
 void Graphics::FillRect(int32_t x, int32_t y, int32_t width, int32_t height)
@@ -375,6 +448,23 @@ void Graphics::FillPolygon(std::span<const int32_t> list)
     const std::vector<Point64> points = pointsOf(list);
     if (points.size() < 3)
         return;
+    // The edges that cross some row, by their first row; each row takes the edges that begin at it and
+    // lets go of those that ended, so a row costs the edges it crosses, not all of them.
+    struct Edge {
+        int64_t first, last; // rows whose centres the edge crosses
+        Point64 a, b;
+    };
+    std::vector<Edge> edges;
+    edges.reserve(points.size());
+    for (size_t k = 0; k < points.size(); ++k) {
+        const Point64& a = points[k];
+        const Point64& b = points[(k + 1) % points.size()];
+        if (a.y == b.y)
+            continue;
+        // Centres yc = j + 0.5 with ylo <= yc < yhi: rows ylo .. yhi - 1.
+        edges.push_back({ std::min(a.y, b.y), std::max(a.y, b.y) - 1, a, b });
+    }
+    std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.first < r.first; });
     int64_t minY = points[0].y, maxY = points[0].y;
     for (const Point64& p : points) {
         minY = std::min(minY, p.y);
@@ -383,22 +473,19 @@ void Graphics::FillPolygon(std::span<const int32_t> list)
     const QRect clip = bounds();
     std::vector<QRect> rects;
     std::vector<double> crossings;
+    std::vector<const Edge*> active;
+    size_t next = 0;
     const int64_t from = std::max<int64_t>(minY, clip.top());
     const int64_t to = std::min<int64_t>(maxY - 1, clip.bottom());
     for (int64_t j = from; j <= to; ++j) {
+        while (next < edges.size() && edges[next].first <= j)
+            active.push_back(&edges[next++]);
+        std::erase_if(active, [j](const Edge* e) { return e->last < j; });
         const double yc = double(j) + 0.5;
         crossings.clear();
-        for (size_t k = 0; k < points.size(); ++k) {
-            const Point64& a = points[k];
-            const Point64& b = points[(k + 1) % points.size()];
-            if (a.y == b.y)
-                continue;
-            const double ylo = double(std::min(a.y, b.y));
-            const double yhi = double(std::max(a.y, b.y));
-            if (yc < ylo || yc >= yhi)
-                continue;
-            crossings.push_back(double(a.x) + (yc - double(a.y)) * double(b.x - a.x) / double(b.y - a.y));
-        }
+        for (const Edge* e : active)
+            crossings.push_back(
+                double(e->a.x) + (yc - double(e->a.y)) * double(e->b.x - e->a.x) / double(e->b.y - e->a.y));
         std::sort(crossings.begin(), crossings.end());
         for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
             const int64_t i0 = int64_t(std::ceil(crossings[k] - 0.5));
@@ -415,21 +502,21 @@ void Graphics::DrawPolygon(std::span<const int32_t> list)
     if (points.empty() || mPenWidth <= 0 || mPenHeight <= 0)
         return;
     const QRect clip = bounds();
-    QRegion region;
+    std::vector<QRect> rects;
     if (points.size() == 1)
-        addLine(region, points[0], points[0], mPenWidth, mPenHeight, clip);
+        addLine(rects, points[0], points[0], mPenWidth, mPenHeight, clip);
     for (size_t k = 0; points.size() > 1 && k < points.size(); ++k)
-        addLine(region, points[k], points[(k + 1) % points.size()], mPenWidth, mPenHeight, clip);
-    fillRegion(region);
+        addLine(rects, points[k], points[(k + 1) % points.size()], mPenWidth, mPenHeight, clip);
+    fillRects(unionOf(rects));
 }
 
 void Graphics::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     if (mPenWidth <= 0 || mPenHeight <= 0)
         return;
-    QRegion region;
-    addLine(region, { x1, y1 }, { x2, y2 }, mPenWidth, mPenHeight, bounds());
-    fillRegion(region);
+    std::vector<QRect> rects;
+    addLine(rects, { x1, y1 }, { x2, y2 }, mPenWidth, mPenHeight, bounds());
+    fillRects(unionOf(rects));
 }
 
 void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, int32_t x, int32_t y)

@@ -14,7 +14,6 @@ class Picture;
 class QImage;
 class QPainter;
 class QRect;
-class QRegion;
 
 // Pixel rules (deterministic, no edge smoothing for shapes):
 // - Coordinates are whole pixels; (x, y) is the top-left corner of pixel (x, y).
@@ -109,7 +108,6 @@ private:
     template <typename Paint> void paint(Paint&& paintWith);
     QRect bounds() const;
     void fillRects(const std::vector<QRect>& rects);
-    void fillRegion(const QRegion& region);
 
     QImage* mImage = nullptr;
     Picture* mPicture = nullptr; // the owning picture, told when drawn into; not owned

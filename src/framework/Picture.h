@@ -71,6 +71,9 @@ public:
     // its mask is drawn into.
     QImage toImage() const;
 
+    // Changes whenever the picture is drawn into, so a copy of it can tell that it is out of date.
+    uint64_t version() const { return mVersion; }
+
     // The bytes of an image file in the named format ("JPEG", "PNG", ...), empty on failure. The quality
     // runs from 0 to 1024 (1024 is the best). A format without alpha, such as JPEG, drops the mask;
     // callers that need it store Mask() separately.

@@ -14,7 +14,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QThread>
 #include <QCursor>
+#include <cstdlib>
 
 Dialogs::~Dialogs() = default;
 HelpTagDisplay::~HelpTagDisplay() = default;
@@ -190,7 +192,19 @@ private:
 class QtDesktop final : public Desktop {
 public:
     bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
-    void requestQuit(int status) override { QCoreApplication::exit(status); }
+    // Qt drops an exit asked for while no event loop runs, and a resource found missing at start-up asks
+    // before the loop starts: that request is held until the loop runs. Without an application there
+    // is no loop to wait for.
+    void requestQuit(int status) override
+    {
+        if (!QCoreApplication::instance())
+            std::exit(status);
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(status);
+        else
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
+    }
 };
 
 template <typename Service, typename QtService> struct Slot {

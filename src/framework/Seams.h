@@ -108,7 +108,8 @@ public:
     virtual ~Desktop();
     // Opens the URL in the user's browser or mail program; false when nothing could open it.
     virtual bool openUrl(const QUrl& url) = 0;
-    // Ends the event loop with the status once control returns to it.
+    // Ends the event loop with the status once control returns to it; asked before the loop runs, the
+    // loop ends as soon as it starts.
     virtual void requestQuit(int status) = 0;
 };
 

@@ -76,7 +76,8 @@ private:
 };
 
 // A view length at the zoom back in picture pixels, whole.
-int32_t unzoomed(int32_t value, double zoom)
+// Taken as a Double so that a width or height formed from extreme edges cannot overflow; the result saturates.
+int32_t unzoomed(double value, double zoom)
 {
     return Numbers::roundToInt32(value / zoom);
 }
@@ -185,8 +186,8 @@ QString DrawingCanvas::outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStr
         css.add(selector + QLatin1Char('{'));
         css.addLength(u"top: ", unzoomed(top, pZoom));
         css.addLength(u"left: ", unzoomed(left, pZoom));
-        css.addLength(u"width: ", unzoomed(shape.RightEdge() - left, pZoom));
-        css.addLength(u"height: ", unzoomed(shape.BottomEdge() - top, pZoom));
+        css.addLength(u"width: ", unzoomed(double(shape.RightEdge()) - left, pZoom));
+        css.addLength(u"height: ", unzoomed(double(shape.BottomEdge()) - top, pZoom));
         addStateDeclarations(css, pictures, shape, State::Normal, border);
         css.add(u"}");
         css.addEmptyLine();

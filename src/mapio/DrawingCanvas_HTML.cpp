@@ -27,6 +27,9 @@ private:
 
 bool DrawingCanvas::LoadHTML(const QString& text, const QFileInfo& file)
 {
+    // Opened first, as the project loader does: the canvas's Open, coming later, would name the map over
+    // the imported name and reset the colours the shapes were given.
+    ensurePolished();
     if (!HTMLPage::isHTMLPage(text))
         return false;
     Zoom(1.0);

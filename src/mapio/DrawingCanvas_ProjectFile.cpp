@@ -93,8 +93,9 @@ std::shared_ptr<sItem> DrawingCanvas::newShapeFromElement(const QDomElement& ele
 {
     if (element.isNull() || !Xml::hasName(element, u"shape"))
         return nullptr;
-    // Child elements only: the whitespace of an indented file is not the kind element.
-    if (element.firstChildElement().isNull())
+    // Only an element with no child at all is damaged; one holding only whitespace has no kind element
+    // and is passed over like any other shape without one.
+    if (element.firstChild().isNull())
         throw UnsupportedFormatException(QStringLiteral("A shape has no properties."));
     const std::optional<QString> code = sItem::TypeCodeOfXMLElement(element);
     if (!code || code->isEmpty())

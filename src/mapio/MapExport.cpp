@@ -95,21 +95,6 @@ QByteArray simplePage(QStringView markup, QStringView picturePath)
         {}, { markup.first(at), picturePath, markup.sliced(at + PageTemplate::kImagePlaceholder.size()) });
 }
 
-bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const QString& markup,
-    const std::shared_ptr<Picture>& picture, int32_t type, int32_t quality)
-{
-    const QString pictureName = QStringLiteral("zuno_css_imagemap.") + pictureExtension(type);
-    if (picture && !savePicture(*picture, QDir(imagesFolder.absoluteFilePath()).filePath(pictureName), type, quality)) {
-        showCantWrite();
-        return false;
-    }
-    if (!writePage(page, simplePage(markup, imagesFolder.fileName() + QLatin1Char('/') + pictureName))) {
-        showCantWrite();
-        return false;
-    }
-    return true;
-}
-
 namespace {
 
     QString effectsPictureName(int number, const QString& extension)
@@ -142,6 +127,27 @@ namespace {
         return number;
     }
 
+}
+
+bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const QString& markup,
+    const std::shared_ptr<Picture>& picture, int32_t type, int32_t quality, bool preview)
+{
+    // A preview names its picture afresh, also when there is none to write, so that the page can reach no
+    // picture of an earlier preview.
+    QSet<int> used;
+    const QString pictureName = preview
+        ? effectsPictureName(freePreviewNumber(QDir(imagesFolder.absoluteFilePath()), pictureExtension(type), used),
+              pictureExtension(type))
+        : QStringLiteral("zuno_css_imagemap.") + pictureExtension(type);
+    if (picture && !savePicture(*picture, QDir(imagesFolder.absoluteFilePath()).filePath(pictureName), type, quality)) {
+        showCantWrite();
+        return false;
+    }
+    if (!writePage(page, simplePage(markup, imagesFolder.fileName() + QLatin1Char('/') + pictureName))) {
+        showCantWrite();
+        return false;
+    }
+    return true;
 }
 
 bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, const QString& styleSheet,

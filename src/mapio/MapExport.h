@@ -50,10 +50,10 @@ void showCantWrite();
 QByteArray simplePage(QStringView markup, QStringView picturePath);
 
 // The simple export once the images folder is there: writes the picture (when there is one) as
-// "zuno_css_imagemap." + extension, then the page. A picture or page that cannot be written is
-// reported and leaves no page; false then.
+// "zuno_css_imagemap." + extension, or in a preview under a free random number as the effects preview
+// does, then the page. A picture or page that cannot be written is reported and leaves no page; false then.
 bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const QString& markup,
-    const std::shared_ptr<Picture>& picture, int32_t type, int32_t quality);
+    const std::shared_ptr<Picture>& picture, int32_t type, int32_t quality, bool preview = false);
 
 // The effects export once the images folder is there and the style sheet made: writes each listed
 // picture (entry k as "zuno_css_imagemap<k>.<ext>", or under a free random number in a preview), puts
@@ -71,9 +71,10 @@ bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, const
 // written; nothing is shown.
 bool GetHTMLToExport(const DrawingCanvas& canvas, const QFileInfo& page, const QString& pictureName);
 
-// The simple map export: the images folder, the background picture (when there is one) and the page.
-// Failures are shown; true when the page was written.
-bool ExportHTML(const DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32_t quality);
+// The simple map export: the images folder, the background picture (when there is one) and the page
+// (preview: a fresh picture name). Failures are shown; true when the page was written.
+bool ExportHTML(
+    const DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32_t quality, bool preview = false);
 
 // The effects map export (preview: random picture numbers, no trash). Failures are shown; true when the
 // page was written.

@@ -26,14 +26,14 @@ bool GetHTMLToExport(const DrawingCanvas& canvas, const QFileInfo& page, const Q
             canvas.outGetHTML(), QString(imagesFolderName() + QLatin1Char('/') + HtmlText::encode(pictureName))));
 }
 
-bool ExportHTML(const DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32_t quality)
+bool ExportHTML(const DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32_t quality, bool preview)
 {
     if (page.filePath().isEmpty())
         return false;
     const QFileInfo imagesFolder = CreateImagesFolder(QFileInfo(page.absolutePath()));
     if (imagesFolder.filePath().isEmpty())
         return false;
-    return writeSimpleMap(page, imagesFolder, canvas.outGetHTML(), canvas.GetBackPicture(), type, quality);
+    return writeSimpleMap(page, imagesFolder, canvas.outGetHTML(), canvas.GetBackPicture(), type, quality, preview);
 }
 
 bool ExportCSS(DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32_t quality, bool preview)
@@ -59,7 +59,7 @@ bool Preview(DrawingCanvas& canvas, PagePreview* previewWindow)
     const int32_t type = Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), kPictureJPEG);
     bool written = false;
     if (canvas.ImageMapType == 0)
-        written = ExportHTML(canvas, page, type, 100);
+        written = ExportHTML(canvas, page, type, 100, true);
     else if (canvas.ImageMapType == 1)
         written = ExportCSS(canvas, page, type, 100, true);
     // A page that was not written would show nothing or an older preview.

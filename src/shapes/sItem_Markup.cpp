@@ -18,6 +18,21 @@ QString sItem::GetShapeHTML() const
 
 namespace {
 
+// The fixed texts of the element, one place for both their writing and the room they take.
+constexpr char16_t kOpen[] = u"<area shape=\"";
+constexpr char16_t kNoHref[] = u"\" nohref=\"nohref";
+constexpr char16_t kHref[] = u"\" href=\"";
+constexpr char16_t kCoords[] = u"\" coords=\"";
+constexpr char16_t kAlt[] = u"\" alt=\"";
+constexpr char16_t kTitle[] = u"\" title=\"";
+constexpr char16_t kNewWindowEnd[] = u"\" target=\"_blank\">";
+constexpr char16_t kEnd[] = u"\">";
+
+template <qsizetype N> constexpr qsizetype lengthOf(const char16_t (&)[N])
+{
+    return N - 1;
+}
+
 template <qsizetype N> char16_t* put(char16_t* out, const char16_t (&text)[N])
 {
     std::memcpy(out, text, (N - 1) * sizeof(char16_t));
@@ -30,6 +45,10 @@ char16_t* put(char16_t* out, QStringView text)
     return std::copy_n(text.utf16(), text.size(), out);
 }
 
+// The longest element that the fixed texts allow: each optional text is counted at its longest choice.
+constexpr qsizetype kFixedRoom = lengthOf(kOpen) + std::max(lengthOf(kNoHref), lengthOf(kHref)) + lengthOf(kCoords)
+    + lengthOf(kAlt) + lengthOf(kTitle) + std::max(lengthOf(kNewWindowEnd), lengthOf(kEnd));
+
 }
 
 // Written into room made at the end of html for the longest possible element and then cut to what was
@@ -39,29 +58,29 @@ void sItem::appendShapeHTML(QString& html) const
     const QString shape = GetShapeTypeForHTML();
     const QString coords = GetPointsForHTML();
     const qsizetype at = html.size();
-    const qsizetype room = 64 + shape.size() + coords.size()
+    const qsizetype room = kFixedRoom + shape.size() + coords.size()
         + HtmlText::kMaxGrowth * (outMyURL.size() + outAlt.size() + outTitle.size());
     // Grown by at least half each time, so a long map is copied only a few times.
     if (html.capacity() - at < room)
         html.reserve(std::max(at + room, html.capacity() + html.capacity() / 2));
     html.resize(at + room);
     char16_t* const first = reinterpret_cast<char16_t*>(html.data()) + at;
-    char16_t* out = put(first, u"<area shape=\"");
+    char16_t* out = put(first, kOpen);
     out = put(out, shape);
     if (outMyURL.isEmpty()) {
-        out = put(out, u"\" nohref=\"nohref");
+        out = put(out, kNoHref);
     } else {
-        out = put(out, u"\" href=\"");
+        out = put(out, kHref);
         out = HtmlText::writeEncoded(out, outMyURL);
     }
-    out = put(out, u"\" coords=\"");
+    out = put(out, kCoords);
     out = put(out, coords);
-    out = put(out, u"\" alt=\"");
+    out = put(out, kAlt);
     out = HtmlText::writeEncoded(out, outAlt);
     if (!outTitle.isEmpty()) {
-        out = put(out, u"\" title=\"");
+        out = put(out, kTitle);
         out = HtmlText::writeEncoded(out, outTitle);
     }
-    out = outOpenInNewWindow ? put(out, u"\" target=\"_blank\">") : put(out, u"\">");
+    out = outOpenInNewWindow ? put(out, kNewWindowEnd) : put(out, kEnd);
     html.truncate(at + (out - first));
 }

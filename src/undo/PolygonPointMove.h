@@ -20,4 +20,6 @@ public:
     int y = 0;
     // The place of the point's x value in the polygon's flat list of coordinates.
     int MyPoint = 0;
+    // The canvas zoom the position was taken at; undo converts it to the zoom in force then.
+    double zoom = 1.0;
 };

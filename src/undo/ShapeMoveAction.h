@@ -19,4 +19,6 @@ public:
     int y = 0;
     int width = 0;
     int height = 0;
+    // The canvas zoom the bounds were taken at; undo converts them to the zoom in force then.
+    double zoom = 1.0;
 };

@@ -1,5 +1,7 @@
-// The Edit menu's undo texts, looked up under the "UndoGlobals" context.
+// The Edit menu's undo texts: each key is "UndoGlobals.<name>", the English text its fallback.
 #include "undo/UndoGlobals.h"
+
+#include "core/LocalizedStrings.h"
 
 #include <QCoreApplication>
 
@@ -7,19 +9,23 @@ namespace UndoGlobals {
 
 QString kCantUndoString()
 {
-    return QCoreApplication::translate("UndoGlobals", "Can't Undo");
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "UndoGlobals.kCantUndoString"), QStringLiteral("Can't Undo"));
 }
 QString kCantRedoString()
 {
-    return QCoreApplication::translate("UndoGlobals", "Can't Redo");
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "UndoGlobals.kCantRedoString"), QStringLiteral("Can't Redo"));
 }
 QString kUndoPrefixString()
 {
-    return QCoreApplication::translate("UndoGlobals", "Undo ");
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "UndoGlobals.kUndoPrefixString"), QStringLiteral("Undo "));
 }
 QString kRedoPrefixString()
 {
-    return QCoreApplication::translate("UndoGlobals", "Redo ");
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "UndoGlobals.kRedoPrefixString"), QStringLiteral("Redo "));
 }
 
 }

@@ -1,4 +1,4 @@
-// The Edit menu's undo texts, localized with the English text as fallback.
+// The Edit menu's undo texts, localized constants with the English text as fallback.
 #pragma once
 
 #include <QString>

@@ -13,6 +13,7 @@
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 #include "undo/PolygonPointMove.h"
+#include "undo/ShapeCreatedAction.h"
 #include "undo/ShapeMoveAction.h"
 #include "undo/UndoableAction.h"
 
@@ -318,6 +319,8 @@ private Q_SLOTS:
         mouse.click(QPoint(100, 200));
         QVERIFY(!polygon->isClosed());
         QCOMPARE(count(window.events, "ShapeComplete"), 0);
+        // Recorded once it is known to stay.
+        QCOMPARE(recordedNames(window), QStringList());
         mouse.doubleClick(QPoint(50, 150));
 
         QVERIFY(polygon->isClosed());
@@ -329,6 +332,48 @@ private Q_SLOTS:
         QCOMPARE(count(window.events, "ShapeComplete"), 1);
         QCOMPARE(window.events.mid(window.events.size() - 2),
             (QStringList { "ShapeComplete", "SelectionChanged(Polygon 1,0)" }));
+    }
+
+    // A polygon left unfinished counts as made before the next recorded edit, so undo takes them back in order.
+    void unfinishedPolygonIsRecordedBeforeTheNextEdit()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        TestSupport::openWithPicture(window);
+        canvas.SelectTool("POLY");
+        CanvasMouse mouse(&canvas);
+        mouse.pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
+        const std::shared_ptr<sItem> polygon = canvas.shapes.back();
+        canvas.SelectTool("RECT");
+        mouse.click(QPoint(300, 200));
+        QCOMPARE(recordedNames(window), (QStringList { "Create HotSpot", "Create HotSpot" }));
+        QCOMPARE(std::dynamic_pointer_cast<ShapeCreatedAction>(window.modifications.front())->Shape, polygon);
+        window.undoStack.Undo();
+        window.undoStack.Undo();
+        QVERIFY(canvas.shapes.empty());
+    }
+
+    // An undo while a polygon is being drawn takes back the edit before it; the polygon is recorded when it
+    // closes, and the next undo takes it away.
+    void undoWhileDrawingAPolygon()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        TestSupport::openWithPicture(window);
+        canvas.SelectTool("RECT");
+        CanvasMouse mouse(&canvas);
+        mouse.click(QPoint(300, 200));
+        QCOMPARE(canvas.shapes.size(), size_t(1));
+        canvas.SelectTool("POLY");
+        mouse.pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
+        window.undoStack.Undo();
+        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes.front()->ShapeType(), QStringLiteral("POLY"));
+        mouse.click(QPoint(100, 120));
+        mouse.doubleClick(QPoint(100, 120));
+        QCOMPARE(recordedNames(window).last(), QStringLiteral("Create HotSpot"));
+        window.undoStack.Undo();
+        QVERIFY(canvas.shapes.empty());
     }
 
     // A press with the polygon tool, by what the topmost shape is.
@@ -392,6 +437,7 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         TestSupport::openWithPicture(window);
         canvas.appendShape(TestSupport::rectangle("R", QRect(500, 500, 50, 50)));
+        const size_t historyBefore = window.undoStack.actions().size();
         canvas.SelectTool("POLY");
         CanvasMouse mouse(&canvas);
         mouse.pressDragRelease(QPoint(50, 50), drag);
@@ -400,7 +446,9 @@ private Q_SLOTS:
         QCOMPARE(canvas.shapes.size(), size_t(1));
         QCOMPARE(canvas.shapes.front()->Name, QStringLiteral("R"));
         QVERIFY(!canvas.SelectedShape);
-        QCOMPARE(recordedNames(window), (QStringList { "Create HotSpot", "Remove HotSpot" }));
+        // Nothing of it stays in the history (which holds the picture's arrival).
+        QCOMPARE(recordedNames(window), QStringList());
+        QCOMPARE(window.undoStack.actions().size(), historyBefore);
         QVERIFY(window.events.contains("ShapeRemoved(1)"));
         QCOMPARE(
             window.events.mid(window.events.size() - 2), (QStringList { "ShapeComplete", "SelectionChanged(nil,-1)" }));
@@ -471,6 +519,7 @@ private Q_SLOTS:
         // What the contextual press prepared is not recorded by a later release against another shape.
         canvas.SelectTool("POLY");
         mouse.pressDragRelease(QPoint(300, 250), { QPoint(350, 250) });
+        mouse.doubleClick(QPoint(320, 290));
         QCOMPARE(recordedNames(window), QStringList { "Create HotSpot" });
     }
 

@@ -6,6 +6,7 @@
 #include "core/Preferences.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
+#include "shapes/PictureCacheBudget.h"
 #include "shapes/sRectangle.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
@@ -207,6 +208,43 @@ private Q_SLOTS:
         canvas.SetHPos(450);
         window.grabCanvas();
         QCOMPARE(log, QStringList { "beyond@450,0" });
+    }
+
+    // With more shapes in view than the cache limit holds, the least recently drawn let go of their pictures
+    // while the paint goes on; the canvas shows the same pixels, paint after paint, and keeps the limit.
+    void cachesKeepToTheirLimit()
+    {
+        const auto paintWithLimit = [](int64_t limit, int64_t* held, QList<bool>* cached) {
+            CanvasTestWindow window;
+            DrawingCanvas& canvas = *window.DrawingCanvas1;
+            [&] { QVERIFY(window.showAndWait()); }();
+            canvas.SetBackDrop(filled(400, 300, QColor(40, 90, 160)));
+            canvas.pictureCacheBudget().setLimitBytes(limit);
+            for (int i = 0; i < 30; ++i) {
+                auto shape = TestSupport::rectangle(QString::number(i), QRect(10 * i, 7 * i, 40, 30));
+                shape->SetProperties(false, QColor(200, 40, 40), 2, 0.5f, QColor(0, 0, 0), QColor(0, 0, 255));
+                canvas.appendShape(shape);
+            }
+            const QImage first = window.grabCanvas();
+            const QImage second = window.grabCanvas();
+            [&] { QCOMPARE(second, first); }();
+            *held = canvas.pictureCacheBudget().heldBytes();
+            for (const auto& shape : canvas.shapes)
+                *cached << bool(shape->PictureCache);
+            return first;
+        };
+        const int64_t oneCache = 40 * 30 * PictureCacheBudget::kBytesPerPixel;
+        int64_t held = 0;
+        QList<bool> cached;
+        const QImage unlimited = paintWithLimit(PictureCacheBudget::kDefaultLimitBytes, &held, &cached);
+        QCOMPARE(held, 30 * oneCache);
+        QVERIFY(!cached.contains(false));
+
+        cached.clear();
+        const QImage limited = paintWithLimit(5 * oneCache, &held, &cached);
+        QCOMPARE(limited, unlimited);
+        QCOMPARE(held, 5 * oneCache);
+        QCOMPARE(cached, QList<bool>(25, false) + QList<bool>(5, true)); // the last drawn keep theirs
     }
 
     void shapesGuidesAndTheCropRectangleStackInOrder()

@@ -2,6 +2,8 @@
 // back and redone, the Edit menu's texts on the way, and actions whose shape has left the list.
 #include "canvas/DrawingCanvas.h"
 #include "framework/Picture.h"
+#include "support/CanvasFixture.h"
+#include "support/CanvasMouse.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
 #include "support/Shapes.h"
@@ -281,6 +283,65 @@ private Q_SLOTS:
         QCOMPARE(listed->Name, QStringLiteral("Listed"));
         QCOMPARE(bounds(*listed), QRect(0, 0, 10, 10));
         QCOMPARE(canvas.GetSelectedShape(), std::shared_ptr<sItem>(listed));
+    }
+
+    // Undo and redo put back the same picture pixels whatever zoom changes came between the edit and them;
+    // a removed shape comes back at the zoom in force. The rectangle spans picture (100,100)-(200,180), the
+    // triangle's points are (300,50), (380,50), (340,120).
+    void undoAndRedoAcrossZoomChanges_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("move") << "drag 150,140 170,150" << "R" << "100,100,200,180" << "120,110,220,190";
+        QTest::newRow("resize") << "drag 201,181 230,200" << "R" << "100,100,200,180" << "100,100,229,199";
+        QTest::newRow("point move") << "drag 385,45 395,60" << "P" << "300,50,380,50,340,120"
+                                    << "300,50,390,65,340,120";
+        QTest::newRow("polygon move") << "drag 340,80 350,95" << "P" << "300,50,380,50,340,120"
+                                      << "310,65,390,65,350,135";
+        QTest::newRow("removal") << "remove" << "R" << "100,100,200,180" << "";
+    }
+    void undoAndRedoAcrossZoomChanges()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, target);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        TestSupport::openWithPicture(window);
+        canvas.appendShape(rectangle("R", QRect(100, 100, 100, 80)));
+        canvas.appendShape(TestSupport::closedTriangle("P"));
+        const int32_t id = (target == "R" ? canvas.shapes[0] : canvas.shapes[1])->GetUniqueId();
+        // The area's coordinates are picture pixels; "" when the shape is not listed.
+        const auto geometry = [&] {
+            const std::shared_ptr<sItem> shape = canvas.GetShapeById(id);
+            if (shape)
+                [&] { QCOMPARE(shape->pZoom, canvas.pZoom); }();
+            return shape ? shape->GetPointsForHTML() : QString();
+        };
+        if (edit == "remove") {
+            canvas.RemoveShape(canvas.GetShapeById(id));
+        } else {
+            const QStringList words = edit.split(' ');
+            const auto point = [](const QString& text) {
+                return QPoint(text.section(',', 0, 0).toInt(), text.section(',', 1, 1).toInt());
+            };
+            TestSupport::CanvasMouse(&canvas).pressDragRelease(point(words[1]), { point(words[2]) });
+        }
+        QCOMPARE(geometry(), after);
+
+        // Undo, redo, undo, redo, each after a zoom change, and a last undo at the zoom of the redo.
+        for (const double zoom : { 2.0, 3.0, 4.0, 1.0, 1.0 }) {
+            canvas.Zoom(zoom);
+            const bool undo = geometry() == after;
+            if (undo)
+                window.undoStack.Undo();
+            else
+                window.undoStack.Redo();
+            QCOMPARE(geometry(), undo ? before : after);
+        }
     }
 
     void moveOfTheCropRectangleBeepsBothWays()

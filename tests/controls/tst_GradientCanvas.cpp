@@ -120,6 +120,30 @@ private Q_SLOTS:
         QCOMPARE(plain->State, 0);
     }
 
+    // Nothing happens between press and release: the roll-over look does not follow a held button.
+    void rollOverStaysDuringAPress()
+    {
+        auto bar = toolStrip();
+        const QList<int> rights = hitRights(*bar);
+        const QPoint overCircle(rights[2] + 5, 12);
+        const QPoint overPolygon(rights[3] + 5, 12);
+        const auto move = [&](const QPoint& at, Qt::MouseButtons buttons) {
+            QMouseEvent event(QEvent::MouseMove, QPointF(at), QPointF(bar->mapToGlobal(at)), Qt::NoButton, buttons,
+                Qt::NoModifier);
+            QCoreApplication::sendEvent(bar.get(), &event);
+        };
+        move(overCircle, Qt::NoButton);
+        QCOMPARE(bar->buttonOver(), 3);
+        QTest::mousePress(bar.get(), Qt::LeftButton, {}, overCircle);
+        const QImage pressed = bar->grab().toImage();
+        move(overPolygon, Qt::LeftButton);
+        QCOMPARE(bar->buttonOver(), 3);
+        QCOMPARE(bar->grab().toImage(), pressed);
+        QTest::mouseRelease(bar.get(), Qt::LeftButton, {}, overPolygon);
+        move(overPolygon, Qt::NoButton);
+        QCOMPARE(bar->buttonOver(), 4);
+    }
+
     void hitTestEdges()
     {
         auto bar = toolStrip();

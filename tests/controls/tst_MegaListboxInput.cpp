@@ -162,7 +162,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hit");
         QTest::newRow("heading shown, in the heading") << true << 20 << false;
         QTest::newRow("heading shown, first row") << true << 21 << true;
-        QTest::newRow("heading hidden, top of the first row") << false << 0 << true;
+        QTest::newRow("heading hidden, y 16 is never a button") << false << 16 << false;
+        QTest::newRow("heading hidden, y 17") << false << 17 << true;
         QTest::newRow("below the last row") << false << 3 * 32 << false;
     }
     void buttonHitTest()
@@ -245,6 +246,56 @@ private Q_SLOTS:
         log.entries.clear();
         click(*list, 150, y);
         QCOMPARE(log.entries.filter("Cell"), QStringList { "CellClick(3,1)" });
+    }
+
+    // One event per user action: the platform sends press, release, press, double click, release; a
+    // synthesised double click comes without its second press. Either way the second press is one click.
+    void doubleClickDeliversEachPressOnce_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("secondPress");
+        QTest::addColumn<QStringList>("events");
+        const QStringList twoClicks { "CellClick(1,0)", "CellClick(1,0)" };
+        const QStringList clickThenDouble { "CellClick(1,0)", "CellDoubleClick(1,0)" };
+        const QStringList twoMenus { "menu", "menu" };
+        QTest::newRow("click answered true") << "click" << true << twoClicks;
+        QTest::newRow("click answered true, synthesised") << "click" << false << twoClicks;
+        QTest::newRow("double clicks on") << "double" << true << clickThenDouble;
+        QTest::newRow("double clicks on, synthesised") << "double" << false << clickThenDouble;
+        QTest::newRow("option column") << "options" << true << twoMenus;
+        QTest::newRow("option column, synthesised") << "options" << false << twoMenus;
+    }
+    void doubleClickDeliversEachPressOnce()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, secondPress);
+        QFETCH(QStringList, events);
+        auto list = shownList(3);
+        QStringList log;
+        list->CellClick = [&](int row, int column, int, int) {
+            log << QString("CellClick(%1,%2)").arg(row).arg(column);
+            return true;
+        };
+        list->CellDoubleClick = [&](int row, int column) {
+            log << QString("CellDoubleClick(%1,%2)").arg(row).arg(column);
+            return true;
+        };
+        list->UseDoubleClick = host == "double";
+        if (host == "options") {
+            auto options = std::make_shared<MegaListOptions>();
+            options->Options = QStringList { "_self", "_blank" };
+            list->setColumnOptions(0, options);
+            list->ActivePopupMenu = std::make_shared<MegaListPopup>();
+        }
+        const QPoint at = viewportPoint(*list, 20, 32 + 5);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        if (secondPress)
+            QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+        for (qsizetype k = 0; k < TestSupport::dialogs().menus.size(); ++k)
+            log << "menu";
+        QCOMPARE(log, events);
     }
 
     void optionMenuSetsTheCell()

@@ -1,6 +1,8 @@
 // The themed slider: mapping positions to values, when ValueChanged is raised (setters, clicks, drags,
 // drags cancelled by leaving), and what the style is asked to draw.
 #include "controls/SuperSlider.h"
+#include "framework/Services.h"
+#include "platform/SystemVersion.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 
@@ -37,12 +39,29 @@ void release(QWidget* w, int x, int y = 10)
     QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(x, y));
 }
 
+class AnsweringSystemVersion final : public SystemVersion {
+public:
+    explicit AnsweringSystemVersion(int32_t version)
+        : mVersion(version)
+    {
+    }
+    bool query(int32_t& version) const override
+    {
+        version = mVersion;
+        return true;
+    }
+
+private:
+    int32_t mVersion;
+};
+
 }
 
 class tst_SuperSlider : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { TestSupport::installFakes(); }
+    void cleanup() { Service<SystemVersion>::install(nullptr); }
 
     void thumbWidth_data()
     {
@@ -249,6 +268,56 @@ private Q_SLOTS:
         QCOMPARE(option.sliderPosition, 40);
         QVERIFY(option.state & QStyle::State_Enabled);
         QVERIFY(!(option.state & QStyle::State_Sunken));
+    }
+
+    // The small look needs a system that reports 10.0.0 or later; a failing query draws it medium, and the
+    // thumb stays 12 pixels for the mouse either way.
+    void smallSliderSize_data()
+    {
+        QTest::addColumn<int>("version"); // -1: the query fails
+        QTest::addColumn<bool>("small");
+        QTest::addColumn<bool>("drawnSmall");
+        QTest::newRow("query fails") << -1 << true << false;
+        QTest::newRow("older system") << 0x0922 << true << false;
+        QTest::newRow("10.0.0") << 0x1000 << true << true;
+        QTest::newRow("10.4, medium slider") << 0x1040 << false << false;
+    }
+    void smallSliderSize()
+    {
+        QFETCH(int, version);
+        QFETCH(bool, small);
+        QFETCH(bool, drawnSmall);
+        if (version >= 0)
+            Service<SystemVersion>::install(std::make_unique<AnsweringSystemVersion>(version));
+        Slider s;
+        s.slider->small = small;
+        QCOMPARE(s.slider->IsOSX(), version >= 0x1000);
+        QCOMPARE(bool(s.slider->TrackOption().state & QStyle::State_Mini), drawnSmall);
+        QCOMPARE(s.slider->GetThumbWidth(), small ? 12 : 14);
+    }
+
+    // The track's attributes as packed at a paint: horizontal, right to left, thumb shown and not ghosted.
+    void trackFlagsPackIntoBits_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("horizontal") << QSize(100, 20) << false << 0b1101;
+        QTest::newRow("horizontal, right to left") << QSize(100, 20) << true << 0b1111;
+        QTest::newRow("vertical") << QSize(20, 100) << false << 0b1100;
+    }
+    void trackFlagsPackIntoBits()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, reverse);
+        QFETCH(int, bits);
+        Slider s(size.width(), size.height());
+        QCOMPARE(s.slider->GetBits(), 0);
+        s.slider->reverseDirection = reverse;
+        s.slider->grab();
+        QCOMPARE(s.slider->GetBits(), bits);
+        s.slider->Values[31] = true;
+        QCOMPARE(uint32_t(s.slider->GetBits()), uint32_t(bits) | 0x80000000u);
     }
 
     void pressedAndDisabledStates()

@@ -57,6 +57,21 @@ private Q_SLOTS:
         QCOMPARE(second->TabPicOver, f.strip->TabPicOver);
     }
 
+    void insertTabAndRemoveTabSelectionChangeNothing()
+    {
+        TabStripFixture f;
+        f.strip->SelectTab(1, true);
+        QSignalSpy actions(f.strip, &Tabs::TabAction);
+        const QImage before = f.shown();
+        f.strip->InsertTab(0);
+        f.strip->InsertTab(7);
+        f.strip->RemoveTabSelection();
+        QCOMPARE(f.strip->TabCount(), 3);
+        QCOMPARE(f.strip->ActiveTabIndex(), 1);
+        QCOMPARE(actions.count(), 0);
+        QCOMPARE(f.shown(), before);
+    }
+
     void removeTab_data()
     {
         QTest::addColumn<int>("count");

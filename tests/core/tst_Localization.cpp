@@ -5,6 +5,7 @@
 #include "core/LocalizedStrings.h"
 #include "core/kCommonStrings.h"
 #include "support/TestMain.h"
+#include "undo/UndoGlobals.h"
 
 #include <QLibraryInfo>
 #include <QProcess>
@@ -34,6 +35,10 @@ const std::vector<Constant>& constants()
         { "kCommonStrings.kPreview", &kCommonStrings::kPreview, "Preview" },
         { "kCommonStrings.kCut", &kCommonStrings::kCut, "Cut" },
         { "kCommonStrings.kPaste", &kCommonStrings::kPaste, "Paste" },
+        { "UndoGlobals.kCantUndoString", &UndoGlobals::kCantUndoString, "Can't Undo" },
+        { "UndoGlobals.kCantRedoString", &UndoGlobals::kCantRedoString, "Can't Redo" },
+        { "UndoGlobals.kUndoPrefixString", &UndoGlobals::kUndoPrefixString, "Undo " },
+        { "UndoGlobals.kRedoPrefixString", &UndoGlobals::kRedoPrefixString, "Redo " },
         { "Localization.kEffects", &Localization::kEffects, "Effects" },
         { "Localization.kBehavior", &Localization::kBehavior, "Behavior" },
         { "Localization.kMap", &Localization::kMap, "Map" },
@@ -127,7 +132,7 @@ private Q_SLOTS:
 
     void englishWithoutTranslation()
     {
-        QCOMPARE(constants().size(), size_t(46));
+        QCOMPARE(constants().size(), size_t(50));
         for (const Constant& c : constants())
             QCOMPARE(c.constant(), QString::fromUtf8(c.english));
     }

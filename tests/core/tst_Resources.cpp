@@ -2,6 +2,7 @@
 // asks to quit and still gives a blank picture.
 #include "core/ApplicationIdentity.h"
 #include "core/Resources.h"
+#include "framework/Seams.h"
 #include "platform/MainBundle.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 
 class TestIdentity final : public ApplicationIdentity {
 public:
@@ -139,6 +141,19 @@ private Q_SLOTS:
         QCOMPARE(TestSupport::desktop().quitRequests, QList<int> { 0 });
         QVERIFY(picture);
         QCOMPARE(picture->Width(), 4);
+    }
+
+    // The Qt desktop this time: a resource missing before the event loop runs ends the program as soon
+    // as the loop starts, with status 0. Last here, since it runs the application's loop.
+    void missingBeforeTheEventLoopEndsTheProgram()
+    {
+        Seams::setDesktop(nullptr);
+        QVERIFY(!Resources::GetFile(QStringLiteral("Missing.tiff")).exists());
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(-1); });
+        stuck.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 };
 

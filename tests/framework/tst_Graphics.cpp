@@ -4,6 +4,8 @@
 #include "support/TestMain.h"
 
 #include <QPainter>
+#include <QRandomGenerator>
+#include <cmath>
 
 namespace {
 
@@ -20,6 +22,72 @@ QStringList art(const QImage& image)
         rows << row;
     }
     return rows;
+}
+
+// The polygon rules pixel by pixel, the slow way: a pixel is filled when an odd number of edge crossings of
+// its centre row lie at or left of its centre (an edge crosses the rows whose centres lie from its lower end
+// up to, not including, its upper end); the outline stamps the pen, hung right of and below, at every pixel
+// of every edge, the minor coordinate rounded half up.
+QImage ruleFill(const std::vector<int32_t>& list, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const size_t n = (list.size() - 1) / 2;
+    if (n < 3)
+        return image;
+    for (int y = 0; y < size.height(); ++y) {
+        const double yc = y + 0.5;
+        for (int x = 0; x < size.width(); ++x) {
+            int count = 0;
+            for (size_t k = 1; k <= n; ++k) {
+                const double ax = list[2 * k - 1], ay = list[2 * k];
+                const size_t m = k % n + 1;
+                const double bx = list[2 * m - 1], by = list[2 * m];
+                if (ay == by || yc < std::min(ay, by) || yc >= std::max(ay, by))
+                    continue;
+                if (ax + (yc - ay) * (bx - ax) / (by - ay) <= x + 0.5)
+                    ++count;
+            }
+            if (count % 2)
+                image.setPixel(x, y, qRgb(0, 0, 0));
+        }
+    }
+    return image;
+}
+
+QImage ruleOutline(const std::vector<int32_t>& list, const QSize& size, int penW, int penH)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const auto stamp = [&](int64_t x, int64_t y) {
+        for (int64_t j = y; j < y + penH; ++j)
+            for (int64_t i = x; i < x + penW; ++i)
+                if (image.rect().contains(int(i), int(j)))
+                    image.setPixel(int(i), int(j), qRgb(0, 0, 0));
+    };
+    const size_t n = (list.size() - 1) / 2;
+    for (size_t k = 1; k <= n; ++k) {
+        const size_t m = n == 1 ? k : k % n + 1;
+        int64_t px = list[2 * k - 1], py = list[2 * k], qx = list[2 * m - 1], qy = list[2 * m];
+        const bool flat = std::llabs(qx - px) >= std::llabs(qy - py);
+        if ((flat && px > qx) || (!flat && py > qy)) {
+            std::swap(px, qx);
+            std::swap(py, qy);
+        }
+        const int64_t steps = flat ? qx - px : qy - py;
+        const int64_t rise = flat ? qy - py : qx - px;
+        for (int64_t s = 0; s <= steps; ++s) {
+            // start + s * rise / steps, rounded half up, in whole numbers.
+            const int64_t num = 2 * s * rise + steps, den = 2 * steps;
+            const int64_t offset = steps == 0 ? 0 : (num >= 0 ? num / den : -((-num + den - 1) / den));
+            const int64_t minor = (flat ? py : px) + offset;
+            if (flat)
+                stamp(px + s, minor);
+            else
+                stamp(minor, py + s);
+        }
+    }
+    return image;
 }
 
 }
@@ -129,6 +197,58 @@ private Q_SLOTS:
         else if (op == "DrawLine")
             g.DrawLine(args[0], args[1], args[2], args[3]);
         QCOMPARE(art(picture->image()), expected);
+    }
+
+    // Many small polygons, crossing themselves and the picture's edges, against the rules above.
+    void polygonsFollowTheRulesPixelByPixel_data()
+    {
+        QTest::addColumn<int>("penWidth");
+        QTest::addColumn<int>("penHeight");
+        QTest::newRow("pen 1 x 1") << 1 << 1;
+        QTest::newRow("pen 2 x 3") << 2 << 3;
+        QTest::newRow("pen 4 x 1") << 4 << 1;
+    }
+    void polygonsFollowTheRulesPixelByPixel()
+    {
+        QFETCH(int, penWidth);
+        QFETCH(int, penHeight);
+        const QSize size(23, 19);
+        QRandomGenerator rng(penWidth * 100 + penHeight);
+        for (int round = 0; round < 150; ++round) {
+            std::vector<int32_t> list { 0 };
+            const int points = 1 + int(rng.bounded(12));
+            for (int k = 0; k < points; ++k) {
+                list.push_back(int32_t(rng.bounded(-4, size.width() + 4)));
+                list.push_back(int32_t(rng.bounded(-4, size.height() + 4)));
+            }
+            auto filled = Picture::NewPicture(size.width(), size.height(), 32);
+            filled->Graphics().setForeColor(Qt::black);
+            filled->Graphics().FillPolygon(list);
+            QCOMPARE(filled->image().convertToFormat(QImage::Format_RGB32), ruleFill(list, size));
+            auto framed = Picture::NewPicture(size.width(), size.height(), 32);
+            Graphics& g = framed->Graphics();
+            g.setForeColor(Qt::black);
+            g.setPenWidth(penWidth);
+            g.setPenHeight(penHeight);
+            g.DrawPolygon(list);
+            QCOMPARE(framed->image().convertToFormat(QImage::Format_RGB32), ruleOutline(list, size, penWidth, penHeight));
+        }
+    }
+
+    // A translucent pen paints each pixel of an outline once, where its edges cross and its pen overlaps.
+    void outlineCoversEachPixelOnce()
+    {
+        auto picture = Picture::NewPicture(10, 10, 32);
+        Graphics& g = picture->Graphics();
+        g.setForeColor(QColor(0, 0, 0, 128));
+        g.setPenWidth(3);
+        g.setPenHeight(3);
+        g.DrawPolygon(std::vector<int32_t> { 0, 1, 1, 8, 8, 1, 8, 8, 1 });
+        QSet<QRgb> colours;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                colours.insert(picture->image().pixel(x, y) & 0xFFFFFF);
+        QCOMPARE(colours.size(), 2);
     }
 
     void farOffShapesAreClippedQuickly()

@@ -114,6 +114,39 @@ private Q_SLOTS:
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
     }
 
+    // A window may load a page before it is shown: the canvas opens first, so showing it keeps the map.
+    void pageLoadedBeforeTheCanvasIsShown()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        const QString text = HTMLPage::readFile(QFileInfo(m_pagePath)).value();
+        QVERIFY(canvas.LoadHTML(text, QFileInfo(m_pagePath)));
+        QVERIFY(window.showAndWait());
+        QCOMPARE(canvas.GetName(), QStringLiteral("nav"));
+        QCOMPARE(canvas.GetDefaultLink(), QStringLiteral("home.html"));
+        QCOMPARE(canvas.shapes.size(), size_t(3));
+        for (const auto& shape : canvas.shapes) {
+            QCOMPARE(shape->BorderColor, canvas.BorderColor);
+            QCOMPARE(shape->SelectionColor, canvas.SelectionColor);
+        }
+    }
+
+    // Points spanning the whole Int32 range: the effects box saturates instead of overflowing.
+    void effectsBoxOfAPolygonSpanningTheInt32Range()
+    {
+        DrawingCanvas canvas;
+        const QString text = QStringLiteral("<html><map name=\"m\"><area shape=\"poly\" "
+                                            "coords=\"2147483647,0,-2147483648,5,0,-2147483648,7,2147483647\">"
+                                            "</map><img src=\"gone.png\" usemap=\"#m\"></html>");
+        QVERIFY(canvas.LoadHTML(text, QFileInfo(m_pagePath)));
+        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QList<std::shared_ptr<Picture>> pictures;
+        QStringList lines;
+        const QString css = canvas.outGetCSS(pictures, lines);
+        QVERIFY(css.contains(QStringLiteral("\ttop: -2147483648px;\n\tleft: -2147483648px;\n"
+                                            "\twidth: 2147483647px;\n\theight: 2147483647px;")));
+    }
+
     void missingPictureStillImports()
     {
         DrawingCanvas canvas;

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -206,6 +207,54 @@ private Q_SLOTS:
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
         if (mapKind == 1)
             QCOMPARE(canvas.GetName(), QStringLiteral("zuno_css_image_map"));
+    }
+
+    // A preview of a map without a picture after one with a picture: the page names no picture file that
+    // is there, so a viewer cannot show the earlier map's picture; each preview's names are new.
+    void previewNeverReachesAnEarlierPicture_data()
+    {
+        QTest::addColumn<int>("mapKind");
+        QTest::newRow("simple") << 0;
+        QTest::newRow("effects") << 1;
+    }
+    void previewNeverReachesAnEarlierPicture()
+    {
+        QFETCH(int, mapKind);
+        PrivateHome home;
+        const auto picturePaths = [] {
+            const QString text = QString::fromLatin1(fileBytes(PreviewFolder::pageFile().absoluteFilePath()));
+            QStringList paths;
+            const QRegularExpression name(QStringLiteral("images/zuno_css_imagemap[0-9]*\\.jpg"));
+            for (auto match = name.globalMatch(text); match.hasNext();)
+                paths << match.next().captured();
+            return paths;
+        };
+        const auto preview = [&](bool withPicture) {
+            DrawingCanvas canvas;
+            canvas.ensurePolished();
+            canvas.resize(200, 100);
+            canvas.ImageMapType = mapKind;
+            if (withPicture)
+                canvas.pBackPick = TestSupport::solidPicture(50, 40, Qt::red);
+            RecordingServices services;
+            return MapExport::Preview(canvas, &services);
+        };
+        QVERIFY(preview(true));
+        const QStringList first = picturePaths();
+        QCOMPARE(first.size(), 1);
+        const QDir folder(PreviewFolder::pageFile().absolutePath());
+        QVERIFY(QFileInfo::exists(folder.filePath(first[0])));
+
+        QVERIFY(preview(false));
+        const QStringList second = picturePaths();
+        QCOMPARE(second.size(), 1);
+        QVERIFY(second[0] != first[0]);
+        QVERIFY(!QFileInfo::exists(folder.filePath(second[0])));
+
+        QVERIFY(preview(true));
+        const QStringList third = picturePaths();
+        QVERIFY(third[0] != first[0] && third[0] != second[0]);
+        QVERIFY(QFileInfo::exists(folder.filePath(third[0])));
     }
 
     void previewOfAnUnknownMapKindShowsNothing()

@@ -355,8 +355,6 @@ private Q_SLOTS:
             << "<root><shapes><shape><Type>RECT</Type></shape><shape><Type>HEXA</Type></shape>"
                "<shape><Type>RECT</Type></shape></shapes></root>"
             << "Unknown shape kind \"HEXA\"." << 1;
-        QTest::newRow("shape holding only whitespace") << "<root><shapes><shape> </shape></shapes></root>"
-                                                       << "A shape has no properties." << 0;
     }
 
     void loadFailure()
@@ -371,6 +369,21 @@ private Q_SLOTS:
         QCOMPARE(int(canvas.shapes.size()), shapesKept);
         QVERIFY(!canvas.noUndo);
         QVERIFY(canvas.GetName() != QStringLiteral("never"));
+    }
+
+    // A shape element holding only whitespace has no kind element: it is passed over and loading goes on.
+    void shapeHoldingOnlyWhitespaceIsSkipped()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        QVERIFY(canvas.LoadProjectFileText("<root><shapes><shape><Type>RECT</Type><Name>a</Name></shape>"
+                                           "<shape> </shape><shape><Type>CIRC</Type><Name>b</Name></shape>"
+                                           "<gMapName>kept</gMapName></shapes></root>"));
+        QCOMPARE(canvas.shapes.size(), size_t(2));
+        QCOMPARE(canvas.shapes[0]->Name, QStringLiteral("a"));
+        QCOMPARE(canvas.shapes[1]->Name, QStringLiteral("b"));
+        QCOMPARE(canvas.GetName(), QStringLiteral("kept"));
+        QVERIFY(TestSupport::dialogs().messages.isEmpty());
     }
 
     void undecodableRollOverPictureIsSkipped()

@@ -73,10 +73,14 @@ private Q_SLOTS:
 
     void anotherMountGivesTheFileURL()
     {
+        // Only where both mounts are known, as the product asks: a chroot knows no disk for the temporary
+        // folder, and then a relative path is the right answer.
         const QFileInfo elsewhere(QStringLiteral("/proc/version"));
-        if (!elsewhere.exists()
-            || QStorageInfo(elsewhere.filePath()).rootPath() == QStorageInfo(m_dir.path()).rootPath())
-            QSKIP("no second mount to link to");
+        const QStorageInfo toMount(elsewhere.filePath());
+        const QStorageInfo fromMount(m_dir.path());
+        if (!elsewhere.exists() || !toMount.isValid() || !fromMount.isValid()
+            || toMount.rootPath() == fromMount.rootPath())
+            QSKIP("no second known mount to link to");
         QCOMPARE(RelativePath::CreateRelativePath(item(QStringLiteral("site")), elsewhere),
             QStringLiteral("file:///proc/version"));
     }

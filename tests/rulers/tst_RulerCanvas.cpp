@@ -186,6 +186,34 @@ private Q_SLOTS:
         QCOMPARE(boxOf(shown(canvas), kRed), QRect(140, 0, 1, 15));
     }
 
+    // Calls made on the ruler itself redraw its picture in place; the next paint shows that picture.
+    void changesMadeOnTheRulerItselfShowAtTheNextPaint_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::newRow("Scroll") << "Scroll";
+        QTest::newRow("Update") << "Update";
+        QTest::newRow("Set3D") << "Set3D";
+    }
+    void changesMadeOnTheRulerItselfShowAtTheNextPaint()
+    {
+        QFETCH(QString, call);
+        RulerCanvas canvas;
+        QVERIFY(showingRuler(canvas, QSize(300, 16), 1));
+        const QImage before = shown(canvas);
+        GraphicRuler& ruler = *canvas.ruler();
+        if (call == "Scroll") {
+            ruler.Scroll(30);
+        } else if (call == "Update") {
+            ruler.SetOrigin(17.0);
+            ruler.Update();
+        } else {
+            ruler.Set3D(true);
+        }
+        QVERIFY(ruler.rulerPic->image() != before);
+        canvas.repaint();
+        QCOMPARE(shown(canvas), ruler.rulerPic->image());
+    }
+
     // Resized with its window, the control shows the ruler's new picture at its next paint.
     void resizedRulerShowsItsNewPicture()
     {

@@ -52,6 +52,24 @@ private Q_SLOTS:
         QTest::newRow("title of one blank") << std::shared_ptr<sItem>(
             blankTitle) << R"(<area shape="rect" nohref="nohref" coords="0,0,1,1" alt="" title=" ">)";
 
+        // The fixed texts at their longest with the shortest user texts: the element must still be whole.
+        auto minimal = TestSupport::newBox("RECT", 0, 0, 1, 1, 1.0);
+        minimal->outTitle = "T";
+        minimal->outOpenInNewWindow = true;
+        QTest::newRow("no link, empty alt, short title, new window") << std::shared_ptr<sItem>(
+            minimal) << R"(<area shape="rect" nohref="nohref" coords="0,0,1,1" alt="" title="T" target="_blank">)";
+        auto quotes = TestSupport::newBox("RECT", 0, 0, 1, 1, 1.0);
+        quotes->outMyURL = "\"";
+        quotes->outTitle = "\"";
+        quotes->outOpenInNewWindow = true;
+        QTest::newRow("link and title of one quote") << std::shared_ptr<sItem>(quotes)
+            << R"(<area shape="rect" href="&quot;" coords="0,0,1,1" alt="" title="&quot;" target="_blank">)";
+        auto quotesSameWindow = TestSupport::newBox("RECT", 0, 0, 1, 1, 1.0);
+        quotesSameWindow->outMyURL = "\"";
+        quotesSameWindow->outTitle = "\"";
+        QTest::newRow("link and title of one quote, same window") << std::shared_ptr<sItem>(quotesSameWindow)
+            << R"(<area shape="rect" href="&quot;" coords="0,0,1,1" alt="" title="&quot;">)";
+
         QTest::newRow("line") << std::shared_ptr<sItem>(std::make_shared<sLine>())
                               << R"(<area shape="" nohref="nohref" coords="" alt="">)";
         QTest::newRow("freehand") << std::shared_ptr<sItem>(std::make_shared<sFreehand>())

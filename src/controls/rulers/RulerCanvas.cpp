@@ -41,12 +41,18 @@ Picture* RulerCanvas::shown()
         if (!mShown)
             return nullptr;
     }
-    // A new ruler, or a ruler given a new size, has not been copied here yet.
-    if (mShownFrom.lock() != mRuler->rulerPic) {
-        mRuler->BlitRuler(mShown->Graphics(), 0, 0);
-        mShownFrom = mRuler->rulerPic;
-    }
+    // A new ruler, a ruler given a new size, or one redrawn by a call made on the ruler itself, has not
+    // been copied here yet.
+    if (mShownFrom.lock() != mRuler->rulerPic || mShownVersion != mRuler->rulerPic->version())
+        copyRuler();
     return mShown.get();
+}
+
+void RulerCanvas::copyRuler()
+{
+    mRuler->BlitRuler(mShown->Graphics(), 0, 0);
+    mShownFrom = mRuler->rulerPic;
+    mShownVersion = mRuler->rulerPic->version();
 }
 
 void RulerCanvas::Paint(QPainter& g)
@@ -59,8 +65,8 @@ void RulerCanvas::Paint(QPainter& g)
 
 void RulerCanvas::blit()
 {
-    if (Picture* picture = shown()) {
-        mRuler->BlitRuler(picture->Graphics(), 0, 0);
+    if (shown()) {
+        copyRuler();
         Redraw();
     }
 }

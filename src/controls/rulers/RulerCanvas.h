@@ -44,6 +44,8 @@ private:
     // The picture of what the control shows, made anew (and the ruler copied into it) when the control's
     // size or the ruler's picture changed; nullptr while the control has no area or no ruler to show.
     Picture* shown();
+    // Copies the ruler into the shown picture and remembers which picture and version that was.
+    void copyRuler();
     // Copies the ruler into the control at once.
     void blit();
     void markerToPointer();
@@ -51,4 +53,5 @@ private:
     std::shared_ptr<GraphicRuler> mRuler;
     std::shared_ptr<Picture> mShown;
     std::weak_ptr<Picture> mShownFrom; // the ruler picture last copied into mShown
+    uint64_t mShownVersion = 0; // and its version then: the ruler redraws its picture in place
 };

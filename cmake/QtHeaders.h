@@ -1,0 +1,27 @@
+// The Qt and standard headers nearly every source of the library and the tests includes; precompiled once
+// (plotweave_pch) and reused by every target. Only headers of the modules all of them link belong here.
+#pragma once
+
+#include <QApplication>
+#include <QColor>
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFileInfo>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QMouseEvent>
+#include <QObject>
+#include <QPainter>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>

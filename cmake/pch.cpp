@@ -1,0 +1,1 @@
+// The translation unit that builds the precompiled Qt headers the library and the tests share.
