@@ -151,7 +151,7 @@ void BM_Open(benchmark::State& state)
 
 void atSizes(benchmark::internal::Benchmark* run)
 {
-    GrowthReporter::repeatAtSizes(run, kSizes, 3);
+    GrowthReporter::repeatAtSizes(run, kSizes, 5);
     // One save or open per repetition: a 100,000-shape map takes seconds.
     run->Iterations(1);
 }

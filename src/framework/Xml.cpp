@@ -5,6 +5,7 @@
 
 #include <QDomImplementation>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <vector>
 
 namespace Xml {
@@ -36,6 +37,13 @@ namespace {
         {
         }
 
+        // Builds detached trees of elements that stand at the given depth of their document.
+        Builder(QDomDocument& document, int depth)
+            : mDocument(document)
+            , mDepth(depth)
+        {
+        }
+
         void startElement(const QXmlStreamReader& reader)
         {
             flushText();
@@ -45,8 +53,20 @@ namespace {
             const QXmlStreamAttributes attributes = reader.attributes();
             for (const QXmlStreamAttribute& attribute : attributes)
                 element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
-            mCurrent.appendChild(element);
+            if (mCurrent.isNull())
+                mTop = element;
+            else
+                mCurrent.appendChild(element);
             mCurrent = element;
+        }
+
+        // The detached tree built last, given up by the builder.
+        QDomElement takeTop()
+        {
+            mCurrent.clear();
+            QDomElement top = mTop;
+            mTop.clear();
+            return top;
         }
 
         void endElement()
@@ -104,6 +124,7 @@ namespace {
 
         QDomDocument& mDocument;
         QDomNode mCurrent;
+        QDomElement mTop;
         QString mText;
         int mDepth = 0;
         std::vector<QDomElement> mPrototypes;
@@ -145,6 +166,112 @@ QDomDocument load(const QString& text)
     if (reader.hasError())
         builder.fail(reader, reader.errorString());
     return document;
+}
+
+struct ChildTrees::Private {
+    QDomDocument scratch = newDocument();
+    QXmlStreamReader reader;
+    Builder builder { scratch, 2 };
+    bool found = false;
+    bool atEnd = true;
+};
+
+ChildTrees::ChildTrees(const QString& text)
+    : d(std::make_unique<Private>())
+{
+    checkAsLoadWould(text);
+    d->reader.addData(text);
+    d->reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!d->reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = d->reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth == 2) {
+            d->found = true;
+            d->atEnd = false;
+            return;
+        }
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+}
+
+ChildTrees::~ChildTrees() = default;
+
+bool ChildTrees::found() const
+{
+    return d->found;
+}
+
+QDomElement ChildTrees::next()
+{
+    QXmlStreamReader& reader = d->reader;
+    while (!d->atEnd && !reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            d->builder.startElement(reader);
+            for (int open = 1; open > 0 && !reader.atEnd();) {
+                switch (reader.readNext()) {
+                case QXmlStreamReader::StartElement:
+                    d->builder.startElement(reader);
+                    ++open;
+                    break;
+                case QXmlStreamReader::EndElement:
+                    d->builder.endElement();
+                    --open;
+                    break;
+                case QXmlStreamReader::Characters:
+                case QXmlStreamReader::EntityReference:
+                    d->builder.characters(reader.text());
+                    break;
+                default:
+                    break;
+                }
+            }
+            return d->builder.takeTop();
+        }
+        case QXmlStreamReader::EndElement:
+            d->atEnd = true;
+            break;
+        default:
+            break;
+        }
+    }
+    d->atEnd = true;
+    return QDomElement();
+}
+
+// One bare pass with the checks load makes besides the parser's own: nesting depth and element names the
+// DOM accepts. Anything wrong, and load itself is run for its exception, so errors read as they always did.
+void ChildTrees::checkAsLoadWould(const QString& text)
+{
+    bool good = !text.isEmpty();
+    if (good) {
+        QXmlStreamReader reader(text);
+        reader.setNamespaceProcessing(false);
+        // Documents repeat a few names many times; each is checked once.
+        std::vector<QString> checkedNames;
+        int depth = 0;
+        while (good && !reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::EndElement) {
+                --depth;
+            } else if (token == QXmlStreamReader::StartElement) {
+                good = ++depth <= kMaxDepth;
+                const QStringView name = reader.qualifiedName();
+                if (good && std::find(checkedNames.begin(), checkedNames.end(), name) == checkedNames.end()) {
+                    good = !d->scratch.createElement(name.toString()).isNull();
+                    if (checkedNames.size() < 64)
+                        checkedNames.push_back(name.toString());
+                }
+            }
+        }
+        good = good && !reader.hasError();
+    }
+    if (!good) {
+        load(text);
+        // Only a text load accepts reaches here; it is refused all the same.
+        throw XmlException(QStringLiteral("The text could not be read."), QStringLiteral("#document"), QStringLiteral("1"));
+    }
 }
 
 QString toText(const QDomDocument& document)

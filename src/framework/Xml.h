@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QString>
 #include <QStringView>
+#include <memory>
 
 namespace Xml {
 
@@ -22,6 +23,27 @@ QDomDocument newDocument();
 // Throws XmlException (message, the innermost open element's name or "#document", the line number) for text
 // that is not well-formed XML, an empty text included, and for elements nested deeper than kMaxDepth.
 QDomDocument load(const QString& text);
+
+// The child elements of the root element's first child element, one at a time, each made under the rules
+// of load as a tree of its own that is freed when the caller lets it go: a large document never stands
+// whole in memory. The whole text is checked first and throws load's exception, before any child is read.
+class ChildTrees {
+public:
+    explicit ChildTrees(const QString& text);
+    ~ChildTrees();
+    ChildTrees(const ChildTrees&) = delete;
+    ChildTrees& operator=(const ChildTrees&) = delete;
+
+    // Whether the root has a child element at all.
+    bool found() const;
+    // The next child element with everything inside it, or a null element after the last.
+    QDomElement next();
+
+private:
+    void checkAsLoadWould(const QString& text);
+    struct Private;
+    std::unique_ptr<Private> d;
+};
 
 // The text of the whole document: an XML 1.0 declaration naming UTF-8, then the nodes with no indentation
 // and no line ends added, so whitespace in text nodes stands as it is.
