@@ -110,9 +110,14 @@ namespace {
         QDomElement newElement(const QXmlStreamReader& reader)
         {
             const QStringView name = reader.qualifiedName();
-            for (const QDomElement& prototype : mPrototypes) {
-                if (prototype.tagName() == name)
-                    return prototype.cloneNode(false).toElement();
+            // Elements mostly come in the same order, so the search starts after the last one found.
+            const size_t count = mPrototypes.size();
+            for (size_t k = 0; k < count; ++k) {
+                const size_t at = (mLastPrototype + 1 + k) % count;
+                if (mPrototypes[at].tagName() == name) {
+                    mLastPrototype = at;
+                    return mPrototypes[at].cloneNode(false).toElement();
+                }
             }
             QDomElement element = mDocument.createElement(name.toString());
             if (element.isNull())
@@ -128,6 +133,7 @@ namespace {
         QString mText;
         int mDepth = 0;
         std::vector<QDomElement> mPrototypes;
+        size_t mLastPrototype = 0;
     };
 
 }
@@ -169,30 +175,71 @@ QDomDocument load(const QString& text)
 }
 
 struct ChildTrees::Private {
+    QString text;
     QDomDocument scratch = newDocument();
     QXmlStreamReader reader;
     Builder builder { scratch, 2 };
+    // Documents repeat a few names many times; each is checked once outside the children.
+    std::vector<QString> checkedNames;
+    int depth = 0;
     bool found = false;
     bool atEnd = true;
+    bool failed = false;
+
+    // The checks the builder makes, for the elements around the children: depth and a name the DOM takes.
+    bool startIsSound()
+    {
+        if (++depth > kMaxDepth)
+            return false;
+        const QStringView name = reader.qualifiedName();
+        if (std::find(checkedNames.begin(), checkedNames.end(), name) != checkedNames.end())
+            return true;
+        if (scratch.createElement(name.toString()).isNull())
+            return false;
+        if (checkedNames.size() < 64)
+            checkedNames.push_back(name.toString());
+        return true;
+    }
+
+    // The rest of the document after the children, checked as load checks it.
+    void finish()
+    {
+        while (!failed && !reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::StartElement)
+                failed = !startIsSound();
+            else if (token == QXmlStreamReader::EndElement)
+                --depth;
+        }
+        failed = failed || reader.hasError();
+    }
 };
 
 ChildTrees::ChildTrees(const QString& text)
     : d(std::make_unique<Private>())
 {
-    checkAsLoadWould(text);
+    d->text = text;
     d->reader.addData(text);
     d->reader.setNamespaceProcessing(false);
-    int depth = 0;
-    while (!d->reader.atEnd()) {
+    bool sound = !text.isEmpty();
+    while (sound && !d->reader.atEnd()) {
         const QXmlStreamReader::TokenType token = d->reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth == 2) {
-            d->found = true;
-            d->atEnd = false;
-            return;
+        if (token == QXmlStreamReader::StartElement) {
+            sound = d->startIsSound();
+            if (!sound)
+                break;
+            if (d->depth == 2) {
+                d->found = true;
+                d->atEnd = false;
+                return;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            --d->depth;
         }
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
     }
+    // No child element: the whole text has been read.
+    d->failed = !sound || d->reader.hasError();
+    throwIfFailed();
 }
 
 ChildTrees::~ChildTrees() = default;
@@ -204,74 +251,65 @@ bool ChildTrees::found() const
 
 QDomElement ChildTrees::next()
 {
+    if (d->atEnd)
+        return QDomElement();
     QXmlStreamReader& reader = d->reader;
-    while (!d->atEnd && !reader.atEnd()) {
+    while (!reader.atEnd()) {
         switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            d->builder.startElement(reader);
-            for (int open = 1; open > 0 && !reader.atEnd();) {
-                switch (reader.readNext()) {
-                case QXmlStreamReader::StartElement:
-                    d->builder.startElement(reader);
-                    ++open;
-                    break;
-                case QXmlStreamReader::EndElement:
-                    d->builder.endElement();
-                    --open;
-                    break;
-                case QXmlStreamReader::Characters:
-                case QXmlStreamReader::EntityReference:
-                    d->builder.characters(reader.text());
-                    break;
-                default:
-                    break;
+        case QXmlStreamReader::StartElement:
+            try {
+                d->builder.startElement(reader);
+                for (int open = 1; open > 0 && !reader.atEnd();) {
+                    switch (reader.readNext()) {
+                    case QXmlStreamReader::StartElement:
+                        d->builder.startElement(reader);
+                        ++open;
+                        break;
+                    case QXmlStreamReader::EndElement:
+                        d->builder.endElement();
+                        --open;
+                        break;
+                    case QXmlStreamReader::Characters:
+                    case QXmlStreamReader::EntityReference:
+                        d->builder.characters(reader.text());
+                        break;
+                    default:
+                        break;
+                    }
                 }
+            } catch (const XmlException&) {
+                d->failed = true;
+            }
+            // A child cut short by a fault is not handed out.
+            if (d->failed || reader.hasError()) {
+                d->failed = true;
+                d->atEnd = true;
+                return QDomElement();
             }
             return d->builder.takeTop();
-        }
         case QXmlStreamReader::EndElement:
+            --d->depth;
             d->atEnd = true;
-            break;
+            d->finish();
+            return QDomElement();
         default:
             break;
         }
     }
+    // The text ended inside the element.
     d->atEnd = true;
+    d->finish();
+    d->failed = true;
     return QDomElement();
 }
 
-// One bare pass with the checks load makes besides the parser's own: nesting depth and element names the
-// DOM accepts. Anything wrong, and load itself is run for its exception, so errors read as they always did.
-void ChildTrees::checkAsLoadWould(const QString& text)
+void ChildTrees::throwIfFailed() const
 {
-    bool good = !text.isEmpty();
-    if (good) {
-        QXmlStreamReader reader(text);
-        reader.setNamespaceProcessing(false);
-        // Documents repeat a few names many times; each is checked once.
-        std::vector<QString> checkedNames;
-        int depth = 0;
-        while (good && !reader.atEnd()) {
-            const QXmlStreamReader::TokenType token = reader.readNext();
-            if (token == QXmlStreamReader::EndElement) {
-                --depth;
-            } else if (token == QXmlStreamReader::StartElement) {
-                good = ++depth <= kMaxDepth;
-                const QStringView name = reader.qualifiedName();
-                if (good && std::find(checkedNames.begin(), checkedNames.end(), name) == checkedNames.end()) {
-                    good = !d->scratch.createElement(name.toString()).isNull();
-                    if (checkedNames.size() < 64)
-                        checkedNames.push_back(name.toString());
-                }
-            }
-        }
-        good = good && !reader.hasError();
-    }
-    if (!good) {
-        load(text);
-        // Only a text load accepts reaches here; it is refused all the same.
-        throw XmlException(QStringLiteral("The text could not be read."), QStringLiteral("#document"), QStringLiteral("1"));
-    }
+    if (!d->failed)
+        return;
+    // The fault is reported as load reports it; load is run for its exception only.
+    load(d->text);
+    throw XmlException(QStringLiteral("The text could not be read."), QStringLiteral("#document"), QStringLiteral("1"));
 }
 
 QString toText(const QDomDocument& document)

@@ -26,7 +26,9 @@ QDomDocument load(const QString& text);
 
 // The child elements of the root element's first child element, one at a time, each made under the rules
 // of load as a tree of its own that is freed when the caller lets it go: a large document never stands
-// whole in memory. The whole text is checked first and throws load's exception, before any child is read.
+// whole in memory. Faults are reported as load reports them (XmlException): those ahead of the first child
+// by the constructor, later ones by throwIfFailed once next() has given a null element; a child cut short
+// by a fault is never handed out.
 class ChildTrees {
 public:
     explicit ChildTrees(const QString& text);
@@ -36,11 +38,12 @@ public:
 
     // Whether the root has a child element at all.
     bool found() const;
-    // The next child element with everything inside it, or a null element after the last.
+    // The next child element with everything inside it, or a null element after the last and at a fault.
+    // After the last child the rest of the document is checked.
     QDomElement next();
+    void throwIfFailed() const;
 
 private:
-    void checkAsLoadWould(const QString& text);
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -74,10 +74,13 @@ bool DrawingCanvas::LoadProjectFileText(const QString& text)
     // The first element: a comment or an instruction ahead of the map must not make the map empty.
     if (!children.found())
         throw UnsupportedFormatException(QStringLiteral("The file holds no image map."));
-    return loadMap([this, &children] {
+    const bool read = loadMap([this, &children] {
         for (QDomElement child = children.next(); !child.isNull(); child = children.next())
             readMapChild(child);
     });
+    // Text that is not XML further on fails the whole file, as it did when it was read as one tree first.
+    children.throwIfFailed();
+    return read;
 }
 
 std::shared_ptr<sItem> DrawingCanvas::NewShapeFromXML(const QString& text, bool pasting, bool detached)

@@ -85,6 +85,9 @@ private Q_SLOTS:
         QTest::newRow("control character") << "<a>&#x1;</a>"
                                            << "a"
                                            << "1";
+        QTest::newRow("fault after the children") << "<r><m><s/></m>\n<x></r>"
+                                                  << "x"
+                                                  << "2";
     }
     void badTextRaisesXmlException()
     {
@@ -99,9 +102,13 @@ private Q_SLOTS:
             QCOMPARE(e.Node(), node);
             QCOMPARE(e.Line(), line);
         }
-        // The child-at-a-time reader refuses the same texts with the same report, before any child.
+        // The child-at-a-time reader refuses the same texts with the same report, and hands out no child
+        // that a fault cut short.
         try {
             Xml::ChildTrees children(xml);
+            while (!children.next().isNull())
+                QVERIFY(!xml.contains(QLatin1String("<b>")));
+            children.throwIfFailed();
             QFAIL("no exception");
         } catch (const XmlException& e) {
             QCOMPARE(e.Node(), node);
@@ -144,6 +151,7 @@ private Q_SLOTS:
         }
         QCOMPARE(read, expected);
         QVERIFY(children.next().isNull());
+        children.throwIfFailed();
     }
 
     void deepNestingIsRefused()
@@ -159,8 +167,13 @@ private Q_SLOTS:
         QCOMPARE(depth, Xml::kMaxDepth);
         QVERIFY_THROWS_EXCEPTION(XmlException, Xml::load(nested(Xml::kMaxDepth + 1)));
         QVERIFY_THROWS_EXCEPTION(XmlException, Xml::load(nested(100000)));
-        QVERIFY_THROWS_EXCEPTION(XmlException, Xml::ChildTrees(nested(Xml::kMaxDepth + 1)));
-        QVERIFY(Xml::ChildTrees(nested(Xml::kMaxDepth)).found());
+        const auto readAll = [](const QString& xml) {
+            Xml::ChildTrees children(xml);
+            while (!children.next().isNull()) { }
+            children.throwIfFailed();
+        };
+        QVERIFY_THROWS_EXCEPTION(XmlException, readAll(nested(Xml::kMaxDepth + 1)));
+        readAll(nested(Xml::kMaxDepth));
     }
 
     void dropsCharactersXmlCannotCarry_data()
