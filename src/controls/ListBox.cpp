@@ -92,6 +92,8 @@ ListBox::ListBox(QWidget* parent)
     header()->setStretchLastSection(true);
     header()->setMouseTracking(true);
     header()->installEventFilter(this);
+    // The pointer's events reach the heading's viewport, not the heading itself.
+    header()->viewport()->installEventFilter(this);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setFont(listFont());
@@ -273,6 +275,62 @@ void ListBox::setCellCheck(int row, int column, bool checked)
         return;
     QScopedValueRollback quiet(mQuiet, true);
     item->setCheckState(column, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+namespace {
+
+enum CellRole { kTagRole = Qt::UserRole + 1, kTypeRole, kOffsetRole };
+
+}
+
+QVariant ListBox::CellTag(int row, int column) const
+{
+    const QTreeWidgetItem* item = rowItem(row);
+    return item && column >= 0 ? item->data(column, kTagRole) : QVariant();
+}
+
+void ListBox::setCellTag(int row, int column, const QVariant& tag)
+{
+    QTreeWidgetItem* item = rowItem(row);
+    if (!item || column < 0)
+        return;
+    QScopedValueRollback quiet(mQuiet, true);
+    item->setData(column, kTagRole, tag);
+}
+
+int ListBox::CellType(int row, int column) const
+{
+    const QTreeWidgetItem* item = rowItem(row);
+    const QVariant type = item && column >= 0 ? item->data(column, kTypeRole) : QVariant();
+    return type.isValid() ? type.toInt() : ColumnType(column);
+}
+
+void ListBox::setCellType(int row, int column, int type)
+{
+    QTreeWidgetItem* item = rowItem(row);
+    if (!item || column < 0)
+        return;
+    QScopedValueRollback quiet(mQuiet, true);
+    item->setData(column, kTypeRole, type < 0 ? QVariant() : QVariant(type));
+}
+
+int ListBox::CellAlignmentOffset(int row, int column) const
+{
+    const QTreeWidgetItem* item = rowItem(row);
+    const QVariant offset = item && column >= 0 ? item->data(column, kOffsetRole) : QVariant();
+    return offset.isValid() ? offset.toInt() : ColumnAlignmentOffset(column);
+}
+
+void ListBox::setCellAlignmentOffset(int row, int column, int offset)
+{
+    QTreeWidgetItem* item = rowItem(row);
+    if (!item || column < 0)
+        return;
+    {
+        QScopedValueRollback quiet(mQuiet, true);
+        item->setData(column, kOffsetRole, offset < 0 ? QVariant() : QVariant(offset));
+    }
+    InvalidateCell(row, column);
 }
 
 // ---- selection
@@ -606,7 +664,8 @@ void ListBox::paintCell(QPainter& painter, const QStyleOptionViewItem& option, c
     auto* delegate = static_cast<ListBoxDelegate*>(itemDelegate());
     QStyleOptionViewItem text = option;
     delegate->prepare(&text, index);
-    text.rect = QRect(ColumnAlignmentOffset(column), 0, cell.width() - ColumnAlignmentOffset(column), cell.height());
+    const int offset = CellAlignmentOffset(row, column);
+    text.rect = QRect(offset, 0, cell.width() - offset, cell.height());
     text.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
     text.backgroundBrush = Qt::NoBrush;
     const QRect textArea = style()->subElementRect(QStyle::SE_ItemViewItemText, &text, this);

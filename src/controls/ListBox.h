@@ -34,6 +34,14 @@ public:
     void setCell(int row, int column, const QString& text);
     bool CellCheck(int row, int column) const;
     void setCellCheck(int row, int column, bool checked);
+    // Per cell: anything the host keeps with it, a type overriding the column's (-1: the column's, the
+    // default) and an alignment offset overriding the column's (-1: the column's, the default).
+    QVariant CellTag(int row, int column) const;
+    void setCellTag(int row, int column, const QVariant& tag);
+    int CellType(int row, int column) const;
+    void setCellType(int row, int column, int type);
+    int CellAlignmentOffset(int row, int column) const;
+    void setCellAlignmentOffset(int row, int column, int offset);
     QTreeWidgetItem* rowItem(int row) const;
     int rowOfItem(const QTreeWidgetItem* item) const;
 

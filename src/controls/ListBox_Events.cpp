@@ -152,19 +152,20 @@ void ListBox::leaveEvent(QEvent* event)
 
 bool ListBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != header())
+    if (watched != header() && watched != header()->viewport())
         return QTreeWidget::eventFilter(watched, event);
+    auto* source = static_cast<QWidget*>(watched);
     // The heading is part of the list: presses and moves on it reach the same hooks, in list coordinates.
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = header()->mapTo(this, mouse->position().toPoint());
+        const QPoint at = source->mapTo(this, mouse->position().toPoint());
         return pressAt(mouse, at);
     }
     case QEvent::MouseButtonRelease:
         if (mPressTaken) {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPoint at = header()->mapTo(this, mouse->position().toPoint());
+            const QPoint at = source->mapTo(this, mouse->position().toPoint());
             mPressTaken = false;
             mouseUpEvent(at.x(), at.y());
             return true;
@@ -173,7 +174,7 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->buttons() == Qt::NoButton) {
-            const QPoint at = header()->mapTo(this, mouse->position().toPoint());
+            const QPoint at = source->mapTo(this, mouse->position().toPoint());
             pointerMoveEvent(at.x(), at.y());
         }
         return false;
@@ -182,7 +183,7 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         mDragInside = true;
-        dragAt(drag, header()->mapTo(this, drag->position().toPoint()));
+        dragAt(drag, source->mapTo(this, drag->position().toPoint()));
         return true;
     }
     case QEvent::DragLeave:

@@ -5,14 +5,16 @@
 #include "canvas/CNVZoomButton.h"
 #include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
+#include "controls/ActionBar.h"
 #include "controls/GradientCanvas.h"
-#include "controls/MegaListbox.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "core/Localization.h"
 #include "core/RuntimeExceptionPlus1.h"
 #include "docwindow/BBSelectTool.h"
 #include "docwindow/DocumentCompanions.h"
+#include "docwindow/ListShapes.h"
+#include "docwindow/MainToolbar.h"
 #include "docwindow/TipDisplay.h"
 #include "framework/KeyText.h"
 #include "framework/RuntimeException.h"
@@ -99,6 +101,8 @@ WNDDrawWindow::WNDDrawWindow(QWidget* parent)
     setCentralWidget(mContent);
     CreateControls();
     connectCanvas();
+    connectShapeList();
+    AddMenuHandlers();
     setMaximumSize(32000, 32000);
     resize(sizeHint());
 }
@@ -144,17 +148,23 @@ void WNDDrawWindow::CreateControls()
     HScroll->setTracking(true);
     place(HScroll, "HScroll", QRect(203, 557, 557, 16), L | R | B);
 
-    LSTShapes = new MegaListbox(c);
+    LSTShapes = new ListShapes(c);
     LSTShapes->setColumnCount(1);
     LSTShapes->setHasHeading(true);
     LSTShapes->setHeading(0, QStringLiteral("Hotspots"));
+    LSTShapes->setDefaultRowHeight(32);
+    LSTShapes->setTextFont(QStringLiteral("smallSystem"));
     LSTShapes->setSelectionType(0);
     LSTShapes->UseGradient = true;
     LSTShapes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LSTShapes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LSTShapes->setAttribute(Qt::WA_MacShowFocusRect, false);
     place(LSTShapes, "LSTShapes", QRect(0, -1, 203, 552), L | T | B);
 
-    ActionBar1 = new QWidget(c);
+    ActionBar1 = new ActionBar(c);
+    ActionBar1->IncludeResizer = true;
+    ActionBar1->Minimum = kListMinimumWidth;
+    ActionBar1->Maximum = kListMaximumWidth;
     place(ActionBar1, "ActionBar1", QRect(0, 550, 203, 23), L | B);
 
     const QStringList toolCaptions { "S", "R", "O", "P" };
@@ -206,8 +216,11 @@ void WNDDrawWindow::CreateControls()
     place(BBZoom, "BBZoom", QRect(759, 557, 60, 16), R | B);
     connect(BBZoom, &CNVZoomButton::MouseDown, this, &WNDDrawWindow::BBZoom_MouseDown);
 
-    MainToolbar1 = new QWidget(c);
-    place(MainToolbar1, "MainToolbar1", QRect(203, -32, 633, 32), none);
+    // The window's own tool bar above the content area, where View > Show Toolbar finds it.
+    MainToolbar1 = new MainToolbar(this);
+    addToolBar(Qt::TopToolBarArea, MainToolbar1);
+    connect(MainToolbar1, &MainToolbar::Opened, this, &WNDDrawWindow::MainToolbar1_Open);
+    connect(MainToolbar1, &MainToolbar::Action, this, &WNDDrawWindow::MainToolbar1_Action);
 
     connect(GradientCanvas1, &GradientCanvas::Opened, this, &WNDDrawWindow::GradientCanvas1_Open);
     connect(GradientCanvas1, &GradientCanvas::ButtonAction, this, &WNDDrawWindow::GradientCanvas1_ButtonAction);

@@ -16,12 +16,17 @@
 #include <memory>
 #include <vector>
 
+class ActionBar;
+class ActionButton;
 class BBSelectTool;
 class CNVZoomButton;
+class cListButton;
 class DrawingCanvas;
 class GradientButton;
 class GradientCanvas;
-class MegaListbox;
+class ListShapes;
+class MainToolbar;
+class QAction;
 class QDrag;
 class QLabel;
 class QPushButton;
@@ -39,6 +44,8 @@ class sItem;
 //   WNDDrawWindow_File.cpp          reading and writing the document's file
 //   WNDDrawWindow_Export.cpp        the export request
 //   WNDDrawWindow_CanvasEvents.cpp  the canvas's events
+//   WNDDrawWindow_ShapeList.cpp     the shape list and the action bar under it
+//   WNDDrawWindow_Menus.cpp         the menu handlers, the menu enabling and the tool bar
 class WNDDrawWindow : public UndoWindow {
     Q_OBJECT
 public:
@@ -62,8 +69,8 @@ public:
     GradientCanvas* GradientCanvas1 = nullptr;
     QScrollBar* VScroll = nullptr;
     QScrollBar* HScroll = nullptr;
-    MegaListbox* LSTShapes = nullptr;
-    QWidget* ActionBar1 = nullptr;
+    ListShapes* LSTShapes = nullptr;
+    ActionBar* ActionBar1 = nullptr;
     std::vector<BBSelectTool*> BBTool;
     QLabel* txtStatus = nullptr;
     DrawingCanvas* DrawingCanvas1 = nullptr;
@@ -72,7 +79,7 @@ public:
     RulerCanvas* topRuler = nullptr;
     QPushButton* BBZoom1 = nullptr;
     CNVZoomButton* BBZoom = nullptr;
-    QWidget* MainToolbar1 = nullptr;
+    MainToolbar* MainToolbar1 = nullptr;
 
     // The widget the controls sit on; its coordinates are the window's content coordinates.
     QWidget* content() const;
@@ -96,6 +103,36 @@ public:
     ExportServices exportServices;
     // Carries out a View > Zoom level ("800%"): the canvas's zoom, the label and the rulers.
     void ZoomToLevel(const QString& level);
+    // File > Preview: the page written to the preview folder and shown in the preview window.
+    void Preview();
+
+    // The list column's width limits, set by the action bar's grip.
+    static constexpr int32_t kListMinimumWidth = 150;
+    static constexpr int32_t kListMaximumWidth = 300;
+
+    // ---- Menu handlers (bound by item name when the window is made; true: handled) ----
+
+    void AddMenuHandlers();
+    bool _EditPAste_Action();
+    bool _editCut_Action();
+    bool _editclear_Action();
+    bool _ToolsShowInspectorWindow_Action();
+    bool _FileExport_Action();
+    bool _ToolsToolItem_Action(int32_t index);
+    bool _EditChangeBackroundPicture_Action();
+    bool _FilePreview_Action();
+    bool _ToolsBack_Action();
+    bool _ToolsBringForward_Action();
+    bool _ToolsFront_Action();
+    bool _ToolsSendBackwards_Action();
+    bool _ViewZoomOption_Action(int32_t index);
+    bool _ViewRemoveAllGuides_Action();
+    bool _ViewShoHideGuides_Action();
+    bool _ShowGeneric_Action();
+    bool _ShowMouseDown_Action();
+    bool _ShowMouseOver_Action();
+    bool _ShowNormal_Action();
+    bool _EditCopy_Action();
 
     // ---- Window events the framework raises directly ----
 
@@ -122,6 +159,20 @@ public:
     bool BBZoom_MouseDown(int32_t x, int32_t y);
     void BBZoom1_Open();
     void BBZoom1_Action(int32_t row);
+
+    void LSTShapes_DoubleClick();
+    bool LSTShapes_SortColumn(int column);
+    bool LSTShapes_DragReorderRows(int newPosition, int parentRow);
+    void LSTShapes_Change();
+    bool LSTShapes_KeyDown(const QString& key);
+    void LSTShapes_ListButtonAction(const std::shared_ptr<cListButton>& button, int row);
+    bool LSTShapes_MouseDown(int x, int y);
+    void LSTShapes_CellAction(int row, int column);
+    void ActionBar1_ControlsResized(int32_t delta);
+    void ActionBar1_ButtonAction(const std::shared_ptr<ActionButton>& button);
+    void ActionBar1_Open();
+    void MainToolbar1_Action(QAction* item);
+    void MainToolbar1_Open();
 
     void DrawingCanvas1_AdjustBars(int32_t width, int32_t height);
     void DrawingCanvas1_SetBarsToPos();
@@ -154,6 +205,8 @@ protected:
     // True when the file was written; a failure has been shown.
     bool SaveFile(const QFileInfo& file) override;
     void FileLoaded(const QFileInfo& file) override;
+    // The window's layer of the menu enabling, after the document, Window menu and undo layers.
+    void EnableMenuItems() override;
     // The export sheet's options: map kind, picture type, quality, reveal.
     void Export(const QVariantList& options) override;
 
@@ -172,6 +225,11 @@ private:
 
     void CreateControls();
     void connectCanvas();
+    void connectShapeList();
+    // Binds the inspector to this window and shows the selected shape (nothing selected: nil) in it.
+    void showInspector();
+    // Sets the selected shape's display option (0 to 3) and repaints; nothing without a selection.
+    void showTransition(int32_t option);
     // Moves and sizes every locked control for a change of the content area by (dw, dh).
     void applyEdgeLocks(int dw, int dh);
     void contentResized(const QSize& oldSize, const QSize& newSize);

@@ -5,11 +5,11 @@
 #include "canvas/CNVZoomButton.h"
 #include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
-#include "controls/MegaListbox.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "core/Preferences.h"
 #include "docwindow/BBSelectTool.h"
 #include "docwindow/DocumentCompanions.h"
+#include "docwindow/ListShapes.h"
 #include "framework/Seams.h"
 #include "framework/Services.h"
 #include "shapes/sItem.h"
@@ -49,11 +49,16 @@ void WNDDrawWindow::DrawingCanvas1_ShapeAdded(const std::shared_ptr<sItem>& shap
 {
     // The shape's row stands where the shape stands in the drawing order (the end for a new shape, elsewhere
     // after a drawing-order move).
-    LSTShapes->AddRow(shape ? shape->Name : QString());
+    LSTShapes->AddShape(shape);
     const int last = LSTShapes->ListCount() - 1;
     const int index = DrawingCanvas1->GetShapeIndex(shape.get());
-    if (index >= 0 && index < last)
+    if (index >= 0 && index < last) {
         LSTShapes->insertTopLevelItem(index, LSTShapes->takeTopLevelItem(last));
+        // A moved shape's row is not a new selection: the list shows the canvas's.
+        LSTShapes->DontFireChange = true;
+        LSTShapes->setListIndex(DrawingCanvas1->GetShapeIndex(DrawingCanvas1->GetSelectedShape().get()));
+        LSTShapes->DontFireChange = false;
+    }
     setModified(true);
 }
 

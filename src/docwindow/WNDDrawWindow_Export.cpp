@@ -2,6 +2,7 @@
 // chosen map kind and the reveal.
 #include "docwindow/WNDDrawWindow.h"
 
+#include "canvas/CanvasInspector.h"
 #include "mapio/MapExport.h"
 #include "mapio/WNDExport.h"
 
@@ -23,5 +24,10 @@ void WNDDrawWindow::Export(const QVariantList& options)
 
 void WNDDrawWindow::ShowExportWindow()
 {
-    MapExport::ShowExportWindow(*DrawingCanvas1, this, exportServices);
+    // A map without a name is refused with the inspector's Map tab shown: the installed inspector, unless
+    // the application gave the export another.
+    ExportServices services = exportServices;
+    if (!services.inspector)
+        services.inspector = CanvasInspector::current();
+    MapExport::ShowExportWindow(*DrawingCanvas1, this, services);
 }

@@ -1,11 +1,13 @@
-// The zoom label under the canvas, which pops up the zoom levels, and the hidden zoom button with its own
-// rows of the same levels.
+// The zoom label under the canvas, which pops up the View > Zoom levels and carries the chosen one out
+// through the menu handler, and the hidden zoom button with its own rows of the same levels.
 #include "docwindow/WNDDrawWindow.h"
 
 #include "canvas/CNVZoomButton.h"
 #include "canvas/DrawingCanvas.h"
 #include "docwindow/ZoomLevels.h"
+#include "framework/MenuModel.h"
 #include "framework/Seams.h"
+#include "framework/Services.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -30,8 +32,15 @@ bool WNDDrawWindow::BBZoom_MouseDown(int32_t, int32_t)
     // 5 pixels below the label's bottom-left corner, wherever the label has moved to.
     const QPoint at = BBZoom->mapToGlobal(QPoint(0, BBZoom->height() + 5));
     const int chosen = Seams::dialogs().popupMenu(entries, at);
-    if (chosen >= 0 && chosen < levels.size())
-        ZoomToLevel(levels[chosen]);
+    if (chosen < 0 || chosen >= levels.size())
+        return true;
+    // The chosen level is carried out as if chosen from View > Zoom, by the same menu handler.
+    MenuModel& menus = Service<MenuModel>::get();
+    MenuItem* item = menus.Child(QStringLiteral("ViewZoomOption"), chosen);
+    if (item && menus.frontWindow() == window())
+        menus.dispatch(item);
+    else
+        menuHandlers().invoke(QStringLiteral("ViewZoomOption"), chosen);
     return true;
 }
 

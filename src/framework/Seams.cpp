@@ -53,6 +53,7 @@ public:
         box.setInformativeText(request.explanation);
         box.setIcon(request.icon == MessageRequest::Stop ? QMessageBox::Critical
                 : request.icon == MessageRequest::Caution ? QMessageBox::Warning
+                : request.icon == MessageRequest::Question ? QMessageBox::Question
                                                           : QMessageBox::Information);
         QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
         QPushButton* cancel = request.cancelVisible ? box.addButton(request.cancelCaption, QMessageBox::RejectRole)

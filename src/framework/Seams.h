@@ -21,7 +21,7 @@ class QDialog;
 
 // A message box: a message, an optional explanation below it, and up to three buttons.
 struct MessageRequest {
-    enum Icon { Note, Caution, Stop };
+    enum Icon { Note, Caution, Stop, Question };
     QString message;
     QString explanation;
     QString title; // the window title where the platform shows one

@@ -1,9 +1,9 @@
 // The map window keeping up with its canvas: the undo stack and the modified flag, the list's rows and
 // selection, the inspector, the return to the selection tool and the ruler marks.
-#include "controls/MegaListbox.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "core/Preferences.h"
+#include "docwindow/ListShapes.h"
 #include "support/CanvasMouse.h"
 #include "support/DrawWindowFixture.h"
 #include "support/TestMain.h"
@@ -114,6 +114,8 @@ private Q_SLOTS:
         QFETCH(int, shapes);
         QFETCH(QStringList, inspector);
         addThree();
+        // Nothing selected, so no row moves the selection when another row goes.
+        window->DrawingCanvas1->SelectShape(-1);
         for (int i = shapes; i < 3; ++i)
             window->DrawingCanvas1->RemoveShape(0);
         window->setModified(false);

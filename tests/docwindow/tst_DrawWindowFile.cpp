@@ -1,6 +1,6 @@
 // Reading and writing a map window's file: the project round trip, how a file is recognised, files that
 // must fail to open, saves that fail, effects maps, and pages opened for editing.
-#include "controls/MegaListbox.h"
+#include "docwindow/ListShapes.h"
 #include "framework/Xml.h"
 #include "platform/FileTypeCodes.h"
 #include "support/AsOrdinaryUser.h"

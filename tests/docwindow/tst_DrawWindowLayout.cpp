@@ -1,6 +1,6 @@
 // The map window's frame: its size and minimum, the controls' places before and after resizing, the
 // hidden controls, keys and pointer moves, and activation with the inspector and the media browser.
-#include "controls/MegaListbox.h"
+#include "docwindow/ListShapes.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "support/DrawWindowFixture.h"
@@ -59,7 +59,6 @@ private Q_SLOTS:
         QTest::newRow("topRuler") << "topRuler" << 0 << QRect(219, 23, 600, 16) << QRect(219, 23, 700, 16);
         QTest::newRow("BBZoom1") << "BBZoom1" << 0 << QRect(681, 607, 60, 16) << QRect(781, 657, 60, 16);
         QTest::newRow("BBZoom") << "BBZoom" << 0 << QRect(759, 557, 60, 16) << QRect(859, 607, 60, 16);
-        QTest::newRow("toolbar") << "MainToolbar1" << 0 << QRect(203, -32, 633, 32) << QRect(203, -32, 633, 32);
     }
     void controlsFollowTheirEdgeLocks()
     {

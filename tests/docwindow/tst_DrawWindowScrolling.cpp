@@ -2,7 +2,7 @@
 // the bars as the one road to the canvas's and rulers' offsets, the wheel, and guides pulled out of the
 // rulers.
 #include "canvas/CanvasGuide.h"
-#include "controls/MegaListbox.h"
+#include "docwindow/ListShapes.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "support/CanvasMouse.h"

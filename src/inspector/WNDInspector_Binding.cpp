@@ -1,0 +1,405 @@
+// The inspector's single instance, its opening and closing, its binding to a document window, the loading of a
+// shape into its controls (always with the controls' event-free setters) and the Edit menu while it is in front.
+#include "inspector/WNDInspector.h"
+
+#include "canvas/CanvasInspector.h"
+#include "canvas/DrawingCanvas.h"
+#include "controls/DropCanvas.h"
+#include "controls/EnhancedCheckbox.h"
+#include "controls/EnhancedRadioButton.h"
+#include "controls/SelectColorBevel.h"
+#include "controls/SuperSlider.h"
+#include "controls/Tabs.h"
+#include "core/FileCommands.h"
+#include "core/Preferences.h"
+#include "docframe/MultipleDocumentApplication.h"
+#include "docwindow/WNDDrawWindow.h"
+#include "framework/KeyText.h"
+#include "framework/MenuItem.h"
+#include "framework/MenuModel.h"
+#include "framework/Services.h"
+#include "shapes/sItem.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+const QString kTopKey = QStringLiteral("Inspector_Top");
+const QString kLeftKey = QStringLiteral("Inspector_Left");
+
+QPointer<WNDInspector>& theInspector()
+{
+    static QPointer<WNDInspector> inspector;
+    return inspector;
+}
+
+// Replaces a field's text only when it differs from the value other than in letter case, keeping the caret
+// where it was (at most the new text's end), so a reload while the user types leaves the caret alone.
+void setFieldText(QLineEdit* field, const QString& value)
+{
+    if (field->text().compare(value, Qt::CaseInsensitive) == 0)
+        return;
+    const int caret = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    field->setText(value);
+    field->setCursorPosition(std::min(caret, int(value.size())));
+}
+
+void setFieldText(QPlainTextEdit* field, const QString& value)
+{
+    if (field->toPlainText().compare(value, Qt::CaseInsensitive) == 0)
+        return;
+    const int caret = field->textCursor().selectionStart();
+    field->setPlainText(value);
+    QTextCursor cursor = field->textCursor();
+    cursor.setPosition(std::min(caret, int(field->document()->characterCount() - 1)));
+    field->setTextCursor(cursor);
+}
+
+// The document windows' way to the inspector: each call makes the inspector when it is not open.
+class InspectorForCanvas final : public CanvasInspector {
+public:
+    void SetOwner(QWidget* documentWindow) override
+    {
+        WNDInspector::instance()->SetOwner(qobject_cast<WNDDrawWindow*>(documentWindow));
+    }
+    void LoadShape(const std::shared_ptr<sItem>& shape) override { WNDInspector::instance()->LoadShape(shape); }
+    void SelectTab(int32_t index) override { WNDInspector::instance()->Tabs1->SelectTab(index, true); }
+};
+
+}
+
+WNDInspector::~WNDInspector()
+{
+    if (theInspector() == this)
+        theInspector() = nullptr;
+}
+
+WNDInspector* WNDInspector::instance()
+{
+    if (!theInspector()) {
+        auto* inspector = new WNDInspector;
+        theInspector() = inspector;
+        inspector->show();
+        inspector->Event_Open();
+    }
+    return theInspector();
+}
+
+WNDInspector* WNDInspector::existing()
+{
+    return theInspector();
+}
+
+bool WNDInspector::InspectorOpen()
+{
+    const WNDInspector* inspector = theInspector();
+    return inspector && !inspector->mClosing;
+}
+
+void WNDInspector::installAsCanvasInspector()
+{
+    CanvasInspector::install(std::make_unique<InspectorForCanvas>());
+}
+
+void WNDInspector::Event_Open()
+{
+    const int32_t top = Preferences::IntegerValue(kTopKey, -1);
+    const int32_t left = Preferences::IntegerValue(kLeftKey, -1);
+    // The position is the frame's, where the user sees the window.
+    if (top > -1)
+        move(pos().x(), top);
+    if (left > -1)
+        move(left, pos().y());
+    PagePanel1->setCurrentIndex(0);
+    mShownTab = 0;
+    setFixedWidth(kWidth);
+    setFixedHeight(kMapHeight);
+}
+
+void WNDInspector::closeEvent(QCloseEvent* event)
+{
+    MultipleDocumentApplication* app = MultipleDocumentApplication::current();
+    if (Event_CancelClose(app && app->isQuitting())) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Event_Close();
+}
+
+bool WNDInspector::Event_CancelClose(bool)
+{
+    TMRUpdate->stop();
+    UpdateOwner();
+    Preferences::setIntegerValue(kTopKey, pos().y());
+    Preferences::setIntegerValue(kLeftKey, pos().x());
+    return false;
+}
+
+void WNDInspector::Event_Close()
+{
+    mClosing = true;
+    // The window goes when control returns to the event loop; the next use makes a new, unbound one.
+    if (theInspector() == this)
+        theInspector() = nullptr;
+}
+
+void WNDInspector::SetupBindings()
+{
+    const auto bind = [](EnhancedCheckbox* source, QWidget* target) {
+        target->setEnabled(source->isChecked());
+        connect(source, &QCheckBox::toggled, target, &QWidget::setEnabled);
+    };
+    bind(chkNormal, CLRHighlightNormal);
+    bind(chkNormal, SLDTransNormal);
+    bind(chkMouseOver, CLRHighlightOver);
+    bind(chkMouseOver, SLDTransOver);
+    bind(chkMouseDown, CLRHighlightDown);
+    bind(chkMouseDown, SLDTransDown);
+}
+
+// ---- binding
+
+WNDDrawWindow* WNDInspector::OwnerWindow() const
+{
+    auto* owner = qobject_cast<WNDDrawWindow*>(mOwnerWindow.data());
+    return owner && !owner->hasClosed() ? owner : nullptr;
+}
+
+DrawingCanvas* WNDInspector::ownerCanvas() const
+{
+    WNDDrawWindow* owner = OwnerWindow();
+    return owner ? owner->DrawingCanvas1 : nullptr;
+}
+
+void WNDInspector::SetOwner(WNDDrawWindow* window)
+{
+    flushPendingEdit();
+    if (window && !window->hasClosed()) {
+        PagePanel1->setEnabled(true);
+        if (mOwnerWindow != window) {
+            if (mOwnerWindow)
+                mOwnerWindow->removeEventFilter(this);
+            mOwnerWindow = window;
+            // Its closing unbinds the inspector: nothing may be written into a document that is gone.
+            window->installEventFilter(this);
+            connect(window, &QObject::destroyed, this, &WNDInspector::ownerClosed, Qt::UniqueConnection);
+        }
+        DrawingCanvas* canvas = window->DrawingCanvas1;
+        TxtMapName->setText(canvas->GetName());
+        txtDefaultLink->setText(canvas->GetDefaultLink());
+        mMySiteFolder = canvas->GetWebSiteDirectory();
+        const QFileInfo folder = folderFromReference(mMySiteFolder);
+        // A document without a usable folder shows none, not the folder of the document bound before; its
+        // record stays as it is (the emptied field must not count as the user clearing it).
+        const QSignalBlocker quiet(txtWebSiteDirectory);
+        txtWebSiteDirectory->setText(FileCommands::FileIsOK(folder) ? fileUrl(folder) : QString());
+    } else {
+        PagePanel1->setEnabled(false);
+    }
+    show();
+}
+
+void WNDInspector::ownerClosed()
+{
+    if (OwnerWindow())
+        return;
+    // What waited for the timer belonged to the closed document.
+    TMRUpdate->stop();
+    if (mOwnerWindow)
+        mOwnerWindow->removeEventFilter(this);
+    mOwnerWindow = nullptr;
+    mMySiteFolder.clear();
+    LoadShape(nullptr);
+    PagePanel1->setEnabled(false);
+}
+
+void WNDInspector::SetMySiteFolder(const QFileInfo& folder)
+{
+    if (FileCommands::FileIsOK(folder) && folder.isDir()) {
+        mMySiteFolder = folderReference(folder);
+        txtWebSiteDirectory->setText(fileUrl(folder));
+    } else {
+        mMySiteFolder.clear();
+    }
+}
+
+QString WNDInspector::folderReference(const QFileInfo& folder)
+{
+    const QString canonical = folder.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(folder.absoluteFilePath()) : canonical;
+}
+
+QString WNDInspector::fileUrl(const QFileInfo& item)
+{
+    return QString::fromLatin1(QUrl::fromLocalFile(item.absoluteFilePath()).toEncoded());
+}
+
+QFileInfo WNDInspector::folderFromReference(const QString& reference)
+{
+    // Only an absolute path names a folder; anything else would be taken against the working folder.
+    if (reference.isEmpty() || !QDir::isAbsolutePath(reference))
+        return QFileInfo();
+    const QFileInfo folder(reference);
+    return folder.isDir() ? folder : QFileInfo();
+}
+
+// ---- loading
+
+void WNDInspector::LoadShape(const std::shared_ptr<sItem>& shape)
+{
+    // An edit still waiting for the timer goes to the shape it was typed for before the fields change.
+    flushPendingEdit();
+    const std::shared_ptr<sItem> s = shape;
+    mShownShape = s;
+    if (!s) {
+        EnableShapeControls(false);
+        txtShapeName->clear();
+        txtLink->clear();
+        txtAlttext->clear();
+        chkTargetNew->SetValueNoAction(false);
+        PicNormal->SetPicture(nullptr);
+        PicOver->SetPicture(nullptr);
+        PicDown->SetPicture(nullptr);
+        RBHIghlightRegion->SetValueNoAction(false);
+        RBUseImages->SetValueNoAction(false);
+        chkMouseDown->SetValueNoAction(false);
+        chkMouseOver->SetValueNoAction(false);
+        chkNormal->SetValueNoAction(false);
+        for (SelectColorBevel* swatch : { CLRHighlightNormal, CLRHighlightOver, CLRHighlightDown })
+            swatch->SetColor(QColor(0, 0, 0));
+        for (SuperSlider* slider : { SLDTransNormal, SLDTransOver, SLDTransDown })
+            slider->SetValueNoChange(0);
+        return;
+    }
+    EnableShapeControls(true);
+    setFieldText(txtShapeName, s->Name);
+    setFieldText(txtLink, s->outMyURL);
+    setFieldText(txtAlttext, s->outAlt);
+    chkTargetNew->SetValueNoAction(s->outOpenInNewWindow);
+    PicNormal->SetPicture(s->pMouseNormal);
+    PicOver->SetPicture(s->pMouseOver);
+    PicDown->SetPicture(s->pMouseDown);
+    RBHIghlightRegion->SetValueNoAction(!s->outUseImages);
+    RBUseImages->SetValueNoAction(s->outUseImages);
+    chkMouseDown->SetValueNoAction(s->useDownHighlight);
+    chkMouseOver->SetValueNoAction(s->useOverHighlight);
+    chkNormal->SetValueNoAction(s->useNormalHighlight);
+    CLRHighlightNormal->SetColor(s->outHighlightColorNormal);
+    CLRHighlightOver->SetColor(s->outHighlightColorOver);
+    CLRHighlightDown->SetColor(s->outHighlightColorDown);
+    SLDTransNormal->SetValueNoChange(s->outHighlightTransparentNormal);
+    SLDTransOver->SetValueNoChange(s->outHighlightTransparentOver);
+    SLDTransDown->SetValueNoChange(s->outHighlightTransparentDown);
+}
+
+void WNDInspector::EnableShapeControls(bool enable)
+{
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             PicNormal, PicDown, PicOver, txtShapeName, txtLink, btnSelectlink, txtAlttext, chkTargetNew })
+        control->setEnabled(enable);
+    CLRHighlightDown->setEnabled(enable && chkMouseDown->isChecked());
+    CLRHighlightNormal->setEnabled(enable && chkNormal->isChecked());
+    CLRHighlightOver->setEnabled(enable && chkMouseOver->isChecked());
+    for (QWidget* control : std::initializer_list<QWidget*> { SLDTransDown, SLDTransNormal, SLDTransOver, RBUseImages,
+             RBHIghlightRegion, PicNormal, PicOver, PicDown, chkNormal, chkMouseDown, chkMouseOver })
+        control->setEnabled(enable);
+}
+
+// ---- keys, focus and the owner's closing
+
+bool WNDInspector::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mOwnerWindow.data()) {
+        // A closed window hides; a minimised one has not closed.
+        if (event->type() == QEvent::Hide && !OwnerWindow())
+            ownerClosed();
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const QString key = KeyText::fromEvent(*static_cast<QKeyEvent*>(event));
+        bool consumed = false;
+        if (watched == txtLink)
+            consumed = txtLink_KeyDown(key);
+        else if (watched == txtAlttext)
+            consumed = txtAlttext_KeyDown(key);
+        else if (watched == txtShapeName)
+            consumed = txtShapeName_KeyDown(key);
+        else if (watched == txtDefaultLink)
+            consumed = txtDefaultLink_KeyDown(key);
+        else if (watched == TxtMapName)
+            consumed = TxtMapName_KeyDown(key);
+        return consumed;
+    }
+    case QEvent::InputMethod:
+        // Text composed by an input method arrives without key presses; it is typing all the same.
+        restartEditTimer();
+        return false;
+    case QEvent::FocusOut: {
+        // Moving on to another of the five fields keeps the shared timer: one write-back carries both edits.
+        QWidget* next = QApplication::focusWidget();
+        const bool toEditField = next == TxtMapName || next == txtDefaultLink || next == txtShapeName || next == txtLink
+            || next == txtAlttext;
+        if (!toEditField)
+            flushPendingEdit();
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+// ---- the Edit menu
+
+void WNDInspector::AddMenuHandlers()
+{
+    for (const char* name : { "EditCut", "EditCopy", "EditPaste" }) {
+        const QString command = QLatin1String(name);
+        mMenuHandlers.AddMenuHandler(command, [this, command] { return editFocusedField(command); });
+    }
+}
+
+void WNDInspector::enableMenuItems()
+{
+    MenuModel& menus = Service<MenuModel>::get();
+    for (const char* name : { "EditCopy", "EditCut", "EditPaste" }) {
+        if (MenuItem* item = menus.Child(QLatin1String(name)))
+            item->setEnabled(true);
+    }
+}
+
+QWidget* WNDInspector::focusedTextField() const
+{
+    QWidget* focused = focusWidget();
+    for (QWidget* field : std::initializer_list<QWidget*> {
+             TxtMapName, txtDefaultLink, txtWebSiteDirectory, txtShapeName, txtLink, txtAlttext }) {
+        if (focused == field && field->isEnabled() && field->isVisible())
+            return field;
+    }
+    return nullptr;
+}
+
+bool WNDInspector::editFocusedField(const QString& command)
+{
+    QWidget* field = focusedTextField();
+    if (!field)
+        return false;
+    const bool cut = command == QLatin1String("EditCut");
+    const bool copy = command == QLatin1String("EditCopy");
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        cut ? line->cut() : copy ? line->copy() : line->paste();
+    } else if (auto* area = qobject_cast<QPlainTextEdit*>(field)) {
+        cut ? area->cut() : copy ? area->copy() : area->paste();
+    }
+    return true;
+}

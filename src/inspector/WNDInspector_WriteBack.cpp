@@ -1,0 +1,52 @@
+// The one way the inspector changes a document: the map settings go straight into the bound canvas, and the
+// shape's values travel in a carrier shape to the canvas, which records them as one "Update Properties" step.
+#include "inspector/WNDInspector.h"
+
+#include "canvas/DrawingCanvas.h"
+#include "controls/DropCanvas.h"
+#include "controls/EnhancedCheckbox.h"
+#include "controls/EnhancedRadioButton.h"
+#include "controls/SelectColorBevel.h"
+#include "controls/SuperSlider.h"
+#include "docwindow/WNDDrawWindow.h"
+#include "shapes/sItem.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+void WNDInspector::UpdateOwner()
+{
+    // A closed document is no longer bound: nothing is written.
+    WNDDrawWindow* owner = OwnerWindow();
+    if (!owner)
+        return;
+    DrawingCanvas* canvas = owner->DrawingCanvas1;
+    canvas->SetName(TxtMapName->text());
+    canvas->SetDefaultLink(txtDefaultLink->text());
+    canvas->SetDefaultDirectory(mMySiteFolder);
+    owner->setModified(true);
+
+    // The emptied controls of the empty state never reach a shape, nor do the values of a shape that has left
+    // this canvas (another document's, or one removed since it was loaded).
+    // The listed shape is looked up by id: an undone removal lists a copy of the shape that was shown.
+    const std::shared_ptr<sItem> target = mShownShape ? canvas->GetShape(mShownShape.get()) : nullptr;
+    if (!target)
+        return;
+    auto carrier = std::make_shared<sItem>();
+    carrier->outAlt = txtAlttext->text();
+    carrier->outMyURL = txtLink->toPlainText();
+    carrier->Name = txtShapeName->text();
+    carrier->outOpenInNewWindow = chkTargetNew->isChecked();
+    carrier->SetPictures(PicNormal->GetPicture(), PicOver->GetPicture(), PicDown->GetPicture());
+    carrier->outUseImages = RBUseImages->isChecked();
+    carrier->useDownHighlight = chkMouseDown->isChecked();
+    carrier->useOverHighlight = chkMouseOver->isChecked();
+    carrier->useNormalHighlight = chkNormal->isChecked();
+    carrier->outHighlightColorNormal = CLRHighlightNormal->GetColor();
+    carrier->outHighlightColorOver = CLRHighlightOver->GetColor();
+    carrier->outHighlightColorDown = CLRHighlightDown->GetColor();
+    carrier->outHighlightTransparentNormal = SLDTransNormal->GetValue();
+    carrier->outHighlightTransparentOver = SLDTransOver->GetValue();
+    carrier->outHighlightTransparentDown = SLDTransDown->GetValue();
+    canvas->UpdateShape(carrier, target, false);
+}

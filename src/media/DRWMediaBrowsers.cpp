@@ -1,0 +1,415 @@
+// The media browser window: controls, album list, opening and closing, and the hand-over of pictures.
+#include "media/DRWMediaBrowsers.h"
+
+#include "canvas/DrawingCanvas.h"
+#include "controls/ListBox.h"
+#include "core/FileCommands.h"
+#include "core/Preferences.h"
+#include "core/Resources.h"
+#include "docwindow/WNDDrawWindow.h"
+#include "framework/Picture.h"
+#include "framework/Services.h"
+#include "media/ImageFileBrowser.h"
+#include "media/MediaBrowser.h"
+#include "media/Splitter.h"
+#include "media/ThumbnailHandler.h"
+#include "media/XMLDictionary.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QDrag>
+#include <QLabel>
+#include <QMimeData>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStandardPaths>
+
+namespace {
+
+// The album list: its selection changes and row expansions go to the window.
+class AlbumList final : public ListBox {
+public:
+    AlbumList(QWidget* parent, DRWMediaBrowsers* window)
+        : ListBox(parent)
+        , mWindow(window)
+    {
+        connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+            const int row = rowOfItem(item);
+            if (row >= 0)
+                mWindow->ListBox1_ExpandRow(row);
+        });
+        // A collapsed row gives up its children; expanding builds them again.
+        connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
+            const QList<QTreeWidgetItem*> children = item->takeChildren();
+            qDeleteAll(children);
+        });
+    }
+
+protected:
+    void selectionChangeEvent() override { mWindow->ListBox1_Change(); }
+
+private:
+    DRWMediaBrowsers* mWindow; // the owner
+};
+
+QIcon bundleIcon(const QString& name)
+{
+    const std::shared_ptr<Picture> picture = Resources::GetPNGPicture(name);
+    return picture ? QIcon(QPixmap::fromImage(picture->toImage())) : QIcon();
+}
+
+QString albumIconName(const std::shared_ptr<PlistDictionary>& album)
+{
+    if (!album->HasKey(QStringLiteral("Album Type")))
+        return QStringLiteral("MBiPhotoLibrary.png");
+    static const struct {
+        const char* type;
+        const char* icon;
+    } icons[] = {
+        { "Special Roll", "MBiPhotoRoll.png" },
+        { "Special Month", "MBiPhotoCalendar.png" },
+        { "Regular", "MBiPhotoAlbum.png" },
+        { "Folder", "MBFolder.png" },
+        { "Smart", "MBiPhotoSmartAlbum.png" },
+        { "SlideShow", "MBSlideShow.png" },
+    };
+    const QString type = album->Value(QStringLiteral("Album Type")).toText();
+    for (const auto& entry : icons) {
+        if (type.compare(QLatin1String(entry.type), Qt::CaseInsensitive) == 0)
+            return QLatin1String(entry.icon);
+    }
+    // A kind of album this list does not know is shown as a plain album.
+    return QStringLiteral("MBiPhotoAlbum.png");
+}
+
+// Pictures are opened only from regular files: a FIFO or device would block or never end.
+std::shared_ptr<Picture> openPicture(const QFileInfo& file, bool withMask)
+{
+    const QFileInfo fresh(file.filePath());
+    if (file.filePath().isEmpty() || !fresh.isFile())
+        return nullptr;
+    return withMask ? Picture::OpenAsPictureWithMask(fresh.filePath()) : Picture::OpenAsPicture(fresh.filePath());
+}
+
+}
+
+DRWMediaBrowsers* DRWMediaBrowsers::instance()
+{
+    MediaBrowserState& state = Service<MediaBrowserState>::get();
+    if (!state.window)
+        state.window = new DRWMediaBrowsers();
+    return state.window;
+}
+
+DRWMediaBrowsers* DRWMediaBrowsers::existing()
+{
+    return Service<MediaBrowserState>::get().window;
+}
+
+DRWMediaBrowsers::DRWMediaBrowsers()
+    : QWidget(nullptr, Qt::Tool)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("DRWMediaBrowsers"));
+    setWindowTitle(QStringLiteral("Media"));
+    resize(kSize);
+    setMinimumSize(kMinimumSize);
+    setMaximumSize(32000, 32000);
+    CreateControls();
+    Splitter1->ensurePolished();
+    Event_Open();
+}
+
+DRWMediaBrowsers::~DRWMediaBrowsers() = default;
+
+void DRWMediaBrowsers::CreateControls()
+{
+    auto* list = new AlbumList(this, this);
+    ListBox1 = list;
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(12, 14, 279, 114);
+    ListBox1->setColumnCount(3);
+    ListBox1->setHasHeading(false);
+    ListBox1->setHierarchical(true);
+    ListBox1->setDefaultRowHeight(18);
+    ListBox1->setTextFont(QStringLiteral("smallSystem"));
+    ListBox1->setTextSize(11);
+    ListBox1->setSelectionType(0);
+    ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->setFrameShape(QFrame::StyledPanel);
+    ListBox1->setColumnWidthActual(1, 0);
+    ListBox1->setColumnWidthActual(2, 0);
+    ListBox1->setColumnHidden(1, true);
+    ListBox1->setColumnHidden(2, true);
+
+    Splitter1 = new Splitter(this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setGeometry(-8, 129, 319, 9);
+    connect(Splitter1, &Splitter::Open, this, &DRWMediaBrowsers::Splitter1_Open);
+
+    ImageFileBrowser1 = new ImageFileBrowser(this);
+    ImageFileBrowser1->setObjectName(QStringLiteral("ImageFileBrowser1"));
+    ImageFileBrowser1->setGeometry(12, 140, 263, 263);
+    ImageFileBrowser1->IconWidth = 110;
+    ImageFileBrowser1->IconHeight = 110;
+    ImageFileBrowser1->ImagePadding = 6;
+    ImageFileBrowser1->TextAtRight = false;
+    ImageFileBrowser1->SingleSelect = true;
+    ImageFileBrowser1->GetFileCount = [this] { return ImageFileBrowser1_GetFileCount(); };
+    ImageFileBrowser1->GetFileDetails = [this](int32_t id) { return ImageFileBrowser1_GetFileDetails(id); };
+    ImageFileBrowser1->GetFilePreview = [this](int32_t id) { return ImageFileBrowser1_GetFilePreview(id); };
+    ImageFileBrowser1->ImageWidth = [this](int32_t id) { return ImageFileBrowser1_ImageWidth(id); };
+    ImageFileBrowser1->ImageHeight = [this](int32_t id) { return ImageFileBrowser1_ImageHeight(id); };
+    ImageFileBrowser1->DisplayingAnyDetails = [this] { return ImageFileBrowser1_DisplayingAnyDetails(); };
+    connect(ImageFileBrowser1, &ImageFileBrowser::SetScrollBarMax, this,
+        &DRWMediaBrowsers::ImageFileBrowser1_SetScrollBarMax);
+    connect(ImageFileBrowser1, &ImageFileBrowser::SetScrollBarPosition, this,
+        &DRWMediaBrowsers::ImageFileBrowser1_SetScrollBarPosition);
+    connect(ImageFileBrowser1, &ImageFileBrowser::DoubleClick, this, &DRWMediaBrowsers::ImageFileBrowser1_DoubleClick);
+    connect(ImageFileBrowser1, &ImageFileBrowser::MouseDrag, this, &DRWMediaBrowsers::ImageFileBrowser1_MouseDrag);
+
+    ScrollBar1 = new QScrollBar(Qt::Vertical, this);
+    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+    ScrollBar1->setGeometry(275, 140, 16, 263);
+    ScrollBar1->setRange(0, 0);
+    ScrollBar1->setSingleStep(1);
+    ScrollBar1->setPageStep(20);
+    ScrollBar1->setTracking(true);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &DRWMediaBrowsers::ScrollBar1_ValueChanged);
+
+    lblitems = new QLabel(QStringLiteral("0 items"), this);
+    lblitems->setObjectName(QStringLiteral("lblitems"));
+    lblitems->setGeometry(183, 415, 100, 20);
+    lblitems->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette palette = lblitems->palette();
+    palette.setColor(QPalette::WindowText, QColor(82, 82, 82));
+    lblitems->setPalette(palette);
+    QFont font = lblitems->font();
+    font.setPixelSize(11);
+    lblitems->setFont(font);
+
+    mPlacements = {
+        { ListBox1, true, true, true, false },
+        { Splitter1, true, false, true, false },
+        { ImageFileBrowser1, true, true, true, true },
+        { ScrollBar1, false, true, true, true },
+        { lblitems, false, false, true, true },
+    };
+}
+
+void DRWMediaBrowsers::Splitter1_Open()
+{
+    Splitter1->Minimum = 100;
+}
+
+void DRWMediaBrowsers::Event_Open()
+{
+    MediaBrowser::setVisible(true);
+    const int32_t top = Preferences::IntegerValue(QStringLiteral("MB_Top"), -1);
+    const int32_t left = Preferences::IntegerValue(QStringLiteral("MB_Left"), -1);
+    if (top > -1 || left > -1)
+        move(left > -1 ? left : x(), top > -1 ? top : y());
+    ImageFileBrowser1->SingleSelect = true;
+    const QString root
+        = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Thumbnails");
+    QDir().mkpath(root);
+    ThumbnailHandler::setRootFolder(QFileInfo(root));
+    Splitter1->AvoidControls.append(lblitems);
+}
+
+QFileInfo DRWMediaBrowsers::albumFile()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        return QFileInfo();
+    const QDir home = QFileInfo(documents).dir();
+    const QFileInfo pictures(home.filePath(QStringLiteral("Pictures")));
+    if (!pictures.isDir())
+        return QFileInfo();
+    const QFileInfo library(QDir(pictures.filePath()).filePath(QStringLiteral("iPhoto Library")));
+    if (!library.isDir())
+        return QFileInfo();
+    return QFileInfo(QDir(library.filePath()).filePath(QStringLiteral("AlbumData.xml")));
+}
+
+void DRWMediaBrowsers::ShowImageBrowserV3()
+{
+    ImageFileBrowser1->IconHeight = 100;
+    ImageFileBrowser1->IconWidth = 100;
+    if (Mode == 1) {
+        // No photo library is an ordinary situation here: the browser simply stays empty.
+        const auto library = std::make_shared<PlistDictionary>();
+        if (XMLDictionary::LoadXML(library, albumFile())) {
+            updating = true;
+            Albums = library->Value(QStringLiteral("List of Albums")).toList();
+            if (!Albums)
+                Albums = std::make_shared<PlistList>();
+            Pictures = library->Value(QStringLiteral("Master Image List")).toDictionary();
+            if (!Pictures)
+                Pictures = std::make_shared<PlistDictionary>();
+            ListBox1->AddFolder(QStringLiteral("iPhoto"));
+            ListBox1->setExpanded(0, true);
+            if (QTreeWidgetItem* row = ListBox1->rowItem(0))
+                row->setIcon(0, bundleIcon(QStringLiteral("MBiPhotoAppIcon.png")));
+            updating = false;
+        }
+    }
+    ImageFileBrowser1->updatecanvas();
+}
+
+void DRWMediaBrowsers::ListBox1_ExpandRow(int)
+{
+    if (!Albums)
+        return;
+    QTreeWidgetItem* library = ListBox1->rowItem(0);
+    if (!library)
+        return;
+    for (int32_t i = 1; i <= Albums->Count(); ++i) {
+        Album = Albums->Item(i).toDictionary();
+        if (!Album)
+            Album = std::make_shared<PlistDictionary>();
+        ListBox1->AddChildRow(0, Album->ValueAt(1).toText());
+        QTreeWidgetItem* row = library->child(library->childCount() - 1);
+        if (!row)
+            continue;
+        if (Album->HasKey(QStringLiteral("Photocount")))
+            row->setData(0, Qt::UserRole, Album->Value(QStringLiteral("Photocount")).toText());
+        row->setIcon(0, bundleIcon(albumIconName(Album)));
+    }
+}
+
+void DRWMediaBrowsers::ListBox1_Change()
+{
+    if (updating || ListBox1->ListIndex() < 0)
+        return;
+    const int row = ListBox1->ListIndex();
+    if (Mode == 1 && row > 0 && Albums) {
+        Album = Albums->Item(row).toDictionary();
+        if (!Album)
+            Album = std::make_shared<PlistDictionary>();
+        FileList = Album->Value(QStringLiteral("KeyList")).toList();
+        if (!FileList)
+            FileList = std::make_shared<PlistList>();
+        const QTreeWidgetItem* item = ListBox1->rowItem(row);
+        lblitems->setText((item ? item->data(0, Qt::UserRole).toString() : QString()) + QStringLiteral(" items"));
+        ScrollBar1->setValue(0);
+    }
+    ImageFileBrowser1->updatecanvas();
+}
+
+void DRWMediaBrowsers::ImageFileBrowser1_SetScrollBarPosition(int32_t value)
+{
+    ScrollBar1->setValue(value);
+}
+
+void DRWMediaBrowsers::ImageFileBrowser1_SetScrollBarMax(int32_t value)
+{
+    // A negative maximum would pull the minimum below 0 with it.
+    ScrollBar1->setMaximum(std::max(0, value));
+}
+
+void DRWMediaBrowsers::ScrollBar1_ValueChanged()
+{
+    ImageFileBrowser1->ScrollPosition = ScrollBar1->value();
+    ImageFileBrowser1->updatecanvas();
+}
+
+QFileInfo DRWMediaBrowsers::pictureFile(const QList<int32_t>& ids) const
+{
+    if (!FileList || ids.isEmpty())
+        return QFileInfo();
+    const std::shared_ptr<PlistDictionary> image = imageOf(ids.first());
+    if (!image)
+        return QFileInfo();
+    return ThumbnailHandler::UnixPathToFolderitem(image->Value(QStringLiteral("ImagePath")).toText());
+}
+
+void DRWMediaBrowsers::ImageFileBrowser1_DoubleClick(const QList<int32_t>& ids)
+{
+    const QFileInfo file = pictureFile(ids);
+    if (file.filePath().isEmpty())
+        return;
+    const bool png
+        = FileCommands::ExtractExtension(file.fileName()).compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+    const std::shared_ptr<Picture> picture = openPicture(file, png);
+    // A target window that has closed is gone from the QPointer, or reports itself closed until deleted.
+    if (picture && MyWin && !MyWin->hasClosed() && MyWin->DrawingCanvas1)
+        MyWin->DrawingCanvas1->SetBackDrop(picture);
+}
+
+void DRWMediaBrowsers::ImageFileBrowser1_MouseDrag(const QList<int32_t>& ids, int32_t x, int32_t y)
+{
+    const std::shared_ptr<Picture> picture = openPicture(pictureFile(ids), false);
+    if (!picture)
+        return;
+    const QRect rectangle(ImageFileBrowser1->x() + x - 50, ImageFileBrowser1->y() + y - 50, 100, 100);
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setImageData(picture->toImage());
+    drag->setMimeData(data);
+    drag->setPixmap(
+        QPixmap::fromImage(picture->toImage().scaled(rectangle.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    drag->setHotSpot(QPoint(50, 50));
+    if (runDrag)
+        runDrag(*drag, rectangle);
+    else
+        drag->exec(Qt::CopyAction);
+    drag->deleteLater();
+    // The drag took the button's release: the grid's click has ended.
+    ImageFileBrowser1->endTracking();
+}
+
+void DRWMediaBrowsers::closeEvent(QCloseEvent* event)
+{
+    Event_CancelClose();
+    event->accept();
+}
+
+void DRWMediaBrowsers::Event_CancelClose()
+{
+    Preferences::setIntegerValue(QStringLiteral("MB_Top"), y());
+    Preferences::setIntegerValue(QStringLiteral("MB_Left"), x());
+    MediaBrowser::setVisible(false);
+    MyWin = nullptr;
+}
+
+void DRWMediaBrowsers::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!event->oldSize().isValid())
+        return;
+    // Each control follows the window edges it is locked to, by the change in size.
+    const int dx = event->size().width() - event->oldSize().width();
+    const int dy = event->size().height() - event->oldSize().height();
+    for (const Placement& p : std::as_const(mPlacements)) {
+        QRect r = p.control->geometry();
+        if (p.right) {
+            if (p.left)
+                r.setWidth(r.width() + dx);
+            else
+                r.translate(dx, 0);
+        }
+        if (p.bottom) {
+            if (p.top)
+                r.setHeight(r.height() + dy);
+            else
+                r.translate(0, dy);
+        }
+        p.control->setGeometry(r);
+    }
+    Event_Resized();
+}
+
+void DRWMediaBrowsers::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        ImageFileBrowser1->updatecanvas();
+}
+
+void DRWMediaBrowsers::Event_Resized()
+{
+    ImageFileBrowser1->updatecanvas();
+}

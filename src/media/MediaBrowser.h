@@ -1,0 +1,38 @@
+// What the rest of the program uses of the media browser: the application-wide "shown" flag, the Window
+// menu's show/hide command and caption, and the target document window the document windows set on
+// activation (the browser side of DocumentCompanions).
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class DRWMediaBrowsers;
+class QWidget;
+
+namespace MediaBrowser {
+
+// MediaBrowserVisible: false at launch, true while the browser is shown.
+bool IsVisible();
+void setVisible(bool visible);
+
+// Window > Show/Hide Media Browser: closes the browser when it is shown, else shows and fills it.
+void ShowMediaBrowser();
+void Show();
+void Hide();
+// "Hide Media Browser" while the browser is shown, else "Show Media Browser".
+QString MenuCaption();
+
+// The document window that double-clicked pictures go to (nullptr clears it); ignored while no browser is
+// open. Anything but a map document window clears the target.
+void setTarget(QWidget* documentWindow);
+
+}
+
+// The browser's process-wide state: the one window and the shown flag.
+class MediaBrowserState {
+public:
+    static std::unique_ptr<MediaBrowserState> makeDefault() { return std::make_unique<MediaBrowserState>(); }
+    QPointer<DRWMediaBrowsers> window;
+    bool visible = false;
+};

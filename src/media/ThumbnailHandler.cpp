@@ -1,0 +1,138 @@
+// The thumbnail cache's two levels.
+#include "media/ThumbnailHandler.h"
+
+#include "core/FileCommands.h"
+#include "core/RuntimeExceptionPlus1.h"
+#include "framework/Services.h"
+
+#include <QDir>
+
+namespace ThumbnailHandler {
+
+namespace {
+
+    ThumbnailStore& store()
+    {
+        return Service<ThumbnailStore>::get();
+    }
+
+    // The first n code points of the text: a surrogate pair is never split.
+    QString leftCodePoints(const QString& text, int n)
+    {
+        qsizetype i = 0;
+        for (int count = 0; count < n && i < text.size(); ++count)
+            i += (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
+        return text.left(i);
+    }
+
+    QString folderPath(const QString& key, int level)
+    {
+        QString path = store().root.filePath();
+        const int starts[] = { 0, 4, 6 };
+        const int lengths[] = { 4, 2, 2 };
+        for (int i = 0; i <= level && i < 3; ++i)
+            path += QLatin1Char('/') + key.mid(starts[i], lengths[i]);
+        return path;
+    }
+
+}
+
+QFileInfo RootFolder()
+{
+    return store().root;
+}
+
+void setRootFolder(const QFileInfo& folder)
+{
+    store().root = folder;
+}
+
+QString KeyFromFile(const QFileInfo& file)
+{
+    const QDateTime modified = QFileInfo(file.filePath()).lastModified();
+    return leftCodePoints(modified.toString(QStringLiteral("yyyyMMdd")) + file.fileName(), kMaxKeyLength);
+}
+
+bool IsUsableKey(const QString& key)
+{
+    if (store().root.filePath().isEmpty() || key.size() < 8 || key.contains(QLatin1Char('/')) || key.contains(QChar(0)))
+        return false;
+    for (int i = 0; i < 8; ++i) {
+        if (key.at(i) < QLatin1Char('0') || key.at(i) > QLatin1Char('9'))
+            return false;
+    }
+    const QString root = QDir::cleanPath(store().root.absoluteFilePath());
+    const QString path = QDir::cleanPath(folderPath(key, 2) + QLatin1Char('/') + key);
+    return path.startsWith(root + QLatin1Char('/'));
+}
+
+void AddThumbnail(const std::shared_ptr<Picture>& picture, const QFileInfo& file)
+{
+    try {
+        if (!FileCommands::FileIsOK(file))
+            return;
+        AddThumbnail(picture, KeyFromFile(file));
+    } catch (RuntimeException& error) {
+        RuntimeExceptionPlus1::Cascade(error, QStringLiteral("ThumbnailHandler.AddThumbnail(pic,file)"));
+    }
+}
+
+void AddThumbnail(const std::shared_ptr<Picture>& picture, const QString& key)
+{
+    try {
+        if (!picture || !IsUsableKey(key))
+            return;
+        QDir dir;
+        const QString year = folderPath(key, 0);
+        if (!QFileInfo(year).isDir() && !dir.mkdir(year))
+            return;
+        dir.mkdir(folderPath(key, 1));
+        dir.mkdir(folderPath(key, 2));
+        const QString file = folderPath(key, 2) + QLatin1Char('/') + key;
+        if (!QFileInfo::exists(file))
+            picture->SavePNG(file);
+        store().memory.insert(key.toCaseFolded(), picture);
+    } catch (RuntimeException& error) {
+        RuntimeExceptionPlus1::Cascade(error, QStringLiteral("ThumbnailHandler.AddThumbnail(pic,string)"));
+    }
+}
+
+std::shared_ptr<Picture> GetThumbNail(const QString& key)
+{
+    const auto found = store().memory.constFind(key.toCaseFolded());
+    if (found != store().memory.cend())
+        return *found;
+    if (!IsUsableKey(key))
+        return nullptr;
+    // The walk stops at the first missing level; nothing is created.
+    for (int level = 0; level < 3; ++level) {
+        if (!QFileInfo(folderPath(key, level)).isDir())
+            return nullptr;
+    }
+    const QFileInfo item(folderPath(key, 2) + QLatin1Char('/') + key);
+    if (!item.isFile())
+        return nullptr;
+    std::shared_ptr<Picture> picture = Picture::OpenAsPicture(item.filePath());
+    if (picture)
+        store().memory.insert(key.toCaseFolded(), picture);
+    return picture;
+}
+
+bool HasThumbNail(const QString& key)
+{
+    return store().memory.contains(key.toCaseFolded());
+}
+
+QString DateAsString(const QDateTime& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyyMMddhhmmss")) : QString();
+}
+
+QFileInfo UnixPathToFolderitem(const QString& path)
+{
+    if (path.isEmpty() || !path.startsWith(QLatin1Char('/')))
+        return QFileInfo();
+    return QFileInfo(path);
+}
+
+}

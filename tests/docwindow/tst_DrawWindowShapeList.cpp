@@ -1,0 +1,370 @@
+// The map window's shape list and the action bar under it, driven by real mouse and key events: the rows
+// the canvas adds and how they look, selecting, deleting, renaming and inspecting shapes from the list,
+// the bar's Add Shape and Delete Shape, and the grip that moves the column edge.
+#include "controls/ActionBar.h"
+#include "controls/rulers/GraphicRuler.h"
+#include "controls/rulers/RulerCanvas.h"
+#include "docwindow/ListShapes.h"
+#include "shapes/sCircle.h"
+#include "shapes/sPolygon.h"
+#include "support/CanvasMouse.h"
+#include "support/DrawWindowFixture.h"
+#include "support/TestMain.h"
+#include "undo/UndoStack.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+using namespace TestSupport;
+
+namespace {
+
+// A row's middle in the list's viewport (the heading above it is not part of the viewport).
+QPoint rowPoint(int row, int x = 80)
+{
+    return QPoint(x, row * 32 + 16);
+}
+
+bool isInk(const QColor& c)
+{
+    return qGray(c.rgb()) < 100;
+}
+
+}
+
+class tst_DrawWindowShapeList : public QObject {
+    Q_OBJECT
+private:
+    DrawWindowLog log;
+    QPointer<WNDDrawWindow> window;
+
+    ListShapes& list() const { return *window->LSTShapes; }
+    QStringList rows() const
+    {
+        QStringList texts;
+        for (int i = 0; i < list().ListCount(); ++i)
+            texts << list().Cell(i, 0);
+        return texts;
+    }
+    QString selectedShapeName() const
+    {
+        const auto shape = window->DrawingCanvas1->GetSelectedShape();
+        return shape ? shape->Name : QString();
+    }
+    // Shapes made as the canvas makes them (rows through ShapeAdded), then a clean document.
+    void addShapes(const QStringList& names)
+    {
+        for (const QString& name : names) {
+            auto shape = window->DrawingCanvas1->CreateNewShape(QStringLiteral("RECT"), 20, 20, true, false);
+            window->DrawingCanvas1->RenameShape(shape, name);
+        }
+        window->uMgr()->Reset();
+        window->setModified(false);
+    }
+    CanvasMouse listMouse() const { return CanvasMouse(list().viewport()); }
+    CanvasMouse barMouse() const { return CanvasMouse(window->ActionBar1); }
+    QImage listImage() const { return list().viewport()->grab().toImage(); }
+    // Where the "edit" button of a row is.
+    QPoint editButton(int row) const { return rowPoint(row, list().ColumnWidthActual(0) - 12); }
+    void dragGrip(const QList<int>& xs)
+    {
+        CanvasMouse mouse = barMouse();
+        mouse.press(QPoint(195, 10));
+        for (int x : xs)
+            mouse.drag(QPoint(x, 10));
+        mouse.release(QPoint(xs.last(), 10));
+        QCoreApplication::processEvents();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        window = startDrawWindowTest(log);
+        giveMapPicture(*window);
+    }
+    void cleanup() { endDrawWindowTest(window); }
+
+    void aDrawnRectangleAppendsASelectedRowQuietly()
+    {
+        addShapes({ "Door" });
+        QSignalSpy changes(&list(), &MegaListbox::Change);
+        window->SelectTool(WNDDrawWindow::kRectangleTool);
+        CanvasMouse(window->DrawingCanvas1).pressDragRelease(QPoint(200, 200), { QPoint(260, 240), QPoint(300, 280) });
+        QCOMPARE(rows(), QStringList({ "Door", "Rectangle 2" }));
+        QCOMPARE(list().ListIndex(), 1);
+        QCOMPARE(list().CellTag(1, 0).toString(), QStringLiteral("RECT"));
+        QCOMPARE(list().CellAlignmentOffset(1, 0), ListShapes::kNameLeft);
+        QCOMPARE(changes.count(), 0);
+
+        const QImage image = listImage();
+        const int middle = 16;
+        // The other row: the light band, the kind's icon at the left, the name from x = 35, the "edit" button.
+        QCOMPARE(image.pixelColor(2, middle), ListShapes::kBandColor);
+        QVERIFY(image.pixelColor(16, middle) != ListShapes::kBandColor);
+        bool nameInk = false;
+        for (int x = ListShapes::kNameLeft; x < ListShapes::kNameLeft + 30; ++x)
+            nameInk = nameInk || isInk(image.pixelColor(x, middle - 3)) || isInk(image.pixelColor(x, middle));
+        QVERIFY(nameInk);
+        QCOMPARE(image.pixelColor(list().ColumnWidthActual(0) - 8, middle), QColor(154, 171, 197));
+        // The selected row shows the gradient instead of the band.
+        QVERIFY(image.pixelColor(2, 32 + middle) != ListShapes::kBandColor);
+    }
+
+    void rowIconsFollowTheKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("icon");
+        QTest::newRow("rectangle") << "RECT" << true;
+        QTest::newRow("circle") << "CIRC" << true;
+        QTest::newRow("polygon") << "POLY" << true;
+        QTest::newRow("oval") << "OVAL" << false;
+    }
+    void rowIconsFollowTheKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, icon);
+        window->DrawingCanvas1->CreateNewShape(kind, 20, 20, true, false);
+        window->DrawingCanvas1->CreateNewShape(QStringLiteral("RECT"), 20, 20, true, false);
+        const QImage image = listImage();
+        bool drawn = false;
+        for (int x = ListShapes::kIconLeft; x < ListShapes::kNameLeft - 2; ++x)
+            drawn = drawn || image.pixelColor(x, 16) != ListShapes::kBandColor;
+        QCOMPARE(drawn, icon);
+    }
+
+    void aLongNameIsShortenedClearOfTheButton()
+    {
+        addShapes({ QString(60, QLatin1Char('W')), "x" });
+        const QImage image = listImage();
+        const int width = list().ColumnWidthActual(0);
+        int rightmostInk = -1;
+        for (int x = 0; x < width; ++x)
+            for (int y = 8; y < 24; ++y)
+                if (isInk(image.pixelColor(x, y)))
+                    rightmostInk = x;
+        QVERIFY2(rightmostInk <= width - ListShapes::kButtonRoom, qPrintable(QString::number(rightmostInk)));
+        QVERIFY(rightmostInk > width - ListShapes::kButtonRoom - 20);
+    }
+
+    void clickingARowSelectsItsShape()
+    {
+        addShapes({ "A", "B", "C" });
+        listMouse().click(rowPoint(1));
+        QCOMPARE(list().ListIndex(), 1);
+        QCOMPARE(selectedShapeName(), QStringLiteral("B"));
+    }
+
+    void backspaceDeletesTheRowsShapeAndSelectsTheNext_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("a middle row") << 1 << QStringList { "A", "C" } << "C";
+        QTest::newRow("the last row") << 2 << QStringList { "A", "B" } << "B";
+    }
+    void backspaceDeletesTheRowsShapeAndSelectsTheNext()
+    {
+        QFETCH(int, row);
+        QFETCH(QStringList, left);
+        QFETCH(QString, selected);
+        addShapes({ "A", "B", "C" });
+        const QString removed = QStringList({ "A", "B", "C" }).at(row);
+        listMouse().click(rowPoint(row));
+        QTest::keyClick(&list(), Qt::Key_Backspace);
+        QCOMPARE(rows(), left);
+        QCOMPARE(list().Cell(list().ListIndex(), 0), selected);
+        QCOMPARE(selectedShapeName(), selected);
+        QCOMPARE(undoMenuTexts(*window->uMgr()), QStringList({ "Remove HotSpot" }));
+        // Undo brings the shape back on top of the drawing order, and its row last.
+        window->uMgr()->Undo();
+        QCOMPARE(rows(), left + QStringList { removed });
+    }
+
+    void backspaceWithoutASelectedRowIsPassedOn()
+    {
+        addShapes({ "A" });
+        window->DrawingCanvas1->SelectShape(-1);
+        QTest::keyClick(&list(), Qt::Key_Backspace);
+        QCOMPARE(rows(), QStringList({ "A" }));
+    }
+
+    void returnOpensTheNameForRenaming_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("undo");
+        QTest::newRow("a new name") << int(Qt::Key_Return) << "Door"
+                                    << "Door" << QStringList { "Rename" };
+        QTest::newRow("Enter, a new name") << int(Qt::Key_Enter) << "Window"
+                                           << "Window" << QStringList { "Rename" };
+        QTest::newRow("the same name") << int(Qt::Key_Return) << "Gate"
+                                       << "Gate" << QStringList();
+        QTest::newRow("letter case only") << int(Qt::Key_Return) << "GATE"
+                                          << "Gate" << QStringList();
+    }
+    void returnOpensTheNameForRenaming()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(QStringList, undo);
+        addShapes({ "Gate" });
+        listMouse().click(rowPoint(0));
+        QTest::keyClick(&list(), Qt::Key(key));
+        QLineEdit* field = list().ActiveCell();
+        QVERIFY(field);
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->DrawingCanvas1->GetShape(0)->Name, name);
+        QCOMPARE(int(window->uMgr()->actions().size()), int(undo.size()));
+        if (!undo.isEmpty()) {
+            QVERIFY(window->Modified());
+            QVERIFY(window->uMgr()->HasUndo());
+        }
+    }
+
+    void theHeadingNeitherSortsNorSelects()
+    {
+        addShapes({ "B", "A" });
+        listMouse().click(rowPoint(0));
+        QSignalSpy changes(&list(), &MegaListbox::Change);
+        QTest::mouseClick(list().header()->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+        QCOMPARE(rows(), QStringList({ "B", "A" }));
+        QCOMPARE(list().ListIndex(), 0);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    void theEditButtonInspectsItsRowOnTheBehaviorTab()
+    {
+        addShapes({ "A", "B", "C" });
+        listMouse().click(rowPoint(2));
+        log.calls.clear();
+        listMouse().click(editButton(0));
+        QCOMPARE(list().ListIndex(), 0);
+        QCOMPARE(selectedShapeName(), QStringLiteral("A"));
+        QCOMPARE(log.calls, QStringList({ "SetOwner(Map 1)", "LoadShape(A)", "SelectTab(2)" }));
+    }
+
+    void aDoubleClickInspectsTheSelectedShapeOnItsTab()
+    {
+        addShapes({ "A", "B" });
+        listMouse().click(rowPoint(1));
+        log.calls.clear();
+        listMouse().doubleClick(rowPoint(1));
+        QCOMPARE(log.calls, QStringList({ "SetOwner(Map 1)", "LoadShape(B)" }));
+    }
+
+    void addShapeAddsTheCurrentToolsKindInTheVisibleCorner_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("selection tool: a rectangle") << int(WNDDrawWindow::kSelectionTool) << "RECT";
+        QTest::newRow("rectangle") << int(WNDDrawWindow::kRectangleTool) << "RECT";
+        QTest::newRow("circle") << int(WNDDrawWindow::kCircleTool) << "CIRC";
+        QTest::newRow("polygon") << int(WNDDrawWindow::kPolygonTool) << "POLY";
+    }
+    void addShapeAddsTheCurrentToolsKindInTheVisibleCorner()
+    {
+        QFETCH(int, tool);
+        QFETCH(QString, kind);
+        addShapes({ "A" });
+        window->SelectTool(tool);
+        window->HScroll->setValue(50);
+        window->VScroll->setValue(30);
+        barMouse().click(QPoint(10, 10));
+        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 2);
+        const auto shape = window->DrawingCanvas1->GetShape(1);
+        QCOMPARE(shape->ShapeType(), kind);
+        QCOMPARE(QPoint(shape->LeftEdge(), shape->TopEdge()), QPoint(50 + 10, 30 + 10));
+        if (kind == "POLY") {
+            QCOMPARE(static_cast<sPolygon&>(*shape).NumberOfPoints(), 3);
+        } else {
+            QCOMPARE(shape->RightEdge() - shape->LeftEdge(), 100);
+            QCOMPARE(shape->BottomEdge() - shape->TopEdge(), 100);
+        }
+        QCOMPARE(window->DrawingCanvas1->GetSelectedShape(), shape);
+        QCOMPARE(list().ListIndex(), 1);
+        QCOMPARE(undoMenuTexts(*window->uMgr()), QStringList({ "Create HotSpot" }));
+        QVERIFY(window->Modified());
+    }
+
+    void deleteShapeRemovesTheSelectedRowsShape()
+    {
+        addShapes({ "A", "B", "C" });
+        window->DrawingCanvas1->SelectShape(-1);
+        barMouse().click(QPoint(45, 10));
+        QCOMPARE(rows(), QStringList({ "A", "B", "C" }));
+        QVERIFY(!window->uMgr()->HasUndo());
+
+        listMouse().click(rowPoint(0));
+        barMouse().click(QPoint(45, 10));
+        QCOMPARE(rows(), QStringList({ "B", "C" }));
+        QCOMPARE(list().ListIndex(), 0);
+        QCOMPARE(selectedShapeName(), QStringLiteral("B"));
+    }
+
+    void theGripMovesTheColumnEdge()
+    {
+        dragGrip({ 215 });
+        QCOMPARE(list().geometry(), QRect(0, -1, 223, 552));
+        QCOMPARE(window->ActionBar1->geometry(), QRect(0, 550, 223, 23));
+        QCOMPARE(window->GradientCanvas1->geometry(), QRect(223, -1, 613, 24));
+        QCOMPARE(window->DrawingCanvas1->geometry(), QRect(239, 39, 580, 518));
+        QCOMPARE(window->HScroll->geometry(), QRect(223, 557, 537, 16));
+        QCOMPARE(window->topRuler->geometry(), QRect(239, 23, 580, 16));
+        QCOMPARE(window->leftRuler->geometry(), QRect(223, 38, 16, 519));
+        QCOMPARE(window->BBFill->geometry(), QRect(222, 22, 18, 17));
+        QCOMPARE(window->content()->minimumWidth(), 790);
+        QCOMPARE(window->VScroll->geometry(), QRect(819, 23, 17, 535));
+        // The window keeps its size, and the controls their edge locks afterwards.
+        window->resize(window->size() + QSize(100, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(window->DrawingCanvas1->geometry(), QRect(239, 39, 680, 518));
+    }
+
+    void aNarrowWindowGrowsToTheNewMinimum()
+    {
+        window->resize(window->size() - QSize(54, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(window->content()->width(), 780);
+        dragGrip({ 215 });
+        QCOMPARE(window->content()->width(), 790);
+        QCOMPARE(window->DrawingCanvas1->geometry().right(), window->VScroll->x() - 1);
+    }
+
+    void narrowingTheListRebuildsBothRulers()
+    {
+        dragGrip({ 150 });
+        QCOMPARE(list().width(), 158);
+        QCOMPARE(window->topRuler->width(), 645);
+        QCOMPARE(window->topRuler->ruler()->rulerPic->Width(), 645);
+        QCOMPARE(window->content()->minimumWidth(), 770 - 45);
+    }
+
+    void theGripStopsAtItsLimits_data()
+    {
+        QTest::addColumn<QList<int>>("xs");
+        QTest::addColumn<int>("listWidth");
+        QTest::newRow("widest") << QList<int> { 400 } << 300;
+        QTest::newRow("narrowest") << QList<int> { 20 } << 150;
+        QTest::newRow("back left from past the limit") << QList<int> { 400, 350 } << 300;
+        QTest::newRow("back at the grip's middle") << QList<int> { 400, 350, 300, 292, 282 } << 282;
+    }
+    void theGripStopsAtItsLimits()
+    {
+        QFETCH(QList<int>, xs);
+        QFETCH(int, listWidth);
+        dragGrip(xs);
+        QCOMPARE(list().width(), listWidth);
+        QCOMPARE(window->GradientCanvas1->x(), listWidth);
+    }
+};
+
+PW_TEST_MAIN(tst_DrawWindowShapeList)
+#include "tst_DrawWindowShapeList.moc"

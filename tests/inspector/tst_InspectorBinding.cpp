@@ -1,0 +1,241 @@
+// Binding the inspector to a map window and loading shapes into it: no events while loading, the empty state,
+// the caret kept while the user types, the owner that closes, and the Edit menu on the inspector's fields.
+#include "app/MenuBar10.h"
+#include "controls/DropCanvas.h"
+#include "controls/EnhancedCheckbox.h"
+#include "controls/EnhancedRadioButton.h"
+#include "controls/SelectColorBevel.h"
+#include "controls/SuperSlider.h"
+#include "framework/MenuItem.h"
+#include "support/InspectorFixture.h"
+#include "support/Shapes.h"
+#include "support/SolidPicture.h"
+#include "support/TestMain.h"
+#include "undo/UndoStack.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+using namespace TestSupport;
+
+namespace {
+
+// Every value of the shape set apart from the defaults.
+void giveProperties(sItem& shape)
+{
+    shape.Name = QStringLiteral("Door");
+    shape.outMyURL = QStringLiteral("rooms/door.html");
+    shape.outAlt = QStringLiteral("The door");
+    shape.outOpenInNewWindow = true;
+    shape.outUseImages = true;
+    shape.useNormalHighlight = false;
+    shape.useOverHighlight = true;
+    shape.useDownHighlight = true;
+    shape.outHighlightColorNormal = QColor(10, 20, 30);
+    shape.outHighlightColorOver = QColor(40, 50, 60);
+    shape.outHighlightColorDown = QColor(70, 80, 90);
+    shape.outHighlightTransparentNormal = 37;
+    shape.outHighlightTransparentOver = 55;
+    shape.outHighlightTransparentDown = 80;
+    shape.SetPictures(solidPicture(4, 4, Qt::red), nullptr, solidPicture(4, 4, Qt::blue));
+}
+
+}
+
+class tst_InspectorBinding : public QObject {
+    Q_OBJECT
+private:
+    InspectorFixture fixture;
+
+private Q_SLOTS:
+    void init() { fixture.start(); }
+    void cleanup() { fixture.end(); }
+
+    void onlyTheOpeningCommandsCreateTheInspector()
+    {
+        WNDDrawWindow* window = fixture.newMap();
+        window->DrawingCanvas1->SelectShape(1);
+        window->DrawingCanvas1->SelectShape(0);
+        window->activateDocument();
+        QVERIFY(!WNDInspector::existing());
+
+        window->DrawingCanvas1->SetName(QStringLiteral("Rooms"));
+        window->DrawingCanvas1->SetDefaultLink(QStringLiteral("index.html"));
+        window->DrawingCanvas1->SelectShape(1);
+        WNDInspector* inspector = InspectorFixture::showInspector(window);
+        QCOMPARE(inspector->OwnerWindow(), window);
+        QVERIFY(inspector->PagePanel1->isEnabled());
+        QCOMPARE(inspector->TxtMapName->text(), QStringLiteral("Rooms"));
+        QCOMPARE(inspector->txtDefaultLink->text(), QStringLiteral("index.html"));
+        QCOMPARE(inspector->txtShapeName->text(), QStringLiteral("B"));
+        QVERIFY(inspector->txtShapeName->isEnabled());
+        QVERIFY(!window->uMgr()->HasUndo());
+        QVERIFY(!window->Modified());
+
+        // From now on the window's selection reaches the open inspector.
+        window->DrawingCanvas1->SelectShape(0);
+        QCOMPARE(inspector->txtShapeName->text(), QStringLiteral("A"));
+        QVERIFY(!window->uMgr()->HasUndo());
+        QVERIFY(!window->Modified());
+    }
+
+    void loadingFillsEveryControlWithoutEvents_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("rectangle") << "RECT";
+        QTest::newRow("oval") << "OVAL";
+        QTest::newRow("circle") << "CIRC";
+        QTest::newRow("polygon") << "POLY";
+    }
+    void loadingFillsEveryControlWithoutEvents()
+    {
+        QFETCH(QString, kind);
+        WNDDrawWindow* window = fixture.newMap({});
+        std::shared_ptr<sItem> shape = newShape(kind);
+        QVERIFY(shape);
+        giveProperties(*shape);
+        window->DrawingCanvas1->appendShape(shape);
+        WNDInspector* inspector = InspectorFixture::showInspector(window);
+        inspector->LoadShape(shape);
+        QCOMPARE(inspector->txtShapeName->text(), QStringLiteral("Door"));
+        QCOMPARE(inspector->txtLink->toPlainText(), QStringLiteral("rooms/door.html"));
+        QCOMPARE(inspector->txtAlttext->text(), QStringLiteral("The door"));
+        QVERIFY(inspector->chkTargetNew->isChecked());
+        QVERIFY(inspector->RBUseImages->isChecked());
+        QVERIFY(!inspector->RBHIghlightRegion->isChecked());
+        QVERIFY(!inspector->chkNormal->isChecked());
+        QVERIFY(inspector->chkMouseOver->isChecked());
+        QVERIFY(!inspector->CLRHighlightNormal->isEnabled());
+        QVERIFY(inspector->CLRHighlightOver->isEnabled());
+        QCOMPARE(inspector->CLRHighlightDown->GetColor(), QColor(70, 80, 90));
+        QCOMPARE(inspector->SLDTransNormal->GetValue(), 37);
+        QCOMPARE(inspector->SLDTransDown->GetValue(), 80);
+        QCOMPARE(inspector->PicNormal->GetPicture(), shape->pMouseNormal);
+        QVERIFY(!inspector->PicOver->GetPicture());
+        QVERIFY(inspector->btnSelectlink->isEnabled());
+        QVERIFY(!inspector->TMRUpdate->isActive());
+        QVERIFY(!window->uMgr()->HasUndo());
+        QVERIFY(!window->Modified());
+
+        // Shown without a shape: disabled and emptied; the Map page stays usable.
+        inspector->LoadShape(nullptr);
+        for (QWidget* control : std::initializer_list<QWidget*> { inspector->txtShapeName, inspector->txtLink,
+                 inspector->txtAlttext, inspector->btnSelectlink, inspector->PicNormal, inspector->RBUseImages,
+                 inspector->chkNormal, inspector->CLRHighlightOver, inspector->SLDTransOver })
+            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+        QVERIFY(inspector->txtShapeName->text().isEmpty());
+        QVERIFY(inspector->txtLink->toPlainText().isEmpty());
+        QVERIFY(!inspector->PicNormal->GetPicture());
+        QVERIFY(!inspector->RBUseImages->isChecked() && !inspector->RBHIghlightRegion->isChecked());
+        QVERIFY(!inspector->chkMouseOver->isChecked() && !inspector->chkTargetNew->isChecked());
+        QCOMPARE(inspector->CLRHighlightDown->GetColor(), QColor(0, 0, 0));
+        QCOMPARE(inspector->SLDTransDown->GetValue(), 0);
+        QVERIFY(inspector->TxtMapName->isEnabled());
+        QVERIFY(!window->uMgr()->HasUndo());
+    }
+
+    void reloadingKeepsTheCaretOfAnUnchangedField()
+    {
+        WNDDrawWindow* window = fixture.newMap({ "Front door" });
+        window->DrawingCanvas1->SelectShape(0);
+        WNDInspector* inspector = InspectorFixture::showInspector(window);
+        inspector->txtShapeName->setSelection(2, 3);
+        inspector->LoadShape(window->DrawingCanvas1->GetSelectedShape());
+        QCOMPARE(inspector->txtShapeName->selectedText(), QStringLiteral("ont"));
+        // A difference of letter case only leaves the field as it is.
+        window->DrawingCanvas1->GetSelectedShape()->Name = QStringLiteral("FRONT DOOR");
+        inspector->LoadShape(window->DrawingCanvas1->GetSelectedShape());
+        QCOMPARE(inspector->txtShapeName->text(), QStringLiteral("Front door"));
+        // Another text: the caret stays at its place, within the new text.
+        inspector->txtShapeName->setCursorPosition(8);
+        window->DrawingCanvas1->GetSelectedShape()->Name = QStringLiteral("Back");
+        inspector->LoadShape(window->DrawingCanvas1->GetSelectedShape());
+        QCOMPARE(inspector->txtShapeName->text(), QStringLiteral("Back"));
+        QCOMPARE(inspector->txtShapeName->cursorPosition(), 4);
+    }
+
+    void bindingShowsTheDocumentsSiteFolder()
+    {
+        QTemporaryDir site;
+        WNDDrawWindow* first = fixture.newMap({ "A" }, QStringLiteral("Map 1"));
+        WNDDrawWindow* second = fixture.newMap({ "B" }, QStringLiteral("Map 2"));
+        first->DrawingCanvas1->SetDefaultDirectory(WNDInspector::folderReference(QFileInfo(site.path())));
+        second->DrawingCanvas1->SetDefaultDirectory(QStringLiteral("/no/such/folder/here"));
+        WNDInspector* inspector = InspectorFixture::showInspector(first);
+        QCOMPARE(inspector->txtWebSiteDirectory->text(),
+            QUrl::fromLocalFile(QFileInfo(site.path()).canonicalFilePath()).toString(QUrl::FullyEncoded));
+        // A folder that cannot be found shows nothing but stays recorded, and is written back as it was.
+        inspector->SetOwner(second);
+        QVERIFY(inspector->txtWebSiteDirectory->text().isEmpty());
+        QCOMPARE(inspector->MySiteFolder(), QStringLiteral("/no/such/folder/here"));
+        inspector->UpdateOwner();
+        QCOMPARE(second->DrawingCanvas1->GetWebSiteDirectory(), QStringLiteral("/no/such/folder/here"));
+    }
+
+    // Run under ASan: nothing may reach the closed window.
+    void aClosedOwnerUnbindsTheInspector()
+    {
+        WNDDrawWindow* closing = fixture.newMap({ "A" }, QStringLiteral("Map 1"));
+        WNDDrawWindow* other = fixture.newMap({ "B" }, QStringLiteral("Map 2"));
+        other->DrawingCanvas1->SetName(QStringLiteral("Other"));
+        closing->DrawingCanvas1->SelectShape(0);
+        WNDInspector* inspector = InspectorFixture::showInspector(closing);
+        InspectorFixture::type(inspector->TxtMapName, QStringLiteral("typed"));
+        QVERIFY(inspector->TMRUpdate->isActive());
+
+        QVERIFY(closing->close());
+        QCOMPARE(inspector->OwnerWindow(), nullptr);
+        QVERIFY(!inspector->PagePanel1->isEnabled());
+        QVERIFY(!inspector->TMRUpdate->isActive());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        inspector->TxtMapName->setText(QStringLiteral("edited"));
+        inspector->UpdateOwner();
+        QVERIFY(inspector->close());
+        QCOMPARE(other->DrawingCanvas1->GetName(), QStringLiteral("Other"));
+        QVERIFY(!other->Modified());
+        QVERIFY(!other->uMgr()->HasUndo());
+    }
+
+    void editMenuWorksOnTheFocusedField()
+    {
+        WNDDrawWindow* window = fixture.newMap({ "A" });
+        window->DrawingCanvas1->SelectShape(0);
+        WNDInspector* inspector = InspectorFixture::showInspector(window);
+        inspector->PagePanel1->setCurrentIndex(2);
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        inspector->txtAlttext->setFocus();
+        inspector->txtAlttext->setText(QStringLiteral("alt "));
+        inspector->txtAlttext->setCursorPosition(4);
+        QVERIFY(inspector->menuHandlers().invoke(QStringLiteral("editpaste")));
+        QCOMPARE(inspector->txtAlttext->text(), QStringLiteral("alt pasted"));
+        inspector->txtAlttext->setSelection(0, 3);
+        QVERIFY(inspector->menuHandlers().invoke(QStringLiteral("EditCut")));
+        QCOMPARE(inspector->txtAlttext->text(), QStringLiteral(" pasted"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("alt"));
+        // A paste starts no timer; it goes with the next write-back.
+        QVERIFY(!inspector->TMRUpdate->isActive());
+        // Without a focused field the command is left to the document window.
+        inspector->txtAlttext->clearFocus();
+        QVERIFY(!inspector->menuHandlers().invoke(QStringLiteral("EditCopy")));
+    }
+
+    void editItemsAreEnabledWhileTheInspectorIsInFront()
+    {
+        MenuBar10& bar = MenuBar10::instance();
+        WNDInspector* inspector = WNDInspector::instance();
+        for (const char* name : { "EditCopy", "EditCut", "EditPaste" }) {
+            MenuItem* item = bar.Child(QLatin1String(name));
+            QVERIFY(item);
+            item->setEnabled(false);
+        }
+        inspector->enableMenuItems();
+        for (const char* name : { "EditCopy", "EditCut", "EditPaste" })
+            QVERIFY2(bar.Child(QLatin1String(name))->Enabled(), name);
+    }
+};
+
+PW_TEST_MAIN(tst_InspectorBinding)
+#include "tst_InspectorBinding.moc"

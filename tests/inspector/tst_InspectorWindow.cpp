@@ -1,0 +1,236 @@
+// The inspector window: its single instance, its controls, the pages at each tab's height, the effects-map
+// question of the Effects tab and the remembered position.
+#include "controls/DropCanvas.h"
+#include "controls/EnhancedCheckbox.h"
+#include "controls/EnhancedRadioButton.h"
+#include "controls/SelectColorBevel.h"
+#include "controls/SuperSlider.h"
+#include "controls/TabData.h"
+#include "controls/Tabs.h"
+#include "core/Preferences.h"
+#include "support/InspectorFixture.h"
+#include "support/TestMain.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+
+using namespace TestSupport;
+
+namespace {
+
+void clickTab(WNDInspector* inspector, int index)
+{
+    QTest::mouseClick(inspector->Tabs1, Qt::LeftButton, {}, QPoint(40 + 80 * index, 12));
+}
+
+// The lowest edge of the page's controls, in the window's coordinates.
+int lowestControl(WNDInspector* inspector, int page)
+{
+    int bottom = 0;
+    const QWidget* pageWidget = inspector->PagePanel1->widget(page);
+    for (const QWidget* child : pageWidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        bottom = std::max(bottom, child->mapTo(inspector, QPoint(0, child->height())).y());
+    return bottom;
+}
+
+}
+
+class tst_InspectorWindow : public QObject {
+    Q_OBJECT
+private:
+    InspectorFixture fixture;
+
+private Q_SLOTS:
+    void init() { fixture.start(); }
+    void cleanup() { fixture.end(); }
+
+    void aNewInspectorIsUnboundOnTheMapTab()
+    {
+        QVERIFY(!WNDInspector::InspectorOpen());
+        WNDInspector* inspector = WNDInspector::instance();
+        QCOMPARE(WNDInspector::instance(), inspector);
+        QVERIFY(WNDInspector::InspectorOpen());
+        QCOMPARE(inspector->windowTitle(), QStringLiteral("Inspector"));
+        QCOMPARE(inspector->windowType(), Qt::Tool);
+        QVERIFY(!inspector->parentWidget());
+        QVERIFY(inspector->isVisible());
+        QCOMPARE(inspector->size(), QSize(250, 315));
+        QCOMPARE(inspector->Tabs1->ActiveTabIndex(), 0);
+        QCOMPARE(inspector->PagePanel1->currentIndex(), 0);
+        QStringList labels;
+        for (const std::shared_ptr<TabData>& tab : inspector->Tabs1->TData())
+            labels << tab->Label;
+        QCOMPARE(labels, QStringList({ "Map", "Effects", "Behavior" }));
+        QCOMPARE(inspector->Tabs1->VisibleTabCount(), 3);
+        // Every control on the pages is unusable until a document is bound.
+        for (QWidget* control : inspector->PagePanel1->findChildren<QWidget*>())
+            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+        QVERIFY(inspector->Tabs1->isEnabled());
+        QVERIFY(!inspector->TMRUpdate->isActive());
+    }
+
+    void controlsStartWithTheirCaptionsAndStates()
+    {
+        WNDInspector* inspector = WNDInspector::instance();
+        QCOMPARE(inspector->StaticText7->text(), QStringLiteral("Map Name"));
+        QCOMPARE(inspector->StaticText17->text(), QStringLiteral("Web Site Directory"));
+        QCOMPARE(
+            inspector->StaticText16->text(), QStringLiteral("Mouse effects will only be applied to CSS Image Maps"));
+        QCOMPARE(inspector->RBHIghlightRegion->text(), QStringLiteral("Highlight Region"));
+        QCOMPARE(inspector->RBUseImages->text(), QStringLiteral("Show Image"));
+        QCOMPARE(inspector->chkTargetNew->text(), QStringLiteral("Open In New Window"));
+        QVERIFY(inspector->StaticText7->font().bold());
+        QVERIFY(!inspector->StaticText9->font().bold());
+        QCOMPARE(inspector->StaticText9->palette().color(QPalette::WindowText), QColor(0x33, 0x33, 0x33));
+        for (QAbstractButton* off :
+            std::initializer_list<QAbstractButton*> { inspector->RBHIghlightRegion, inspector->RBUseImages,
+                inspector->chkNormal, inspector->chkMouseOver, inspector->chkMouseDown, inspector->chkTargetNew })
+            QVERIFY(!off->isChecked());
+        QCOMPARE(inspector->PicNormal->size(), QSize(64, 64));
+        QCOMPARE(inspector->CLRHighlightNormal->size(), QSize(60, 22));
+        QCOMPARE(inspector->btnSelectlink->size(), QSize(24, 20));
+        QCOMPARE(inspector->txtLink->size(), QSize(188, 61));
+        QVERIFY(inspector->TMRUpdate->isSingleShot());
+        QCOMPARE(inspector->TMRUpdate->interval(), 400);
+        QVERIFY(!inspector->Canvas1->pixmap().isNull());
+        // The opacity sliders and their labels stay right of the visible width.
+        for (QWidget* hidden : std::initializer_list<QWidget*> { inspector->SLDTransNormal, inspector->SLDTransOver,
+                 inspector->SLDTransDown, inspector->StaticText11, inspector->StaticText12, inspector->StaticText13,
+                 inspector->StaticText14, inspector->StaticText15 }) {
+            QVERIFY(hidden->parentWidget() == inspector);
+            QVERIFY2(hidden->x() >= 261, qPrintable(hidden->objectName()));
+        }
+        QCOMPARE(inspector->SLDTransNormal->Maximum, 0);
+    }
+
+    void eachTabShowsItsWholePageAtItsHeight_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("lowest");
+        QTest::addColumn<int>("lowestBottom");
+        QTest::newRow("Effects") << 1 << 310 << "PicDown" << 296;
+        QTest::newRow("Behavior") << 2 << 260 << "chkTargetNew" << 239;
+        QTest::newRow("Map") << 0 << 315 << "StaticText10" << 301;
+    }
+    void eachTabShowsItsWholePageAtItsHeight()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, height);
+        QFETCH(QString, lowest);
+        QFETCH(int, lowestBottom);
+        WNDInspector* inspector = WNDInspector::instance();
+        const int top = inspector->geometry().top();
+        clickTab(inspector, tab == 0 ? 2 : 0); // start elsewhere
+        clickTab(inspector, tab);
+        QCOMPARE(inspector->Tabs1->ActiveTabIndex(), tab);
+        QCOMPARE(inspector->PagePanel1->currentIndex(), tab);
+        QCOMPARE(inspector->height(), height);
+        QCOMPARE(inspector->width(), 250);
+        QCOMPARE(inspector->geometry().top(), top);
+        QCOMPARE(lowestControl(inspector, tab), lowestBottom);
+        auto* control = inspector->findChild<QWidget*>(lowest);
+        QVERIFY(control);
+        QCOMPARE(control->mapTo(inspector, QPoint(0, control->height())).y(), lowestBottom);
+        QVERIFY(lowestBottom <= height);
+        // Unbound, the Effects tab asks nothing.
+        QVERIFY(dialogs().messages.isEmpty());
+    }
+
+    void effectsTabOnASimpleMapAsksFirst()
+    {
+        WNDDrawWindow* window = fixture.newMap();
+        WNDInspector* inspector = InspectorFixture::showInspector(window);
+        clickTab(inspector, 2);
+
+        dialogs().messageAnswers.enqueue(MessageAnswer::Cancel);
+        clickTab(inspector, 1);
+        QCOMPARE(dialogs().messages.size(), 1);
+        const MessageRequest question = dialogs().messages.first();
+        QCOMPARE(question.icon, MessageRequest::Question);
+        QVERIFY(question.cancelVisible);
+        QVERIFY(question.title.isEmpty());
+        QVERIFY(question.message.startsWith(QStringLiteral("Effects can only be used in Effects Maps Mode\n\nYou are "
+                                                           "currently creating a Simple (HTML) Image Map.")));
+        QCOMPARE(inspector->PagePanel1->currentIndex(), 2);
+        QCOMPARE(inspector->height(), 260);
+        QTRY_COMPARE(inspector->Tabs1->ActiveTabIndex(), 2);
+        QCOMPARE(window->DrawingCanvas1->ImageMapType, 0);
+        QVERIFY(!window->Modified());
+
+        dialogs().messageAnswers.enqueue(MessageAnswer::Action);
+        clickTab(inspector, 1);
+        QCOMPARE(dialogs().messages.size(), 2);
+        QCOMPARE(window->DrawingCanvas1->ImageMapType, 1);
+        QVERIFY(window->Modified());
+        const QStringList pressed = pressedStripButtons(*window->GradientCanvas1).split(QLatin1Char('|'));
+        QVERIFY(pressed.contains(QStringLiteral("Effects Map")));
+        QVERIFY(!pressed.contains(QStringLiteral("Simple Map")));
+        QVERIFY(fixture.log.calls.contains(QStringLiteral("ShowTip(1,1)")));
+        QCOMPARE(inspector->PagePanel1->currentIndex(), 1);
+        QCOMPARE(inspector->height(), 310);
+
+        clickTab(inspector, 0);
+        clickTab(inspector, 1);
+        QCOMPARE(dialogs().messages.size(), 2);
+        QCOMPARE(inspector->PagePanel1->currentIndex(), 1);
+    }
+
+    void otherPartsSelectATabByPosition()
+    {
+        WNDDrawWindow* window = fixture.newMap();
+        CanvasInspector::current()->SetOwner(window);
+        CanvasInspector::current()->SelectTab(CanvasInspector::kBehaviorTab);
+        WNDInspector* inspector = WNDInspector::existing();
+        QVERIFY(inspector);
+        QCOMPARE(inspector->PagePanel1->currentIndex(), 2);
+        QCOMPARE(inspector->height(), 260);
+    }
+
+    void storedPositionIsAppliedPerCoordinate_data()
+    {
+        QTest::addColumn<int>("storedTop");
+        QTest::addColumn<int>("storedLeft");
+        QTest::addColumn<bool>("topApplied");
+        QTest::addColumn<bool>("leftApplied");
+        QTest::newRow("both") << 120 << 300 << true << true;
+        QTest::newRow("top 0") << 0 << -1 << true << false;
+        QTest::newRow("top -1, left valid") << -1 << 40 << false << true;
+        QTest::newRow("top -5") << -5 << -1 << false << false;
+    }
+    void storedPositionIsAppliedPerCoordinate()
+    {
+        QFETCH(int, storedTop);
+        QFETCH(int, storedLeft);
+        QFETCH(bool, topApplied);
+        QFETCH(bool, leftApplied);
+        const QPoint placed = WNDInspector::instance()->pos();
+        delete WNDInspector::existing();
+        Preferences::setIntegerValue(QStringLiteral("Inspector_Top"), storedTop);
+        Preferences::setIntegerValue(QStringLiteral("Inspector_Left"), storedLeft);
+        const QPoint shown = WNDInspector::instance()->pos();
+        QCOMPARE(shown.y(), topApplied ? storedTop : placed.y());
+        QCOMPARE(shown.x(), leftApplied ? storedLeft : placed.x());
+    }
+
+    void closingStoresThePositionAndEndsTheInstance()
+    {
+        WNDInspector* inspector = WNDInspector::instance();
+        inspector->move(77, 66);
+        const QPointer<WNDInspector> closed(inspector);
+        QVERIFY(inspector->close());
+        QVERIFY(!WNDInspector::InspectorOpen());
+        QVERIFY(!WNDInspector::existing());
+        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Inspector_Top"), -1), 66);
+        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Inspector_Left"), -1), 77);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!closed);
+        WNDInspector* next = WNDInspector::instance();
+        QCOMPARE(next->pos(), QPoint(77, 66));
+        QVERIFY(!next->PagePanel1->isEnabled());
+    }
+};
+
+PW_TEST_MAIN(tst_InspectorWindow)
+#include "tst_InspectorWindow.moc"

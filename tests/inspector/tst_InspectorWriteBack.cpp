@@ -1,0 +1,356 @@
+// Writing the inspector back into the document: one "Update Properties" step per write-back, the shared edit
+// timer of the text fields, pending edits that go to the shape they were typed for, the link and site-folder
+// choosers and the roll-over mode set by the wells and the state boxes.
+#include "controls/DropCanvas.h"
+#include "controls/EnhancedCheckbox.h"
+#include "controls/EnhancedRadioButton.h"
+#include "docwindow/ListShapes.h"
+#include "controls/SelectColorBevel.h"
+#include "controls/SuperSlider.h"
+#include "support/InspectorFixture.h"
+#include "support/TestMain.h"
+#include "undo/UndoStack.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+using namespace TestSupport;
+
+namespace {
+
+std::shared_ptr<sItem> shapeAt(WNDDrawWindow* window, int index)
+{
+    return window->DrawingCanvas1->GetShape(index);
+}
+
+int steps(WNDDrawWindow* window)
+{
+    return undoMenuTexts(*window->uMgr()).size();
+}
+
+void dropPicture(QWidget* well)
+{
+    QImage image(6, 3, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QMimeData mime;
+    mime.setImageData(image);
+    QDragEnterEvent enter(QPoint(30, 30), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(well, &enter);
+    QDropEvent drop(QPointF(30, 30), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(well, &drop);
+}
+
+}
+
+class tst_InspectorWriteBack : public QObject {
+    Q_OBJECT
+private:
+    InspectorFixture fixture;
+    WNDDrawWindow* window = nullptr;
+    WNDInspector* inspector = nullptr;
+
+    // The map window with shapes A and B, A selected and shown in the inspector.
+    void showA()
+    {
+        window = fixture.newMap({ "A", "B" });
+        window->DrawingCanvas1->SelectShape(0);
+        inspector = InspectorFixture::showInspector(window);
+    }
+
+private Q_SLOTS:
+    void init() { fixture.start(); }
+    void cleanup()
+    {
+        fixture.end();
+        window = nullptr;
+        inspector = nullptr;
+    }
+
+    void oneWriteBackIsOneUndoableStep()
+    {
+        showA();
+        std::shared_ptr<sItem> a = shapeAt(window, 0);
+        a->outHighlightTransparentNormal = 37;
+        a->outHighlightTransparentOver = 55;
+        a->outHighlightTransparentDown = 80;
+        inspector->LoadShape(a);
+        inspector->txtShapeName->setText(QStringLiteral("Hall"));
+        inspector->txtLink->setPlainText(QStringLiteral("hall.html"));
+        inspector->UpdateOwner();
+        QCOMPARE(undoMenuTexts(*window->uMgr()), QStringList({ "Update Properties" }));
+        QVERIFY(window->Modified());
+        QCOMPARE(a->Name, QStringLiteral("Hall"));
+        QCOMPARE(a->outMyURL, QStringLiteral("hall.html"));
+        QCOMPARE(window->LSTShapes->Cell(0, 0), QStringLiteral("Hall"));
+        QCOMPARE(a->outHighlightTransparentNormal, 37);
+        QCOMPARE(a->outHighlightTransparentOver, 55);
+        QCOMPARE(a->outHighlightTransparentDown, 80);
+        window->uMgr()->Undo();
+        a = shapeAt(window, 0);
+        QCOMPARE(a->Name, QStringLiteral("A"));
+        QVERIFY(a->outMyURL.isEmpty());
+    }
+
+    void mapSettingsAloneRecordNoStep()
+    {
+        window = fixture.newMap({ "A" });
+        inspector = InspectorFixture::showInspector(window);
+        InspectorFixture::replaceText(inspector->TxtMapName, QStringLiteral("Garden"));
+        InspectorFixture::pause(inspector);
+        QCOMPARE(window->DrawingCanvas1->GetName(), QStringLiteral("Garden"));
+        QVERIFY(window->Modified());
+        QCOMPARE(steps(window), 0);
+    }
+
+    void emptiedControlsNeverReachTheSelectedShape()
+    {
+        showA();
+        // The document stays selected while another kind of window is in front; the inspector shows nothing.
+        inspector->LoadShape(nullptr);
+        InspectorFixture::replaceText(inspector->TxtMapName, QStringLiteral("Garden"));
+        InspectorFixture::pause(inspector);
+        QCOMPARE(window->DrawingCanvas1->GetName(), QStringLiteral("Garden"));
+        QCOMPARE(steps(window), 0);
+        QCOMPARE(shapeAt(window, 0)->Name, QStringLiteral("A"));
+    }
+
+    void keysCloseTogetherMakeOneWriteBack_data()
+    {
+        QTest::addColumn<bool>("pauseBetween");
+        QTest::addColumn<int>("expectedSteps");
+        QTest::newRow("no pause") << false << 1;
+        QTest::newRow("pause after the name") << true << 2;
+    }
+    void keysCloseTogetherMakeOneWriteBack()
+    {
+        QFETCH(bool, pauseBetween);
+        QFETCH(int, expectedSteps);
+        showA();
+        inspector->PagePanel1->setCurrentIndex(2);
+        InspectorFixture::type(inspector->txtShapeName, QStringLiteral("x"));
+        if (pauseBetween)
+            InspectorFixture::pause(inspector);
+        QTest::keyClick(inspector->txtShapeName, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), inspector->txtLink);
+        InspectorFixture::type(inspector->txtLink, QStringLiteral("y.html"));
+        InspectorFixture::pause(inspector);
+        QCOMPARE(steps(window), expectedSteps);
+        QCOMPARE(shapeAt(window, 0)->Name, QStringLiteral("Ax"));
+        QCOMPARE(shapeAt(window, 0)->outMyURL, QStringLiteral("y.html"));
+    }
+
+    void theTimerFiresOnItsOwn()
+    {
+        showA();
+        InspectorFixture::type(inspector->txtAlttext, QStringLiteral("alt"));
+        QVERIFY(inspector->TMRUpdate->isActive());
+        QCOMPARE(steps(window), 0);
+        QTRY_COMPARE(steps(window), 1);
+        QCOMPARE(shapeAt(window, 0)->outAlt, QStringLiteral("alt"));
+    }
+
+    void inputMethodTextCountsAsTyping()
+    {
+        showA();
+        inspector->txtShapeName->setFocus();
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("\u5b57"));
+        QApplication::sendEvent(inspector->txtShapeName, &composed);
+        QVERIFY(inspector->TMRUpdate->isActive());
+        InspectorFixture::pause(inspector);
+        QCOMPARE(shapeAt(window, 0)->Name, QStringLiteral("\u5b57A"));
+    }
+
+    void aPendingEditGoesToTheShapeItWasTypedFor_data()
+    {
+        QTest::addColumn<bool>("rename");
+        QTest::newRow("alternate text") << false;
+        QTest::newRow("name") << true; // the rename reloads the inspector on the way
+    }
+    void aPendingEditGoesToTheShapeItWasTypedFor()
+    {
+        QFETCH(bool, rename);
+        showA();
+        InspectorFixture::type(rename ? inspector->txtShapeName : inspector->txtAlttext, QStringLiteral("1"));
+        window->DrawingCanvas1->SelectShape(1);
+        QCOMPARE(rename ? shapeAt(window, 0)->Name : shapeAt(window, 0)->outAlt, QString::fromLatin1(rename ? "A1" : "1"));
+        QCOMPARE(window->LSTShapes->Cell(0, 0), shapeAt(window, 0)->Name);
+        QCOMPARE(shapeAt(window, 1)->Name, QStringLiteral("B"));
+        QVERIFY(shapeAt(window, 1)->outAlt.isEmpty());
+        QCOMPARE(inspector->shownShape(), shapeAt(window, 1));
+        QCOMPARE(inspector->txtShapeName->text(), QStringLiteral("B"));
+        QVERIFY(inspector->txtAlttext->text().isEmpty());
+        QVERIFY(!inspector->TMRUpdate->isActive());
+        QCOMPARE(steps(window), 1);
+    }
+
+    void aPendingEditGoesToItsDocumentWhenAnotherIsBound()
+    {
+        // The map shown last is the front one, which the inspector is bound to.
+        WNDDrawWindow* second = fixture.newMap({ "C" }, QStringLiteral("Map 2"));
+        showA();
+        WNDDrawWindow* first = window;
+        InspectorFixture::replaceText(inspector->TxtMapName, QStringLiteral("First map"));
+        inspector->SetOwner(second);
+        inspector->LoadShape(second->DrawingCanvas1->GetSelectedShape());
+        QCOMPARE(first->DrawingCanvas1->GetName(), QStringLiteral("First map"));
+        QVERIFY(!second->Modified());
+        QCOMPARE(inspector->TxtMapName->text(), second->DrawingCanvas1->GetName());
+    }
+
+    void leavingAFieldWritesItsEdit()
+    {
+        showA();
+        InspectorFixture::type(inspector->txtAlttext, QStringLiteral("left"));
+        inspector->TxtMapName->setFocus();
+        QTRY_COMPARE(shapeAt(window, 0)->outAlt, QStringLiteral("left"));
+        QVERIFY(!inspector->TMRUpdate->isActive());
+    }
+
+    void closingWritesBack_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("without an edit") << "";
+        QTest::newRow("with an edit waiting") << "typed";
+    }
+    void closingWritesBack()
+    {
+        QFETCH(QString, typed);
+        showA();
+        if (!typed.isEmpty())
+            InspectorFixture::type(inspector->txtAlttext, typed);
+        QVERIFY(inspector->close());
+        QCOMPARE(undoMenuTexts(*window->uMgr()), QStringList({ "Update Properties" }));
+        QVERIFY(window->Modified());
+        QCOMPARE(shapeAt(window, 0)->outAlt, typed);
+    }
+
+    void checkBoxesWriteAtOnceWithTheTextSoFar()
+    {
+        showA();
+        InspectorFixture::type(inspector->txtLink, QStringLiteral("a.html"));
+        inspector->chkTargetNew->click();
+        QCOMPARE(steps(window), 1);
+        QVERIFY(shapeAt(window, 0)->outOpenInNewWindow);
+        QCOMPARE(shapeAt(window, 0)->outMyURL, QStringLiteral("a.html"));
+        InspectorFixture::pause(inspector);
+        QCOMPARE(steps(window), 2);
+    }
+
+    void aDroppedPictureSwitchesToPictures()
+    {
+        showA();
+        QVERIFY(inspector->RBHIghlightRegion->isChecked());
+        dropPicture(inspector->PicOver);
+        QVERIFY(inspector->RBUseImages->isChecked());
+        QVERIFY(!inspector->RBHIghlightRegion->isChecked());
+        QCOMPARE(steps(window), 1);
+        QVERIFY(shapeAt(window, 0)->outUseImages);
+        QVERIFY(shapeAt(window, 0)->pMouseOver);
+        QVERIFY(!shapeAt(window, 0)->pMouseNormal);
+
+        inspector->chkMouseDown->click();
+        QVERIFY(inspector->RBHIghlightRegion->isChecked());
+        QCOMPARE(steps(window), 2);
+        QVERIFY(!shapeAt(window, 0)->outUseImages);
+        QVERIFY(shapeAt(window, 0)->useDownHighlight);
+        QVERIFY(inspector->CLRHighlightDown->isEnabled());
+    }
+
+    void linkChooserWritesTheLinkFromTheSiteFolder_data()
+    {
+        QTest::addColumn<QString>("site"); // "" for none
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("link"); // "URL" for the file's URL
+        QTest::newRow("in a subfolder") << "site"
+                                        << "site/sub/file.html"
+                                        << "sub/file.html";
+        QTest::newRow("in the parent") << "site"
+                                       << "file.html"
+                                       << "../file.html";
+        QTest::newRow("no site folder") << ""
+                                        << "site/sub/file.html"
+                                        << "URL";
+        QTest::newRow("site folder gone") << "gone"
+                                          << "site/sub/file.html"
+                                          << "URL";
+        QTest::newRow("cancelled") << "site"
+                                   << ""
+                                   << "";
+    }
+    void linkChooserWritesTheLinkFromTheSiteFolder()
+    {
+        QFETCH(QString, site);
+        QFETCH(QString, file);
+        QFETCH(QString, link);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("site/sub")));
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("gone")));
+        const QString chosen = file.isEmpty() ? QString() : root.filePath(file);
+        showA();
+        if (!site.isEmpty())
+            inspector->SetMySiteFolder(QFileInfo(root.filePath(site)));
+        if (site == QLatin1String("gone"))
+            QVERIFY(QDir(root.filePath(site)).removeRecursively());
+        dialogs().fileAnswers.enqueue(chosen);
+        inspector->btnSelectlink_Action();
+        const QString expected = link == QLatin1String("URL") ? WNDInspector::fileUrl(QFileInfo(chosen)) : link;
+        QCOMPARE(inspector->txtLink->toPlainText(), expected);
+        QCOMPARE(shapeAt(window, 0)->outMyURL, expected);
+        QCOMPARE(steps(window), chosen.isEmpty() ? 0 : 1);
+        if (link == QLatin1String("URL"))
+            QVERIFY(expected.startsWith(QStringLiteral("file:///")));
+    }
+
+    void siteFolderIsRecordedAndCleared()
+    {
+        QTemporaryDir root;
+        showA();
+        dialogs().fileAnswers.enqueue(root.path());
+        inspector->btnSelectWebSite_Action();
+        const QString reference = WNDInspector::folderReference(QFileInfo(root.path()));
+        QCOMPARE(window->DrawingCanvas1->GetWebSiteDirectory(), reference);
+        QVERIFY(inspector->txtWebSiteDirectory->text().startsWith(QStringLiteral("file:///")));
+        const int before = steps(window);
+
+        // Deleting the shown URL down to four bytes clears the record once.
+        inspector->txtWebSiteDirectory->setFocus();
+        inspector->txtWebSiteDirectory->end(false);
+        while (inspector->txtWebSiteDirectory->text().toUtf8().size() > 5)
+            QTest::keyClick(inspector->txtWebSiteDirectory, Qt::Key_Backspace);
+        QCOMPARE(window->DrawingCanvas1->GetWebSiteDirectory(), reference);
+        QTest::keyClick(inspector->txtWebSiteDirectory, Qt::Key_Backspace);
+        QVERIFY(window->DrawingCanvas1->GetWebSiteDirectory().isEmpty());
+        QCOMPARE(steps(window), before + 1);
+        QTest::keyClick(inspector->txtWebSiteDirectory, Qt::Key_Backspace);
+        QCOMPARE(steps(window), before + 1);
+        // Typing a path records nothing.
+        InspectorFixture::replaceText(inspector->txtWebSiteDirectory, root.path());
+        QVERIFY(inspector->MySiteFolder().isEmpty());
+    }
+
+    void siteFolderSurvivesSaveAndReopen()
+    {
+        QTemporaryDir root;
+        showA();
+        inspector->SetMySiteFolder(QFileInfo(root.path()));
+        inspector->UpdateOwner();
+        const QString project = root.filePath(QStringLiteral("map.zplw"));
+        dialogs().fileAnswers.enqueue(project);
+        QVERIFY(!window->AskSaveAs());
+        WNDDrawWindow* reopened = newShownWindow(QStringLiteral("Map 2"));
+        fixture.windows.push_back(reopened);
+        reopened->RestoreItem(QFileInfo(project));
+        QCOMPARE(
+            reopened->DrawingCanvas1->GetWebSiteDirectory(), WNDInspector::folderReference(QFileInfo(root.path())));
+        inspector->SetOwner(reopened);
+        QCOMPARE(inspector->txtWebSiteDirectory->text(), WNDInspector::fileUrl(QFileInfo(root.path())));
+    }
+};
+
+PW_TEST_MAIN(tst_InspectorWriteBack)
+#include "tst_InspectorWriteBack.moc"

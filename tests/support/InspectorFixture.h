@@ -1,0 +1,105 @@
+// Inspector tests: the real inspector installed as the document windows' CanvasInspector, companions that
+// answer "open" from it, and map windows holding named rectangles.
+#pragma once
+
+#include "canvas/DrawingCanvas.h"
+#include "docwindow/DocumentCompanions.h"
+#include "docwindow/WNDDrawWindow.h"
+#include "framework/Services.h"
+#include "inspector/WNDInspector.h"
+#include "support/CanvasTestWindow.h"
+#include "support/DrawWindowFixture.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QtTest>
+#include <vector>
+
+namespace TestSupport {
+
+class InspectorCompanions final : public DocumentCompanions {
+public:
+    bool InspectorIsOpen() const override { return WNDInspector::InspectorOpen(); }
+    bool MediaBrowserIsOpen() const override { return false; }
+    void setMediaBrowserTarget(QWidget*) override { }
+    void closeMediaBrowser() override { }
+};
+
+class InspectorFixture {
+public:
+    DrawWindowLog log; // tips shown
+    std::vector<QPointer<WNDDrawWindow>> windows;
+
+    void start()
+    {
+        installDrawWindowTestServices(log);
+        WNDInspector::installAsCanvasInspector();
+        Service<DocumentCompanions>::install(std::make_unique<InspectorCompanions>());
+    }
+
+    void end()
+    {
+        delete WNDInspector::existing();
+        for (QPointer<WNDDrawWindow>& window : windows)
+            delete window;
+        windows.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetDrawWindowServices();
+    }
+
+    // A shown map window with a background picture and the named rectangles, clean and with an empty undo stack.
+    WNDDrawWindow* newMap(const QStringList& shapes = { "A", "B" }, const QString& name = QStringLiteral("Map 1"))
+    {
+        WNDDrawWindow* window = newShownWindow(name);
+        windows.push_back(window);
+        giveMapPicture(*window);
+        for (int i = 0; i < shapes.size(); ++i) {
+            auto shape = rectangle(shapes[i], QRect(10 + 60 * i, 10, 50, 40));
+            window->DrawingCanvas1->appendShape(shape);
+            Q_EMIT window->DrawingCanvas1->ShapeAdded(shape);
+        }
+        window->uMgr()->Reset();
+        window->setModified(false);
+        return window;
+    }
+
+    // Tools > Show Inspector Window, as the document window carries it out.
+    static WNDInspector* showInspector(WNDDrawWindow* window)
+    {
+        WNDInspector* inspector = WNDInspector::instance();
+        inspector->SetOwner(window);
+        inspector->LoadShape(window->DrawingCanvas1->GetSelectedShape());
+        // In front, as after the user's click, so its fields take the focus.
+        inspector->activateWindow();
+        if (!QTest::qWaitForWindowActive(inspector))
+            qWarning("the inspector did not become active");
+        return inspector;
+    }
+
+    // Types at the end of the field as a user does (each key a key press); the edit timer is left running.
+    static void type(QWidget* field, const QString& text)
+    {
+        field->setFocus();
+        QTest::keyClick(
+            field, Qt::Key_End, qobject_cast<QPlainTextEdit*>(field) ? Qt::ControlModifier : Qt::NoModifier);
+        QTest::keyClicks(field, text);
+    }
+    static void replaceText(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+
+    // The edit timer's period passing without a key: it fires if it runs.
+    static void pause(WNDInspector* inspector)
+    {
+        if (inspector->TMRUpdate->isActive()) {
+            inspector->TMRUpdate->stop();
+            inspector->TMRUpdate_Action();
+        }
+    }
+};
+
+}
