@@ -1,0 +1,196 @@
+// The application's events and commands.
+#include "app/App.h"
+
+#include "app/AppLog.h"
+#include "app/FileTypes.h"
+#include "app/InspectorLink.h"
+#include "app/MediaBrowserLink.h"
+#include "app/ViewZoomOption.h"
+#include "app/WNDPreferences.h"
+#include "canvas/CanvasInspector.h"
+#include "core/FileCommands.h"
+#include "core/Preferences.h"
+#include "core/kCommonStrings.h"
+#include "docframe/DocumentMenus.h"
+#include "docwindow/WNDDrawWindow.h"
+#include "feedback/AboutWindow.h"
+#include "feedback/ApplicationFacts.h"
+#include "feedback/WNDReportIssue.h"
+#include "framework/FileTypeRegistry.h"
+#include "framework/MenuModel.h"
+#include "framework/Seams.h"
+#include "framework/Services.h"
+#include "mapio/PagePreview.h"
+#include "platform/MainBundle.h"
+#include "update/OnOpenVersionCheck.h"
+#include "update/SoftwareUpdate.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcApp, "plotweave.app")
+
+App::App()
+    : reportException([](const RuntimeException& e) { WNDReportIssue::reportUnhandled(e); })
+{
+}
+
+App::~App() = default;
+
+App* App::instance() { return qobject_cast<App*>(MultipleDocumentApplication::current()); }
+
+void App::_ApplicationAddMenuHandlers()
+{
+    MenuModel& model = Service<MenuModel>::get();
+    model.AddMenuHandler(QStringLiteral("HelpZUNOPlotweaveHelp"),
+        MenuHandlerTable::Handler([this] { return _HelpZUNOPlotweaveHelp_Action(); }));
+    model.AddMenuHandler(QStringLiteral("WindowShowMediaBrowser"),
+        MenuHandlerTable::Handler([this] { return _WindowShowMediaBrowser_Action(); }));
+}
+
+bool App::Event_UnhandledException(RuntimeException& exception)
+{
+    // A report is modal and runs its own event loop; a paint handler that throws again under it would
+    // otherwise stack report upon report.
+    if (mReporting) {
+        qCWarning(lcApp) << "exception while a report is open:" << exception.Message() << exception.trace();
+        return true;
+    }
+    mReporting = true;
+    try {
+        reportException(exception);
+    } catch (...) {
+        qCWarning(lcApp) << "the exception report failed for:" << exception.Message();
+    }
+    mReporting = false;
+    return true;
+}
+
+bool App::_HelpZUNOPlotweaveHelp_Action()
+{
+    const QFileInfo guide(QDir(MainBundle::resourcesFolder()).filePath(kUserGuideName()));
+    if (FileCommands::FileIsOK(guide)) {
+        if (!Seams::desktop().openUrl(QUrl::fromLocalFile(guide.absoluteFilePath())))
+            Seams::dialogs().beep();
+        return true;
+    }
+    QString explanation = kCommonStrings::kCantFindHelpExpl();
+    explanation.replace(QStringLiteral("^0"), Service<ApplicationFacts>::get().ExecutableName());
+    Seams::dialogs().msgBox(kCommonStrings::kCantFindHelp() + QStringLiteral("\n\n") + explanation);
+    return true;
+}
+
+bool App::_WindowShowMediaBrowser_Action()
+{
+    ShowMediaBrowser();
+    return false;
+}
+
+void App::ShowMediaBrowser()
+{
+    MediaBrowserLink& browser = Service<MediaBrowserLink>::get();
+    if (browser.visible())
+        browser.close();
+    else
+        browser.show();
+}
+
+void App::hideAll()
+{
+    mHiddenForSheet.clear();
+    for (QWidget* window : { Service<InspectorLink>::get().window(), Service<MediaBrowserLink>::get().window() }) {
+        if (window && window->isVisible()) {
+            window->hide();
+            mHiddenForSheet.append(window);
+        }
+    }
+}
+
+void App::showAll()
+{
+    for (const QPointer<QWidget>& window : std::as_const(mHiddenForSheet)) {
+        if (window)
+            window->show();
+    }
+    mHiddenForSheet.clear();
+}
+
+namespace {
+
+// Tells the log (category plotweave.app, debug) when a map window first paints and what it carries, for
+// whoever watches the program start.
+class FirstPaintLog final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* window = static_cast<QMainWindow*>(watched);
+            QStringList menus;
+            if (QMenuBar* bar = window->menuBar()) {
+                for (QAction* action : bar->actions())
+                    menus.append(action->text().remove(QLatin1Char('&')));
+            }
+            int toolbarItems = 0;
+            for (QToolBar* toolbar : window->findChildren<QToolBar*>())
+                toolbarItems += int(toolbar->actions().size());
+            qCDebug(lcApp).noquote() << "window shown:" << window->windowTitle().remove(QStringLiteral("[*]"))
+                                     << "| menus:" << menus.join(QStringLiteral(", "))
+                                     << "| toolbar items:" << toolbarItems;
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}
+
+DocumentWindow* App::CreateDocumentWindow()
+{
+    auto* window = new WNDDrawWindow;
+    if (lcApp().isDebugEnabled())
+        window->installEventFilter(new FirstPaintLog(window));
+    window->exportServices.floatingWindows = this;
+    window->exportServices.inspector = CanvasInspector::current();
+    window->exportServices.preview = Service<PagePreview>::find();
+    return window;
+}
+
+void App::EnableMenuItems()
+{
+    DocumentMenus::setText(QStringLiteral("WindowShowMediaBrowser"),
+        Service<MediaBrowserLink>::get().visible() ? QStringLiteral("Hide Media Browser")
+                                                   : QStringLiteral("Show Media Browser"));
+}
+
+void App::Open()
+{
+    // The check deletes itself when it has answered; the application owns it meanwhile, so one still waiting
+    // when the program ends goes with the application instead of outliving what it reports to.
+    if (OnOpenVersionCheck* check = SoftwareUpdate::startupCheck())
+        check->setParent(this);
+    ViewZoomOption::CompleteZoomMenu();
+}
+
+void App::Close() { Preferences::Save(); }
+
+void App::ShowPreferences()
+{
+    WNDPreferences* window = WNDPreferences::instance();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void App::ShowAbout() { AboutWindow::instance()->Show(false); }
+
+QString App::GetApplicationIdentifier() { return kIdentifier(); }
+
+QStringList App::GetOpenDocumentTypes() { return Service<FileTypeRegistry>::get().dialogFilters(Documents::All()); }

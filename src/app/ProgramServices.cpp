@@ -1,0 +1,86 @@
+// Adapters from what the lower floors ask to the application's windows.
+#include "app/ProgramServices.h"
+
+#include "app/App.h"
+#include "app/BuildDate.h"
+#include "app/InspectorLink.h"
+#include "app/MediaBrowserLink.h"
+#include "app/ShellCanvasApplication.h"
+#include "core/ApplicationIdentity.h"
+#include "docwindow/DocumentCompanions.h"
+#include "docwindow/TipDisplay.h"
+#include "feedback/ApplicationFacts.h"
+#include "feedback/WNDNotesWarning.h"
+#include "inspector/WNDInspector.h"
+#include "framework/Seams.h"
+#include "framework/Services.h"
+#include "mapio/PagePreview.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+const QString kName = QStringLiteral("ZUNO Plotweave");
+
+class AppIdentity final : public ApplicationIdentity {
+public:
+    QString ApplicationIdentifier() const override { return App::kIdentifier(); }
+    QString ApplicationName() const override { return kName; }
+};
+
+class AppFacts final : public ApplicationFacts {
+public:
+    QString ApplicationName() const override { return kName; }
+    QDate BuildDate() const override { return ::BuildDate().date(); }
+    AppIconSource* AppIcon() const override { return &mIcon; }
+
+private:
+    mutable BuiltInAppIcon mIcon;
+};
+
+class TipWindow final : public TipDisplay {
+public:
+    void ShowTip(int32_t number, int32_t icon, const QString& text) override
+    {
+        WNDNotesWarning::instance()->ShowTip(number, icon, text);
+    }
+};
+
+class FloatingCompanions final : public DocumentCompanions {
+public:
+    bool InspectorIsOpen() const override { return Service<InspectorLink>::get().InspectorOpen(); }
+    bool MediaBrowserIsOpen() const override { return Service<MediaBrowserLink>::get().visible(); }
+    void setMediaBrowserTarget(QWidget* documentWindow) override
+    {
+        Service<MediaBrowserLink>::get().setTarget(documentWindow);
+    }
+    void closeMediaBrowser() override { Service<MediaBrowserLink>::get().close(); }
+};
+
+// Until the preview window is built the page opens in the user's web browser.
+class BrowserPreview final : public PagePreview {
+public:
+    void ShowMe(const QFileInfo& page) override
+    {
+        if (!Seams::desktop().openUrl(QUrl::fromLocalFile(page.absoluteFilePath())))
+            Seams::dialogs().beep();
+    }
+};
+
+}
+
+namespace ProgramServices {
+
+void install()
+{
+    ApplicationIdentity::install(std::make_unique<AppIdentity>());
+    Service<ApplicationFacts>::install(std::make_unique<AppFacts>());
+    ShellCanvasApplication::install();
+    Service<TipDisplay>::install(std::make_unique<TipWindow>());
+    Service<DocumentCompanions>::install(std::make_unique<FloatingCompanions>());
+    WNDInspector::installAsCanvasInspector();
+    Service<PagePreview>::install(std::make_unique<BrowserPreview>());
+}
+
+}

@@ -1,0 +1,175 @@
+// The preferences window's controls, loading and saving.
+#include "app/WNDPreferences.h"
+
+#include "controls/ControlFont.h"
+#include "controls/EnhancedCheckbox.h"
+#include "controls/SelectColorBevel.h"
+#include "core/Preferences.h"
+#include "docframe/DocumentMenus.h"
+#include "docframe/DocumentWindow.h"
+#include "docwindow/WNDDrawWindow.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QSlider>
+
+namespace {
+
+const QColor kShapeColor(0xC0, 0xC0, 0xC0);
+const QColor kSelectedShapeColor(0xC0, 0xC0, 0xDD);
+constexpr int32_t kTransparency = 75;
+
+}
+
+QPointer<WNDPreferences> WNDPreferences::sInstance;
+
+WNDPreferences* WNDPreferences::instance()
+{
+    if (!sInstance) {
+        sInstance = new WNDPreferences;
+        sInstance->Event_Open();
+    }
+    return sInstance;
+}
+
+WNDPreferences* WNDPreferences::current() { return sInstance; }
+
+WNDPreferences::WNDPreferences()
+    : SmoothWindow(nullptr,
+          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+              | Qt::WindowCloseButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("WNDPreferences"));
+    setWindowTitle(QStringLiteral("Preferences"));
+    setFixedSize(kWidth, kHeight);
+    CreateControls();
+    AddMenuHandlers();
+    placeOnFrontScreen();
+}
+
+WNDPreferences::~WNDPreferences() = default;
+
+void WNDPreferences::CreateControls()
+{
+    const auto label = [this](QLabel*& control, const char* name, const QString& text, const QRect& at) {
+        control = new QLabel(text, this);
+        control->setObjectName(QLatin1String(name));
+        control->setGeometry(at);
+        control->setFont(ControlFont::make(QStringLiteral("System"), 12));
+    };
+    const auto swatch = [this](SelectColorBevel*& control, const char* name, const QRect& at) {
+        control = new SelectColorBevel(this);
+        control->setObjectName(QLatin1String(name));
+        control->setGeometry(at);
+    };
+    const auto separator = [this](QFrame*& line, const char* name, const QRect& at) {
+        line = new QFrame(this);
+        line->setObjectName(QLatin1String(name));
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        line->setGeometry(at);
+    };
+    const auto checkbox = [this](EnhancedCheckbox*& box, const char* name, const QString& text, const QRect& at) {
+        box = new EnhancedCheckbox(text, this);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(at);
+    };
+
+    label(StaticText1, "StaticText1", QStringLiteral("Shape Color:"), QRect(20, 16, 100, 20));
+    swatch(CLRShape, "CLRShape", QRect(168, 14, 60, 22));
+    label(StaticText3, "StaticText3", QStringLiteral("Selected Shape Color:"), QRect(20, 50, 155, 20));
+    swatch(CLRSelectedShape, "CLRSelectedShape", QRect(168, 48, 60, 22));
+    label(StaticText2, "StaticText2", QStringLiteral("Shape Transparency"), QRect(20, 82, 128, 20));
+
+    SLDTransparency = new QSlider(Qt::Horizontal, this);
+    SLDTransparency->setObjectName(QStringLiteral("SLDTransparency"));
+    SLDTransparency->setGeometry(20, 105, 318, 22);
+    SLDTransparency->setRange(0, 90);
+    SLDTransparency->setSingleStep(1);
+    SLDTransparency->setPageStep(20);
+    SLDTransparency->setTracking(true);
+    SLDTransparency->setValue(0);
+
+    label(StaticText4, "StaticText4", QStringLiteral("0%"), QRect(20, 126, 43, 20));
+    StaticText4->setFont(ControlFont::make(QStringLiteral("smallSystem"), 10));
+    StaticText4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label(StaticText5, "StaticText5", QStringLiteral("90%"), QRect(240, 126, 98, 20));
+    StaticText5->setFont(ControlFont::make(QStringLiteral("smallSystem"), 10));
+    StaticText5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    separator(Separator2, "Separator2", QRect(20, 158, 318, 8));
+    checkbox(chkRapidweaver, "chkRapidweaver", QStringLiteral("Create Rapidweaver compatible image maps"),
+        QRect(20, 174, 318, 20));
+    separator(Separator1, "Separator1", QRect(20, 200, 318, 8));
+    checkbox(CHKSwitch, "CHKSwitch", QStringLiteral("Switch to selection tool after creating a shape"),
+        QRect(20, 214, 318, 20));
+    checkbox(chkCheckUpdate, "chkCheckUpdate", QStringLiteral("Check for update on open"), QRect(20, 241, 318, 20));
+
+    connect(CLRShape, &SelectColorBevel::ColorChanged, this, &WNDPreferences::CLRShape_ColorChanged);
+    connect(CLRSelectedShape, &SelectColorBevel::ColorChanged, this, &WNDPreferences::CLRSelectedShape_ColorChanged);
+    connect(SLDTransparency, &QSlider::valueChanged, this, &WNDPreferences::SLDTransparency_ValueChanged);
+}
+
+void WNDPreferences::AddMenuHandlers()
+{
+    mHandlers.AddMenuHandler(QStringLiteral("FileClose"), MenuHandlerTable::Handler([this] { return _FileClose_Action(); }));
+}
+
+void WNDPreferences::placeOnFrontScreen()
+{
+    QScreen* screen = nullptr;
+    if (QWidget* front = DocumentMenus::frontWindow())
+        screen = front->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(kWidth / 2, kHeight / 2));
+}
+
+void WNDPreferences::Event_Open()
+{
+    setMinimizeButton(false);
+    CHKSwitch->SetValueNoAction(Preferences::BooleanValue(QStringLiteral("Switch_Selection"), false));
+    chkCheckUpdate->SetValueNoAction(Preferences::BooleanValue(QStringLiteral("Check_Version"), false));
+    chkRapidweaver->SetValueNoAction(Preferences::BooleanValue(QStringLiteral("Rapidweaver_Compatible"), false));
+    CLRShape->SetColor(Preferences::ColorValue(QStringLiteral("Shape_Color"), kShapeColor));
+    CLRSelectedShape->SetColor(Preferences::ColorValue(QStringLiteral("Selected_Shape_Color"), kSelectedShapeColor));
+    // Last: moving the slider off 0 saves, and by now every other control shows what is stored.
+    SLDTransparency->setValue(Preferences::IntegerValue(QStringLiteral("Shape_Transparency"), kTransparency));
+}
+
+void WNDPreferences::CLRShape_ColorChanged() { savePrefs(); }
+void WNDPreferences::SLDTransparency_ValueChanged() { savePrefs(); }
+void WNDPreferences::CLRSelectedShape_ColorChanged() { savePrefs(); }
+
+bool WNDPreferences::_FileClose_Action()
+{
+    close();
+    return false;
+}
+
+void WNDPreferences::savePrefs()
+{
+    Preferences::setColorValue(QStringLiteral("Shape_Color"), CLRShape->GetColor());
+    Preferences::setColorValue(QStringLiteral("Selected_Shape_Color"), CLRSelectedShape->GetColor());
+    Preferences::setIntegerValue(QStringLiteral("Shape_Transparency"), SLDTransparency->value());
+    Preferences::setBooleanValue(QStringLiteral("Switch_Selection"), CHKSwitch->isChecked());
+    Preferences::setBooleanValue(QStringLiteral("Check_Version"), chkCheckUpdate->isChecked());
+    Preferences::setBooleanValue(QStringLiteral("Rapidweaver_Compatible"), chkRapidweaver->isChecked());
+    for (DocumentWindow* window : DocumentWindow::openDocumentWindows()) {
+        if (auto* map = qobject_cast<WNDDrawWindow*>(window))
+            map->UpdatePreferences();
+    }
+}
+
+void WNDPreferences::closeEvent(QCloseEvent* event)
+{
+    savePrefs();
+    event->accept();
+}

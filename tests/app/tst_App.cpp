@@ -1,0 +1,258 @@
+// The application object: documents at start, the launch update check, View > Zoom, unhandled exceptions,
+// the user guide, the media browser command and the floating windows around a sheet.
+#include "AppFixture.h"
+
+#include "app/BuildDate.h"
+#include "app/MenuItemAccessors.h"
+#include "docwindow/WNDDrawWindow.h"
+#include "feedback/ApplicationFacts.h"
+#include "framework/Application.h"
+#include "framework/MenuModel.h"
+#include "framework/RuntimeException.h"
+#include "core/MakerSite.h"
+#include "platform/MainBundle.h"
+#include "support/TestHttpsServer.h"
+#include "update/OnOpenVersionCheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+class tst_App : public QObject {
+    Q_OBJECT
+
+    AppFixture f;
+
+    static MenuModel& model() { return Service<MenuModel>::get(); }
+
+    // Dispatches the item as the event loop would: what it throws goes to the application's handler.
+    void choose(const QString& itemName)
+    {
+        MenuItem* item = model().Child(itemName);
+        QVERIFY(item);
+        Application::guard([&] { model().dispatch(item); },
+            [this](RuntimeException& e) { f.app->Event_UnhandledException(e); });
+    }
+
+private Q_SLOTS:
+    void init() { f.setUp(); }
+    void cleanup()
+    {
+        MainBundle::setResourcesFolder(QString());
+        f.tearDown();
+    }
+
+    void startWithoutPathsOpensOneUntitledMap()
+    {
+        f.app->Start({});
+        const QList<DocumentWindow*> windows = AppFixture::documents();
+        QCOMPARE(windows.size(), 1);
+        auto* map = qobject_cast<WNDDrawWindow*>(windows.first());
+        QVERIFY(map);
+        QCOMPARE(map->Title(), QStringLiteral("Untitled Map"));
+        QVERIFY(map->isVisible());
+        QStringList menus;
+        for (QAction* action : map->menuBar()->actions())
+            menus << action->text().remove(QLatin1Char('&'));
+        QCOMPARE(menus, QStringList({ "File", "Edit", "Tools", "View", "Window", "Help" }));
+        // The export sheet reaches the application's floating windows.
+        QCOMPARE(map->exportServices.floatingWindows, static_cast<FloatingWindows*>(f.app));
+        QVERIFY(map->exportServices.preview);
+    }
+
+    void startWithProjectOpensIt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Harbour.zplw"));
+        {
+            f.app->Start({});
+            auto* map = qobject_cast<WNDDrawWindow*>(AppFixture::documents().first());
+            map->setFile(QFileInfo(path));
+            QVERIFY(!map->Save());
+            map->close();
+        }
+        QTRY_COMPARE(TestSupport::desktop().quitRequests, QList<int>({ 0 }));
+        f.tearDown();
+        f.setUp();
+        f.app->Start({ path });
+        const QList<DocumentWindow*> windows = AppFixture::documents();
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows.first()->File().fileName(), QStringLiteral("Harbour.zplw"));
+        QVERIFY(windows.first()->Title().startsWith(QStringLiteral("Harbour")));
+    }
+
+    void unreadablePathShowsOpenFailureAndQuits()
+    {
+        f.app->Start({ QStringLiteral("/nonexistent/folder/Lost.zplw") });
+        QCOMPARE(TestSupport::dialogs().messages.size(), 1);
+        QVERIFY(AppFixture::documents().isEmpty());
+        QTRY_COMPARE(TestSupport::desktop().quitRequests, QList<int>({ 0 }));
+    }
+
+    void launchUpdateCheck_data()
+    {
+        QTest::addColumn<bool>("checkVersion");
+        QTest::addColumn<QList<QByteArray>>("paths");
+        QTest::newRow("off") << false << QList<QByteArray>();
+        QTest::newRow("on") << true << QList<QByteArray>({ "/pads/plotweavePAD.plist" });
+    }
+    void launchUpdateCheck()
+    {
+        QFETCH(bool, checkVersion);
+        QFETCH(QList<QByteArray>, paths);
+        PrivateHome home;
+        TestHttpsServer site;
+        site.installAsMakerSite();
+        // The answer never comes: the check is still waiting when the application goes at the end.
+        site.enqueue(TestHttpsServer::Response { 200, {}, {}, true });
+        Preferences::setBooleanValue(QStringLiteral("Check_Version"), checkVersion);
+        Preferences::Save();
+        Preferences::resetForTests();
+        f.app->Start({});
+        if (checkVersion)
+            QTRY_COMPARE(site.requests.size(), 1);
+        else
+            QTest::qWait(500);
+        QList<QByteArray> asked;
+        for (const TestHttpsServer::Request& request : std::as_const(site.requests))
+            asked << request.path;
+        QCOMPARE(asked, paths);
+        QVERIFY(TestSupport::dialogs().messages.isEmpty());
+        // The check belongs to the application while it waits.
+        QCOMPARE(f.app->findChild<OnOpenVersionCheck*>(QString(), Qt::FindDirectChildrenOnly) != nullptr, checkVersion);
+    }
+
+    void zoomMenuCompletedOnceAtOpen()
+    {
+        f.app->Start({});
+        f.app->CreateDocument();
+        QStringList captions;
+        for (int i = 0; i <= 11; ++i) {
+            if (MenuItem* member = ViewZoomOption(i))
+                captions << member->Text();
+        }
+        QCOMPARE(captions,
+            QStringList({ "25%", "50%", "75%", "100%", "125%", "150%", "175%", "200%", "300%", "400%", "800%" }));
+    }
+
+    void exceptionsReportOneAtATime()
+    {
+        int thrown = 0;
+        model().AddMenuHandler(QStringLiteral("EditFind"), MenuHandlerTable::Handler([&]() -> bool {
+            ++thrown;
+            throw RuntimeException(QStringLiteral("broken find %1").arg(thrown));
+        }));
+        // While the first report is open, the same command throws again: that one is only logged.
+        TestSupport::dialogs().modalHandlers.enqueue([&](QDialog& report) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("exception while a report is open.*broken find 2"));
+            choose(QStringLiteral("EditFind"));
+            report.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+            return int(QDialog::Accepted);
+        });
+        choose(QStringLiteral("EditFind"));
+        QCOMPARE(thrown, 2);
+        QCOMPARE(TestSupport::dialogs().modalDialogs.size(), 1);
+        QCOMPARE(TestSupport::desktop().openedUrls.size(), 1);
+        const QString mail = QUrl::fromPercentEncoding(TestSupport::desktop().openedUrls.first().toEncoded());
+        QVERIFY2(mail.contains(QStringLiteral("Location: Unknown Source")), qPrintable(mail));
+        // The program goes on: the next exception gets a report of its own.
+        choose(QStringLiteral("EditFind"));
+        QCOMPARE(TestSupport::dialogs().modalDialogs.size(), 2);
+    }
+
+    void helpOpensTheUserGuide_data()
+    {
+        QTest::addColumn<bool>("guidePresent");
+        QTest::newRow("missing") << false;
+        QTest::newRow("present") << true;
+    }
+    void helpOpensTheUserGuide()
+    {
+        QFETCH(bool, guidePresent);
+        QTemporaryDir resources;
+        MainBundle::setResourcesFolder(resources.path());
+        const QString guide = resources.filePath(App::kUserGuideName());
+        if (guidePresent) {
+            QFile file(guide);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("%PDF-1.4\n");
+        }
+        QVERIFY(f.app->_HelpZUNOPlotweaveHelp_Action());
+        if (guidePresent) {
+            QCOMPARE(TestSupport::desktop().openedUrls, QList<QUrl>({ QUrl::fromLocalFile(guide) }));
+            QVERIFY(TestSupport::dialogs().messages.isEmpty());
+            return;
+        }
+        QVERIFY(TestSupport::desktop().openedUrls.isEmpty());
+        const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        QCOMPARE(TestSupport::dialogs().messageTexts(),
+            QStringList({ QStringLiteral("The Manual Could Not Be Found\n\nThe manual is included in the ") + executable
+                + QStringLiteral(" folder. If you do not have it, you can go to ") + QLatin1String(MakerSite::kAddress)
+                + QStringLiteral(" and download it again.") }));
+    }
+
+    void mediaBrowserShownAndClosed()
+    {
+        f.app->Start({});
+        MenuItem* item = WindowShowMediaBrowser();
+        model().runEnablingPass();
+        QCOMPARE(item->Text(), QStringLiteral("Show Media Browser"));
+        QVERIFY(item->Enabled());
+        choose(QStringLiteral("WindowShowMediaBrowser"));
+        model().runEnablingPass();
+        QCOMPARE(item->Text(), QStringLiteral("Hide Media Browser"));
+        choose(QStringLiteral("WindowShowMediaBrowser"));
+        model().runEnablingPass();
+        QCOMPARE(item->Text(), QStringLiteral("Show Media Browser"));
+        QCOMPARE(f.browser->calls, QStringList({ "show", "close" }));
+        // Its own close box turns the caption back too.
+        f.app->ShowMediaBrowser();
+        f.browser->browser->close();
+        model().runEnablingPass();
+        QCOMPARE(item->Text(), QStringLiteral("Show Media Browser"));
+    }
+
+    void floatingWindowsStepAsideForASheet()
+    {
+        f.inspector->inspector = new QWidget(nullptr, Qt::Tool);
+        f.inspector->inspector->show();
+        f.app->ShowMediaBrowser();
+        f.browser->browser->hide(); // the browser exists but is not shown
+        f.app->hideAll();
+        QVERIFY(!f.inspector->inspector->isVisible());
+        f.app->showAll();
+        QVERIFY(f.inspector->inspector->isVisible());
+        QVERIFY(!f.browser->browser->isVisible());
+        // A window gone while the sheet showed is simply left out.
+        f.app->hideAll();
+        delete f.inspector->inspector.data();
+        f.app->showAll();
+    }
+
+    void buildDateIsFixed()
+    {
+        // 3286519222 wall-clock seconds after the 1904 epoch.
+        const QDateTime wallClock = QDateTime(QDate(1904, 1, 1), QTime(0, 0), Qt::UTC).addSecs(3286519222LL);
+        const QDateTime built = BuildDate();
+        QCOMPARE(built.date(), wallClock.date());
+        QCOMPARE(built.time(), wallClock.time());
+        QCOMPARE(built.timeSpec(), Qt::LocalTime);
+        QCOMPARE(BuildDate(f.app), built);
+        QCOMPARE(Service<ApplicationFacts>::get().BuildDate(), QDate(2008, 2, 22));
+    }
+
+    void quitSavesThePreferences()
+    {
+        PrivateHome home;
+        f.app->Start({});
+        QVERIFY(f.app->Quit());
+        QCOMPARE(TestSupport::desktop().quitRequests, QList<int>({ 0 }));
+        QVERIFY(QFile::exists(
+            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(Preferences::FileName())));
+    }
+};
+
+PW_TEST_MAIN(tst_App)
+#include "tst_App.moc"
