@@ -4,6 +4,7 @@
 // the ratio to the write. The summary uses CPU time (user and system), which a shared machine disturbs
 // far less than the wall clock.
 #include "canvas/DrawingCanvas.h"
+#include "framework/AtomicFile.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "mapio/MapExport.h"
@@ -130,11 +131,9 @@ void BM_EffectsExport(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(QFileInfo(page.absoluteFilePath()).size());
 }
 
-// One QFile::write of as many bytes as the page of that kind and size.
-void BM_FileWrite(benchmark::State& state)
+// As many bytes as the page of that kind and size, the page written once first.
+QByteArray pageSizedBytes(DrawingCanvas& map, bool effects)
 {
-    DrawingCanvas& map = canvas(static_cast<int>(state.range(0)));
-    const bool effects = state.range(1) == 1;
     const QFileInfo page = pageFile(effects ? "effects.html" : "simple.html");
     if (effects) {
         const std::shared_ptr<Picture> background = std::exchange(map.pBackPick, nullptr);
@@ -142,7 +141,13 @@ void BM_FileWrite(benchmark::State& state)
         map.pBackPick = background;
     } else
         MapExport::GetHTMLToExport(map, page, QStringLiteral("zuno_css_imagemap.jpg"));
-    const QByteArray bytes(QFileInfo(page.absoluteFilePath()).size(), 'x');
+    return QByteArray(QFileInfo(page.absoluteFilePath()).size(), 'x');
+}
+
+// One QFile::write of as many bytes as the page of that kind and size.
+void BM_FileWrite(benchmark::State& state)
+{
+    const QByteArray bytes = pageSizedBytes(canvas(static_cast<int>(state.range(0))), state.range(1) == 1);
     const QString path = folder().filePath(QStringLiteral("plain.html"));
     for (auto _ : state) {
         QFile file(path);
@@ -150,6 +155,17 @@ void BM_FileWrite(benchmark::State& state)
         benchmark::DoNotOptimize(file.write(bytes));
         file.close();
     }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+// The same bytes through the atomic save every page takes (temporary file, sync, rename): what the page's
+// time holds besides building its text, measured on its own so that the text is compared with one write.
+void BM_AtomicWrite(benchmark::State& state)
+{
+    const QByteArray bytes = pageSizedBytes(canvas(static_cast<int>(state.range(0))), state.range(1) == 1);
+    const QString path = folder().filePath(QStringLiteral("atomic.html"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AtomicFile::write(path, bytes));
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 
@@ -167,14 +183,18 @@ double fastest(const std::vector<double>& times)
 PW_BENCH(BM_SimplePage);
 PW_BENCH(BM_SimpleExport);
 PW_BENCH(BM_EffectsExport);
-BENCHMARK(BM_FileWrite)
-    ->Args({ 1000, 0 })
-    ->Args({ 10000, 0 })
-    ->Args({ 1000, 1 })
-    ->Args({ 10000, 1 })
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", fastest);
+void writeSizes(benchmark::internal::Benchmark* run)
+{
+    run->Args({ 1000, 0 })
+        ->Args({ 10000, 0 })
+        ->Args({ 1000, 1 })
+        ->Args({ 10000, 1 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ComputeStatistics("min", fastest);
+}
+BENCHMARK(BM_FileWrite)->Apply(writeSizes);
+BENCHMARK(BM_AtomicWrite)->Apply(writeSizes);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -201,11 +221,19 @@ public:
             const double effects = time(std::string("BM_EffectsExport/") + size);
             const double writeSimple = time(std::string("BM_FileWrite/") + size + "/0");
             const double writeEffects = time(std::string("BM_FileWrite/") + size + "/1");
-            std::printf(
-                "CPU time, %s shapes: simple page %.2f ms (%.2fx one write), simple export %.2f ms, effects export "
-                "%.2f ms (%.2fx one write)\n",
-                size, simplePage, writeSimple > 0 ? simplePage / writeSimple : 0.0, simple, effects,
-                writeEffects > 0 ? effects / writeEffects : 0.0);
+            const double atomicSimple = time(std::string("BM_AtomicWrite/") + size + "/0");
+            const double atomicEffects = time(std::string("BM_AtomicWrite/") + size + "/1");
+            // The text alone: the page's time less its atomic save, against one plain write.
+            const auto textRatio = [](double page, double atomic, double write) {
+                return write > 0 ? std::max(page - atomic, 0.0) / write : 0.0;
+            };
+            std::printf("CPU time, %s shapes: simple page %.2f ms (%.2fx one write; its text %.2fx), simple export "
+                        "%.2f ms, effects export %.2f ms (%.2fx one write; its text %.2fx); atomic save of the "
+                        "simple page %.2f ms, of the effects page %.2f ms\n",
+                size, simplePage, writeSimple > 0 ? simplePage / writeSimple : 0.0,
+                textRatio(simplePage, atomicSimple, writeSimple), simple, effects,
+                writeEffects > 0 ? effects / writeEffects : 0.0, textRatio(effects, atomicEffects, writeEffects),
+                atomicSimple, atomicEffects);
         }
         const auto growth = [this](const char* name) {
             const double small = time(std::string(name) + "/1000");

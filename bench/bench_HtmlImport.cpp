@@ -1,7 +1,7 @@
-// The HTML map import on pages of 1,000, 10,000 and 100,000 areas (rect, circle and poly in turn, every
-// attribute on a line of its own): reading and decoding the file alone, that plus the scan to area records,
-// the whole import up to the shapes, and the canvas's LoadHTML on a fresh canvas. Prints the growth per tenfold size
-// and the ratio to reading alone.
+// The HTML map import on pages of 1,000, 10,000, 100,000 and 200,000 areas (rect, circle and poly in turn,
+// every attribute on a line of its own): reading and decoding the file alone, that plus the scan to area
+// records, the whole import up to the shapes, and the canvas's LoadHTML on a fresh canvas. Prints the growth
+// from each size to the next and the ratio to reading alone, in CPU time.
 #include "GrowthReporter.h"
 #include "canvas/DrawingCanvas.h"
 #include "mapio/HTMLMapImport.h"
@@ -14,12 +14,13 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <string>
 
 namespace {
 
-const int kSizes[] = { 1000, 10000, 100000 };
+const int kSizes[] = { 1000, 10000, 100000, 200000 };
 
 QByteArray pageWithAreas(int count)
 {
@@ -150,10 +151,11 @@ int main(int argc, char** argv)
         std::printf("%d areas: %lld bytes\n", count, static_cast<long long>(pages().file(count).size()));
         benchmark::DoNotOptimize(HTMLMapImport::read(readPage(pages().file(count)), pages().file(count)));
     }
-    GrowthReporter reporter(GrowthReporter::Clock::Real);
+    // CPU time: the file reads would let the disk and the other processes blur the comparison.
+    GrowthReporter reporter(GrowthReporter::Clock::Cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printSummary({ "BM_ReadDecode", "BM_ParseToRecords", "BM_ImportToShapes", "BM_LoadHTML" },
-        { kSizes[0], kSizes[1], kSizes[2] }, "areas", "BM_ReadDecode", "reading");
+        { std::begin(kSizes), std::end(kSizes) }, "areas", "BM_ReadDecode", "reading");
     benchmark::Shutdown();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "GrowthReporter.h"
 #include "canvas/DrawingCanvas.h"
 #include "framework/Picture.h"
+#include "framework/Xml.h"
 #include "shapes/sCircle.h"
 #include "shapes/sPolygon.h"
 #include "shapes/sRectangle.h"
@@ -149,15 +150,30 @@ void BM_Open(benchmark::State& state)
     }
 }
 
+// The same map through a tree of the whole document, for comparison with the reading from the stream.
+void BM_OpenWholeTree(benchmark::State& state)
+{
+    const QString& text = maps().text(int(state.range(0)));
+    for (auto _ : state) {
+        DrawingCanvas canvas;
+        const QDomDocument document = Xml::load(text);
+        if (!canvas.LoadXMLData(document.documentElement().firstChildElement())
+            || canvas.shapes.size() != size_t(state.range(0)))
+            std::abort();
+        benchmark::DoNotOptimize(canvas.shapes.data());
+    }
+}
+
 void atSizes(benchmark::internal::Benchmark* run)
 {
-    GrowthReporter::repeatAtSizes(run, kSizes, 3);
+    GrowthReporter::repeatAtSizes(run, kSizes, 5);
     // One save or open per repetition: a 100,000-shape map takes seconds.
     run->Iterations(1);
 }
 BENCHMARK(BM_Save)->Apply(atSizes);
 BENCHMARK(BM_StreamPass)->Apply(atSizes);
 BENCHMARK(BM_Open)->Apply(atSizes);
+BENCHMARK(BM_OpenWholeTree)->Apply(atSizes);
 
 }
 
@@ -171,8 +187,8 @@ int main(int argc, char** argv)
         std::printf("%d shapes: %lld characters\n", count, static_cast<long long>(maps().text(count).size()));
     GrowthReporter reporter(GrowthReporter::Clock::Cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary({ "BM_Save", "BM_StreamPass", "BM_Open" }, { kSizes[0], kSizes[1], kSizes[2] }, "shapes",
-        "BM_StreamPass", "the pass");
+    reporter.printSummary({ "BM_Save", "BM_StreamPass", "BM_Open", "BM_OpenWholeTree" }, { kSizes[0], kSizes[1], kSizes[2] },
+        "shapes", "BM_StreamPass", "the pass");
     benchmark::Shutdown();
     return 0;
 }

@@ -7,12 +7,12 @@
 
 #include <QPainterPath>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace {
@@ -96,6 +96,18 @@ const Scene& mixedScene()
     return scene;
 }
 
+double fastest(const std::vector<double>& times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
+// A busy machine slows single runs unevenly: every benchmark runs several times and the ratios take the
+// fastest run of each, in CPU time.
+void repeated(benchmark::internal::Benchmark* run)
+{
+    run->Repetitions(7)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+}
+
 // The canvas searches from the top of the drawing order down and stops at the first hit.
 void BM_TopDownSearch_Shapes(benchmark::State& state)
 {
@@ -117,7 +129,7 @@ void BM_TopDownSearch_Shapes(benchmark::State& state)
     state.counters["ns/test"]
         = benchmark::Counter(double(tests), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TopDownSearch_Shapes);
+BENCHMARK(BM_TopDownSearch_Shapes)->Apply(repeated);
 
 void BM_TopDownSearch_QPainterPath(benchmark::State& state)
 {
@@ -139,7 +151,7 @@ void BM_TopDownSearch_QPainterPath(benchmark::State& state)
     state.counters["ns/test"]
         = benchmark::Counter(double(tests), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TopDownSearch_QPainterPath);
+BENCHMARK(BM_TopDownSearch_QPainterPath)->Apply(repeated);
 
 struct BigPolygon {
     sPolygon polygon;
@@ -175,7 +187,7 @@ void BM_Polygon200_InBounds(benchmark::State& state)
     state.counters["ns/call"] = benchmark::Counter(
         double(state.iterations()) * kProbes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Polygon200_InBounds);
+BENCHMARK(BM_Polygon200_InBounds)->Apply(repeated);
 
 void BM_Polygon200_QPainterPath(benchmark::State& state)
 {
@@ -189,22 +201,17 @@ void BM_Polygon200_QPainterPath(benchmark::State& state)
     state.counters["ns/call"] = benchmark::Counter(
         double(state.iterations()) * kProbes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Polygon200_QPainterPath);
+BENCHMARK(BM_Polygon200_QPainterPath)->Apply(repeated);
 
-// Collects the time per iteration of every run (the median when repetitions are asked for) and prints
-// each shape benchmark against its reference.
+// Keeps the fastest repetition of every benchmark (the "min" statistic, CPU time) and prints each shape
+// benchmark against its reference.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times[name] = run.GetAdjustedRealTime();
-                medians.insert(name);
-            } else if (run.run_type == Run::RT_Iteration && !medians.count(name)) {
-                times[name] = run.GetAdjustedRealTime();
-            }
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -216,13 +223,12 @@ public:
                   { "BM_Polygon200_InBounds", "BM_Polygon200_QPainterPath" } };
         for (const auto& [ours, reference] : pairs) {
             if (times.count(ours) && times.count(reference))
-                std::printf("%s / %s = %.3f\n", ours, reference, times[ours] / times[reference]);
+                std::printf("%s / %s = %.3f (fastest of 7, CPU time)\n", ours, reference, times[ours] / times[reference]);
         }
     }
 
 private:
     std::map<std::string, double> times;
-    std::set<std::string> medians;
 };
 
 }

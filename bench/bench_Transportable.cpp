@@ -106,7 +106,7 @@ void BM_QtSetContent(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * text.size() * 2);
 }
 
-// The machine is shared: each is repeated and the ratios use the fastest repetition.
+// The machine is shared: each is repeated and the ratios use the fastest repetition, in CPU time.
 double fastest(const std::vector<double>& times)
 {
     return *std::min_element(times.begin(), times.end());
@@ -124,7 +124,7 @@ public:
     {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
-                mTimes[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime() / 1e3;
+                mTimes[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedCPUTime() / 1e3;
         }
         ConsoleReporter::ReportRuns(runs);
     }

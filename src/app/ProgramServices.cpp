@@ -11,13 +11,9 @@
 #include "docwindow/TipDisplay.h"
 #include "feedback/ApplicationFacts.h"
 #include "feedback/WNDNotesWarning.h"
-#include "framework/Seams.h"
 #include "framework/Services.h"
 #include "inspector/WNDInspector.h"
-#include "mapio/PagePreview.h"
-
-#include <QFileInfo>
-#include <QUrl>
+#include "inspector/WNDPreview.h"
 
 namespace {
 
@@ -58,16 +54,6 @@ public:
     void closeMediaBrowser() override { Service<MediaBrowserLink>::get().close(); }
 };
 
-// Until the preview window is built the page opens in the user's web browser.
-class BrowserPreview final : public PagePreview {
-public:
-    void ShowMe(const QFileInfo& page) override
-    {
-        if (!Seams::desktop().openUrl(QUrl::fromLocalFile(page.absoluteFilePath())))
-            Seams::dialogs().beep();
-    }
-};
-
 }
 
 namespace ProgramServices {
@@ -80,7 +66,7 @@ void install()
     Service<TipDisplay>::install(std::make_unique<TipWindow>());
     Service<DocumentCompanions>::install(std::make_unique<FloatingCompanions>());
     WNDInspector::installAsCanvasInspector();
-    Service<PagePreview>::install(std::make_unique<BrowserPreview>());
+    WNDPreview::installAsPagePreview();
 }
 
 }

@@ -401,6 +401,8 @@ private:
     std::shared_ptr<sItem> newShapeFromElement(const QDomElement& element, bool pasting, bool detached);
     void addShapeFromElement(const QDomElement& element, bool pasting);
     // One child of the map element; throws for a background picture or mask that does not decode.
+    // The frame of a map's reading around readChildren: loading state, and a failure shown, not thrown.
+    bool loadMap(const std::function<void()>& readChildren);
     void readMapChild(const QDomNode& child);
 
     // Whether a listed shape other than this one carries the id.

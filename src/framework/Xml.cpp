@@ -5,6 +5,7 @@
 
 #include <QDomImplementation>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <vector>
 
 namespace Xml {
@@ -36,6 +37,13 @@ namespace {
         {
         }
 
+        // Builds detached trees of elements that stand at the given depth of their document.
+        Builder(QDomDocument& document, int depth)
+            : mDocument(document)
+            , mDepth(depth)
+        {
+        }
+
         void startElement(const QXmlStreamReader& reader)
         {
             flushText();
@@ -45,8 +53,20 @@ namespace {
             const QXmlStreamAttributes attributes = reader.attributes();
             for (const QXmlStreamAttribute& attribute : attributes)
                 element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
-            mCurrent.appendChild(element);
+            if (mCurrent.isNull())
+                mTop = element;
+            else
+                mCurrent.appendChild(element);
             mCurrent = element;
+        }
+
+        // The detached tree built last, given up by the builder.
+        QDomElement takeTop()
+        {
+            mCurrent.clear();
+            QDomElement top = mTop;
+            mTop.clear();
+            return top;
         }
 
         void endElement()
@@ -90,9 +110,14 @@ namespace {
         QDomElement newElement(const QXmlStreamReader& reader)
         {
             const QStringView name = reader.qualifiedName();
-            for (const QDomElement& prototype : mPrototypes) {
-                if (prototype.tagName() == name)
-                    return prototype.cloneNode(false).toElement();
+            // Elements mostly come in the same order, so the search starts after the last one found.
+            const size_t count = mPrototypes.size();
+            for (size_t k = 0; k < count; ++k) {
+                const size_t at = (mLastPrototype + 1 + k) % count;
+                if (mPrototypes[at].tagName() == name) {
+                    mLastPrototype = at;
+                    return mPrototypes[at].cloneNode(false).toElement();
+                }
             }
             QDomElement element = mDocument.createElement(name.toString());
             if (element.isNull())
@@ -104,9 +129,11 @@ namespace {
 
         QDomDocument& mDocument;
         QDomNode mCurrent;
+        QDomElement mTop;
         QString mText;
         int mDepth = 0;
         std::vector<QDomElement> mPrototypes;
+        size_t mLastPrototype = 0;
     };
 
 }
@@ -145,6 +172,144 @@ QDomDocument load(const QString& text)
     if (reader.hasError())
         builder.fail(reader, reader.errorString());
     return document;
+}
+
+struct ChildTrees::Private {
+    QString text;
+    QDomDocument scratch = newDocument();
+    QXmlStreamReader reader;
+    Builder builder { scratch, 2 };
+    // Documents repeat a few names many times; each is checked once outside the children.
+    std::vector<QString> checkedNames;
+    int depth = 0;
+    bool found = false;
+    bool atEnd = true;
+    bool failed = false;
+
+    // The checks the builder makes, for the elements around the children: depth and a name the DOM takes.
+    bool startIsSound()
+    {
+        if (++depth > kMaxDepth)
+            return false;
+        const QStringView name = reader.qualifiedName();
+        if (std::find(checkedNames.begin(), checkedNames.end(), name) != checkedNames.end())
+            return true;
+        if (scratch.createElement(name.toString()).isNull())
+            return false;
+        if (checkedNames.size() < 64)
+            checkedNames.push_back(name.toString());
+        return true;
+    }
+
+    // The rest of the document after the children, checked as load checks it.
+    void finish()
+    {
+        while (!failed && !reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::StartElement)
+                failed = !startIsSound();
+            else if (token == QXmlStreamReader::EndElement)
+                --depth;
+        }
+        failed = failed || reader.hasError();
+    }
+};
+
+ChildTrees::ChildTrees(const QString& text)
+    : d(std::make_unique<Private>())
+{
+    d->text = text;
+    d->reader.addData(text);
+    d->reader.setNamespaceProcessing(false);
+    bool sound = !text.isEmpty();
+    while (sound && !d->reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = d->reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            sound = d->startIsSound();
+            if (!sound)
+                break;
+            if (d->depth == 2) {
+                d->found = true;
+                d->atEnd = false;
+                return;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            --d->depth;
+        }
+    }
+    // No child element: the whole text has been read.
+    d->failed = !sound || d->reader.hasError();
+    throwIfFailed();
+}
+
+ChildTrees::~ChildTrees() = default;
+
+bool ChildTrees::found() const
+{
+    return d->found;
+}
+
+QDomElement ChildTrees::next()
+{
+    if (d->atEnd)
+        return QDomElement();
+    QXmlStreamReader& reader = d->reader;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            try {
+                d->builder.startElement(reader);
+                for (int open = 1; open > 0 && !reader.atEnd();) {
+                    switch (reader.readNext()) {
+                    case QXmlStreamReader::StartElement:
+                        d->builder.startElement(reader);
+                        ++open;
+                        break;
+                    case QXmlStreamReader::EndElement:
+                        d->builder.endElement();
+                        --open;
+                        break;
+                    case QXmlStreamReader::Characters:
+                    case QXmlStreamReader::EntityReference:
+                        d->builder.characters(reader.text());
+                        break;
+                    default:
+                        break;
+                    }
+                }
+            } catch (const XmlException&) {
+                d->failed = true;
+            }
+            // A child cut short by a fault is not handed out.
+            if (d->failed || reader.hasError()) {
+                d->failed = true;
+                d->atEnd = true;
+                return QDomElement();
+            }
+            return d->builder.takeTop();
+        case QXmlStreamReader::EndElement:
+            --d->depth;
+            d->atEnd = true;
+            d->finish();
+            return QDomElement();
+        default:
+            break;
+        }
+    }
+    // The text ended inside the element.
+    d->atEnd = true;
+    d->finish();
+    d->failed = true;
+    return QDomElement();
+}
+
+void ChildTrees::throwIfFailed() const
+{
+    if (!d->failed)
+        return;
+    // The fault is reported as load reports it; load is run for its exception only.
+    load(d->text);
+    throw XmlException(QStringLiteral("The text could not be read."), QStringLiteral("#document"), QStringLiteral("1"));
 }
 
 QString toText(const QDomDocument& document)

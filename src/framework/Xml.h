@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QString>
 #include <QStringView>
+#include <memory>
 
 namespace Xml {
 
@@ -22,6 +23,30 @@ QDomDocument newDocument();
 // Throws XmlException (message, the innermost open element's name or "#document", the line number) for text
 // that is not well-formed XML, an empty text included, and for elements nested deeper than kMaxDepth.
 QDomDocument load(const QString& text);
+
+// The child elements of the root element's first child element, one at a time, each made under the rules
+// of load as a tree of its own that is freed when the caller lets it go: a large document never stands
+// whole in memory. Faults are reported as load reports them (XmlException): those ahead of the first child
+// by the constructor, later ones by throwIfFailed once next() has given a null element; a child cut short
+// by a fault is never handed out.
+class ChildTrees {
+public:
+    explicit ChildTrees(const QString& text);
+    ~ChildTrees();
+    ChildTrees(const ChildTrees&) = delete;
+    ChildTrees& operator=(const ChildTrees&) = delete;
+
+    // Whether the root has a child element at all.
+    bool found() const;
+    // The next child element with everything inside it, or a null element after the last and at a fault.
+    // After the last child the rest of the document is checked.
+    QDomElement next();
+    void throwIfFailed() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
 
 // The text of the whole document: an XML 1.0 declaration naming UTF-8, then the nodes with no indentation
 // and no line ends added, so whitespace in text nodes stands as it is.

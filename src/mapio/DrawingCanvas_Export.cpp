@@ -59,6 +59,12 @@ public:
         mFirst = false;
         mText += element;
     }
+    // An element of two parts, joined here rather than in a string of its own.
+    void add(QStringView first, QStringView second)
+    {
+        add(first);
+        mText += second;
+    }
     void addEmptyLine() { add(PageTemplate::kEndOfLine); }
     // TAB, the name, the value and "px;".
     void addLength(QStringView name, int32_t value)
@@ -174,16 +180,20 @@ QString DrawingCanvas::outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStr
     lines.append(QStringLiteral("\t<div id=\"shapes\">"));
 
     EffectsMapIds ids;
+    ids.reserve(qsizetype(shapes.size()));
     BorderText border;
+    QString selector;
+    QString line;
     const size_t count = shapes.size();
     for (size_t i = 0; i < count; ++i) {
         const sItem& shape = *shapes[i];
         const QString id = ids.identifierFor(shape.Name);
-        const QString selector = QStringLiteral("#shapes a#") + EffectsMapIds::selector(id);
+        selector = QStringLiteral("#shapes a#");
+        selector += EffectsMapIds::selector(id);
         const int32_t left = shape.LeftEdge();
         const int32_t top = shape.TopEdge();
 
-        css.add(selector + QLatin1Char('{'));
+        css.add(selector, u"{");
         css.addLength(u"top: ", unzoomed(top, pZoom));
         css.addLength(u"left: ", unzoomed(left, pZoom));
         css.addLength(u"width: ", unzoomed(double(shape.RightEdge()) - left, pZoom));
@@ -191,18 +201,31 @@ QString DrawingCanvas::outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStr
         addStateDeclarations(css, pictures, shape, State::Normal, border);
         css.add(u"}");
         css.addEmptyLine();
-        css.add(selector + QStringLiteral(":hover{"));
+        css.add(selector, u":hover{");
         addStateDeclarations(css, pictures, shape, State::Over, border);
         css.add(u"}");
         css.addEmptyLine();
-        css.add(selector + QStringLiteral(":active{"));
+        css.add(selector, u":active{");
         addStateDeclarations(css, pictures, shape, State::Down, border);
         css.add(u"}");
         css.addEmptyLine();
 
-        lines.append(QStringLiteral("\t\t<a href=\"") + HtmlText::encode(shape.outMyURL) + QStringLiteral("\" id=\"")
-            + id + QLatin1Char('"') + (shape.outOpenInNewWindow ? QStringLiteral(" target=\"_blank\"") : QString())
-            + QStringLiteral("><span>") + HtmlText::encode(shape.outAlt) + QStringLiteral("</span></a>"));
+        // Each line made in one piece of its own size.
+        const QString url = HtmlText::encode(shape.outMyURL);
+        const QString alt = HtmlText::encode(shape.outAlt);
+        line = QString();
+        line.reserve(64 + url.size() + id.size() + alt.size());
+        line += u"\t\t<a href=\"";
+        line += url;
+        line += u"\" id=\"";
+        line += id;
+        line += u'"';
+        if (shape.outOpenInNewWindow)
+            line += u" target=\"_blank\"";
+        line += u"><span>";
+        line += alt;
+        line += u"</span></a>";
+        lines.append(line);
     }
 
     lines.append(QStringLiteral("\t</div>"));

@@ -69,12 +69,18 @@ QString DrawingCanvas::ProjectFileText(const QString& version) const
 
 bool DrawingCanvas::LoadProjectFileText(const QString& text)
 {
-    const QDomDocument document = Xml::load(text);
+    // Read one map child at a time: the whole document as a tree took several times the file's size.
+    Xml::ChildTrees children(text);
     // The first element: a comment or an instruction ahead of the map must not make the map empty.
-    const QDomElement map = document.documentElement().firstChildElement();
-    if (map.isNull())
+    if (!children.found())
         throw UnsupportedFormatException(QStringLiteral("The file holds no image map."));
-    return LoadXMLData(map);
+    const bool read = loadMap([this, &children] {
+        for (QDomElement child = children.next(); !child.isNull(); child = children.next())
+            readMapChild(child);
+    });
+    // Text that is not XML further on fails the whole file, as it did when it was read as one tree first.
+    children.throwIfFailed();
+    return read;
 }
 
 std::shared_ptr<sItem> DrawingCanvas::NewShapeFromXML(const QString& text, bool pasting, bool detached)
@@ -130,6 +136,14 @@ void DrawingCanvas::addShapeFromElement(const QDomElement& element, bool pasting
 
 bool DrawingCanvas::LoadXMLData(const QDomNode& map)
 {
+    return loadMap([this, &map] {
+        for (QDomNode child = map.firstChild(); !child.isNull(); child = child.nextSibling())
+            readMapChild(child);
+    });
+}
+
+bool DrawingCanvas::loadMap(const std::function<void()>& readChildren)
+{
     // A canvas that has not opened yet would give itself its default name and colours when it does, over
     // what is read here.
     ensurePolished();
@@ -138,8 +152,7 @@ bool DrawingCanvas::LoadXMLData(const QDomNode& map)
     Zoom(1.0);
     QString failure;
     try {
-        for (QDomNode child = map.firstChild(); !child.isNull(); child = child.nextSibling())
-            readMapChild(child);
+        readChildren();
         return true;
     } catch (const RuntimeException& e) {
         failure = e.Message();

@@ -15,6 +15,8 @@ public:
     // The base identifier, or, when this page already uses it, the first of base + "_2", "_3", ... that
     // it does not use. Names in the project stay as they are.
     QString identifierFor(const QString& name);
+    // Room for the identifiers of that many links, so that a large page is not rehashed as it grows.
+    void reserve(qsizetype count) { mUsed.reserve(count); }
 
     // The identifier as it stands in a selector of the style sheet: letters beyond ASCII written as CSS
     // escapes, since the page's encoding turns them into character references, which a style sheet does

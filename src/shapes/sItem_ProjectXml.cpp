@@ -56,10 +56,12 @@ enum class Field {
     MaskOver,
 };
 
-// Children by their name in lower case: the reader compares names without regard to case.
+// Children by their name in lower case, the reader comparing names without regard to case, and also as
+// they are written.
 const QHash<QString, Field>& fieldsByName()
 {
-    static const QHash<QString, Field> fields {
+    static const QHash<QString, Field> fields = [] {
+        QHash<QString, Field> lower {
         { QStringLiteral("name"), Field::Name },
         { QStringLiteral("id"), Field::Id },
         { QStringLiteral("outalt"), Field::Alt },
@@ -83,7 +85,20 @@ const QHash<QString, Field>& fieldsByName()
         { QStringLiteral("pmousenormalmask"), Field::MaskNormal },
         { QStringLiteral("pmouseover"), Field::PictureOver },
         { QStringLiteral("pmouseovermask"), Field::MaskOver },
-    };
+        };
+        QHash<QString, Field> all = lower;
+        for (const QString& written : { QStringLiteral("Name"), QStringLiteral("outAlt"), QStringLiteral("outMyURL"),
+                 QStringLiteral("outTitle"), QStringLiteral("outUseImages"), QStringLiteral("Points"),
+                 QStringLiteral("outHighlightColorDown"), QStringLiteral("outHighlightColorOver"),
+                 QStringLiteral("outHighlightColorNormal"), QStringLiteral("outOpenInNewWindow"),
+                 QStringLiteral("outHighlightTransparentDown"), QStringLiteral("outHighlightTransparentOver"),
+                 QStringLiteral("outHighlightTransparentNormal"), QStringLiteral("useNormalHighlight"),
+                 QStringLiteral("useOverHighlight"), QStringLiteral("useDownHighlight"), QStringLiteral("pMouseDown"),
+                 QStringLiteral("pMouseDownMask"), QStringLiteral("pMouseNormal"), QStringLiteral("pMouseNormalMask"),
+                 QStringLiteral("pMouseOver"), QStringLiteral("pMouseOverMask") })
+            all.insert(written, lower.value(written.toLower()));
+        return all;
+    }();
     return fields;
 }
 
@@ -169,7 +184,11 @@ QStringList sItem::ReadXMLElement(const QDomElement& element, bool asCopy)
         const QString text = Xml::firstChildText(child);
         if (text.isEmpty())
             continue;
-        const auto found = fields.constFind(child.tagName().toLower());
+        const QString tag = child.tagName();
+        // Most names come as they are written; others are looked up in lower case.
+        auto found = fields.constFind(tag);
+        if (found == fields.cend())
+            found = fields.constFind(tag.toLower());
         if (found == fields.cend())
             continue;
         switch (*found) {

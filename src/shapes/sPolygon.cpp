@@ -177,6 +177,12 @@ bool sPolygon::InBounds(int32_t x, int32_t y)
     const int32_t n = NumberOfPoints();
     if (n < 2)
         return false;
+    // Outside the box no edge can be crossed and no handle reached: the answer a whole walk would give.
+    const HitBox& box = hitBox();
+    if (x < box.left || x > box.right || y < box.top || y > box.bottom) {
+        DraggingHandle = 0;
+        return false;
+    }
     const int32_t* p = Points.data();
     bool inside = false;
     int32_t firstNear = 0;
@@ -204,6 +210,38 @@ bool sPolygon::InBounds(int32_t x, int32_t y)
         firstNear = last;
     DraggingHandle = firstNear;
     return firstNear > 0;
+}
+
+const sPolygon::HitBox& sPolygon::hitBox() const
+{
+    if (mHitBox.of == Points)
+        return mHitBox;
+    mHitBox.of = Points;
+    const int32_t last = lastIndex(Points);
+    if (last < 1) {
+        mHitBox.left = mHitBox.top = 0;
+        mHitBox.right = mHitBox.bottom = -1;
+        return mHitBox;
+    }
+    // x at odd indices, y at even ones; an unpaired last value is a point whose y equals its x.
+    const int64_t firstY = last >= 2 ? Points[2] : Points[1];
+    int64_t left = Points[1], right = Points[1], top = firstY, bottom = firstY;
+    for (int32_t i = 1; i <= last; ++i) {
+        const int64_t v = Points[size_t(i)];
+        if (i % 2 == 1) {
+            left = std::min(left, v);
+            right = std::max(right, v);
+        }
+        if (i % 2 == 0 || i == last) {
+            top = std::min(top, v);
+            bottom = std::max(bottom, v);
+        }
+    }
+    mHitBox.left = left - 8;
+    mHitBox.right = right + 8;
+    mHitBox.top = top - 8;
+    mHitBox.bottom = bottom + 8;
+    return mHitBox;
 }
 
 sPolygon::Box sPolygon::bounds() const

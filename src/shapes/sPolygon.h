@@ -95,6 +95,14 @@ private:
         int32_t left = 0, top = 0, right = 0, bottom = 0;
     };
     Box bounds() const;
+    // The box of every value InBounds can hit, reach of the handles included, kept with the points it was
+    // made from: Points is open to everyone, so the box is checked against a copy rather than trusted.
+    struct HitBox {
+        PointList of;
+        int64_t left = 0, top = 0, right = -1, bottom = -1;
+    };
+    const HitBox& hitBox() const;
+    mutable HitBox mHitBox;
     bool samePoint(int32_t a, int32_t b) const;
     bool nearPoint(int32_t index, int32_t x, int32_t y) const;
 };

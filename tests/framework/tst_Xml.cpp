@@ -85,6 +85,9 @@ private Q_SLOTS:
         QTest::newRow("control character") << "<a>&#x1;</a>"
                                            << "a"
                                            << "1";
+        QTest::newRow("fault after the children") << "<r><m><s/></m>\n<x></r>"
+                                                  << "x"
+                                                  << "2";
     }
     void badTextRaisesXmlException()
     {
@@ -99,6 +102,56 @@ private Q_SLOTS:
             QCOMPARE(e.Node(), node);
             QCOMPARE(e.Line(), line);
         }
+        // The child-at-a-time reader refuses the same texts with the same report, and hands out no child
+        // that a fault cut short.
+        try {
+            Xml::ChildTrees children(xml);
+            while (!children.next().isNull())
+                QVERIFY(!xml.contains(QLatin1String("<b>")));
+            children.throwIfFailed();
+            QFAIL("no exception");
+        } catch (const XmlException& e) {
+            QCOMPARE(e.Node(), node);
+            QCOMPARE(e.Line(), line);
+        }
+    }
+
+    void childTreesMatchLoad_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::newRow("map of shapes")
+            << "<?xml version=\"1.0\"?>\n<!-- c --><root v=\"1\"> <shapes>\n <shape><Type>RECT</Type><Name> </Name>"
+               "<p a=\"&amp;\">x<![CDATA[<y>]]>&lt;z</p></shape>\n<!-- c --><?pi x?><e/><shape><Type/></shape> "
+               "</shapes><later>not read</later></root>";
+        QTest::newRow("text ahead of the map") << "<r>text<m><a>1</a>tail<b><c> </c></b></m></r>";
+        QTest::newRow("empty map") << "<r><m/></r>";
+        QTest::newRow("map of blanks") << "<r><m> \n </m></r>";
+        QTest::newRow("no map") << "<r> text </r>";
+    }
+    // Each child made alone is the tree load makes for it.
+    void childTreesMatchLoad()
+    {
+        QFETCH(QString, xml);
+        const auto textOf = [](const QDomNode& node) {
+            QString text;
+            QTextStream stream(&text);
+            node.save(stream, -1);
+            return text;
+        };
+        QStringList expected;
+        const QDomElement map = Xml::load(xml).documentElement().firstChildElement();
+        for (QDomElement child = map.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+            expected.append(textOf(child));
+        Xml::ChildTrees children(xml);
+        QCOMPARE(children.found(), !map.isNull());
+        QStringList read;
+        for (QDomElement child = children.next(); !child.isNull(); child = children.next()) {
+            QVERIFY(child.parentNode().isNull());
+            read.append(textOf(child));
+        }
+        QCOMPARE(read, expected);
+        QVERIFY(children.next().isNull());
+        children.throwIfFailed();
     }
 
     void deepNestingIsRefused()
@@ -114,6 +167,13 @@ private Q_SLOTS:
         QCOMPARE(depth, Xml::kMaxDepth);
         QVERIFY_THROWS_EXCEPTION(XmlException, Xml::load(nested(Xml::kMaxDepth + 1)));
         QVERIFY_THROWS_EXCEPTION(XmlException, Xml::load(nested(100000)));
+        const auto readAll = [](const QString& xml) {
+            Xml::ChildTrees children(xml);
+            while (!children.next().isNull()) { }
+            children.throwIfFailed();
+        };
+        QVERIFY_THROWS_EXCEPTION(XmlException, readAll(nested(Xml::kMaxDepth + 1)));
+        readAll(nested(Xml::kMaxDepth));
     }
 
     void dropsCharactersXmlCannotCarry_data()

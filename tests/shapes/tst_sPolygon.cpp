@@ -285,6 +285,21 @@ private Q_SLOTS:
         }
     }
 
+    // The quick rejection outside the points' box must follow points written straight into the list.
+    void inBoundsFollowsPointsChangedInPlace()
+    {
+        sPolygon p = polygon({ { 0, 0 }, { 100, 0 }, { 100, 100 } });
+        QVERIFY(!p.InBounds(500, 50));
+        p.Points[3] = 1000; // point 2 moves right, the list keeps its size
+        QVERIFY(p.InBounds(500, 50));
+        p.MoveBy(1000, 0);
+        QVERIFY(!p.InBounds(500, 50));
+        QVERIFY(p.InBounds(1500, 50));
+        p.Points.push_back(1550); // an unpaired last value reaches its handle as (1550, 1550)
+        QVERIFY(p.InBounds(1555, 1545));
+        QCOMPARE(p.DraggingHandle, 7);
+    }
+
     void moveWholeShowsTheNewEdges()
     {
         sPolygon p = polygon({ { 10, 10 }, { 120, 45 }, { 30, 80 } });
