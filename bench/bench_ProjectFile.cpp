@@ -187,8 +187,8 @@ int main(int argc, char** argv)
         std::printf("%d shapes: %lld characters\n", count, static_cast<long long>(maps().text(count).size()));
     GrowthReporter reporter(GrowthReporter::Clock::Cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary({ "BM_Save", "BM_StreamPass", "BM_Open", "BM_OpenWholeTree" }, { kSizes[0], kSizes[1], kSizes[2] },
-        "shapes", "BM_StreamPass", "the pass");
+    reporter.printSummary({ "BM_Save", "BM_StreamPass", "BM_Open", "BM_OpenWholeTree" },
+        { kSizes[0], kSizes[1], kSizes[2] }, "shapes", "BM_StreamPass", "the pass");
     benchmark::Shutdown();
     return 0;
 }
