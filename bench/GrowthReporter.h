@@ -67,10 +67,7 @@ public:
     }
 
 private:
-    static double fastest(const std::vector<double>& times)
-    {
-        return *std::min_element(times.begin(), times.end());
-    }
+    static double fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
     static const double* timeOf(const std::map<int, double>& times, int size)
     {

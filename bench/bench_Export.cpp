@@ -80,7 +80,7 @@ std::unique_ptr<DrawingCanvas> makeCanvas(int shapes)
         shape->outTitle = i % 2 ? QStringLiteral("Page %1").arg(i) : QString();
         shape->useOverHighlight = true;
         shape->outHighlightColorOver = QColor(200, 40, 40);
-        canvas->shapes.push_back(shape);
+        canvas->appendShape(shape);
     }
     return canvas;
 }

@@ -108,7 +108,8 @@ int runCase(const QString& folder, int sceneIndex, const QString& mode)
     } else if (!canvas.LoadHTML(text, QFileInfo(pagePath))) {
         return 1;
     }
-    canvas.ScrollMe((scene.picture.width() - scene.view.width()) / 2, (scene.picture.height() - scene.view.height()) / 2);
+    canvas.ScrollMe(
+        (scene.picture.width() - scene.view.width()) / 2, (scene.picture.height() - scene.view.height()) / 2);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (mode != QLatin1String("import")) {
         QImage target(scene.view, QImage::Format_ARGB32_Premultiplied);

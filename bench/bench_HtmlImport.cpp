@@ -2,12 +2,12 @@
 // every attribute on a line of its own): reading and decoding the file alone, that plus the scan to area
 // records, the whole import up to the shapes, and the canvas's LoadHTML on a fresh canvas. Prints the growth
 // from each size to the next and the ratio to reading alone, in CPU time.
+#include "GrowthReporter.h"
 #include "canvas/DrawingCanvas.h"
 #include "mapio/HTMLMapImport.h"
 #include "mapio/HTMLPage.h"
 #include "mapio/HTMLParse.h"
 #include "shapes/sItem.h"
-#include "GrowthReporter.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,13 +3,13 @@
 // that text, and opening it into a fresh canvas. Prints the growth per tenfold size and the open time as a
 // ratio to the bare pass. The figures are CPU times: on a shared machine the wall clock mostly measures the
 // other processes.
+#include "GrowthReporter.h"
 #include "canvas/DrawingCanvas.h"
 #include "framework/Picture.h"
 #include "framework/Xml.h"
 #include "shapes/sCircle.h"
 #include "shapes/sPolygon.h"
 #include "shapes/sRectangle.h"
-#include "GrowthReporter.h"
 
 #include <QApplication>
 #include <QXmlStreamReader>
@@ -187,8 +187,8 @@ int main(int argc, char** argv)
         std::printf("%d shapes: %lld characters\n", count, static_cast<long long>(maps().text(count).size()));
     GrowthReporter reporter(GrowthReporter::Clock::Cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary({ "BM_Save", "BM_StreamPass", "BM_Open", "BM_OpenWholeTree" }, { kSizes[0], kSizes[1], kSizes[2] },
-        "shapes", "BM_StreamPass", "the pass");
+    reporter.printSummary({ "BM_Save", "BM_StreamPass", "BM_Open", "BM_OpenWholeTree" },
+        { kSizes[0], kSizes[1], kSizes[2] }, "shapes", "BM_StreamPass", "the pass");
     benchmark::Shutdown();
     return 0;
 }

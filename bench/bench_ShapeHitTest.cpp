@@ -223,7 +223,8 @@ public:
                   { "BM_Polygon200_InBounds", "BM_Polygon200_QPainterPath" } };
         for (const auto& [ours, reference] : pairs) {
             if (times.count(ours) && times.count(reference))
-                std::printf("%s / %s = %.3f (fastest of 7, CPU time)\n", ours, reference, times[ours] / times[reference]);
+                std::printf(
+                    "%s / %s = %.3f (fastest of 7, CPU time)\n", ours, reference, times[ours] / times[reference]);
         }
     }
 

@@ -7,8 +7,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <limits>
 
@@ -45,7 +45,10 @@ double timeToFirstWindow(const QString& program, const QString& text)
     return elapsed;
 }
 
-QString sibling(const char* name) { return QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(name)); }
+QString sibling(const char* name)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(name));
+}
 
 void run(benchmark::State& state, int which, const char* program, const char* text)
 {
@@ -60,8 +63,14 @@ void run(benchmark::State& state, int which, const char* program, const char* te
     }
 }
 
-void BM_StartupPlotweave(benchmark::State& state) { run(state, 0, "plotweave", "window shown: Untitled Map"); }
-void BM_StartupMinimalQt(benchmark::State& state) { run(state, 1, "startup_reference_mainwindow", "window shown"); }
+void BM_StartupPlotweave(benchmark::State& state)
+{
+    run(state, 0, "plotweave", "window shown: Untitled Map");
+}
+void BM_StartupMinimalQt(benchmark::State& state)
+{
+    run(state, 1, "startup_reference_mainwindow", "window shown");
+}
 
 BENCHMARK(BM_StartupMinimalQt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_StartupPlotweave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);

@@ -1,7 +1,6 @@
 // The application's events and commands.
 #include "app/App.h"
 
-#include "app/AppLog.h"
 #include "app/FileTypes.h"
 #include "app/InspectorLink.h"
 #include "app/MediaBrowserLink.h"
@@ -17,6 +16,7 @@
 #include "feedback/ApplicationFacts.h"
 #include "feedback/WNDReportIssue.h"
 #include "framework/FileTypeRegistry.h"
+#include "framework/Logging.h"
 #include "framework/MenuModel.h"
 #include "framework/Seams.h"
 #include "framework/Services.h"
@@ -32,16 +32,38 @@
 #include <QToolBar>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcApp, "plotweave.app")
+namespace {
+
+// A sheet's floating windows are the running application's; the service forwards to it, so it never
+// outlives the application it speaks for.
+class AppFloatingWindows final : public FloatingWindows {
+public:
+    void hideAll() override
+    {
+        if (App* app = App::instance())
+            app->hideAll();
+    }
+    void showAll() override
+    {
+        if (App* app = App::instance())
+            app->showAll();
+    }
+};
+
+}
 
 App::App()
     : reportException([](const RuntimeException& e) { WNDReportIssue::reportUnhandled(e); })
 {
+    Service<FloatingWindows>::install(std::make_unique<AppFloatingWindows>());
 }
 
 App::~App() = default;
 
-App* App::instance() { return qobject_cast<App*>(MultipleDocumentApplication::current()); }
+App* App::instance()
+{
+    return qobject_cast<App*>(MultipleDocumentApplication::current());
+}
 
 void App::_ApplicationAddMenuHandlers()
 {
@@ -140,9 +162,9 @@ protected:
             int toolbarItems = 0;
             for (QToolBar* toolbar : window->findChildren<QToolBar*>())
                 toolbarItems += int(toolbar->actions().size());
-            qCDebug(lcApp).noquote() << "window shown:" << window->windowTitle().remove(QStringLiteral("[*]"))
-                                     << "| menus:" << menus.join(QStringLiteral(", "))
-                                     << "| toolbar items:" << toolbarItems;
+            qCDebug(lcApp).noquote()
+                << "window shown:" << window->windowTitle().remove(QStringLiteral("[*]"))
+                << "| menus:" << menus.join(QStringLiteral(", ")) << "| toolbar items:" << toolbarItems;
             watched->removeEventFilter(this);
             deleteLater();
         }
@@ -157,9 +179,6 @@ DocumentWindow* App::CreateDocumentWindow()
     auto* window = new WNDDrawWindow;
     if (lcApp().isDebugEnabled())
         window->installEventFilter(new FirstPaintLog(window));
-    window->exportServices.floatingWindows = this;
-    window->exportServices.inspector = CanvasInspector::current();
-    window->exportServices.preview = Service<PagePreview>::find();
     return window;
 }
 
@@ -179,7 +198,10 @@ void App::Open()
     ViewZoomOption::CompleteZoomMenu();
 }
 
-void App::Close() { Preferences::Save(); }
+void App::Close()
+{
+    Preferences::Save();
+}
 
 void App::ShowPreferences()
 {
@@ -189,8 +211,17 @@ void App::ShowPreferences()
     window->activateWindow();
 }
 
-void App::ShowAbout() { AboutWindow::instance()->Show(false); }
+void App::ShowAbout()
+{
+    AboutWindow::instance()->Show(false);
+}
 
-QString App::GetApplicationIdentifier() { return kIdentifier(); }
+QString App::GetApplicationIdentifier()
+{
+    return kIdentifier();
+}
 
-QStringList App::GetOpenDocumentTypes() { return Service<FileTypeRegistry>::get().dialogFilters(Documents::All()); }
+QStringList App::GetOpenDocumentTypes()
+{
+    return Service<FileTypeRegistry>::get().dialogFilters(Documents::All());
+}

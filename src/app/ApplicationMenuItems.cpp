@@ -19,7 +19,8 @@ void registerClasses()
 {
     MultipleDocumentApplication::registerMenuItemClasses();
     SoftwareUpdate::registerMenuItemClass();
-    Service<MenuItemClasses>::get().registerClass(QStringLiteral("BetaMenu"), [] { return std::make_unique<BetaMenu>(); });
+    Service<MenuItemClasses>::get().registerClass(
+        QStringLiteral("BetaMenu"), [] { return std::make_unique<BetaMenu>(); });
 }
 
 }

@@ -27,5 +27,11 @@ public:
 MediaBrowserLink::~MediaBrowserLink() = default;
 InspectorLink::~InspectorLink() = default;
 
-std::unique_ptr<MediaBrowserLink> MediaBrowserLink::makeDefault() { return std::make_unique<MediaBrowserWindow>(); }
-std::unique_ptr<InspectorLink> InspectorLink::makeDefault() { return std::make_unique<InspectorWindow>(); }
+std::unique_ptr<MediaBrowserLink> MediaBrowserLink::makeDefault()
+{
+    return std::make_unique<MediaBrowserWindow>();
+}
+std::unique_ptr<InspectorLink> InspectorLink::makeDefault()
+{
+    return std::make_unique<InspectorWindow>();
+}

@@ -60,7 +60,7 @@ namespace ProgramServices {
 
 void install()
 {
-    ApplicationIdentity::install(std::make_unique<AppIdentity>());
+    Service<ApplicationIdentity>::install(std::make_unique<AppIdentity>());
     Service<ApplicationFacts>::install(std::make_unique<AppFacts>());
     ShellCanvasApplication::install();
     Service<TipDisplay>::install(std::make_unique<TipWindow>());

@@ -1,8 +1,8 @@
 // A signal handler may only write to a pipe; the event loop reads it and quits there.
 #include "app/QuitOnSignal.h"
 
-#include "app/AppLog.h"
 #include "docframe/MultipleDocumentApplication.h"
+#include "framework/Logging.h"
 
 #include <QSocketNotifier>
 #include <csignal>

@@ -24,7 +24,7 @@ QCursor ShellCanvasApplication::crosshairCursor() const
 
 void ShellCanvasApplication::install()
 {
-    CanvasApplication::install(std::make_unique<ShellCanvasApplication>());
+    Service<CanvasApplication>::install(std::make_unique<ShellCanvasApplication>());
 }
 
 std::shared_ptr<Picture> BuiltInAppIcon::AppIcon()

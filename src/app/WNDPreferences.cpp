@@ -35,12 +35,15 @@ WNDPreferences* WNDPreferences::instance()
     return sInstance;
 }
 
-WNDPreferences* WNDPreferences::current() { return sInstance; }
+WNDPreferences* WNDPreferences::current()
+{
+    return sInstance;
+}
 
 WNDPreferences::WNDPreferences()
     : SmoothWindow(nullptr,
-          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-              | Qt::WindowCloseButtonHint)
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("WNDPreferences"));
@@ -116,7 +119,8 @@ void WNDPreferences::CreateControls()
 
 void WNDPreferences::AddMenuHandlers()
 {
-    mHandlers.AddMenuHandler(QStringLiteral("FileClose"), MenuHandlerTable::Handler([this] { return _FileClose_Action(); }));
+    mHandlers.AddMenuHandler(
+        QStringLiteral("FileClose"), MenuHandlerTable::Handler([this] { return _FileClose_Action(); }));
 }
 
 void WNDPreferences::placeOnFrontScreen()
@@ -144,9 +148,18 @@ void WNDPreferences::Event_Open()
     SLDTransparency->setValue(Preferences::IntegerValue(QStringLiteral("Shape_Transparency"), kTransparency));
 }
 
-void WNDPreferences::CLRShape_ColorChanged() { savePrefs(); }
-void WNDPreferences::SLDTransparency_ValueChanged() { savePrefs(); }
-void WNDPreferences::CLRSelectedShape_ColorChanged() { savePrefs(); }
+void WNDPreferences::CLRShape_ColorChanged()
+{
+    savePrefs();
+}
+void WNDPreferences::SLDTransparency_ValueChanged()
+{
+    savePrefs();
+}
+void WNDPreferences::CLRSelectedShape_ColorChanged()
+{
+    savePrefs();
+}
 
 bool WNDPreferences::_FileClose_Action()
 {

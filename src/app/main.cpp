@@ -2,13 +2,13 @@
 // the application's menu commands, opens one window per path given (or a new one), runs until the user
 // quits, then releases what the run held before Qt goes, and exits with the event loop's status.
 #include "app/App.h"
-#include "app/AppLog.h"
 #include "app/ApplicationMenuItems.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar10.h"
 #include "app/ProgramServices.h"
 #include "app/QuitOnSignal.h"
 #include "framework/Application.h"
+#include "framework/Logging.h"
 #include "framework/Services.h"
 #include "platform/MainBundle.h"
 

@@ -1,5 +1,4 @@
-// The accessor of the canvas's application services, with the answer given before the application
-// installs its own.
+// The canvas's application services as they answer before the application installs its own.
 #include "canvas/CanvasApplication.h"
 
 CanvasApplication::~CanvasApplication() = default;
@@ -17,20 +16,9 @@ public:
     QStringList imagesExtensions() const override { return {}; }
 };
 
-std::unique_ptr<CanvasApplication>& installed()
-{
-    static std::unique_ptr<CanvasApplication> application = std::make_unique<NoApplication>();
-    return application;
 }
 
-}
-
-const CanvasApplication& CanvasApplication::current()
+std::unique_ptr<CanvasApplication> CanvasApplication::makeDefault()
 {
-    return *installed();
-}
-
-void CanvasApplication::install(std::unique_ptr<CanvasApplication> application)
-{
-    installed() = application ? std::move(application) : std::make_unique<NoApplication>();
+    return std::make_unique<NoApplication>();
 }

@@ -1,10 +1,13 @@
 // What the drawing canvas asks of the application shell: the extensions of the two picture file types the
 // application registers, "image" (the files the canvas takes as drops) and "images" (the filter of the
-// background-picture open dialog). The application installs its answer at start-up; tests install their own.
+// background-picture open dialog). The application installs its answer at start-up as a
+// `Service<CanvasApplication>`; tests install their own.
 // Until one is installed no extension is known: no file drop is taken and the dialog lists every file.
 // It also gives the crosshair cursor shown while a drawing tool is active; the platform's own crosshair
 // stands in until the application installs its built-in one.
 #pragma once
+
+#include "framework/Services.h"
 
 #include <QCursor>
 #include <QStringList>
@@ -18,7 +21,6 @@ public:
     virtual QStringList imagesExtensions() const = 0;
     virtual QCursor crosshairCursor() const;
 
-    static const CanvasApplication& current();
-    // Replaces the answer; nullptr goes back to the one knowing no extension.
-    static void install(std::unique_ptr<CanvasApplication> application);
+    // The one knowing no extension.
+    static std::unique_ptr<CanvasApplication> makeDefault();
 };

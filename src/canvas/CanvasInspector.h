@@ -1,7 +1,10 @@
 // What the canvas and the map export ask of the shape inspector, the single floating window that shows the
-// map's and a shape's properties. The application installs its inspector at start-up; tests install fakes.
-// Until one is installed there is none, and the commands that would open it do nothing with it.
+// map's and a shape's properties. The application installs its inspector at start-up as a
+// `Service<CanvasInspector>`; tests install fakes. It has no default: until one is installed `find()` gives
+// nullptr and the commands that would open it do nothing with it.
 #pragma once
+
+#include "framework/Services.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,9 +26,4 @@ public:
     static constexpr int32_t kMapTab = 0;
     static constexpr int32_t kEffectsTab = 1;
     static constexpr int32_t kBehaviorTab = 2;
-
-    // Null until one is installed.
-    static CanvasInspector* current();
-    // Replaces the inspector; nullptr removes it.
-    static void install(std::unique_ptr<CanvasInspector> inspector);
 };

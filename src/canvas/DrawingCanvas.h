@@ -39,13 +39,18 @@ class sRectangle;
 //   DrawingCanvas_Paint.cpp       painting, zoom, scrolling, the drawing preferences
 //   DrawingCanvas_Guides.cpp      the ruler guides
 //   DrawingCanvas_Background.cpp  the background picture, its chooser, drops and the crop tool
+//   DrawingCanvas_Mouse.cpp       presses, releases and the pointer feedback of the tools
+//   DrawingCanvas_Drag.cpp        drag steps, the shape cursors and snapping to guides
+//   DrawingCanvas_Keys.cpp        keys: arrow steps, zoom keys, Return
+//   DrawingCanvas_ContextMenu.cpp the contextual menu
+//   DrawingCanvas_Clipboard.cpp   copying and pasting a shape
+//   DrawingCanvas_Edits.cpp       the recorded list edits (removal, drawing order, renaming, updates)
 //   DrawingCanvas_Undo.cpp        the undo provider
 //   mapio/DrawingCanvas_ProjectFile.cpp  the map element of the project file
 //   mapio/DrawingCanvas_HTML.cpp         the HTML map import
 //   mapio/DrawingCanvas_Export.cpp       the simple and effects map markup of the export
-// Mouse, keyboard, dragging, clipboard and the recorded list edits join as DrawingCanvas_<Concern>.cpp
-// beside these. The platform event handlers of those concerns are named Event_<Event> (Event_MouseDrag,
-// Event_KeyDown) so that they do not clash with the signals named after the canvas's own events.
+// The platform event handlers of these concerns are named Event_<Event> (Event_MouseDrag, Event_KeyDown) so
+// that they do not clash with the signals named after the canvas's own events.
 //
 // Coordinates: picture pixels (the background at zoom 1), content pixels (picture × pZoom, what shapes,
 // guides and the crop rectangle keep) and canvas pixels (content − (HPos, VPos), what mouse events give).
@@ -129,8 +134,7 @@ public:
     // other code (after the selection was cleared).
     // The object under a canvas point: the last guide hit (hidden or not), else the topmost shape; null.
     std::shared_ptr<sItem> InShape(int32_t x, int32_t y) const;
-    std::shared_ptr<sItem> CreateNewShape(const QString& code, int32_t x, int32_t y, bool defaultSize,
-        bool detached);
+    std::shared_ptr<sItem> CreateNewShape(const QString& code, int32_t x, int32_t y, bool defaultSize, bool detached);
 
     // ---- Recorded shape-list edits (DrawingCanvas_Edits.cpp) ----
 

@@ -62,7 +62,7 @@ void DrawingCanvas::SelectBackPicture()
     FileRequest request;
     request.prompt = Localization::kSelectImageFile();
     QStringList patterns;
-    for (const QString& extension : CanvasApplication::current().imagesExtensions())
+    for (const QString& extension : Service<CanvasApplication>::get().imagesExtensions())
         patterns << QStringLiteral("*.") + extension;
     if (!patterns.isEmpty())
         request.filters << QStringLiteral("images (%1)").arg(patterns.join(QLatin1Char(' ')));
@@ -84,7 +84,7 @@ QString DrawingCanvas::droppedPictureFile(const QMimeData& data)
         return QString();
     const QString path = urls.first().toLocalFile();
     const QString extension = FileCommands::ExtractExtension(QFileInfo(path));
-    return holdsExtension(CanvasApplication::current().imageExtensions(), extension) ? path : QString();
+    return holdsExtension(Service<CanvasApplication>::get().imageExtensions(), extension) ? path : QString();
 }
 
 bool DrawingCanvas::acceptsDrop(const QMimeData& data) const

@@ -7,9 +7,6 @@
 #include "framework/Xml.h"
 #include "shapes/sItem.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 namespace {
 
 const QString kMarker = QStringLiteral("*ZPLW");
@@ -30,7 +27,7 @@ void DrawingCanvas::CopyShape()
     try {
         QDomDocument document = Xml::newDocument();
         document.appendChild(document.importNode(SelectedShape->AsXMLElement(), true));
-        QGuiApplication::clipboard()->setText(kMarker + Xml::toText(document));
+        Seams::clipboard().setText(kMarker + Xml::toText(document));
     } catch (XmlException& e) {
         showXmlError(e);
     }
@@ -38,7 +35,7 @@ void DrawingCanvas::CopyShape()
 
 void DrawingCanvas::PasteShape()
 {
-    const QString text = QGuiApplication::clipboard()->text();
+    const QString text = Seams::clipboard().text();
     if (!text.startsWith(kMarker, Qt::CaseInsensitive))
         return;
     // Clipboard text is outside input: text that carries the marker but is no shape of a kind the canvas

@@ -104,7 +104,7 @@ bool DrawingCanvas::ContextualMenuAction(const MenuEntry* item)
     } else if (is(Localization::kRemove())) {
         RemoveShape(SelectedShape);
     } else if (is(Localization::kEditProperties())) {
-        if (CanvasInspector* inspector = CanvasInspector::current()) {
+        if (CanvasInspector* inspector = Service<CanvasInspector>::find()) {
             inspector->SetOwner(window());
             inspector->LoadShape(SelectedShape);
             inspector->SelectTab(CanvasInspector::kBehaviorTab);

@@ -79,10 +79,22 @@ void DrawingCanvas::setCanvasCursor(const QCursor& wanted)
 void DrawingCanvas::takeShapeCursorRequests()
 {
     // Shapes only state the cursor they want; it goes to the canvas the pointer is on.
-    ShapeCursor::setHandler([canvas = QPointer<DrawingCanvas>(this)](Qt::CursorShape shape) {
-        if (canvas)
-            canvas->setCanvasCursor(QCursor(shape));
-    });
+    class CanvasCursor final : public ShapeCursor::Handler {
+    public:
+        explicit CanvasCursor(DrawingCanvas* canvas)
+            : mCanvas(canvas)
+        {
+        }
+        void apply(Qt::CursorShape shape) override
+        {
+            if (mCanvas)
+                mCanvas->setCanvasCursor(QCursor(shape));
+        }
+
+    private:
+        QPointer<DrawingCanvas> mCanvas;
+    };
+    Service<ShapeCursor::Handler>::install(std::make_unique<CanvasCursor>(this));
 }
 
 void DrawingCanvas::snapToGuide(int32_t& x, int32_t& y) const
@@ -216,7 +228,7 @@ void DrawingCanvas::Event_MouseMove(int32_t x, int32_t y)
             shape = guide->IsHorizontal() ? Qt::SizeVerCursor : Qt::SizeHorCursor;
         setCanvasCursor(QCursor(shape));
     } else {
-        setCanvasCursor(CanvasApplication::current().crosshairCursor());
+        setCanvasCursor(Service<CanvasApplication>::get().crosshairCursor());
     }
 
     if (CurrentTool.compare(QLatin1String("POLY"), Qt::CaseInsensitive) == 0) {

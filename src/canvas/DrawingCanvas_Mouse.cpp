@@ -135,8 +135,8 @@ void DrawingCanvas::MouseUp(int32_t x, int32_t y)
         if (!dynamic_cast<sPolygon*>(item.get())) {
             const auto now = LastMoveAction ? moveStartingNow(item) : nullptr;
             if (now
-                && (LastMoveAction->x != now->x || LastMoveAction->y != now->y
-                    || LastMoveAction->width != now->width || LastMoveAction->height != now->height))
+                && (LastMoveAction->x != now->x || LastMoveAction->y != now->y || LastMoveAction->width != now->width
+                    || LastMoveAction->height != now->height))
                 FireModifiedEvent(LastMoveAction, QStringLiteral("Move"));
         } else if (item->DraggingHandle == 0) {
             // A polygon's size cannot change by a move; its bounds would only restate the position.

@@ -4,6 +4,7 @@
 #include "canvas/DrawingCanvas.h"
 
 #include "framework/Numbers.h"
+#include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 #include "shapes/sItem.h"
 #include "shapes/sPolygon.h"
@@ -64,6 +65,11 @@ void DrawingCanvas::Undo(const std::shared_ptr<UndoableAction>& action)
         }
     } else if (auto* background = dynamic_cast<BackGroundPictureChanged*>(a)) {
         SetBackDrop(background->OldPicture);
+    } else {
+        // Only the kinds above are ever recorded by the canvas; anything else is a programming fault and goes
+        // to the unhandled-exception report instead of leaving the history silently wrong.
+        throw TypeMismatchException(QStringLiteral("The canvas cannot take back an action of kind ")
+            + (a ? a->ClassName() : QStringLiteral("nil")) + QLatin1Char('.'));
     }
     DrawIntoBuffer();
 }

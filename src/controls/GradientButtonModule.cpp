@@ -1,6 +1,7 @@
 // The bar's button slices, read once from the resource folder beside the program.
 #include "controls/GradientButtonModule.h"
 
+#include "framework/Logging.h"
 #include "framework/Picture.h"
 #include "platform/macos/CFBundle.h"
 
@@ -15,7 +16,7 @@ namespace {
         std::shared_ptr<Picture> picture
             = file.filePath().isEmpty() ? nullptr : Picture::OpenAsPictureWithMask(file.filePath());
         if (!picture) {
-            qWarning("The resource %s could not be read.", qPrintable(name));
+            qCWarning(lcControls) << "The resource" << name << "could not be read.";
             picture = Picture::NewPicture(10, 10);
         }
         return picture ? picture->toImage() : QImage();

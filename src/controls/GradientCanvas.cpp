@@ -35,7 +35,7 @@ void GradientCanvas::Open()
     EndColor = QColor(184, 193, 208);
     TopColor = QColor(157, 157, 157);
     GradientButtonModule::LoadPictures();
-    emit Opened();
+    Q_EMIT Opened();
 }
 
 void GradientCanvas::AddButton(std::shared_ptr<GradientButton> item)
@@ -57,7 +57,7 @@ void GradientCanvas::Pressbutton(int index)
     if (!item)
         return;
     item->setValue(2);
-    emit ButtonAction(item, index);
+    Q_EMIT ButtonAction(item, index);
     Redraw();
 }
 
@@ -202,7 +202,7 @@ void GradientCanvas::mouseReleaseEvent(QMouseEvent* event)
     if (std::shared_ptr<GradientButton> item = Button(ButtonDown)) {
         const QPoint at = event->position().toPoint();
         if (IsOnButton(at.x(), at.y()) == ButtonDown)
-            emit ButtonAction(item, ButtonDown);
+            Q_EMIT ButtonAction(item, ButtonDown);
         item->MouseUp();
     }
     Redraw();

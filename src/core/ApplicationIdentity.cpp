@@ -1,4 +1,4 @@
-// The accessor of the application's identity, with the answer given before the application installs its own.
+// The application's identity as it answers before the application installs its own.
 #include "core/ApplicationIdentity.h"
 
 #include <QCoreApplication>
@@ -13,20 +13,9 @@ public:
     QString ApplicationName() const override { return QCoreApplication::applicationName(); }
 };
 
-std::unique_ptr<ApplicationIdentity>& installed()
-{
-    static std::unique_ptr<ApplicationIdentity> identity = std::make_unique<NoIdentity>();
-    return identity;
 }
 
-}
-
-const ApplicationIdentity& ApplicationIdentity::current()
+std::unique_ptr<ApplicationIdentity> ApplicationIdentity::makeDefault()
 {
-    return *installed();
-}
-
-void ApplicationIdentity::install(std::unique_ptr<ApplicationIdentity> identity)
-{
-    installed() = identity ? std::move(identity) : std::make_unique<NoIdentity>();
+    return std::make_unique<NoIdentity>();
 }

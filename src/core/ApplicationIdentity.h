@@ -4,6 +4,8 @@
 // QCoreApplication's.
 #pragma once
 
+#include "framework/Services.h"
+
 #include <QString>
 #include <memory>
 
@@ -14,8 +16,6 @@ public:
     virtual QString ApplicationIdentifier() const = 0;
     virtual QString ApplicationName() const = 0;
 
-    // The installed identity.
-    static const ApplicationIdentity& current();
-    // Replaces the identity; nullptr goes back to the one answering "".
-    static void install(std::unique_ptr<ApplicationIdentity> identity);
+    // The one answering "" (a `Service<ApplicationIdentity>` until the application installs its own).
+    static std::unique_ptr<ApplicationIdentity> makeDefault();
 };

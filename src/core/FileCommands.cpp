@@ -6,8 +6,8 @@
 #include "framework/Seams.h"
 #include "platform/FileErrorCodes.h"
 #include "platform/FileIdentity.h"
-#include "platform/macos/AppleEventMaster.h"
 #include "platform/Trash.h"
+#include "platform/macos/AppleEventMaster.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -153,7 +153,10 @@ bool CompareFiles(const QFileInfo& a, const QFileInfo& b)
     return FileIdentity::SameFile(a, b);
 }
 
-void RevealInFinder(const QFileInfo& item) { AppleEventMaster::AE_DoRevealFile(item); }
+void RevealInFinder(const QFileInfo& item)
+{
+    AppleEventMaster::AE_DoRevealFile(item);
+}
 
 QString GetFileSystemError(int32_t code)
 {

@@ -1,6 +1,8 @@
 // The lookup behind every localized constant, over Qt's translators.
 #include "core/LocalizedStrings.h"
 
+#include "framework/Services.h"
+
 #include <QCoreApplication>
 #include <QTranslator>
 #include <memory>
@@ -8,10 +10,16 @@
 namespace LocalizedStrings {
 
 namespace {
+    // A service so that a translation a test installed goes with that test function (a QTranslator
+    // leaves the application as it is destroyed).
+    struct Installed {
+        std::unique_ptr<QTranslator> translator;
+        static std::unique_ptr<Installed> makeDefault() { return std::make_unique<Installed>(); }
+    };
+
     std::unique_ptr<QTranslator>& installed()
     {
-        static std::unique_ptr<QTranslator> translator;
-        return translator;
+        return Service<Installed>::get().translator;
     }
 }
 

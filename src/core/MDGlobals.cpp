@@ -9,7 +9,8 @@ namespace MDGlobals {
 
 QString kDontSave()
 {
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MDGlobals.kDontSave"), QStringLiteral("Don't Save"));
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "MDGlobals.kDontSave"), QStringLiteral("Don't Save"));
 }
 
 QString kPreferencesString()
@@ -18,7 +19,10 @@ QString kPreferencesString()
         QT_TRANSLATE_NOOP("Plotweave", "MDGlobals.kPreferencesString"), QStringLiteral("Preferences"));
 }
 
-QString kSave() { return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MDGlobals.kSave"), QStringLiteral("Save")); }
+QString kSave()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MDGlobals.kSave"), QStringLiteral("Save"));
+}
 
 QString kErrorOnOpen()
 {

@@ -24,8 +24,7 @@ namespace {
 
     std::shared_ptr<TransportableDictionary>& MyDict()
     {
-        static std::shared_ptr<TransportableDictionary> dict;
-        return dict;
+        return Service<Memory>::get().dict;
     }
 
     QString preferencesFolder()
@@ -36,7 +35,7 @@ namespace {
     // The file's path, or "" when the application gives no identifier to name it by.
     QString filePath()
     {
-        if (ApplicationIdentity::current().ApplicationIdentifier().isEmpty())
+        if (Service<ApplicationIdentity>::get().ApplicationIdentifier().isEmpty())
             return QString();
         return QDir(preferencesFolder()).filePath(FileName());
     }
@@ -46,7 +45,7 @@ namespace {
         Seams::dialogs().msgBox(QStringLiteral("An error occured while loading your Preferences file.\n\n"
                                                "Try removing the Preferences file located at "
                                                "username/Library/Preferences/")
-            + ApplicationIdentity::current().ApplicationIdentifier()
+            + Service<ApplicationIdentity>::get().ApplicationIdentifier()
             + QStringLiteral(".xml and re-launch the application.\n\n") + where);
     }
 
@@ -68,6 +67,11 @@ namespace {
         MyDict()->setValue(key, std::make_shared<Kind>(value));
     }
 
+}
+
+std::unique_ptr<Memory> Memory::makeDefault()
+{
+    return std::make_unique<Memory>();
 }
 
 void Load()
@@ -114,7 +118,7 @@ void Save()
 
 QString FileName()
 {
-    return ApplicationIdentity::current().ApplicationIdentifier() + QStringLiteral(".xml");
+    return Service<ApplicationIdentity>::get().ApplicationIdentifier() + QStringLiteral(".xml");
 }
 
 void TestSetup()
@@ -188,11 +192,6 @@ void setObjectValue(const QString& key, std::shared_ptr<TransportableItem> item)
 {
     TestSetup();
     MyDict()->setValue(key, std::move(item));
-}
-
-void resetForTests()
-{
-    MyDict() = nullptr;
 }
 
 }

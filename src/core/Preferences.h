@@ -4,13 +4,23 @@
 #pragma once
 
 #include "core/TransportableItem.h"
+#include "framework/Services.h"
 
 #include <QColor>
 #include <QString>
 #include <cstdint>
 #include <memory>
 
+class TransportableDictionary;
+
 namespace Preferences {
+
+// The settings in memory. A service, so each test function starts without any; resetting it
+// (`Service<Preferences::Memory>::reset()`) forgets them as a new start of the program does.
+struct Memory {
+    std::shared_ptr<TransportableDictionary> dict;
+    static std::unique_ptr<Memory> makeDefault();
+};
 
 // Reads the file into memory. A missing file changes nothing. A file that is not well-formed XML (an empty
 // one too) or cannot be read shows the load-error message; one that parses but holds no dictionary is passed
@@ -44,8 +54,5 @@ void setDoubleValue(const QString& key, double value);
 void setBooleanValue(const QString& key, bool value);
 void setColorValue(const QString& key, const QColor& value);
 void setObjectValue(const QString& key, std::shared_ptr<TransportableItem> item);
-
-// Forgets the settings in memory, as at program start (tests).
-void resetForTests();
 
 }

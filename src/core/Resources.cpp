@@ -14,7 +14,7 @@ namespace {
 
     QString missingResourceMessage(const QString& name)
     {
-        return ApplicationIdentity::current().ApplicationName()
+        return Service<ApplicationIdentity>::get().ApplicationName()
             + QStringLiteral(" could not locate some important resource files.\n\nThe file ") + name
             + QStringLiteral(" could not be found within the bundle. This may be the case if you made changes to the "
                              "application bundle or did not download from ")

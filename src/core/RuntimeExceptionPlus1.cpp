@@ -10,9 +10,15 @@ void Cascade(RuntimeException& exception, const QString& location)
     throw;
 }
 
-QString stackTrace(const RuntimeException& exception) { return exception.trace(); }
+QString stackTrace(const RuntimeException& exception)
+{
+    return exception.trace();
+}
 
-void setStackTrace(RuntimeException& exception, const QString& trace) { exception.setTrace(trace); }
+void setStackTrace(RuntimeException& exception, const QString& trace)
+{
+    exception.setTrace(trace);
+}
 
 QString type(const RuntimeException& e)
 {

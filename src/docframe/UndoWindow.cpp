@@ -59,6 +59,7 @@ void UndoWindow::WindowMenuEnableMenuItems()
         UndoStack& stack = need(mStack.get());
         DocumentMenus::setEnabled(QStringLiteral("EditUndo"), stack.HasUndo());
         DocumentMenus::setEnabled(QStringLiteral("EditRedo"), stack.HasRedo());
+        stack.SetMenuTexts();
         EnableMenuItems();
     });
 }

@@ -16,6 +16,10 @@ class ChangeAction;
 class UndoStack;
 class UndoableRadioButton;
 
+// GCC 12 takes the using-declaration of DocumentWindow::Modified() const for a second declaration that hides
+// the virtual Modified(action) below; nothing is hidden, both overloads are meant.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
 class UndoWindow : public WindowMenuWindow, public UndoProvider, public UndoStackWindow {
     Q_OBJECT
 public:
@@ -70,3 +74,4 @@ private:
     std::unique_ptr<UndoStack> mStack;
     QPointer<UndoableRadioButton> oldButton;
 };
+#pragma GCC diagnostic pop

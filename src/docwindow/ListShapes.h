@@ -3,7 +3,7 @@
 // builds rows; the window turns its events into canvas and inspector calls.
 #pragma once
 
-#include "controls/MegaListbox.h"
+#include "controls/listbox/MegaListbox.h"
 
 #include <functional>
 #include <memory>

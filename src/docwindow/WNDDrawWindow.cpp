@@ -7,6 +7,7 @@
 #include "canvas/DrawingCanvas.h"
 #include "controls/ActionBar.h"
 #include "controls/GradientCanvas.h"
+#include "controls/listbox/MegaListbox.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "core/Localization.h"
@@ -167,9 +168,11 @@ void WNDDrawWindow::CreateControls()
     ActionBar1->Maximum = kListMaximumWidth;
     place(ActionBar1, "ActionBar1", QRect(0, 550, 203, 23), L | B);
 
-    const QStringList toolCaptions { "S", "R", "O", "P" };
-    const QStringList toolTips { "Selection", "Rectangle", "Oval", "Polygon" };
-    const QStringList toolTags { "", "RECT", "OVAL", "POLY" };
+    const QStringList toolCaptions { QStringLiteral("S"), QStringLiteral("R"), QStringLiteral("O"),
+        QStringLiteral("P") };
+    const QStringList toolTips { QStringLiteral("Selection"), QStringLiteral("Rectangle"), QStringLiteral("Oval"),
+        QStringLiteral("Polygon") };
+    const QStringList toolTags { QString(), QStringLiteral("RECT"), QStringLiteral("OVAL"), QStringLiteral("POLY") };
     const int toolLefts[] = { 265, 307, 342, 377 };
     for (int i = 0; i < 4; ++i) {
         auto* tool = new BBSelectTool(i, c);
@@ -298,7 +301,7 @@ void WNDDrawWindow::Activate()
     if (companions.MediaBrowserIsOpen())
         companions.setMediaBrowserTarget(this);
     if (companions.InspectorIsOpen()) {
-        if (CanvasInspector* inspector = CanvasInspector::current()) {
+        if (CanvasInspector* inspector = Service<CanvasInspector>::find()) {
             inspector->SetOwner(this);
             inspector->LoadShape(DrawingCanvas1->GetSelectedShape());
         }
@@ -311,7 +314,7 @@ void WNDDrawWindow::Deactivate()
     if (companions.MediaBrowserIsOpen())
         companions.setMediaBrowserTarget(nullptr);
     if (companions.InspectorIsOpen()) {
-        if (CanvasInspector* inspector = CanvasInspector::current())
+        if (CanvasInspector* inspector = Service<CanvasInspector>::find())
             inspector->LoadShape(nullptr);
     }
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "docframe/UndoWindow.h"
-#include "mapio/ExportServices.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -98,9 +97,6 @@ public:
     void UpdatePreferences();
     // File > Export: the checks, the options sheet and then the export.
     void ShowExportWindow();
-    // What the export needs above the map export (floating windows, inspector, preview, revealer); the
-    // application fills it in, tests put fakes in it.
-    ExportServices exportServices;
     // Carries out a View > Zoom level ("800%"): the canvas's zoom, the label and the rulers.
     void ZoomToLevel(const QString& level);
     // File > Preview: the page written to the preview folder and shown in the preview window.

@@ -5,6 +5,7 @@
 #include "canvas/CNVZoomButton.h"
 #include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
+#include "controls/listbox/MegaListbox.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "core/Preferences.h"
 #include "docwindow/BBSelectTool.h"
@@ -25,7 +26,7 @@ namespace {
 // The inspector, while it is open; nullptr otherwise.
 CanvasInspector* openInspector()
 {
-    return Service<DocumentCompanions>::get().InspectorIsOpen() ? CanvasInspector::current() : nullptr;
+    return Service<DocumentCompanions>::get().InspectorIsOpen() ? Service<CanvasInspector>::find() : nullptr;
 }
 
 // Moves a bar by the delta; the bar keeps its value within its range.

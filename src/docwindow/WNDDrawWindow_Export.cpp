@@ -19,15 +19,10 @@ void WNDDrawWindow::Export(const QVariantList& options)
         chosen.quality = options[2].toInt();
         chosen.reveal = options[3].toBool();
     }
-    MapExport::Event_Export(*DrawingCanvas1, this, chosen, exportServices);
+    MapExport::Event_Export(*DrawingCanvas1, this, chosen);
 }
 
 void WNDDrawWindow::ShowExportWindow()
 {
-    // A map without a name is refused with the inspector's Map tab shown: the installed inspector, unless
-    // the application gave the export another.
-    ExportServices services = exportServices;
-    if (!services.inspector)
-        services.inspector = CanvasInspector::current();
-    MapExport::ShowExportWindow(*DrawingCanvas1, this, services);
+    MapExport::ShowExportWindow(*DrawingCanvas1, this);
 }

@@ -175,7 +175,7 @@ bool WNDDrawWindow::_EditCopy_Action()
 
 void WNDDrawWindow::showInspector()
 {
-    if (CanvasInspector* inspector = CanvasInspector::current()) {
+    if (CanvasInspector* inspector = Service<CanvasInspector>::find()) {
         inspector->SetOwner(this);
         inspector->LoadShape(DrawingCanvas1->GetSelectedShape());
     }
@@ -213,7 +213,7 @@ bool WNDDrawWindow::_FilePreview_Action()
 
 void WNDDrawWindow::Preview()
 {
-    MapExport::Preview(*DrawingCanvas1, exportServices.preview);
+    MapExport::Preview(*DrawingCanvas1);
 }
 
 bool WNDDrawWindow::_ToolsBack_Action()

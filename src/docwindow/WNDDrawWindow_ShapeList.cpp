@@ -92,7 +92,7 @@ void WNDDrawWindow::LSTShapes_ListButtonAction(const std::shared_ptr<cListButton
         return;
     // Not quiet: the change selects the row's shape on the canvas too.
     LSTShapes->setListIndex(row);
-    if (CanvasInspector* inspector = CanvasInspector::current()) {
+    if (CanvasInspector* inspector = Service<CanvasInspector>::find()) {
         inspector->SetOwner(this);
         inspector->LoadShape(DrawingCanvas1->GetShape(row));
         inspector->SelectTab(CanvasInspector::kBehaviorTab);
@@ -110,7 +110,7 @@ void WNDDrawWindow::LSTShapes_CellAction(int row, int)
 
 void WNDDrawWindow::LSTShapes_DoubleClick()
 {
-    if (CanvasInspector* inspector = CanvasInspector::current()) {
+    if (CanvasInspector* inspector = Service<CanvasInspector>::find()) {
         inspector->SetOwner(this);
         inspector->LoadShape(DrawingCanvas1->GetSelectedShape());
     }

@@ -16,7 +16,9 @@ QStringList levels()
         captions << item->Text();
     if (!captions.isEmpty())
         return captions;
-    return { "25%", "50%", "75%", "100%", "125%", "150%", "175%", "200%", "300%", "400%", "800%" };
+    return { QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
+        QStringLiteral("125%"), QStringLiteral("150%"), QStringLiteral("175%"), QStringLiteral("200%"),
+        QStringLiteral("300%"), QStringLiteral("400%"), QStringLiteral("800%") };
 }
 
 double factor(const QString& level)

@@ -12,7 +12,7 @@ ApplicationFacts::~ApplicationFacts() = default;
 
 QString ApplicationFacts::ApplicationName() const
 {
-    return ApplicationIdentity::current().ApplicationName();
+    return Service<ApplicationIdentity>::get().ApplicationName();
 }
 
 QString ApplicationFacts::LongVersion() const

@@ -1,9 +1,7 @@
 // The Qt application that keeps exceptions out of Qt's event dispatch.
 #include "framework/Application.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcFramework, "plotweave.framework")
+#include "framework/Logging.h"
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)

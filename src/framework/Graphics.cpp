@@ -198,7 +198,6 @@ void addLine(std::vector<QRect>& rects, Point64 p, Point64 q, int64_t penW, int6
     }
 }
 
-
 // The union of rectangles, each pixel once, as few rectangles: the pixels are marked in a coverage map
 // over the rectangles' common bounds (a band of rows at a time, so the map stays small) and read back as
 // runs per row, a run continuing the same run of the row above growing that rectangle. The cost follows
@@ -561,7 +560,7 @@ QFont Graphics::font() const
     QFont f = (small || mTextFont.isEmpty() || mTextFont.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
         ? QGuiApplication::font()
         : QFont(mTextFont);
-    // "smallSystem" is the application's font at the small size (11 against 13 on the original system).
+    // "smallSystem" is the application's font at the small size: 11 where the normal size is 13.
     if (small && mTextSize <= 0)
         f.setPointSizeF(f.pointSizeF() * 11.0 / 13.0);
     if (mTextSize > 0)

@@ -34,7 +34,7 @@ class QRect;
 // - DrawPicture honours the picture's mask (and its white transparency); drawing at another size
 //   scales smoothly. Source rectangles are clipped to the picture.
 // - Text is drawn with the platform's font smoothing; its pixels are not part of the rules above. Text
-//   sizes are in pixels, as points were on the original 72-dpi screens.
+//   sizes are in pixels: a point is a pixel at 72 dpi.
 //
 // A Graphics is either owned by a Picture (Picture::Graphics()), targets a QImage the caller keeps
 // alive, or borrows the QPainter of a paint event. State (colour, pen, font) persists between calls;

@@ -1,6 +1,8 @@
 // The help-tag window: placement, the tooltip look, and when the system takes a tag away.
 #include "framework/HelpTagWindow.h"
 
+#include "framework/Seams.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -15,6 +17,7 @@ constexpr int kExpiryMs = 10000;
 
 HelpTagWindow::HelpTagWindow()
     : QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget)
+    , mExpiry(Seams::timers().newSingleShot([this] { hideTag(); }, false))
 {
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
@@ -23,10 +26,9 @@ HelpTagWindow::HelpTagWindow()
     setMargin(1 + style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this));
     setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    mExpiry.setSingleShot(true);
-    mExpiry.setInterval(kExpiryMs);
-    connect(&mExpiry, &QTimer::timeout, this, &HelpTagWindow::hideTag);
 }
+
+HelpTagWindow::~HelpTagWindow() = default;
 
 void HelpTagWindow::showTag(int x, int y, const QString& text)
 {
@@ -47,12 +49,12 @@ void HelpTagWindow::showTag(int x, int y, const QString& text)
         show();
     }
     raise();
-    mExpiry.start();
+    mExpiry->start(kExpiryMs);
 }
 
 void HelpTagWindow::hideTag()
 {
-    mExpiry.stop();
+    mExpiry->stop();
     qApp->removeEventFilter(this);
     hide();
 }

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <QLabel>
-#include <QTimer>
+#include <memory>
+
+class SingleShotTimer;
 
 class HelpTagWindow : public QLabel {
     Q_OBJECT
 public:
     HelpTagWindow();
+    ~HelpTagWindow() override;
 
     // Replaces whatever tag is showing by the text at the global point (x, y).
     void showTag(int x, int y, const QString& text);
@@ -23,5 +26,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QTimer mExpiry;
+    std::unique_ptr<SingleShotTimer> mExpiry;
 };

@@ -55,6 +55,9 @@ QString fromKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
     return printableText ? text : QString();
 }
 
-QString fromEvent(const QKeyEvent& event) { return fromKey(event.key(), event.modifiers(), event.text()); }
+QString fromEvent(const QKeyEvent& event)
+{
+    return fromKey(event.key(), event.modifiers(), event.text());
+}
 
 }

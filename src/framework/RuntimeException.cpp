@@ -10,4 +10,7 @@ RuntimeException::RuntimeException(const QString& message, int errorNumber)
 
 RuntimeException::~RuntimeException() = default;
 
-const char* RuntimeException::what() const noexcept { return mWhat.c_str(); }
+const char* RuntimeException::what() const noexcept
+{
+    return mWhat.c_str();
+}

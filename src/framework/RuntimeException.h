@@ -34,10 +34,10 @@ private:
 };
 
 // Declares a named kind deriving from a base kind; each keeps the base's constructor.
-#define PW_DECLARE_EXCEPTION(Name, Base)                                                                             \
-    class Name : public Base {                                                                                       \
-    public:                                                                                                          \
-        using Base::Base;                                                                                            \
+#define PW_DECLARE_EXCEPTION(Name, Base)                                                                               \
+    class Name : public Base {                                                                                         \
+    public:                                                                                                            \
+        using Base::Base;                                                                                              \
     };
 
 PW_DECLARE_EXCEPTION(IllegalCastException, RuntimeException)

@@ -1,10 +1,12 @@
-// The Qt forms of the process-wide services, and the accessors that let tests replace them.
+// The Qt forms of the process-wide services that meet the desktop.
 #include "framework/Seams.h"
 #include "framework/HelpTagWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -13,9 +15,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QThread>
-#include <QCursor>
+#include <QTimer>
 #include <cstdlib>
 
 Dialogs::~Dialogs() = default;
@@ -23,6 +26,10 @@ HelpTagDisplay::~HelpTagDisplay() = default;
 InputState::~InputState() = default;
 Clock::~Clock() = default;
 Desktop::~Desktop() = default;
+Clipboard::~Clipboard() = default;
+SingleShotTimer::~SingleShotTimer() = default;
+Timers::~Timers() = default;
+RandomNumbers::~RandomNumbers() = default;
 
 void Dialogs::msgBox(const QString& text)
 {
@@ -40,7 +47,10 @@ void refuseInTests(const char* what)
         qFatal("A test opened a real %s; answer it through the test fakes instead.", what);
 }
 
-QString joinFilters(const QStringList& filters) { return filters.join(QStringLiteral(";;")); }
+QString joinFilters(const QStringList& filters)
+{
+    return filters.join(QStringLiteral(";;"));
+}
 
 class QtDialogs final : public Dialogs {
 public:
@@ -51,13 +61,13 @@ public:
         box.setWindowTitle(request.title);
         box.setText(request.message);
         box.setInformativeText(request.explanation);
-        box.setIcon(request.icon == MessageRequest::Stop ? QMessageBox::Critical
-                : request.icon == MessageRequest::Caution ? QMessageBox::Warning
+        box.setIcon(request.icon == MessageRequest::Stop   ? QMessageBox::Critical
+                : request.icon == MessageRequest::Caution  ? QMessageBox::Warning
                 : request.icon == MessageRequest::Question ? QMessageBox::Question
-                                                          : QMessageBox::Information);
+                                                           : QMessageBox::Information);
         QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
-        QPushButton* cancel = request.cancelVisible ? box.addButton(request.cancelCaption, QMessageBox::RejectRole)
-                                                    : nullptr;
+        QPushButton* cancel
+            = request.cancelVisible ? box.addButton(request.cancelCaption, QMessageBox::RejectRole) : nullptr;
         QPushButton* alternate = request.alternateVisible
             ? box.addButton(request.alternateCaption, QMessageBox::DestructiveRole)
             : nullptr;
@@ -75,8 +85,8 @@ public:
     QString chooseOpenFile(const FileRequest& request) override
     {
         refuseInTests("open dialog");
-        return QFileDialog::getOpenFileName(request.parent, request.title, request.initialFolder,
-                                            joinFilters(request.filters));
+        return QFileDialog::getOpenFileName(
+            request.parent, request.title, request.initialFolder, joinFilters(request.filters));
     }
 
     QString chooseSaveFile(const FileRequest& request) override
@@ -208,35 +218,73 @@ public:
     }
 };
 
-template <typename Service, typename QtService> struct Slot {
-    std::unique_ptr<Service> service;
-    Service& get()
-    {
-        if (!service)
-            service = std::make_unique<QtService>();
-        return *service;
-    }
-    void set(std::unique_ptr<Service> s) { service = std::move(s); }
+class QtClipboard final : public Clipboard {
+public:
+    QString text() const override { return QGuiApplication::clipboard()->text(); }
+    void setText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
 };
 
-Slot<Dialogs, QtDialogs> gDialogs;
-Slot<HelpTagDisplay, QtHelpTags> gHelpTags;
-Slot<InputState, QtInput> gInput;
-Slot<Clock, QtClock> gClock;
-Slot<Desktop, QtDesktop> gDesktop;
+class QtSingleShotTimer final : public SingleShotTimer {
+public:
+    QtSingleShotTimer(std::function<void()> action, bool precise)
+    {
+        mTimer.setSingleShot(true);
+        mTimer.setTimerType(precise ? Qt::PreciseTimer : Qt::CoarseTimer);
+        QObject::connect(&mTimer, &QTimer::timeout, [action = std::move(action)] { action(); });
+    }
+    void start(int milliseconds) override { mTimer.start(milliseconds); }
+    void stop() override { mTimer.stop(); }
+    bool isActive() const override { return mTimer.isActive(); }
+    int remainingTime() const override { return mTimer.remainingTime(); }
+
+private:
+    QTimer mTimer;
+};
+
+class QtTimers final : public Timers {
+public:
+    std::unique_ptr<SingleShotTimer> newSingleShot(std::function<void()> action, bool precise) override
+    {
+        return std::make_unique<QtSingleShotTimer>(std::move(action), precise);
+    }
+};
+
+class SystemRandomNumbers final : public RandomNumbers {
+public:
+    uint32_t bounded(uint32_t highest) override { return QRandomGenerator::global()->bounded(highest); }
+};
 
 }
 
-namespace Seams {
-Dialogs& dialogs() { return gDialogs.get(); }
-HelpTagDisplay& helpTags() { return gHelpTags.get(); }
-InputState& input() { return gInput.get(); }
-Clock& clock() { return gClock.get(); }
-Desktop& desktop() { return gDesktop.get(); }
-
-void setDialogs(std::unique_ptr<Dialogs> service) { gDialogs.set(std::move(service)); }
-void setHelpTags(std::unique_ptr<HelpTagDisplay> service) { gHelpTags.set(std::move(service)); }
-void setInput(std::unique_ptr<InputState> service) { gInput.set(std::move(service)); }
-void setClock(std::unique_ptr<Clock> service) { gClock.set(std::move(service)); }
-void setDesktop(std::unique_ptr<Desktop> service) { gDesktop.set(std::move(service)); }
+std::unique_ptr<Dialogs> Dialogs::makeDefault()
+{
+    return std::make_unique<QtDialogs>();
+}
+std::unique_ptr<HelpTagDisplay> HelpTagDisplay::makeDefault()
+{
+    return std::make_unique<QtHelpTags>();
+}
+std::unique_ptr<InputState> InputState::makeDefault()
+{
+    return std::make_unique<QtInput>();
+}
+std::unique_ptr<Clock> Clock::makeDefault()
+{
+    return std::make_unique<QtClock>();
+}
+std::unique_ptr<Desktop> Desktop::makeDefault()
+{
+    return std::make_unique<QtDesktop>();
+}
+std::unique_ptr<Clipboard> Clipboard::makeDefault()
+{
+    return std::make_unique<QtClipboard>();
+}
+std::unique_ptr<Timers> Timers::makeDefault()
+{
+    return std::make_unique<QtTimers>();
+}
+std::unique_ptr<RandomNumbers> RandomNumbers::makeDefault()
+{
+    return std::make_unique<SystemRandomNumbers>();
 }

@@ -1,8 +1,11 @@
 // The program's few process-wide services that meet the desktop: dialogs and the beep, help tags, the
-// keyboard and pointer state, the tick clock, and the desktop (URLs, quitting). Each is reached through
-// one accessor, installed at start-up and replaced by recording fakes in tests, so no test ever blocks
-// on a real modal dialog or depends on the real clock.
+// keyboard and pointer state, the tick clock, the desktop (URLs, quitting), the clipboard, single-shot
+// timers and random numbers. Each is a `Service<T>`
+// whose default is the Qt form; tests install recording fakes, so no test ever blocks on a real modal
+// dialog or depends on the real clock. `Seams::dialogs()`... are short names for `Service<T>::get()`.
 #pragma once
+
+#include "framework/Services.h"
 
 #include <QColor>
 #include <QList>
@@ -57,6 +60,7 @@ struct MenuEntry {
 class Dialogs {
 public:
     virtual ~Dialogs();
+    static std::unique_ptr<Dialogs> makeDefault(); // the Qt form
     virtual MessageAnswer showMessage(const MessageRequest& request) = 0;
     // The path chosen, or "" when the user cancelled.
     virtual QString chooseOpenFile(const FileRequest& request) = 0;
@@ -77,6 +81,7 @@ public:
 class HelpTagDisplay {
 public:
     virtual ~HelpTagDisplay();
+    static std::unique_ptr<HelpTagDisplay> makeDefault(); // the Qt form
     // Shows the text beside the global point; an empty text shows nothing.
     virtual void showTag(int x, int y, const QString& text) = 0;
     virtual void hideTag() = 0;
@@ -87,6 +92,7 @@ public:
 class InputState {
 public:
     virtual ~InputState();
+    static std::unique_ptr<InputState> makeDefault(); // the Qt form
     virtual bool shiftDown() const = 0;
     virtual bool optionDown() const = 0;
     virtual bool commandDown() const = 0;
@@ -98,6 +104,7 @@ public:
 class Clock {
 public:
     virtual ~Clock();
+    static std::unique_ptr<Clock> makeDefault(); // the Qt form
     virtual int64_t ticks() const = 0;
     virtual int64_t milliseconds() const = 0;
     virtual int doubleClickTicks() const = 0;
@@ -106,6 +113,7 @@ public:
 class Desktop {
 public:
     virtual ~Desktop();
+    static std::unique_ptr<Desktop> makeDefault(); // the Qt form
     // Opens the URL in the user's browser or mail program; false when nothing could open it.
     virtual bool openUrl(const QUrl& url) = 0;
     // Ends the event loop with the status once control returns to it; asked before the loop runs, the
@@ -113,17 +121,76 @@ public:
     virtual void requestQuit(int status) = 0;
 };
 
-namespace Seams {
-Dialogs& dialogs();
-HelpTagDisplay& helpTags();
-InputState& input();
-Clock& clock();
-Desktop& desktop();
+// The system clipboard's plain text.
+class Clipboard {
+public:
+    virtual ~Clipboard();
+    static std::unique_ptr<Clipboard> makeDefault(); // the Qt form
+    virtual QString text() const = 0;
+    virtual void setText(const QString& text) = 0;
+};
 
-// Replace a service; the seam owns what it is given. Passing nullptr restores the Qt service.
-void setDialogs(std::unique_ptr<Dialogs> service);
-void setHelpTags(std::unique_ptr<HelpTagDisplay> service);
-void setInput(std::unique_ptr<InputState> service);
-void setClock(std::unique_ptr<Clock> service);
-void setDesktop(std::unique_ptr<Desktop> service);
+// A timer that runs its action once, a period after it was started. Starting it again restarts the count.
+class SingleShotTimer {
+public:
+    virtual ~SingleShotTimer();
+    virtual void start(int milliseconds) = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+    // Milliseconds left before it fires, -1 when it is not running.
+    virtual int remainingTime() const = 0;
+};
+
+// Makes the single-shot timers, so tests move time on instead of waiting for it.
+class Timers {
+public:
+    virtual ~Timers();
+    static std::unique_ptr<Timers> makeDefault(); // the Qt form
+    // A precise timer keeps to the millisecond; the others may run a few percent late. The action runs
+    // from the event loop and never after the timer is gone.
+    virtual std::unique_ptr<SingleShotTimer> newSingleShot(std::function<void()> action, bool precise) = 0;
+};
+
+// Random whole numbers (shape ids, picture numbers of previews).
+class RandomNumbers {
+public:
+    virtual ~RandomNumbers();
+    static std::unique_ptr<RandomNumbers> makeDefault(); // the system's generator
+    // A number from 0 to highest - 1.
+    virtual uint32_t bounded(uint32_t highest) = 0;
+};
+
+namespace Seams {
+inline Dialogs& dialogs()
+{
+    return Service<Dialogs>::get();
+}
+inline HelpTagDisplay& helpTags()
+{
+    return Service<HelpTagDisplay>::get();
+}
+inline InputState& input()
+{
+    return Service<InputState>::get();
+}
+inline Clock& clock()
+{
+    return Service<Clock>::get();
+}
+inline Desktop& desktop()
+{
+    return Service<Desktop>::get();
+}
+inline Clipboard& clipboard()
+{
+    return Service<Clipboard>::get();
+}
+inline Timers& timers()
+{
+    return Service<Timers>::get();
+}
+inline RandomNumbers& random()
+{
+    return Service<RandomNumbers>::get();
+}
 }

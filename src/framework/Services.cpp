@@ -22,7 +22,10 @@ void resetAll()
 }
 
 namespace detail {
-    void registerReset(void (*reset)()) { resets().push_back(reset); }
+    void registerReset(void (*reset)())
+    {
+        resets().push_back(reset);
+    }
 }
 
 }

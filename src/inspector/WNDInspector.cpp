@@ -8,8 +8,8 @@
 #include "controls/EnhancedRadioButton.h"
 #include "controls/SelectColorBevel.h"
 #include "controls/SuperSlider.h"
-#include "controls/TabData.h"
-#include "controls/Tabs.h"
+#include "controls/tabs/TabData.h"
+#include "controls/tabs/Tabs.h"
 #include "core/Localization.h"
 #include "core/Resources.h"
 

@@ -9,7 +9,7 @@
 #include "controls/EnhancedRadioButton.h"
 #include "controls/SelectColorBevel.h"
 #include "controls/SuperSlider.h"
-#include "controls/Tabs.h"
+#include "controls/tabs/Tabs.h"
 #include "core/FileCommands.h"
 #include "core/Preferences.h"
 #include "docframe/MultipleDocumentApplication.h"
@@ -107,7 +107,7 @@ bool WNDInspector::InspectorOpen()
 
 void WNDInspector::installAsCanvasInspector()
 {
-    CanvasInspector::install(std::make_unique<InspectorForCanvas>());
+    Service<CanvasInspector>::install(std::make_unique<InspectorForCanvas>());
 }
 
 void WNDInspector::Event_Open()

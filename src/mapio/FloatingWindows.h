@@ -1,6 +1,9 @@
 // What a sheet needs of the application's floating tool windows (the inspector among them): they step
-// aside while the sheet shows and come back when it closes. The application implements it; tests fake it.
+// aside while the sheet shows and come back when it closes. The application installs it as a
+// `Service<FloatingWindows>`; tests fake it. Without one there is nothing to hide.
 #pragma once
+
+#include "framework/Services.h"
 
 class FloatingWindows {
 public:

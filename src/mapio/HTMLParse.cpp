@@ -1,10 +1,9 @@
 // The scanner of an HTML page's first image map.
 #include "mapio/HTMLParse.h"
 
-#include <QLoggingCategory>
-#include <QStringView>
+#include "framework/Logging.h"
 
-Q_LOGGING_CATEGORY(lcMapIO, "plotweave.mapio")
+#include <QStringView>
 
 namespace {
 

@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QSet>
 #include <cerrno>
 #include <sys/stat.h>
@@ -113,7 +112,7 @@ namespace {
         };
         int number = -1;
         for (int attempt = 0; attempt < 32 && number < 0; ++attempt) {
-            const int n = static_cast<int>(QRandomGenerator::global()->bounded(kNumbers));
+            const int n = static_cast<int>(Seams::random().bounded(kNumbers));
             if (isFree(n))
                 number = n;
         }
@@ -122,7 +121,7 @@ namespace {
                 number = n;
         }
         if (number < 0) // every number taken: write over a file of an earlier preview
-            number = static_cast<int>(QRandomGenerator::global()->bounded(kNumbers));
+            number = static_cast<int>(Seams::random().bounded(kNumbers));
         used.insert(number);
         return number;
     }
@@ -137,7 +136,7 @@ bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const 
     QSet<int> used;
     const QString pictureName = preview
         ? effectsPictureName(freePreviewNumber(QDir(imagesFolder.absoluteFilePath()), pictureExtension(type), used),
-              pictureExtension(type))
+            pictureExtension(type))
         : QStringLiteral("zuno_css_imagemap.") + pictureExtension(type);
     if (picture && !savePicture(*picture, QDir(imagesFolder.absoluteFilePath()).filePath(pictureName), type, quality)) {
         showCantWrite();

@@ -15,7 +15,6 @@ class PagePreview;
 class Picture;
 class QWidget;
 struct ExportOptions;
-struct ExportServices;
 
 namespace MapExport {
 
@@ -83,15 +82,14 @@ bool ExportCSS(DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32
 // Writes the map, of its kind, as "zuno_index.html" in the private preview folder (pictures as the last
 // export chose, quality 100) and shows it in the preview window. False, showing nothing, when no page was
 // written (an unknown map kind included).
-bool Preview(DrawingCanvas& canvas, PagePreview* previewWindow);
+bool Preview(DrawingCanvas& canvas);
 
 // File > Export: refuses a map without name (then the inspector shows the Map tab) or picture, else runs
 // the options sheet on the document window and, after Next, Event_Export.
-void ShowExportWindow(DrawingCanvas& canvas, QWidget* documentWindow, const ExportServices& services);
+void ShowExportWindow(DrawingCanvas& canvas, QWidget* documentWindow);
 
 // Asks for the page file, runs the export of the chosen kind and, when asked and the page was written,
 // reveals it.
-void Event_Export(
-    DrawingCanvas& canvas, QWidget* documentWindow, const ExportOptions& options, const ExportServices& services);
+void Event_Export(DrawingCanvas& canvas, QWidget* documentWindow, const ExportOptions& options);
 
 }

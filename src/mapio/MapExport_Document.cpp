@@ -8,7 +8,7 @@
 #include "core/Localization.h"
 #include "core/Preferences.h"
 #include "framework/Seams.h"
-#include "mapio/ExportServices.h"
+#include "mapio/FloatingWindows.h"
 #include "mapio/PagePreview.h"
 #include "mapio/PageRevealer.h"
 #include "mapio/PageTemplate.h"
@@ -49,7 +49,7 @@ bool ExportCSS(DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32
     return writeEffectsMap(page, imagesFolder, styleSheet, pictures, lines, type, quality, preview);
 }
 
-bool Preview(DrawingCanvas& canvas, PagePreview* previewWindow)
+bool Preview(DrawingCanvas& canvas)
 {
     const QFileInfo page = PreviewFolder::pageFile();
     if (page.filePath().isEmpty()) {
@@ -63,19 +63,19 @@ bool Preview(DrawingCanvas& canvas, PagePreview* previewWindow)
     else if (canvas.ImageMapType == 1)
         written = ExportCSS(canvas, page, type, 100, true);
     // A page that was not written would show nothing or an older preview.
-    if (written && previewWindow)
+    if (PagePreview* previewWindow = Service<PagePreview>::find(); written && previewWindow)
         previewWindow->ShowMe(page);
     return written;
 }
 
-void ShowExportWindow(DrawingCanvas& canvas, QWidget* documentWindow, const ExportServices& services)
+void ShowExportWindow(DrawingCanvas& canvas, QWidget* documentWindow)
 {
     const QString refusal = Localization::kCantExport() + PageTemplate::kEndOfLine + PageTemplate::kEndOfLine;
     if (canvas.GetName().isEmpty()) {
         Seams::dialogs().msgBox(refusal + Localization::kCantExportNoname());
-        if (services.inspector) {
-            services.inspector->SetOwner(documentWindow);
-            services.inspector->SelectTab(CanvasInspector::kMapTab);
+        if (CanvasInspector* inspector = Service<CanvasInspector>::find()) {
+            inspector->SetOwner(documentWindow);
+            inspector->SelectTab(CanvasInspector::kMapTab);
         }
         return;
     }
@@ -83,13 +83,12 @@ void ShowExportWindow(DrawingCanvas& canvas, QWidget* documentWindow, const Expo
         Seams::dialogs().msgBox(refusal + Localization::kCantExportNoPicture());
         return;
     }
-    WNDExport sheet(documentWindow, services.floatingWindows);
+    WNDExport sheet(documentWindow);
     if (sheet.SHowMe(canvas.ImageMapType) == QDialog::Accepted)
-        Event_Export(canvas, documentWindow, sheet.options(), services);
+        Event_Export(canvas, documentWindow, sheet.options());
 }
 
-void Event_Export(
-    DrawingCanvas& canvas, QWidget* documentWindow, const ExportOptions& options, const ExportServices& services)
+void Event_Export(DrawingCanvas& canvas, QWidget* documentWindow, const ExportOptions& options)
 {
     FileRequest request;
     request.prompt = Localization::kSelectExportFolder();
@@ -108,7 +107,7 @@ void Event_Export(
         written = ExportCSS(canvas, page, type, options.quality, false);
     // A failed export has said why; revealing an older page of that name would contradict it.
     if (written && options.reveal)
-        (services.revealer ? *services.revealer : PageRevealer::desktop()).reveal(page);
+        Service<PageRevealer>::get().reveal(page);
 }
 
 }

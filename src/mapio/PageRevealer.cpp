@@ -12,8 +12,7 @@ public:
 
 }
 
-PageRevealer& PageRevealer::desktop()
+std::unique_ptr<PageRevealer> PageRevealer::makeDefault()
 {
-    static DesktopRevealer instance;
-    return instance;
+    return std::make_unique<DesktopRevealer>();
 }

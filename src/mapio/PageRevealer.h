@@ -2,7 +2,10 @@
 // platform's freedesktop reveal; tests record the request instead of starting a file manager.
 #pragma once
 
+#include "framework/Services.h"
+
 #include <QFileInfo>
+#include <memory>
 
 class PageRevealer {
 public:
@@ -10,6 +13,6 @@ public:
     // Asks for the file to be shown; false when the file is not usable.
     virtual bool reveal(const QFileInfo& file) = 0;
 
-    // The form that asks the desktop's file manager (AppleEventMaster::AE_DoRevealFile).
-    static PageRevealer& desktop();
+    // The default `Service<PageRevealer>`: the desktop's file manager (AppleEventMaster::AE_DoRevealFile).
+    static std::unique_ptr<PageRevealer> makeDefault();
 };

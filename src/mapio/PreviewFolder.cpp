@@ -1,6 +1,8 @@
 // The preview's private folder.
 #include "mapio/PreviewFolder.h"
 
+#include "framework/Services.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,10 +12,15 @@ namespace PreviewFolder {
 
 namespace {
 
+    // The folder of this run; a service so that tests start each function without one.
+    struct Folder {
+        std::unique_ptr<QTemporaryDir> dir;
+        static std::unique_ptr<Folder> makeDefault() { return std::make_unique<Folder>(); }
+    };
+
     std::unique_ptr<QTemporaryDir>& folder()
     {
-        static std::unique_ptr<QTemporaryDir> instance;
-        return instance;
+        return Service<Folder>::get().dir;
     }
 
 }
@@ -38,11 +45,6 @@ QFileInfo pageFile()
     if (folderPath.isEmpty())
         return QFileInfo();
     return QFileInfo(QDir(folderPath).filePath(QStringLiteral("zuno_index.html")));
-}
-
-void resetForTests()
-{
-    folder().reset();
 }
 
 }

@@ -14,7 +14,4 @@ QString path();
 // "zuno_index.html" in the folder; no item when there is no folder.
 QFileInfo pageFile();
 
-// Removes the folder so that the next use makes a new one (tests).
-void resetForTests();
-
 }

@@ -1,10 +1,12 @@
-// The export options sheet.
+// The export options sheet. Its texts are localized constants keyed "WNDExport.<control>".
 #include "mapio/WNDExport.h"
 
 #include "controls/EnhanceSlider.h"
 #include "core/Localization.h"
+#include "core/LocalizedStrings.h"
 #include "core/Preferences.h"
 #include "core/Resources.h"
+#include "core/kCommonStrings.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
 #include "framework/Seams.h"
@@ -12,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,41 +78,52 @@ int storedIndex(const QString& key, int defaultIndex, int count)
 
 }
 
-WNDExport::WNDExport(QWidget* documentWindow, FloatingWindows* floatingWindows)
+WNDExport::WNDExport(QWidget* documentWindow)
     : QDialog(documentWindow, Qt::Sheet)
     , MyParent(documentWindow)
-    , mFloatingWindows(floatingWindows)
 {
     setObjectName(QStringLiteral("WNDExport"));
-    setWindowTitle(QStringLiteral("Export Image Map"));
+    setWindowTitle(LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "WNDExport.Title"), QStringLiteral("Export Image Map")));
     setWindowModality(Qt::WindowModal);
     setFixedSize(488, 278);
     setSizeGripEnabled(false);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Output Settings"), this);
+    GroupBox1 = new QGroupBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.GroupBox1"),
+                                  QStringLiteral("Output Settings")),
+        this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(27, 54, 441, 165);
 
-    PBNext = new QPushButton(QStringLiteral("Next..."), this);
+    PBNext = new QPushButton(
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.PBNext"), QStringLiteral("Next...")), this);
     PBNext->setObjectName(QStringLiteral("PBNext"));
     PBNext->setGeometry(388, 237, 80, 20);
     PBNext->setDefault(true);
-    PBCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    PBCancel = new QPushButton(kCommonStrings::kCancel(), this);
     PBCancel->setObjectName(QStringLiteral("PBCancel"));
     PBCancel->setGeometry(296, 237, 80, 20);
 
     popSaveAs = newPopup(GroupBox1, QStringLiteral("popSaveAs"),
-        { QStringLiteral("Simple Image Map (HTML)"), QStringLiteral("Effects Image Map (HTML/CSS)") },
+        { LocalizedStrings::lookup(
+              QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popSaveAs.Simple"), QStringLiteral("Simple Image Map (HTML)")),
+            LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popSaveAs.Effects"),
+                QStringLiteral("Effects Image Map (HTML/CSS)")) },
         inGroup(132, 93, 319, 20));
-    StaticText1 = newLabel(this, QStringLiteral("StaticText1"), QStringLiteral("Select the format for your Image Map:"),
+    StaticText1 = newLabel(this, QStringLiteral("StaticText1"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText1"),
+            QStringLiteral("Select the format for your Image Map:")),
         { 80, 14, 441, 32 });
-    StaticText2 = newLabel(GroupBox1, QStringLiteral("StaticText2"), QStringLiteral("Save As:"),
+    StaticText2 = newLabel(GroupBox1, QStringLiteral("StaticText2"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText2"), QStringLiteral("Save As:")),
         inGroup(35, 94, 85, 20), Qt::AlignRight | Qt::AlignVCenter);
-    StaticText3 = newLabel(GroupBox1, QStringLiteral("StaticText3"), QStringLiteral("Format:"),
+    StaticText3 = newLabel(GroupBox1, QStringLiteral("StaticText3"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText3"), QStringLiteral("Format:")),
         inGroup(35, 170, 86, 20), Qt::AlignRight | Qt::AlignVCenter);
     popImageType = newPopup(GroupBox1, QStringLiteral("popImageType"),
         { QStringLiteral("JPEG"), QStringLiteral("PNG") }, inGroup(132, 169, 83, 20));
-    LblQuality = newLabel(GroupBox1, QStringLiteral("LblQuality"), QStringLiteral("Quality:"),
+    LblQuality = newLabel(GroupBox1, QStringLiteral("LblQuality"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.LblQuality"), QStringLiteral("Quality:")),
         inGroup(227, 170, 62, 20), Qt::AlignRight | Qt::AlignVCenter);
 
     // The slider, its number field and their captions lie below the sheet's bottom edge, out of sight;
@@ -122,15 +136,24 @@ WNDExport::WNDExport(QWidget* documentWindow, FloatingWindows* floatingWindows)
     SldQuality->setSingleStep(1);
     SldQuality->setPageStep(20);
     SldQuality->setTracking(false);
-    StaticText5 = newLabel(this, QStringLiteral("StaticText5"), QStringLiteral("small file"), { 258, 312, 50, 20 });
+    StaticText5 = newLabel(this, QStringLiteral("StaticText5"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText5"), QStringLiteral("small file")),
+        { 258, 312, 50, 20 });
     setTextSize(StaticText5, 10);
-    StaticText6 = newLabel(this, QStringLiteral("StaticText6"), QStringLiteral("large file"), { 385, 312, 50, 20 },
-        Qt::AlignRight | Qt::AlignVCenter);
+    StaticText6 = newLabel(this, QStringLiteral("StaticText6"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText6"), QStringLiteral("large file")),
+        { 385, 312, 50, 20 }, Qt::AlignRight | Qt::AlignVCenter);
     setTextSize(StaticText6, 10);
 
     popQuality = newPopup(GroupBox1, QStringLiteral("popQuality"),
-        { QStringLiteral("Low (Small File Size)"), QStringLiteral("Medium"), QStringLiteral("High"),
-            QStringLiteral("Maximum (Large File Size)") },
+        { LocalizedStrings::lookup(
+              QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popQuality.Low"), QStringLiteral("Low (Small File Size)")),
+            LocalizedStrings::lookup(
+                QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popQuality.Medium"), QStringLiteral("Medium")),
+            LocalizedStrings::lookup(
+                QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popQuality.High"), QStringLiteral("High")),
+            LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popQuality.Maximum"),
+                QStringLiteral("Maximum (Large File Size)")) },
         inGroup(298, 169, 153, 20));
     popQuality->setCurrentIndex(kDefaultQualityIndex);
 
@@ -147,7 +170,9 @@ WNDExport::WNDExport(QWidget* documentWindow, FloatingWindows* floatingWindows)
     txtError->setWordWrap(true);
     setTextSize(txtError, 10);
 
-    chkReveal = new QCheckBox(QStringLiteral("Reveal In Finder After Export"), this);
+    chkReveal = new QCheckBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.chkReveal"),
+                                  QStringLiteral("Reveal In Finder After Export")),
+        this);
     chkReveal->setObjectName(QStringLiteral("chkReveal"));
     chkReveal->setGeometry(27, 238, 247, 20);
     chkReveal->setChecked(true);
@@ -188,8 +213,8 @@ int WNDExport::SHowMe(int32_t mapKind)
     select(popSaveAs, mapKind == 1 ? 1 : 0, &WNDExport::popSaveAs_Change);
     mClosed = false;
     mNextPressed = false;
-    if (mFloatingWindows) {
-        mFloatingWindows->hideAll();
+    if (FloatingWindows* floating = Service<FloatingWindows>::find()) {
+        floating->hideAll();
         mFloatingHidden = true;
     }
     const int code = Seams::dialogs().runModal(*this);
@@ -211,9 +236,9 @@ void WNDExport::Event_Close()
     Preferences::setBooleanValue(kRevealKey, chkReveal->isChecked());
     Preferences::setIntegerValue(kImageTypeKey, popImageType->currentIndex());
     Preferences::setIntegerValue(kQualityKey, popQuality->currentIndex());
-    if (mFloatingHidden && mFloatingWindows) {
+    if (FloatingWindows* floating = Service<FloatingWindows>::find(); mFloatingHidden && floating) {
         mFloatingHidden = false;
-        mFloatingWindows->showAll();
+        floating->showAll();
     }
 }
 

@@ -8,7 +8,6 @@
 #include <cstdint>
 
 class EnhanceSlider;
-class FloatingWindows;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -28,8 +27,8 @@ class WNDExport : public QDialog {
     Q_OBJECT
 public:
     // A sheet for the document window, with the preferences applied (its Open). The floating windows
-    // are not owned and may be nullptr.
-    WNDExport(QWidget* documentWindow, FloatingWindows* floatingWindows);
+    // are the installed `Service<FloatingWindows>`, if any.
+    explicit WNDExport(QWidget* documentWindow);
     ~WNDExport() override;
 
     // Selects the document's map kind, hides the floating windows and runs the sheet window-modal.
@@ -56,7 +55,6 @@ private:
     // Sets a pop-up's selection as the user would: its change handler runs even when nothing changed.
     void select(QComboBox* popup, int index, void (WNDExport::*handler)());
 
-    FloatingWindows* mFloatingWindows; // not owned
     bool mFloatingHidden = false;
     bool mClosed = true;
     bool mNextPressed = false;

@@ -2,7 +2,7 @@
 #include "media/DRWMediaBrowsers.h"
 
 #include "canvas/DrawingCanvas.h"
-#include "controls/ListBox.h"
+#include "controls/listbox/ListBox.h"
 #include "core/FileCommands.h"
 #include "core/Preferences.h"
 #include "core/Resources.h"

@@ -2,17 +2,15 @@
 #include "media/XMLDictionary.h"
 
 #include "core/TransportableFolderItem.h"
+#include "framework/Logging.h"
 #include "framework/Numbers.h"
 #include "framework/RuntimeException.h"
 #include "framework/Xml.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QTextStream>
 #include <new>
-
-Q_LOGGING_CATEGORY(lcMediaPlist, "plotweave.media")
 
 namespace XMLDictionary {
 
@@ -103,7 +101,7 @@ namespace {
 
     void logOutOfMemory(const QDomElement& element)
     {
-        qCWarning(lcMediaPlist).noquote() << QCoreApplication::applicationName()
+        qCWarning(lcMedia).noquote() << QCoreApplication::applicationName()
                 + QStringLiteral(" OOM Error passing XML node \"") + element.tagName() + QStringLiteral("\", value=\"")
                 + NodeContents(element) + QLatin1Char('"');
     }

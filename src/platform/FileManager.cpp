@@ -50,4 +50,7 @@ public:
 
 }
 
-std::unique_ptr<FileManagerService> FileManagerService::makeDefault() { return std::make_unique<SessionFileManager>(); }
+std::unique_ptr<FileManagerService> FileManagerService::makeDefault()
+{
+    return std::make_unique<SessionFileManager>();
+}

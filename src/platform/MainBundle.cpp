@@ -1,6 +1,8 @@
 // The application's resource folder, found from the program's location.
 #include "platform/MainBundle.h"
 
+#include "framework/Services.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -8,10 +10,15 @@
 namespace MainBundle {
 
 namespace {
+    // A service so that a folder a test chose goes with that test function.
+    struct Override {
+        QString folder;
+        static std::unique_ptr<Override> makeDefault() { return std::make_unique<Override>(); }
+    };
+
     QString& overridden()
     {
-        static QString folder;
-        return folder;
+        return Service<Override>::get().folder;
     }
 }
 

@@ -3,23 +3,12 @@
 
 namespace ShapeCursor {
 
-namespace {
-    Handler& handler()
-    {
-        static Handler installed;
-        return installed;
-    }
-}
-
-void setHandler(Handler h)
-{
-    handler() = std::move(h);
-}
+Handler::~Handler() = default;
 
 void request(Qt::CursorShape shape)
 {
-    if (handler())
-        handler()(shape);
+    if (Handler* handler = Service<Handler>::find())
+        handler->apply(shape);
 }
 
 }

@@ -1,17 +1,20 @@
 // The mouse cursor a shape asks for. Shapes sit below the canvas and the application, so they only state
-// the wish; whoever shows cursors installs the handler that applies it.
+// the wish; whoever shows cursors installs the handler that applies it as a `Service<ShapeCursor::Handler>`.
 #pragma once
 
+#include "framework/Services.h"
+
 #include <Qt>
-#include <functional>
 
 namespace ShapeCursor {
 
-using Handler = std::function<void(Qt::CursorShape)>;
+class Handler {
+public:
+    virtual ~Handler();
+    virtual void apply(Qt::CursorShape shape) = 0;
+};
 
-// Replaces the handler. With none installed (the state at start) requests are dropped.
-void setHandler(Handler handler);
-
+// Hands the wish to the installed handler. With none installed (the state at start) requests are dropped.
 void request(Qt::CursorShape shape);
 
 }

@@ -251,8 +251,6 @@ int32_t sCommonRect::RightEdge() const
 
 void sCommonRect::MouseMove(int32_t, int32_t) { }
 
-void sCommonRect::AssignCursor(int32_t, int32_t) { }
-
 // The box goes back to picture pixels and is scaled from there, so a round trip can move it by a pixel.
 // A zoom that is not a positive number is refused: it would turn the next rescale into a division by zero.
 void sCommonRect::SetZoom(double zoom)

@@ -61,8 +61,6 @@ public:
     virtual bool PtInHandle(int32_t x, int32_t y, int32_t hx, int32_t hy) const;
     // Makes width and height non-negative without changing the pixels covered.
     virtual void ConvertCoords();
-    // The canvas chooses cursors itself.
-    virtual void AssignCursor(int32_t x, int32_t y);
 
 protected:
     // The box in picture pixels, each stored value divided by pZoom and rounded on its own, as both the

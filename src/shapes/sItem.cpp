@@ -4,8 +4,6 @@
 
 #include "framework/Seams.h"
 
-#include <QRandomGenerator>
-
 sItem::sItem()
     : id(newId())
 {
@@ -15,7 +13,7 @@ sItem::~sItem() = default;
 
 int32_t sItem::newId()
 {
-    return static_cast<int32_t>(QRandomGenerator::global()->bounded(quint32(kMaxId) + 1));
+    return static_cast<int32_t>(Seams::random().bounded(uint32_t(kMaxId) + 1));
 }
 
 void sItem::showTagAtPointer(const QString& text)

@@ -174,7 +174,7 @@ int32_t sPolygon::InHandle(int32_t x, int32_t y)
 // recorded in DraggingHandle as InHandle records it, without a second walk.
 bool sPolygon::InBounds(int32_t x, int32_t y)
 {
-    const int32_t n = lastIndex(Points) / 2;
+    const int32_t n = NumberOfPoints();
     if (n < 2)
         return false;
     // Outside the box no edge can be crossed and no handle reached: the answer a whole walk would give.

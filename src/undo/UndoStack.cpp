@@ -106,30 +106,26 @@ void UndoStack::Undo()
     }
 }
 
-bool UndoStack::HasUndo()
+bool UndoStack::HasUndo() const
 {
-    try {
-        const bool has = mIndex > -1;
-        if (mWindow)
-            mWindow->setUndoMenuText(has ? UndoGlobals::kUndoPrefixString() + mActions[size_t(mIndex)]->menuText
-                                         : UndoGlobals::kCantUndoString());
-        return has;
-    } catch (RuntimeException& e) {
-        RuntimeExceptionPlus1::Cascade(e, QStringLiteral("UndoStack.HasUndo"));
-    }
+    return mIndex > -1;
 }
 
-bool UndoStack::HasRedo()
+bool UndoStack::HasRedo() const
 {
-    try {
-        const bool has = mIndex < int(mActions.size()) - 1;
-        if (mWindow)
-            mWindow->setRedoMenuText(has ? UndoGlobals::kRedoPrefixString() + mActions[size_t(mIndex + 1)]->menuText
-                                         : UndoGlobals::kCantRedoString());
-        return has;
-    } catch (RuntimeException& e) {
-        RuntimeExceptionPlus1::Cascade(e, QStringLiteral("UndoStack.HasRedo"));
-    }
+    return mIndex < int(mActions.size()) - 1;
+}
+
+QString UndoStack::UndoMenuText() const
+{
+    return HasUndo() ? UndoGlobals::kUndoPrefixString() + mActions[size_t(mIndex)]->menuText
+                     : UndoGlobals::kCantUndoString();
+}
+
+QString UndoStack::RedoMenuText() const
+{
+    return HasRedo() ? UndoGlobals::kRedoPrefixString() + mActions[size_t(mIndex + 1)]->menuText
+                     : UndoGlobals::kCantRedoString();
 }
 
 void UndoStack::Redo()
@@ -160,10 +156,7 @@ void UndoStack::Reset()
         mActions.clear();
         mIndex = -1;
         mSaveIndex = -1;
-        if (mWindow) {
-            mWindow->setUndoMenuText(UndoGlobals::kCantUndoString());
-            mWindow->setRedoMenuText(UndoGlobals::kCantRedoString());
-        }
+        SetMenuTexts();
     } catch (RuntimeException& e) {
         RuntimeExceptionPlus1::Cascade(e, QStringLiteral("UndoStack.Reset"));
     }
@@ -198,6 +191,14 @@ void UndoStack::tellWindow()
 {
     if (mWindow)
         mWindow->SetAquaChangeFlag();
+}
+
+void UndoStack::SetMenuTexts()
+{
+    if (mWindow) {
+        mWindow->setUndoMenuText(UndoMenuText());
+        mWindow->setRedoMenuText(RedoMenuText());
+    }
 }
 
 void UndoStack::refreshMenuEnabling()

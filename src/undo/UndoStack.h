@@ -24,13 +24,17 @@ public:
     // name becomes the action's menu text.
     void Record(const std::shared_ptr<UndoableAction>& action, const QString& name);
     void Undo();
-    // True when there is something to undo; also sets the text of Edit > Undo.
-    bool HasUndo();
-    // True when there is something to redo; also sets the text of Edit > Redo.
-    bool HasRedo();
+    bool HasUndo() const;
+    bool HasRedo() const;
+    // The texts of Edit > Undo and Edit > Redo: the prefix and the action's name, or "Can't Undo"/"Can't Redo".
+    QString UndoMenuText() const;
+    QString RedoMenuText() const;
+    // Gives both texts to the window; its menu enabling calls it, since a provider may rename an action
+    // after recording it.
+    void SetMenuTexts();
     void Redo();
-    // Empties the history and resets the menu texts; a lost saved state stays lost, and the window is not
-    // told.
+    // Empties the history and gives the window the menu texts of an empty history; a lost saved state stays
+    // lost, and the window is not told of a change.
     void Reset();
     // Takes effect at the next Record.
     void SetUndoLimit(int limit);

@@ -13,6 +13,6 @@ public:
     virtual void setUndoMenuText(const QString& text) = 0;
     virtual void setRedoMenuText(const QString& text) = 0;
     // Has the framework run menu enabling again, where the window enables Edit > Undo by HasUndo and
-    // Edit > Redo by HasRedo.
+    // Edit > Redo by HasRedo and has their texts set (UndoStack::SetMenuTexts).
     virtual void refreshMenuEnabling() = 0;
 };

@@ -61,7 +61,7 @@ public:
     void setUp()
     {
         TestSupport::installFakes();
-        Preferences::resetForTests();
+        Service<Preferences::Memory>::reset();
         ApplicationMenuItems::registerClasses();
         _InitFileTypes();
         ProgramServices::install();
@@ -88,7 +88,7 @@ public:
         if (inspector && inspector->inspector)
             delete inspector->inspector.data();
         Services::resetAll();
-        Preferences::resetForTests();
+        Service<Preferences::Memory>::reset();
         app = nullptr;
     }
 

@@ -4,12 +4,14 @@
 
 #include "app/BuildDate.h"
 #include "app/MenuItemAccessors.h"
+#include "core/MakerSite.h"
 #include "docwindow/WNDDrawWindow.h"
 #include "feedback/ApplicationFacts.h"
 #include "framework/Application.h"
 #include "framework/MenuModel.h"
 #include "framework/RuntimeException.h"
-#include "core/MakerSite.h"
+#include "mapio/FloatingWindows.h"
+#include "mapio/PagePreview.h"
 #include "platform/MainBundle.h"
 #include "support/TestHttpsServer.h"
 #include "update/OnOpenVersionCheck.h"
@@ -32,8 +34,8 @@ class tst_App : public QObject {
     {
         MenuItem* item = model().Child(itemName);
         QVERIFY(item);
-        Application::guard([&] { model().dispatch(item); },
-            [this](RuntimeException& e) { f.app->Event_UnhandledException(e); });
+        Application::guard(
+            [&] { model().dispatch(item); }, [this](RuntimeException& e) { f.app->Event_UnhandledException(e); });
     }
 
 private Q_SLOTS:
@@ -58,8 +60,8 @@ private Q_SLOTS:
             menus << action->text().remove(QLatin1Char('&'));
         QCOMPARE(menus, QStringList({ "File", "Edit", "Tools", "View", "Window", "Help" }));
         // The export sheet reaches the application's floating windows.
-        QCOMPARE(map->exportServices.floatingWindows, static_cast<FloatingWindows*>(f.app));
-        QVERIFY(map->exportServices.preview);
+        QVERIFY(Service<FloatingWindows>::find());
+        QVERIFY(Service<PagePreview>::find());
     }
 
     void startWithProjectOpensIt()
@@ -109,7 +111,7 @@ private Q_SLOTS:
         site.enqueue(TestHttpsServer::Response { 200, {}, {}, true });
         Preferences::setBooleanValue(QStringLiteral("Check_Version"), checkVersion);
         Preferences::Save();
-        Preferences::resetForTests();
+        Service<Preferences::Memory>::reset();
         f.app->Start({});
         if (checkVersion)
             QTRY_COMPARE(site.requests.size(), 1);
@@ -249,8 +251,8 @@ private Q_SLOTS:
         f.app->Start({});
         QVERIFY(f.app->Quit());
         QCOMPARE(TestSupport::desktop().quitRequests, QList<int>({ 0 }));
-        QVERIFY(QFile::exists(
-            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(Preferences::FileName())));
+        QVERIFY(QFile::exists(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                  .filePath(Preferences::FileName())));
     }
 };
 

@@ -11,20 +11,12 @@
 
 using namespace BuiltInPictures;
 
-class tst_BuiltInPictures : public QObject {
+class tst_BuiltInPictures : public TestSupport::TestCase {
     Q_OBJECT
-private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        Services::resetAll();
-    }
-    void cleanup()
-    {
-        CanvasApplication::install(nullptr);
-        Services::resetAll();
-    }
+protected:
+    void cleanupTest() override { Service<CanvasApplication>::install(nullptr); }
 
+private Q_SLOTS:
     void everyNumberLoads_data()
     {
         QTest::addColumn<int>("number");
@@ -86,10 +78,10 @@ private Q_SLOTS:
         QVERIFY(!pixmap.isNull());
         QCOMPARE(first->hotSpot(), QPoint(pixmap.width() / 2, pixmap.height() / 2));
 
-        QCOMPARE(CanvasApplication::current().crosshairCursor().shape(), Qt::CrossCursor);
+        QCOMPARE(Service<CanvasApplication>::get().crosshairCursor().shape(), Qt::CrossCursor);
         ShellCanvasApplication::install();
-        QCOMPARE(CanvasApplication::current().crosshairCursor().shape(), Qt::BitmapCursor);
-        QCOMPARE(CanvasApplication::current().crosshairCursor().hotSpot(), first->hotSpot());
+        QCOMPARE(Service<CanvasApplication>::get().crosshairCursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(Service<CanvasApplication>::get().crosshairCursor().hotSpot(), first->hotSpot());
 
         BuiltInAppIcon icons;
         QCOMPARE(icons.AppIcon(), AppIcon());

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-class tst_FileTypes : public QObject {
+class tst_FileTypes : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir folder;
@@ -26,19 +26,12 @@ class tst_FileTypes : public QObject {
         return file.fileName();
     }
 
-private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        Services::resetAll();
-        _InitFileTypes();
-    }
-    void cleanup()
-    {
-        CanvasApplication::install(nullptr);
-        Services::resetAll();
-    }
+protected:
+    void initTest() override { _InitFileTypes(); }
 
+    void cleanupTest() override { Service<CanvasApplication>::install(nullptr); }
+
+private Q_SLOTS:
     void typesAsDeclared()
     {
         QCOMPARE(Documents::All(), QStringLiteral("htmlmap;Map;"));
@@ -139,7 +132,7 @@ private Q_SLOTS:
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window.DrawingCanvas1, &enter);
         QCOMPARE(enter.isAccepted(), accepted);
-        QCOMPARE(CanvasApplication::current().imagesExtensions(), QStringList({ "jpg", "jpeg", "gif", "png" }));
+        QCOMPARE(Service<CanvasApplication>::get().imagesExtensions(), QStringList({ "jpg", "jpeg", "gif", "png" }));
     }
 
     void registeringANameAgainReplacesIt()

@@ -37,7 +37,7 @@ Run run(const QString& program, const QStringList& arguments)
 
 }
 
-class tst_Freedesktop : public QObject {
+class tst_Freedesktop : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void desktopEntryIsValid()

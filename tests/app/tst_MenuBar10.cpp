@@ -128,21 +128,16 @@ QMenu* shownMenu(QMenuBar* bar, const QString& path)
 
 }
 
-class tst_MenuBar10 : public QObject {
+class tst_MenuBar10 : public TestSupport::TestCase {
     Q_OBJECT
 
     MenuCallLog log;
     QStringList& calls = log.calls;
 
-private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        Services::resetAll();
-        calls.clear();
-    }
-    void cleanup() { Services::resetAll(); }
+protected:
+    void initTest() override { calls.clear(); }
 
+private Q_SLOTS:
     void barShowsMenusInOrder()
     {
         DocumentLikeWindow window;

@@ -13,7 +13,10 @@ namespace {
 
 const QString kMenus = QStringLiteral("menus: File, Edit, Tools, View, Window, Help | toolbar items: 9");
 
-QString buildProgram() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plotweave")); }
+QString buildProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plotweave"));
+}
 
 // A run of the program with a home, configuration and data folder of its own, its diagnostics on.
 class ProgramRun {
@@ -114,13 +117,15 @@ private Q_SLOTS:
         const QDir installed(prefix.path());
         for (const char* part : { "bin/plotweave", "share/plotweave/resources/caution.png",
                  "share/plotweave/resources/ZUNO Plotweave User Guide.pdf",
-                 "share/applications/net.plotweave.Plotweave.desktop", "share/mime/packages/net.plotweave.Plotweave.xml" })
+                 "share/applications/net.plotweave.Plotweave.desktop",
+                 "share/mime/packages/net.plotweave.Plotweave.xml" })
             QVERIFY2(installed.exists(QLatin1String(part)), part);
 
         ProgramRun run;
         run.start(installed.filePath(QStringLiteral("bin/plotweave")), {});
         QVERIFY2(run.waitFor(QStringLiteral("window shown: Untitled Map")), qPrintable(run.log));
-        QVERIFY2(run.log.contains(QStringLiteral("resources: ") + installed.filePath(QStringLiteral("share/plotweave/resources"))),
+        QVERIFY2(run.log.contains(
+                     QStringLiteral("resources: ") + installed.filePath(QStringLiteral("share/plotweave/resources"))),
             qPrintable(run.log));
         QVERIFY(run.quit());
         QCOMPARE(run.process.exitCode(), 0);

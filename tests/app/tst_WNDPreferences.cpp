@@ -134,7 +134,7 @@ private Q_SLOTS:
         const QByteArray text = file.readAll();
         for (const QString& key : keys())
             QVERIFY2(text.contains(key.toUtf8()), text.constData());
-        Preferences::resetForTests();
+        Service<Preferences::Memory>::reset();
         Preferences::Load();
         QCOMPARE(Preferences::IntegerValue(QStringLiteral("Shape_Transparency"), -1), 75);
         QCOMPARE(Preferences::ColorValue(QStringLiteral("Shape_Color"), Qt::black), QColor(0xC0, 0xC0, 0xC0));

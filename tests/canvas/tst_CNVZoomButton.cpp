@@ -27,7 +27,7 @@ bool isBlack(const QColor& c)
 
 }
 
-class tst_CNVZoomButton : public QObject {
+class tst_CNVZoomButton : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:

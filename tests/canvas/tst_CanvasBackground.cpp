@@ -48,19 +48,15 @@ QStringList menuTexts(const UndoStack& stack)
 
 }
 
-class tst_CanvasBackground : public QObject {
+class tst_CanvasBackground : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mDir;
 
-private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        TestSupport::installCanvasApplication();
-    }
-    void cleanup() { CanvasApplication::install(nullptr); }
+protected:
+    void initTest() override { TestSupport::installCanvasApplication(); }
 
+private Q_SLOTS:
     void chosenPngKeepsItsTransparency()
     {
         CanvasTestWindow window;
@@ -209,7 +205,7 @@ private Q_SLOTS:
         QCOMPARE(window.undoStack.actions().size(), size_t(0));
 
         // Without the application's file types no file is taken.
-        CanvasApplication::install(nullptr);
+        Service<CanvasApplication>::install(nullptr);
         const QString png = writeHalfTransparentPng(mDir, "unknown.png");
         QMimeData file;
         file.setUrls({ QUrl::fromLocalFile(png) });

@@ -81,21 +81,13 @@ int indexOf(const QList<MenuEntry>& menu, const QString& text)
 
 }
 
-class tst_CanvasContextMenu : public QObject {
+class tst_CanvasContextMenu : public TestSupport::TestCase {
     Q_OBJECT
 
-private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        TestSupport::installCanvasApplication();
-    }
-    void cleanup()
-    {
-        CanvasInspector::install(nullptr);
-        CanvasApplication::install(nullptr);
-    }
+protected:
+    void initTest() override { TestSupport::installCanvasApplication(); }
 
+private Q_SLOTS:
     void itemsForWhatLiesUnderThePointer_data()
     {
         QTest::addColumn<QString>("code"); // "" for no shape
@@ -270,7 +262,7 @@ private Q_SLOTS:
         canvas.appendShape(TestSupport::rectangle("Door", QRect(50, 50, 100, 100)));
         canvas.SelectShape(0);
         QStringList calls;
-        CanvasInspector::install(std::make_unique<FakeInspector>(calls));
+        Service<CanvasInspector>::install(std::make_unique<FakeInspector>(calls));
         TestSupport::dialogs().menuAnswers.enqueue(4);
 
         contextClick(canvas, QPoint(100, 100));

@@ -28,16 +28,13 @@ void addGuides(DrawingCanvas& canvas, const QList<QPoint>& guides)
 
 }
 
-class tst_CanvasDrag : public QObject {
+class tst_CanvasDrag : public TestSupport::TestCase {
     Q_OBJECT
 
-private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        TestSupport::installCanvasApplication();
-    }
+protected:
+    void initTest() override { TestSupport::installCanvasApplication(); }
 
+private Q_SLOTS:
     // The canvas is 400 by 300.
     void autoScroll_data()
     {
@@ -106,8 +103,8 @@ private Q_SLOTS:
         QTest::newRow("top 2 from a horizontal guide")
             << QList<QPoint> { QPoint(0, 50) } << false << QPoint(120, 140) << QPoint(120, 92)
             << QRect(100, 50, 100, 80) << "R,false,120,50";
-        QTest::newRow("guides hidden") << leftAt50 << true << QPoint(120, 140) << QPoint(72, 140)
-                                       << QRect(52, 100, 100, 80) << "R,false,72,140";
+        QTest::newRow("guides hidden")
+            << leftAt50 << true << QPoint(120, 140) << QPoint(72, 140) << QRect(52, 100, 100, 80) << "R,false,72,140";
         QTest::newRow("handle 4, right edge near a vertical guide")
             << QList<QPoint> { QPoint(250, 0) } << false << QPoint(201, 181) << QPoint(249, 200)
             << QRect(100, 100, 150, 99) << "R,true,250,200";

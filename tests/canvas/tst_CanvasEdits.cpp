@@ -30,12 +30,10 @@ std::shared_ptr<sItem> named(const DrawingCanvas& canvas, const QString& name)
 
 }
 
-class tst_CanvasEdits : public QObject {
+class tst_CanvasEdits : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void drawingOrder_data()
     {
         QTest::addColumn<QString>("operation");
@@ -207,12 +205,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("announce");
         QTest::addColumn<QStringList>("events");
         QTest::newRow("same name") << "L" << false << QStringList { "Modified(ShapePropertiesUpdated)" };
-        QTest::newRow("new name") << "Gate" << false
-                                  << QStringList { "Modified(ShapePropertiesUpdated)", "ShapeRenamed(Gate,1)" };
+        QTest::newRow("new name")
+            << "Gate" << false << QStringList { "Modified(ShapePropertiesUpdated)", "ShapeRenamed(Gate,1)" };
         QTest::newRow("name in other letter case")
             << "l" << false << QStringList { "Modified(ShapePropertiesUpdated)" };
-        QTest::newRow("announced") << "Gate" << true
-                                   << QStringList { "Modified(ShapePropertiesUpdated)", "ShapeUpdated(Gate,1)" };
+        QTest::newRow("announced")
+            << "Gate" << true << QStringList { "Modified(ShapePropertiesUpdated)", "ShapeUpdated(Gate,1)" };
     }
 
     void updateShape()

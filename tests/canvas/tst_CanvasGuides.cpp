@@ -46,7 +46,7 @@ QImage whitePicture(int w, int h)
 
 }
 
-class tst_CanvasGuides : public QObject {
+class tst_CanvasGuides : public TestSupport::TestCase {
     Q_OBJECT
 
     static void openWithPicture(CanvasTestWindow& window)
@@ -57,8 +57,6 @@ class tst_CanvasGuides : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void horizontalDropMovesAndShowsItsLabelOnce()
     {
         CanvasTestWindow window;

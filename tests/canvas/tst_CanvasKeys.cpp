@@ -9,6 +9,7 @@
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
 #include "support/Shapes.h"
+#include "support/SolidPicture.h"
 #include "support/TestMain.h"
 #include "undo/ShapeMoveAction.h"
 
@@ -23,21 +24,12 @@ QString key(char16_t code)
     return QString(QChar(code));
 }
 
-std::shared_ptr<Picture> plainPicture(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    return Picture::fromImage(image);
 }
 
-}
-
-class tst_CanvasKeys : public QObject {
+class tst_CanvasKeys : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void keysGoOnToTheWindow_data()
     {
         QTest::addColumn<int>("qtKey");
@@ -97,7 +89,7 @@ private Q_SLOTS:
         QTest::keyClick(&canvas, Qt::Key_Backspace);
         QCOMPARE(canvas.Guides.size(), size_t(1));
 
-        canvas.SetBackDrop(plainPicture(300, 200));
+        canvas.SetBackDrop(TestSupport::solidPicture(300, 200, Qt::gray, TestSupport::kNoMask));
         canvas.ShowCropTool(true);
         canvas.SelectedShape = canvas.CropShape;
         window.events.clear();
@@ -111,7 +103,7 @@ private Q_SLOTS:
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.SetBackDrop(plainPicture(300, 200));
+        canvas.SetBackDrop(TestSupport::solidPicture(300, 200, Qt::gray, TestSupport::kNoMask));
         QTest::keyClick(&canvas, Qt::Key_Return); // no crop rectangle: nothing happens
         QCOMPARE(canvas.GetBackPicture()->Width(), 300);
         QCOMPARE(window.undoStack.actions().size(), size_t(1));
@@ -204,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(canvas.MoveShapeFromKey(key(KeyText::RightArrow)));
         QCOMPARE(guide->mx, 101);
 
-        canvas.SetBackDrop(plainPicture(300, 200));
+        canvas.SetBackDrop(TestSupport::solidPicture(300, 200, Qt::gray, TestSupport::kNoMask));
         canvas.ShowCropTool(true);
         canvas.SelectedShape = canvas.CropShape;
         const int cropLeft = canvas.CropShape->LeftEdge();

@@ -46,7 +46,7 @@ int count(const QStringList& events, const QString& event)
 
 }
 
-class tst_CanvasMouse : public QObject {
+class tst_CanvasMouse : public TestSupport::TestCase {
     Q_OBJECT
 
     static void forget(CanvasTestWindow& window)
@@ -55,13 +55,10 @@ class tst_CanvasMouse : public QObject {
         window.modifications.clear();
     }
 
-private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        TestSupport::installCanvasApplication();
-    }
+protected:
+    void initTest() override { TestSupport::installCanvasApplication(); }
 
+private Q_SLOTS:
     void factoryNamesAfterKindAndListSize_data()
     {
         QTest::addColumn<QString>("code");
@@ -214,8 +211,8 @@ private Q_SLOTS:
         // the vertical guide stands at x = 250.
         QTest::newRow("rectangle clicked")
             << "rect" << QPoint(150, 140) << QPoint(150, 140) << QStringList() << "SelectionChanged(R,0)";
-        QTest::newRow("rectangle moved") << "rect" << QPoint(150, 140) << QPoint(170, 150) << QStringList { "Move" }
-                                         << "SelectionChanged(R,0)";
+        QTest::newRow("rectangle moved")
+            << "rect" << QPoint(150, 140) << QPoint(170, 150) << QStringList { "Move" } << "SelectionChanged(R,0)";
         QTest::newRow("rectangle resized by handle 4")
             << "rect" << QPoint(201, 181) << QPoint(230, 200) << QStringList { "Move" } << "SelectionChanged(R,0)";
         QTest::newRow("polygon point pressed, not moved") << "poly" << QPoint(302, 52) << QPoint(302, 52)
@@ -226,8 +223,8 @@ private Q_SLOTS:
             << "poly" << QPoint(340, 80) << QPoint(350, 90) << QStringList { "Move" } << "SelectionChanged(P,1)";
         QTest::newRow("polygon clicked inside")
             << "poly" << QPoint(340, 80) << QPoint(340, 80) << QStringList() << "SelectionChanged(P,1)";
-        QTest::newRow("guide moved") << "guide" << QPoint(250, 250) << QPoint(270, 250) << QStringList()
-                                     << "SelectionChanged(nil,-1)";
+        QTest::newRow("guide moved")
+            << "guide" << QPoint(250, 250) << QPoint(270, 250) << QStringList() << "SelectionChanged(nil,-1)";
         QTest::newRow("crop rectangle moved")
             << "crop" << QPoint(150, 140) << QPoint(160, 150) << QStringList { "Move" } << "SelectionChanged(nil,-1)";
     }

@@ -10,6 +10,7 @@
 #include "shapes/sRectangle.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
+#include "support/SolidPicture.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -54,26 +55,12 @@ int columnOf(const QColor& colour)
     return colour.red() + 256 * qRound(colour.green() / 60.0);
 }
 
-std::shared_ptr<Picture> filled(int width, int height, const QColor& colour)
-{
-    auto picture = Picture::NewPicture(width, height);
-    picture->Graphics().setForeColor(colour);
-    picture->Graphics().FillRect(0, 0, width, height);
-    return picture;
 }
 
-}
-
-class tst_CanvasPaint : public QObject {
+class tst_CanvasPaint : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        Preferences::resetForTests();
-    }
-
     void withoutPictureAGreyMessageNearTheCentre()
     {
         CanvasTestWindow window(QSize(700, 300));
@@ -137,7 +124,7 @@ private Q_SLOTS:
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         QVERIFY(window.showAndWait());
-        canvas.SetBackDrop(filled(200, 100, Qt::darkGreen));
+        canvas.SetBackDrop(TestSupport::solidPicture(200, 100, Qt::darkGreen));
         canvas.SetHPos(150);
         canvas.SetVpos(-5);
         QCOMPARE(canvas.HPos, 0);
@@ -218,7 +205,7 @@ private Q_SLOTS:
             CanvasTestWindow window;
             DrawingCanvas& canvas = *window.DrawingCanvas1;
             [&] { QVERIFY(window.showAndWait()); }();
-            canvas.SetBackDrop(filled(400, 300, QColor(40, 90, 160)));
+            canvas.SetBackDrop(TestSupport::solidPicture(400, 300, QColor(40, 90, 160)));
             canvas.pictureCacheBudget().setLimitBytes(limit);
             for (int i = 0; i < 30; ++i) {
                 auto shape = TestSupport::rectangle(QString::number(i), QRect(10 * i, 7 * i, 40, 30));
@@ -252,7 +239,7 @@ private Q_SLOTS:
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         QVERIFY(window.showAndWait());
-        canvas.SetBackDrop(filled(1000, 800, Qt::white));
+        canvas.SetBackDrop(TestSupport::solidPicture(1000, 800, Qt::white));
         Preferences::setIntegerValue("Shape_Transparency", 0);
         Preferences::setColorValue("Shape_Color", QColor(255, 0, 0));
         canvas.appendShape(TestSupport::rectangle("R", QRect(100, 80, 60, 40)));
@@ -293,7 +280,7 @@ private Q_SLOTS:
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         QVERIFY(window.showAndWait());
-        canvas.SetBackDrop(filled(1000, 800, Qt::white));
+        canvas.SetBackDrop(TestSupport::solidPicture(1000, 800, Qt::white));
         canvas.DrawGuide(0, 120);
         canvas.DrawGuide(60, 0);
         QCOMPARE(window.grabCanvas().pixelColor(200, 120), QColor(0, 0, 255));

@@ -2,6 +2,7 @@
 // back and redone, the Edit menu's texts on the way, and actions whose shape has left the list.
 #include "canvas/DrawingCanvas.h"
 #include "framework/Picture.h"
+#include "framework/RuntimeException.h"
 #include "support/CanvasFixture.h"
 #include "support/CanvasMouse.h"
 #include "support/CanvasTestWindow.h"
@@ -16,6 +17,7 @@
 #include "undo/ShapePropertiesUpdated.h"
 #include "undo/ShapeRemovedAction.h"
 #include "undo/ShapeRenamed.h"
+#include "undo/UndoableAction.h"
 
 namespace {
 
@@ -38,24 +40,22 @@ void recordMove(DrawingCanvas& canvas, const std::shared_ptr<sItem>& shape, cons
 
 QString undoText(CanvasTestWindow& window)
 {
-    window.undoStack.HasUndo();
+    window.undoWindow.refreshMenuEnabling(); // as before the Edit menu shows
     return window.undoWindow.undoText;
 }
 
 QString redoText(CanvasTestWindow& window)
 {
-    window.undoStack.HasRedo();
+    window.undoWindow.refreshMenuEnabling();
     return window.undoWindow.redoText;
 }
 
 }
 
-class tst_CanvasUndo : public QObject {
+class tst_CanvasUndo : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void createMoveUndoTwiceRedoTwice()
     {
         CanvasTestWindow window;
@@ -285,6 +285,20 @@ private Q_SLOTS:
         QCOMPARE(canvas.GetSelectedShape(), std::shared_ptr<sItem>(listed));
     }
 
+    void unknownActionKindFailsLoudly()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        canvas.appendShape(rectangle("Listed", QRect(0, 0, 10, 10)));
+        window.events.clear();
+        auto stranger = std::make_shared<UndoableAction>(&canvas);
+        window.undoStack.Record(stranger, "Stranger");
+        QVERIFY_THROWS_EXCEPTION(TypeMismatchException, window.undoStack.Undo());
+        QVERIFY(!window.undoStack.undoing());
+        QCOMPARE(window.undoStack.index(), 0);
+        QCOMPARE(canvas.shapes.size(), size_t(1));
+    }
+
     // Undo and redo put back the same picture pixels whatever zoom changes came between the edit and them;
     // a removed shape comes back at the zoom in force. The rectangle spans picture (100,100)-(200,180), the
     // triangle's points are (300,50), (380,50), (340,120).
@@ -294,13 +308,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("move") << "drag 150,140 170,150" << "R" << "100,100,200,180" << "120,110,220,190";
-        QTest::newRow("resize") << "drag 201,181 230,200" << "R" << "100,100,200,180" << "100,100,229,199";
-        QTest::newRow("point move") << "drag 385,45 395,60" << "P" << "300,50,380,50,340,120"
+        QTest::newRow("move") << "drag 150,140 170,150"
+                              << "R"
+                              << "100,100,200,180"
+                              << "120,110,220,190";
+        QTest::newRow("resize") << "drag 201,181 230,200"
+                                << "R"
+                                << "100,100,200,180"
+                                << "100,100,229,199";
+        QTest::newRow("point move") << "drag 385,45 395,60"
+                                    << "P"
+                                    << "300,50,380,50,340,120"
                                     << "300,50,390,65,340,120";
-        QTest::newRow("polygon move") << "drag 340,80 350,95" << "P" << "300,50,380,50,340,120"
+        QTest::newRow("polygon move") << "drag 340,80 350,95"
+                                      << "P"
+                                      << "300,50,380,50,340,120"
                                       << "310,65,390,65,350,135";
-        QTest::newRow("removal") << "remove" << "R" << "100,100,200,180" << "";
+        QTest::newRow("removal") << "remove"
+                                 << "R"
+                                 << "100,100,200,180"
+                                 << "";
     }
     void undoAndRedoAcrossZoomChanges()
     {

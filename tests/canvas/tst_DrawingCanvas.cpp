@@ -18,12 +18,10 @@ using TestSupport::shapeOrder;
 
 }
 
-class tst_DrawingCanvas : public QObject {
+class tst_DrawingCanvas : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void newCanvasOnceOpened()
     {
         CanvasTestWindow window;

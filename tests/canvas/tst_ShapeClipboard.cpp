@@ -12,16 +12,14 @@
 #include "support/TestMain.h"
 #include "undo/UndoableAction.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QRegularExpression>
 
 namespace {
 
-QClipboard& clipboard()
+FakeClipboard& clipboard()
 {
-    return *QGuiApplication::clipboard();
+    return TestSupport::clipboard();
 }
 
 // "Door" at (100, 50), 40 by 30 picture pixels, with texts, flags, a colour and a roll-over picture.
@@ -56,17 +54,10 @@ QRect bounds(const sItem& shape)
 
 }
 
-class tst_ShapeClipboard : public QObject {
+class tst_ShapeClipboard : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        clipboard().clear();
-    }
-    void cleanup() { clipboard().clear(); }
-
     void copyPutsTheMarkerAndTheShapeDocument()
     {
         CanvasTestWindow window;
@@ -135,6 +126,7 @@ private Q_SLOTS:
             QStringList({ "ShapeUpdated(Door,2)", "SelectionChanged(Door,2)" }));
         QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Create HotSpot" });
         QVERIFY(window.undoStack.HasUndo());
+        window.undoWindow.refreshMenuEnabling(); // as before the Edit menu shows
         QCOMPARE(window.undoWindow.undoText, QStringLiteral("Undo Create HotSpot"));
 
         // A second paste lands on the first: both are 20 picture pixels from the copied shape.

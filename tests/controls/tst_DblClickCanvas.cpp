@@ -23,7 +23,7 @@ protected:
 
 }
 
-class tst_DblClickCanvas : public QObject {
+class tst_DblClickCanvas : public TestSupport::TestCase {
     Q_OBJECT
     std::unique_ptr<RecordingCanvas> canvas;
 
@@ -33,18 +33,19 @@ class tst_DblClickCanvas : public QObject {
     }
     int doubleClicks() const { return int(canvas->events.filter(QStringLiteral("DoubleClick")).size()); }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
-        TestSupport::installFakes();
         TestSupport::clock().doubleClick = 30;
         canvas = std::make_unique<RecordingCanvas>();
         canvas->resize(200, 200);
         canvas->show();
         QVERIFY(QTest::qWaitForWindowExposed(canvas.get()));
     }
-    void cleanup() { canvas.reset(); }
 
+    void cleanupTest() override { canvas.reset(); }
+
+private Q_SLOTS:
     void doubleClickOrder()
     {
         click(QPoint(20, 30));

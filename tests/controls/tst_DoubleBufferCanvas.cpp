@@ -26,7 +26,7 @@ protected:
 
 }
 
-class tst_DoubleBufferCanvas : public QObject {
+class tst_DoubleBufferCanvas : public TestSupport::TestCase {
     Q_OBJECT
 
     // Shows the canvas at the size and waits for its first paint.

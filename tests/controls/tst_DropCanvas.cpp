@@ -5,6 +5,7 @@
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "support/Fakes.h"
+#include "support/Files.h"
 #include "support/SolidPicture.h"
 #include "support/TestMain.h"
 
@@ -69,19 +70,14 @@ QString writeAlphaPng(const QTemporaryDir& dir, const QString& name)
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
-    QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return file.fileName();
+    return TestSupport::writeFile(dir.filePath(name), bytes) ? dir.filePath(name) : QString();
 }
 
 }
 
-class tst_DropCanvas : public QObject {
+class tst_DropCanvas : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void scaleDimensions_data()
     {
         QTest::addColumn<QSize>("source");

@@ -34,7 +34,7 @@ int countColour(const QImage& image, const QColor& colour)
 
 }
 
-class tst_GradientButton : public QObject {
+class tst_GradientButton : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void measuring_data()

@@ -63,7 +63,7 @@ QList<int> hitRights(const GradientCanvas& bar)
 
 }
 
-class tst_GradientCanvas : public QObject {
+class tst_GradientCanvas : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void itemsAreMeasuredInTheBarsFont()
@@ -128,8 +128,8 @@ private Q_SLOTS:
         const QPoint overCircle(rights[2] + 5, 12);
         const QPoint overPolygon(rights[3] + 5, 12);
         const auto move = [&](const QPoint& at, Qt::MouseButtons buttons) {
-            QMouseEvent event(QEvent::MouseMove, QPointF(at), QPointF(bar->mapToGlobal(at)), Qt::NoButton, buttons,
-                Qt::NoModifier);
+            QMouseEvent event(
+                QEvent::MouseMove, QPointF(at), QPointF(bar->mapToGlobal(at)), Qt::NoButton, buttons, Qt::NoModifier);
             QCoreApplication::sendEvent(bar.get(), &event);
         };
         move(overCircle, Qt::NoButton);

@@ -5,11 +5,9 @@
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 
-class tst_HelpTags : public QObject {
+class tst_HelpTags : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void moduleUsesTheService()
     {
         HelpTags::ShowTag(100, 200, QStringLiteral("Width: 20"));
@@ -59,9 +57,22 @@ private Q_SLOTS:
         QVERIFY(!tag.isVisible());
     }
 
+    void tagGoesAwayAfterTenSeconds()
+    {
+        HelpTagWindow tag;
+        tag.showTag(10, 10, QStringLiteral("Left: 3"));
+        TestSupport::timers().advance(9999);
+        QVERIFY(tag.isVisible());
+        tag.showTag(10, 10, QStringLiteral("Left: 4")); // a new tag counts afresh
+        TestSupport::timers().advance(9999);
+        QVERIFY(tag.isVisible());
+        TestSupport::timers().advance(1);
+        QVERIFY(!tag.isVisible());
+    }
+
     void qtServiceShowsTheWindow()
     {
-        Seams::setHelpTags(nullptr); // the platform's own service
+        Service<HelpTagDisplay>::install(nullptr); // the platform's own service
         HelpTags::ShowTag(100, 200, QStringLiteral("Top: 7"));
         const auto isTag = [](QWidget* w) { return qobject_cast<HelpTagWindow*>(w) && w->isVisible(); };
         QWidgetList shown;

@@ -4,13 +4,11 @@
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 
-class tst_LinkText : public QObject {
+class tst_LinkText : public TestSupport::TestCase {
     Q_OBJECT
     static QRgb colorOf(const LinkText& link) { return link.palette().color(QPalette::WindowText).rgb() & 0xFFFFFF; }
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void release_data()
     {
         QTest::addColumn<QPoint>("at");

@@ -6,7 +6,7 @@
 #include "controls/EnhancedRadioButton.h"
 #include "support/TestMain.h"
 
-class tst_QuietSetters : public QObject {
+class tst_QuietSetters : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void checkbox()

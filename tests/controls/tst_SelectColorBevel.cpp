@@ -23,11 +23,9 @@ QColor iconCentre(const SelectColorBevel& button)
 
 }
 
-class tst_SelectColorBevel : public QObject {
+class tst_SelectColorBevel : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void darken_data()
     {
         QTest::addColumn<QColor>("color");

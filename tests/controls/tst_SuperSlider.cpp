@@ -57,12 +57,9 @@ private:
 
 }
 
-class tst_SuperSlider : public QObject {
+class tst_SuperSlider : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-    void cleanup() { Service<SystemVersion>::install(nullptr); }
-
     void thumbWidth_data()
     {
         QTest::addColumn<bool>("small");
@@ -230,12 +227,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("orientation");
         QTest::addColumn<int>("ticks");
 
-        QTest::newRow("horizontal up") << QSize(100, 20) << false << false << int(Qt::Horizontal)
-                                       << int(QSlider::TicksAbove);
-        QTest::newRow("horizontal down") << QSize(100, 20) << false << true << int(Qt::Horizontal)
-                                         << int(QSlider::TicksBelow);
-        QTest::newRow("vertical right") << QSize(20, 100) << false << true << int(Qt::Vertical)
-                                        << int(QSlider::TicksRight);
+        QTest::newRow("horizontal up")
+            << QSize(100, 20) << false << false << int(Qt::Horizontal) << int(QSlider::TicksAbove);
+        QTest::newRow("horizontal down")
+            << QSize(100, 20) << false << true << int(Qt::Horizontal) << int(QSlider::TicksBelow);
+        QTest::newRow("vertical right")
+            << QSize(20, 100) << false << true << int(Qt::Vertical) << int(QSlider::TicksRight);
         QTest::newRow("square is horizontal")
             << QSize(40, 40) << false << false << int(Qt::Horizontal) << int(QSlider::TicksAbove);
         QTest::newRow("round has no ticks")

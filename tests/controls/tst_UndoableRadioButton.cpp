@@ -43,7 +43,7 @@ public:
 
 }
 
-class tst_UndoableRadioButton : public QObject {
+class tst_UndoableRadioButton : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void reportsSelectionToItsWindow()

@@ -31,7 +31,7 @@ FakeAppIcons halfMaskedIcon()
 
 }
 
-class tst_cAppIcon : public QObject {
+class tst_cAppIcon : public TestSupport::TestCase {
     Q_OBJECT
 
     static QImage shown(AppIconSource* source)

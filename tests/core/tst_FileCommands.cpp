@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-class tst_FileCommands : public QObject {
+class tst_FileCommands : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mDir;
@@ -33,8 +33,6 @@ class tst_FileCommands : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void fileIsOK()
     {
         QVERIFY(!FileCommands::FileIsOK(QFileInfo()));

@@ -6,7 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-class tst_HtmlText : public QObject {
+class tst_HtmlText : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void encode_data()

@@ -122,14 +122,12 @@ static QString compile(const QString& ts, const QString& qm)
     return qm;
 }
 
-class tst_Localization : public QObject {
+class tst_Localization : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mQmFolder;
 
 private Q_SLOTS:
-    void cleanup() { LocalizedStrings::removeTranslation(); }
-
     void englishWithoutTranslation()
     {
         QCOMPARE(constants().size(), size_t(50));

@@ -7,6 +7,7 @@
 #include "framework/RuntimeException.h"
 #include "framework/Xml.h"
 #include "support/Fakes.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ const QString kLoadErrorStart = QStringLiteral(
 
 }
 
-class tst_Preferences : public QObject {
+class tst_Preferences : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mHome;
@@ -47,23 +48,23 @@ class tst_Preferences : public QObject {
         return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
             + QStringLiteral("/net.plotweave.Plotweave.xml");
     }
-    static QByteArray contents()
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static void writeFile(const QByteArray& bytes)
-    {
-        QDir().mkpath(QFileInfo(path()).absolutePath());
-        QFile file(path());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
+    static QByteArray contents() { return TestSupport::fileBytes(path()); }
     // Forget what is in memory and read the file again, as a new start does.
     static void restart()
     {
-        Preferences::resetForTests();
+        Service<Preferences::Memory>::reset();
         Preferences::Load();
+    }
+
+protected:
+    void initTest() override
+    {
+        Service<ApplicationIdentity>::install(std::make_unique<TestIdentity>());
+        QFileInfo file(path());
+        if (file.isDir())
+            QDir(path()).removeRecursively();
+        else
+            QFile::remove(path());
     }
 
 private Q_SLOTS:
@@ -73,24 +74,8 @@ private Q_SLOTS:
         mOldHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(mHome.path()));
         QVERIFY(path().startsWith(mHome.path()));
-        ApplicationIdentity::install(std::make_unique<TestIdentity>());
     }
-    void cleanupTestCase()
-    {
-        ApplicationIdentity::install(nullptr);
-        qputenv("HOME", mOldHome);
-    }
-    void init()
-    {
-        TestSupport::installFakes();
-        Preferences::resetForTests();
-        QFileInfo file(path());
-        if (file.isDir())
-            QDir(path()).removeRecursively();
-        else
-            QFile::remove(path());
-    }
-
+    void cleanupTestCase() { qputenv("HOME", mOldHome); }
     void fileName() { QCOMPARE(Preferences::FileName(), QStringLiteral("net.plotweave.Plotweave.xml")); }
 
     void noFileThenSaveAndLoad()
@@ -178,7 +163,7 @@ private Q_SLOTS:
     void damagedFile()
     {
         QFETCH(QByteArray, bytes);
-        writeFile(bytes);
+        QVERIFY(TestSupport::writeFile(path(), bytes));
         QString where;
         try {
             Xml::load(QString::fromUtf8(bytes));
@@ -213,7 +198,7 @@ private Q_SLOTS:
     void foreignDocument()
     {
         QFETCH(QByteArray, bytes);
-        writeFile(bytes);
+        QVERIFY(TestSupport::writeFile(path(), bytes));
         Preferences::Load();
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
         QCOMPARE(Preferences::StringValue(QStringLiteral("Shape_Color"), QStringLiteral("d")), QStringLiteral("d"));
@@ -247,8 +232,7 @@ private Q_SLOTS:
 
     void noIdentifierNoFile()
     {
-        ApplicationIdentity::install(nullptr);
-        const auto restore = qScopeGuard([] { ApplicationIdentity::install(std::make_unique<TestIdentity>()); });
+        Service<ApplicationIdentity>::install(nullptr);
         Preferences::setIntegerValue(QStringLiteral("N"), 1);
         Preferences::Save();
         const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));

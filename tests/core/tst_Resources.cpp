@@ -18,7 +18,7 @@ public:
     QString ApplicationName() const override { return QStringLiteral("Plotweave"); }
 };
 
-class tst_Resources : public QObject {
+class tst_Resources : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mDir;
@@ -32,6 +32,13 @@ class tst_Resources : public QObject {
                              "the application bundle or did not download from https://plotweave.net. Try "
                              "downloading the application again from https://plotweave.net/products.php. The "
                              "application will now quit.");
+    }
+
+protected:
+    void initTest() override
+    {
+        Service<ApplicationIdentity>::install(std::make_unique<TestIdentity>());
+        MainBundle::setResourcesFolder(mDir.path());
     }
 
 private Q_SLOTS:
@@ -50,16 +57,7 @@ private Q_SLOTS:
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("not a picture");
         broken.close();
-        MainBundle::setResourcesFolder(mDir.path());
-        ApplicationIdentity::install(std::make_unique<TestIdentity>());
     }
-    void cleanupTestCase()
-    {
-        MainBundle::setResourcesFolder(QString());
-        ApplicationIdentity::install(nullptr);
-    }
-    void init() { TestSupport::installFakes(); }
-
     void fileByName()
     {
         QCOMPARE(
@@ -147,7 +145,7 @@ private Q_SLOTS:
     // as the loop starts, with status 0. Last here, since it runs the application's loop.
     void missingBeforeTheEventLoopEndsTheProgram()
     {
-        Seams::setDesktop(nullptr);
+        Service<Desktop>::install(nullptr);
         QVERIFY(!Resources::GetFile(QStringLiteral("Missing.tiff")).exists());
         QTimer stuck;
         stuck.setSingleShot(true);

@@ -1,5 +1,5 @@
 // The exception's kind as the report names it, every kind of the table in its order, and traces kept per
-// exception object.
+// exception object through every cascade.
 #include "core/RuntimeExceptionPlus1.h"
 #include "support/TestMain.h"
 
@@ -15,7 +15,7 @@ PW_DECLARE_EXCEPTION(PluginException, RuntimeException)
 PW_DECLARE_EXCEPTION(MissingEntryException, KeyNotFoundException)
 }
 
-class tst_RuntimeExceptionPlus1 : public QObject {
+class tst_RuntimeExceptionPlus1 : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void typeNames_data()
@@ -60,6 +60,30 @@ private Q_SLOTS:
             return;
         }
         QFAIL("nothing was thrown");
+    }
+
+    void cascadeKeepsTheSameObject()
+    {
+        OutOfBoundsException* seen = nullptr;
+        try {
+            try {
+                try {
+                    throw OutOfBoundsException(QStringLiteral("x"));
+                } catch (RuntimeException& e) {
+                    seen = static_cast<OutOfBoundsException*>(&e);
+                    RuntimeExceptionPlus1::Cascade(e, QStringLiteral("UndoStack.Undo"));
+                }
+            } catch (RuntimeException& e) {
+                QCOMPARE(&e, seen);
+                RuntimeExceptionPlus1::Cascade(e, QStringLiteral("UndoWindow.EditUndo"));
+            }
+        } catch (RuntimeException& e) {
+            QCOMPARE(&e, seen);
+            QCOMPARE(RuntimeExceptionPlus1::stackTrace(e), QStringLiteral("\nUndoStack.Undo\nUndoWindow.EditUndo"));
+            QCOMPARE(RuntimeExceptionPlus1::type(e), QStringLiteral("OutOfBoundsException"));
+            return;
+        }
+        QFAIL("the exception did not arrive");
     }
 
     void tracesBelongToTheirObject()

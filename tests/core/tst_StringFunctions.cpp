@@ -8,7 +8,7 @@
 
 using IntList = QList<int32_t>;
 
-class tst_StringFunctions : public QObject {
+class tst_StringFunctions : public TestSupport::TestCase {
     Q_OBJECT
 
     static constexpr int kFontSize = 13;

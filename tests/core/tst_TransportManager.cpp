@@ -28,7 +28,7 @@ QString readFixture(const QString& name)
 
 }
 
-class tst_TransportManager : public QObject {
+class tst_TransportManager : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void factoryNodesShareOneUnattachedDocument()

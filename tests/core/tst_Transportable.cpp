@@ -92,7 +92,7 @@ template <typename T, typename V> ItemPtr item(V value)
 
 }
 
-class tst_Transportable : public QObject {
+class tst_Transportable : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void everyKindComesBackEqual_data()
@@ -118,8 +118,8 @@ private Q_SLOTS:
         QTest::newRow("double tiny negative") << item<TransportableDouble>(-2.5e-300);
         QTest::newRow("double infinity") << item<TransportableDouble>(-std::numeric_limits<double>::infinity());
         QTest::newRow("double nan") << item<TransportableDouble>(std::numeric_limits<double>::quiet_NaN());
-        QTest::newRow("file") << item<TransportableFolderItem>(
-            QFileInfo(QString::fromUtf8("/tmp/Kärtchen & <map>.zplw")));
+        QTest::newRow("file")
+            << item<TransportableFolderItem>(QFileInfo(QString::fromUtf8("/tmp/Kärtchen & <map>.zplw")));
         QTest::newRow("empty array") << ItemPtr(std::make_shared<TransportableArray>());
 
         auto inner = std::make_shared<TransportableArray>();

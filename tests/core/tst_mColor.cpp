@@ -3,7 +3,7 @@
 #include "core/mColor.h"
 #include "support/TestMain.h"
 
-class tst_mColor : public QObject {
+class tst_mColor : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void hexToColor_data()

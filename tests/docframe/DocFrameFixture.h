@@ -13,6 +13,7 @@
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
 #include "support/Fakes.h"
+#include "support/Files.h"
 #include "support/MenuTesting.h"
 #include "support/PrivateHome.h"
 #include "support/TestMain.h"
@@ -107,8 +108,8 @@ protected:
     }
     void OpenDocument(const QFileInfo& file, bool fromSystem) override
     {
-        events << QStringLiteral("OpenDocument ") + file.fileName()
-                + (fromSystem ? QStringLiteral(" system") : QString());
+        events
+            << QStringLiteral("OpenDocument ") + file.fileName() + (fromSystem ? QStringLiteral(" system") : QString());
         MultipleDocumentApplication::OpenDocument(file, fromSystem);
     }
     void Open() override { events << QStringLiteral("Open"); }
@@ -142,16 +143,12 @@ inline QString preferencesPath()
 
 inline QByteArray readAll(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return TestSupport::fileBytes(path);
 }
 
 inline QString writeFile(const QString& path, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
+    TestSupport::writeFile(path, bytes);
     return QFileInfo(path).absoluteFilePath();
 }
 
@@ -212,10 +209,10 @@ inline void freshStart(bool keepPreferencesFile = false)
 {
     Services::resetAll();
     TestSupport::installFakes();
-    Preferences::resetForTests();
+    Service<Preferences::Memory>::reset();
     if (!keepPreferencesFile)
         QFile::remove(preferencesPath());
-    ApplicationIdentity::install(std::make_unique<TestIdentity>());
+    Service<ApplicationIdentity>::install(std::make_unique<TestIdentity>());
     buildMenuBar();
 }
 
@@ -229,7 +226,7 @@ inline void closeEverything()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Services::resetAll();
-    ApplicationIdentity::install(nullptr);
+    Service<ApplicationIdentity>::install(nullptr);
 }
 
 // A window made and opened as the application makes a new document.
@@ -243,7 +240,10 @@ inline TestDocWindow* newWindow(const QString& typeString = QString())
 }
 
 // Shows the window as the active one, failing the test when the platform does not activate it.
-inline void activate(QWidget* window) { QVERIFY(showActive(window)); }
+inline void activate(QWidget* window)
+{
+    QVERIFY(showActive(window));
+}
 
 // One test function's world: a home of its own (so the preferences file is a private one), a folder for
 // documents, fresh services with the document menus; everything closed and reset at the end.

@@ -10,7 +10,7 @@
 
 using DocFrame::newWindow;
 
-class tst_DocumentWindow : public QObject {
+class tst_DocumentWindow : public TestSupport::TestCase {
     Q_OBJECT
 
     std::unique_ptr<DocFrame::Session> mSession;
@@ -26,10 +26,12 @@ class tst_DocumentWindow : public QObject {
         return dialogs().messages.first();
     }
 
-private Q_SLOTS:
-    void init() { mSession = std::make_unique<DocFrame::Session>(); }
-    void cleanup() { mSession.reset(); }
+protected:
+    void initTest() override { mSession = std::make_unique<DocFrame::Session>(); }
 
+    void cleanupTest() override { mSession.reset(); }
+
+private Q_SLOTS:
     void untitledWindowsAreNumberedUnlessTheyNameThemselves()
     {
         const int before = DocumentWindow::DocumentCounter();
@@ -250,12 +252,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QString>("errorText");
         QTest::addColumn<QString>("message");
-        QTest::newRow("existing file") << true << QString()
-                                       << QStringLiteral("There was an error opening the document 'bad.zplw'");
+        QTest::newRow("existing file")
+            << true << QString() << QStringLiteral("There was an error opening the document 'bad.zplw'");
         QTest::newRow("with the reader's text")
             << true << QStringLiteral("Line 3") << QStringLiteral("There was an error opening the document 'bad.zplw'");
-        QTest::newRow("vanished file") << false << QString()
-                                       << QStringLiteral("There was an error opening the document ");
+        QTest::newRow("vanished file")
+            << false << QString() << QStringLiteral("There was an error opening the document ");
     }
     void anUnreadableFileShowsTheOpenFailureAndLeavesNoWindow()
     {

@@ -4,16 +4,18 @@
 #include "DocFrameFixture.h"
 #include "docframe/DocumentWindowTracker.h"
 
-class tst_DocumentWindowTracker : public QObject {
+class tst_DocumentWindowTracker : public TestSupport::TestCase {
     Q_OBJECT
 
     std::unique_ptr<DocFrame::Session> mSession;
     QStringList log; // outlives the windows that write to it
 
-private Q_SLOTS:
-    void init() { mSession = std::make_unique<DocFrame::Session>(); }
-    void cleanup() { mSession.reset(); }
+protected:
+    void initTest() override { mSession = std::make_unique<DocFrame::Session>(); }
 
+    void cleanupTest() override { mSession.reset(); }
+
+private Q_SLOTS:
     void focusMovesTheFrontDocument()
     {
         log.clear();

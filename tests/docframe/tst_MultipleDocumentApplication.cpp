@@ -4,7 +4,7 @@
 #include "DocFrameFixture.h"
 #include "docframe/RecentFilesManager.h"
 
-class tst_MultipleDocumentApplication : public QObject {
+class tst_MultipleDocumentApplication : public TestSupport::TestCase {
     Q_OBJECT
 
     std::unique_ptr<DocFrame::Session> mSession;
@@ -24,10 +24,12 @@ class tst_MultipleDocumentApplication : public QObject {
         return a;
     }
 
-private Q_SLOTS:
-    void init() { mSession = std::make_unique<DocFrame::Session>(); }
-    void cleanup() { mSession.reset(); }
+protected:
+    void initTest() override { mSession = std::make_unique<DocFrame::Session>(); }
 
+    void cleanupTest() override { mSession.reset(); }
+
+private Q_SLOTS:
     void startWithoutFilesMakesOneNewDocument()
     {
         TestApplication* app = launch();
@@ -127,7 +129,7 @@ private Q_SLOTS:
         for (const QPointer<TestDocWindow>& w : app->made)
             QVERIFY(!w || w->events.contains(QStringLiteral("CancelClose quitting")));
         // Stored before the file was written: the next start finds the list.
-        Preferences::resetForTests();
+        Service<Preferences::Memory>::reset();
         Preferences::Load();
         QCOMPARE(Preferences::IntegerValue(QStringLiteral("MaxRecentFiles"), 0), 10);
         QVERIFY(Preferences::ObjectValue(QStringLiteral("RecentItems")));

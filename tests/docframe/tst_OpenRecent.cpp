@@ -6,7 +6,7 @@
 #include "docframe/RecentFilesManager.h"
 #include "docframe/RecentMenuItem.h"
 
-class tst_OpenRecent : public QObject {
+class tst_OpenRecent : public TestSupport::TestCase {
     Q_OBJECT
 
     std::unique_ptr<DocFrame::Session> mSession;
@@ -48,10 +48,12 @@ class tst_OpenRecent : public QObject {
         return launch();
     }
 
-private Q_SLOTS:
-    void init() { mSession = std::make_unique<DocFrame::Session>(); }
-    void cleanup() { mSession.reset(); }
+protected:
+    void initTest() override { mSession = std::make_unique<DocFrame::Session>(); }
 
+    void cleanupTest() override { mSession.reset(); }
+
+private Q_SLOTS:
     void elevenFilesKeepTheTenNewestNewestFirst()
     {
         TestApplication* app = launch();

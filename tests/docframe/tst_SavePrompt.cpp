@@ -7,12 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-class tst_SavePrompt : public QObject {
+class tst_SavePrompt : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void answers_data()
     {
         QTest::addColumn<QString>("button"); // clicked with the mouse, when not empty

@@ -14,15 +14,17 @@ MenuItem* item()
 
 }
 
-class tst_ShowToolbarMenuItem : public QObject {
+class tst_ShowToolbarMenuItem : public TestSupport::TestCase {
     Q_OBJECT
 
     std::unique_ptr<DocFrame::Session> mSession;
 
-private Q_SLOTS:
-    void init() { mSession = std::make_unique<DocFrame::Session>(); }
-    void cleanup() { mSession.reset(); }
+protected:
+    void initTest() override { mSession = std::make_unique<DocFrame::Session>(); }
 
+    void cleanupTest() override { mSession.reset(); }
+
+private Q_SLOTS:
     void noWindowDisablesIt()
     {
         Service<MenuModel>::get().runEnablingPass();

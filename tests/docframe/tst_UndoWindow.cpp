@@ -53,7 +53,7 @@ bool enabled(const char* name)
 
 }
 
-class tst_UndoWindow : public QObject {
+class tst_UndoWindow : public TestSupport::TestCase {
     Q_OBJECT
 
     std::unique_ptr<DocFrame::Session> mSession;
@@ -65,10 +65,12 @@ class tst_UndoWindow : public QObject {
         mMaker.FireModifiedEvent(std::make_shared<UndoableAction>(&mMaker), name);
     }
 
-private Q_SLOTS:
-    void init() { mSession = std::make_unique<DocFrame::Session>(); }
-    void cleanup() { mSession.reset(); }
+protected:
+    void initTest() override { mSession = std::make_unique<DocFrame::Session>(); }
 
+    void cleanupTest() override { mSession.reset(); }
+
+private Q_SLOTS:
     void theEditMenuFollowsTheStack()
     {
         TestDocWindow* window = DocFrame::newWindow();

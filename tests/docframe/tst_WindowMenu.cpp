@@ -21,15 +21,17 @@ const QStringList kFixed { QStringLiteral("Minimize"), QStringLiteral("Zoom"), Q
 
 }
 
-class tst_WindowMenu : public QObject {
+class tst_WindowMenu : public TestSupport::TestCase {
     Q_OBJECT
 
     std::unique_ptr<DocFrame::Session> mSession;
 
-private Q_SLOTS:
-    void init() { mSession = std::make_unique<DocFrame::Session>(); }
-    void cleanup() { mSession.reset(); }
+protected:
+    void initTest() override { mSession = std::make_unique<DocFrame::Session>(); }
 
+    void cleanupTest() override { mSession.reset(); }
+
+private Q_SLOTS:
     void threeWindowsAreListedInOpeningOrderWithTheFrontOneChecked()
     {
         TestDocWindow* one = DocFrame::newWindow(QStringLiteral("One"));

@@ -1,5 +1,6 @@
 // The map window keeping up with its canvas: the undo stack and the modified flag, the list's rows and
 // selection, the inspector, the return to the selection tool and the ruler marks.
+#include "controls/listbox/MegaListbox.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "core/Preferences.h"
@@ -13,7 +14,7 @@
 
 using namespace TestSupport;
 
-class tst_DrawWindowCanvasEvents : public QObject {
+class tst_DrawWindowCanvasEvents : public TestSupport::TestCase {
     Q_OBJECT
 private:
     DrawWindowLog log;
@@ -42,14 +43,16 @@ private:
         window->setModified(false);
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
         window = startDrawWindowTest(log);
         giveMapPicture(*window);
     }
-    void cleanup() { endDrawWindowTest(window); }
 
+    void cleanupTest() override { endDrawWindowTest(window); }
+
+private Q_SLOTS:
     void drawingARectangleIsOneUndoableEditWithASelectedRow()
     {
         log.inspectorOpen = true;

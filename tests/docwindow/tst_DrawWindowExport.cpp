@@ -4,6 +4,7 @@
 #include "mapio/MapExport.h"
 #include "mapio/PageRevealer.h"
 #include "support/DrawWindowFixture.h"
+#include "support/Files.h"
 #include "support/SolidPicture.h"
 #include "support/TestMain.h"
 
@@ -15,9 +16,14 @@ using namespace TestSupport;
 
 namespace {
 
+// Records into the test's list; installed as the revealer service.
 class RecordingRevealer final : public PageRevealer {
 public:
-    QStringList revealed;
+    explicit RecordingRevealer(QStringList& revealed)
+        : revealed(revealed)
+    {
+    }
+    QStringList& revealed;
     bool reveal(const QFileInfo& file) override
     {
         revealed << file.fileName();
@@ -25,41 +31,37 @@ public:
     }
 };
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-}
-
-class tst_DrawWindowExport : public QObject {
+class tst_DrawWindowExport : public TestSupport::TestCase {
     Q_OBJECT
 private:
     DrawWindowLog log;
     QPointer<WNDDrawWindow> window;
-    RecordingRevealer revealer;
+    QStringList revealed;
     std::unique_ptr<QTemporaryDir> folder;
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
         installDrawWindowTestServices(log);
-        revealer.revealed.clear();
+        revealed.clear();
         folder = std::make_unique<QTemporaryDir>();
         window = new WNDDrawWindow;
         window->Constructor();
-        window->exportServices.revealer = &revealer;
+        Service<PageRevealer>::install(std::make_unique<RecordingRevealer>(revealed));
         window->DrawingCanvas1->SetBackDrop(solidPicture(120, 80, QColor(30, 140, 200)));
         window->DrawingCanvas1->SetName(QStringLiteral("nav"));
     }
-    void cleanup()
+
+    void cleanupTest() override
     {
         delete window;
         folder.reset();
         resetDrawWindowServices();
     }
 
+private Q_SLOTS:
     void cancellingTheSaveDialogExportsNothing()
     {
         window->ExportFile({ 0, 0, 75, true });
@@ -67,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs().fileRequests[0].suggestedName, QStringLiteral("index.html"));
         QCOMPARE(dialogs().fileRequests[0].prompt, QStringLiteral("Select a location to save your sitemap too..."));
         QCOMPARE(QDir(folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
-        QCOMPARE(revealer.revealed, QStringList());
+        QCOMPARE(revealed, QStringList());
     }
 
     void optionsReachTheExporter_data()
@@ -80,22 +82,21 @@ private Q_SLOTS:
 
         const QStringList none;
         const QStringList page { "index.html" };
-        QTest::newRow("quality choice 0") << QVariantList { 0, 0, 25, false } << -1 << "zuno_css_imagemap.jpg" << 25
-                                          << none;
-        QTest::newRow("quality choice 1") << QVariantList { 0, 0, 50, true } << 0 << "zuno_css_imagemap.jpg" << 50
-                                          << page;
-        QTest::newRow("quality choice 2") << QVariantList { 0, 0, 75, false } << 0 << "zuno_css_imagemap.jpg" << 75
-                                          << none;
-        QTest::newRow("quality choice 3") << QVariantList { 0, 0, 100, true } << 0 << "zuno_css_imagemap.jpg" << 100
-                                          << page;
+        QTest::newRow("quality choice 0")
+            << QVariantList { 0, 0, 25, false } << -1 << "zuno_css_imagemap.jpg" << 25 << none;
+        QTest::newRow("quality choice 1")
+            << QVariantList { 0, 0, 50, true } << 0 << "zuno_css_imagemap.jpg" << 50 << page;
+        QTest::newRow("quality choice 2")
+            << QVariantList { 0, 0, 75, false } << 0 << "zuno_css_imagemap.jpg" << 75 << none;
+        QTest::newRow("quality choice 3")
+            << QVariantList { 0, 0, 100, true } << 0 << "zuno_css_imagemap.jpg" << 100 << page;
         QTest::newRow("picture type from the preference")
             << QVariantList { 0, 0, 75, false } << 1 << "zuno_css_imagemap.png" << -1 << none;
         QTest::newRow("a stored type out of range is JPEG")
             << QVariantList { 0, 1, 75, false } << 7 << "zuno_css_imagemap.jpg" << 75 << none;
-        QTest::newRow("effects map") << QVariantList { 1, 0, 50, true } << 0 << "zuno_css_imagemap0.jpg" << 50
-                                     << page;
-        QTest::newRow("not the sheet's four options") << QVariantList { 1, 0, 100 } << 0 << "zuno_css_imagemap.jpg"
-                                                      << 0 << none;
+        QTest::newRow("effects map") << QVariantList { 1, 0, 50, true } << 0 << "zuno_css_imagemap0.jpg" << 50 << page;
+        QTest::newRow("not the sheet's four options")
+            << QVariantList { 1, 0, 100 } << 0 << "zuno_css_imagemap.jpg" << 0 << none;
     }
     void optionsReachTheExporter()
     {
@@ -118,11 +119,11 @@ private Q_SLOTS:
         if (quality >= 0) {
             // The same picture at that quality gives the same bytes.
             const QString expected = folder->filePath("expected.jpg");
-            QVERIFY(MapExport::savePicture(*window->DrawingCanvas1->GetBackPicture(), expected,
-                MapExport::kPictureJPEG, quality));
+            QVERIFY(MapExport::savePicture(
+                *window->DrawingCanvas1->GetBackPicture(), expected, MapExport::kPictureJPEG, quality));
             QCOMPARE(fileBytes(written), fileBytes(expected));
         }
-        QCOMPARE(revealer.revealed, revealed);
+        QCOMPARE(revealed, revealed);
     }
 };
 

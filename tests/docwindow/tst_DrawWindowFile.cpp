@@ -1,10 +1,12 @@
 // Reading and writing a map window's file: the project round trip, how a file is recognised, files that
 // must fail to open, saves that fail, effects maps, and pages opened for editing.
+#include "controls/listbox/MegaListbox.h"
 #include "docwindow/ListShapes.h"
 #include "framework/Xml.h"
 #include "platform/FileTypeCodes.h"
 #include "support/AsOrdinaryUser.h"
 #include "support/DrawWindowFixture.h"
+#include "support/Files.h"
 #include "support/Shapes.h"
 #include "support/SolidPicture.h"
 #include "support/TestMain.h"
@@ -18,19 +20,6 @@
 using namespace TestSupport;
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the fixture %s", qPrintable(path));
-}
 
 // Kind, name, link, alt, title, new window and points of each shape, then the map's settings.
 QString summary(const DrawingCanvas& canvas)
@@ -52,7 +41,7 @@ QString summary(const DrawingCanvas& canvas)
 
 }
 
-class tst_DrawWindowFile : public QObject {
+class tst_DrawWindowFile : public TestSupport::TestCase {
     Q_OBJECT
 private:
     DrawWindowLog log;
@@ -114,13 +103,14 @@ private:
         Q_EMIT canvas.ShapeAdded(polygon);
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
         installDrawWindowTestServices(log);
         folder = std::make_unique<QTemporaryDir>();
     }
-    void cleanup()
+
+    void cleanupTest() override
     {
         for (const auto& window : windows)
             delete window;
@@ -130,6 +120,7 @@ private Q_SLOTS:
         resetDrawWindowServices();
     }
 
+private Q_SLOTS:
     void projectRoundTripGivesTheSameBytes()
     {
         WNDDrawWindow* source = newWindow();
@@ -141,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs().fileRequests.last().initialFolder,
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 
-        const QDomDocument document = Xml::load(QString::fromUtf8(fileBytes(path("a.zplw"))));
+        const QDomDocument document = Xml::load(QString::fromUtf8(TestSupport::fileBytes(path("a.zplw"))));
         const QDomElement root = document.documentElement();
         QCOMPARE(root.tagName(), QStringLiteral("root"));
         QCOMPARE(root.attributes().count(), 1);
@@ -156,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(summary(*reopened->DrawingCanvas1), summary(*source->DrawingCanvas1));
         QCOMPARE(reopened->LSTShapes->ListCount(), 3);
         QVERIFY(saveAs(*reopened, path("b.zplw")));
-        QCOMPARE(fileBytes(path("b.zplw")), fileBytes(path("a.zplw")));
+        QCOMPARE(TestSupport::fileBytes(path("b.zplw")), TestSupport::fileBytes(path("a.zplw")));
     }
 
     void whatOpens_data()
@@ -175,10 +166,10 @@ private Q_SLOTS:
                                                  "<img src=\"p.png\" usemap=\"#m\"></html>")
                                    << false << false;
         QTest::newRow("not XML") << "bad.zplw" << QByteArray("this is <not xml") << false << false;
-        QTest::newRow("empty root") << "empty.zplw" << QByteArray("<?xml version=\"1.0\"?><root version=\"1\"/>")
-                                    << false << false;
-        QTest::newRow("no document element") << "nothing.zplw" << QByteArray("<?xml version=\"1.0\"?>") << false
-                                             << false;
+        QTest::newRow("empty root")
+            << "empty.zplw" << QByteArray("<?xml version=\"1.0\"?><root version=\"1\"/>") << false << false;
+        QTest::newRow("no document element")
+            << "nothing.zplw" << QByteArray("<?xml version=\"1.0\"?>") << false << false;
         QTest::newRow("a project's extension too long") << "map.zplwzplwzplw" << QByteArray() << false << false;
     }
     void whatOpens()
@@ -193,12 +184,12 @@ private Q_SLOTS:
             QVERIFY(saveAs(*source, path(name)));
             if (!typed) {
                 // The same bytes in a file that never had the codes.
-                const QByteArray bytes = fileBytes(path(name));
+                const QByteArray bytes = TestSupport::fileBytes(path(name));
                 QFile::remove(path(name));
-                writeFile(path(name), bytes);
+                QVERIFY(TestSupport::writeFile(path(name), bytes));
             }
         } else {
-            writeFile(path(name), content);
+            QVERIFY(TestSupport::writeFile(path(name), content));
         }
         if (typed && content.isEmpty() && FileTypeCodes::type(path(name)).isEmpty())
             QSKIP("this file system keeps no user attributes");
@@ -226,7 +217,7 @@ private Q_SLOTS:
         const QString shut = path("shut");
         QVERIFY(QDir(folder->path()).mkdir("shut"));
         if (replacing)
-            writeFile(shut + "/a.zplw", "the old file");
+            QVERIFY(TestSupport::writeFile(shut + "/a.zplw", "the old file"));
         const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
             | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
         QVERIFY(QFile::setPermissions(folder->path(), open | QFileDevice::WriteOwner));
@@ -245,10 +236,10 @@ private Q_SLOTS:
         QVERIFY(window->Modified());
         QCOMPARE(window->Title(), QStringLiteral("Untitled Map"));
         QVERIFY(window->File().filePath().isEmpty());
-        QCOMPARE(QDir(shut).entryList(QDir::Files | QDir::Hidden),
-            replacing ? QStringList({ "a.zplw" }) : QStringList());
+        QCOMPARE(
+            QDir(shut).entryList(QDir::Files | QDir::Hidden), replacing ? QStringList({ "a.zplw" }) : QStringList());
         if (replacing)
-            QCOMPARE(fileBytes(shut + "/a.zplw"), QByteArray("the old file"));
+            QCOMPARE(TestSupport::fileBytes(shut + "/a.zplw"), QByteArray("the old file"));
     }
 
     void anEffectsProjectReopensPressedWithoutTipOrMark()
@@ -274,10 +265,10 @@ private Q_SLOTS:
     void aPageKeepsItsLettersAndSaysWhenItCannotBeWritten()
     {
         // Our own exports are ISO-8859-1.
-        writeFile(path("latin.html"),
+        QVERIFY(TestSupport::writeFile(path("latin.html"),
             QString("<html><body><map name=\"m\"><area shape=\"rect\" coords=\"1,2,30,20\" alt=\"Café\">"
                     "</map><img src=\"pic.png\" usemap=\"#m\"></body></html>")
-                .toLatin1());
+                .toLatin1()));
         WNDDrawWindow* window = opened(path("latin.html"));
         QVERIFY(window);
         QCOMPARE(window->DrawingCanvas1->shapes[0]->outAlt, QStringLiteral("Café"));
@@ -306,9 +297,9 @@ private Q_SLOTS:
         QImage picture(50, 40, QImage::Format_RGB32);
         picture.fill(Qt::yellow);
         QVERIFY(picture.save(path("pic.png")));
-        writeFile(path("page.html"),
+        QVERIFY(TestSupport::writeFile(path("page.html"),
             "<html><body><map name=\"m\"><area shape=\"rect\" coords=\"1,2,30,20\" href=\"a.html\" alt=\"A\">"
-            "</map><img src=\"pic.png\" usemap=\"#m\"></body></html>");
+            "</map><img src=\"pic.png\" usemap=\"#m\"></body></html>"));
         WNDDrawWindow* window = opened(path("page.html"));
         QVERIFY(window);
         QVERIFY(window->DrawingCanvas1->HTMLMapOpened);
@@ -316,7 +307,7 @@ private Q_SLOTS:
         QCOMPARE(window->DrawingCanvas1->shapes.size(), size_t(1));
 
         QVERIFY(saveAs(*window, path(savedAs)));
-        const QByteArray written = fileBytes(path(savedAs));
+        const QByteArray written = TestSupport::fileBytes(path(savedAs));
         QCOMPARE(written.startsWith("<?xml"), asProject);
         QCOMPARE(written.contains("usemap="), !asProject);
         QCOMPARE(window->DrawingCanvas1->HTMLMapOpened, !asProject);

@@ -1,8 +1,9 @@
 // The map window's frame: its size and minimum, the controls' places before and after resizing, the
 // hidden controls, keys and pointer moves, and activation with the inspector and the media browser.
-#include "docwindow/ListShapes.h"
+#include "controls/listbox/MegaListbox.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
+#include "docwindow/ListShapes.h"
 #include "support/DrawWindowFixture.h"
 #include "support/TestMain.h"
 
@@ -11,7 +12,7 @@
 
 using namespace TestSupport;
 
-class tst_DrawWindowLayout : public QObject {
+class tst_DrawWindowLayout : public TestSupport::TestCase {
     Q_OBJECT
 private:
     DrawWindowLog log;
@@ -23,10 +24,12 @@ private:
         return index < found.size() ? found[index] : nullptr;
     }
 
-private Q_SLOTS:
-    void init() { window = startDrawWindowTest(log); }
-    void cleanup() { endDrawWindowTest(window); }
+protected:
+    void initTest() override { window = startDrawWindowTest(log); }
 
+    void cleanupTest() override { endDrawWindowTest(window); }
+
+private Q_SLOTS:
     void newWindowHasTheUntitledTitleAndItsSizes()
     {
         QCOMPARE(window->Title(), QStringLiteral("Untitled Map"));
@@ -152,8 +155,8 @@ private Q_SLOTS:
 
         tracker.focusWindowChanged(second->windowHandle());
         QCOMPARE(log.calls,
-            QStringList({ "MediaTarget(nil)", "LoadShape(nil)", "MediaTarget(Map 2)", "SetOwner(Map 2)",
-                "LoadShape(B)" }));
+            QStringList(
+                { "MediaTarget(nil)", "LoadShape(nil)", "MediaTarget(Map 2)", "SetOwner(Map 2)", "LoadShape(B)" }));
 
         // Clicking into a floating tool window (the inspector) leaves the document in front.
         log.calls.clear();

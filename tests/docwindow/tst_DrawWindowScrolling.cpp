@@ -2,9 +2,10 @@
 // the bars as the one road to the canvas's and rulers' offsets, the wheel, and guides pulled out of the
 // rulers.
 #include "canvas/CanvasGuide.h"
-#include "docwindow/ListShapes.h"
+#include "controls/listbox/MegaListbox.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
+#include "docwindow/ListShapes.h"
 #include "support/CanvasMouse.h"
 #include "support/DrawWindowFixture.h"
 #include "support/TestMain.h"
@@ -32,7 +33,7 @@ void dropOn(QWidget* target, const QMimeData& data, const QPoint& at)
 
 }
 
-class tst_DrawWindowScrolling : public QObject {
+class tst_DrawWindowScrolling : public TestSupport::TestCase {
     Q_OBJECT
 private:
     DrawWindowLog log;
@@ -46,23 +47,32 @@ private:
         return text(window->HScroll) + " / " + text(window->VScroll);
     }
 
-private Q_SLOTS:
-    void init() { window = startDrawWindowTest(log); }
-    void cleanup() { endDrawWindowTest(window); }
+protected:
+    void initTest() override { window = startDrawWindowTest(log); }
 
+    void cleanupTest() override { endDrawWindowTest(window); }
+
+private Q_SLOTS:
     void barsFitThePictureAtTheZoom_data()
     {
         QTest::addColumn<QSize>("picture"); // empty: no picture
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("expected"); // HScroll max,page,line / VScroll max,page,line
 
-        QTest::newRow("1000x800 at 100%") << QSize(1000, 800) << "100%" << "400,400,10 / 282,282,10";
-        QTest::newRow("1000x800 at 200%") << QSize(1000, 800) << "200%" << "1400,500,10 / 1082,400,10";
-        QTest::newRow("4000x3000 at 25%") << QSize(4000, 3000) << "25%" << "400,400,10 / 232,232,10";
-        QTest::newRow("2400x600 at 100%") << QSize(2400, 600) << "100%" << "1800,1800,18 / 82,82,10";
-        QTest::newRow("300x200 at 100%") << QSize(300, 200) << "100%" << "0,0,10 / 0,0,10";
-        QTest::newRow("no picture at 100%") << QSize() << "100%" << "0,0,10 / 0,0,10";
-        QTest::newRow("no picture at 800%") << QSize() << "800%" << "0,0,10 / 0,0,10";
+        QTest::newRow("1000x800 at 100%") << QSize(1000, 800) << "100%"
+                                          << "400,400,10 / 282,282,10";
+        QTest::newRow("1000x800 at 200%") << QSize(1000, 800) << "200%"
+                                          << "1400,500,10 / 1082,400,10";
+        QTest::newRow("4000x3000 at 25%") << QSize(4000, 3000) << "25%"
+                                          << "400,400,10 / 232,232,10";
+        QTest::newRow("2400x600 at 100%") << QSize(2400, 600) << "100%"
+                                          << "1800,1800,18 / 82,82,10";
+        QTest::newRow("300x200 at 100%") << QSize(300, 200) << "100%"
+                                         << "0,0,10 / 0,0,10";
+        QTest::newRow("no picture at 100%") << QSize() << "100%"
+                                            << "0,0,10 / 0,0,10";
+        QTest::newRow("no picture at 800%") << QSize() << "800%"
+                                            << "0,0,10 / 0,0,10";
     }
     void barsFitThePictureAtTheZoom()
     {
@@ -176,10 +186,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dragText");
         QTest::addColumn<QString>("guides"); // "H" or "V" per guide
 
-        QTest::newRow("top ruler onto the canvas") << true << true << "horizontal" << "H";
-        QTest::newRow("left ruler onto the canvas") << false << true << "verticle" << "V";
-        QTest::newRow("top ruler onto the list") << true << false << "horizontal" << "";
-        QTest::newRow("left ruler onto the list") << false << false << "verticle" << "";
+        QTest::newRow("top ruler onto the canvas") << true << true << "horizontal"
+                                                   << "H";
+        QTest::newRow("left ruler onto the canvas") << false << true << "verticle"
+                                                    << "V";
+        QTest::newRow("top ruler onto the list") << true << false << "horizontal"
+                                                 << "";
+        QTest::newRow("left ruler onto the list") << false << false << "verticle"
+                                                  << "";
     }
     void guideDragsFromTheRulers()
     {

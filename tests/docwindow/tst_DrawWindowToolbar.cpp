@@ -35,7 +35,7 @@ private:
     DrawWindowLog log;
     QPointer<WNDDrawWindow> window;
     QPointer<WNDDrawWindow> second;
-    RecordingPreview preview;
+    RecordingPreview* preview = nullptr; // the installed preview service
 
     MainToolbar& toolbar() const { return *window->MainToolbar1; }
     static void click(MainToolbar& bar, QAction* item)
@@ -49,9 +49,10 @@ private Q_SLOTS:
     void init()
     {
         installDrawWindowTestServices(log);
-        preview.shown.clear();
+        auto recording = std::make_unique<RecordingPreview>();
+        preview = recording.get();
+        Service<PagePreview>::install(std::move(recording));
         window = newShownWindow();
-        window->exportServices.preview = &preview;
     }
     void cleanup()
     {
@@ -154,7 +155,7 @@ private Q_SLOTS:
         window->DrawingCanvas1->SetBackDrop(solidPicture(120, 80, QColor(30, 140, 200)));
         window->DrawingCanvas1->SetName(QStringLiteral("nav"));
         click(toolbar(), toolbar().ToolItem6);
-        QCOMPARE(preview.shown, QStringList({ "zuno_index.html" }));
+        QCOMPARE(preview->shown, QStringList({ "zuno_index.html" }));
     }
 
     void exportOpensTheSheetOrSaysWhyNot_data()
@@ -191,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs().fileRequests.size(), 0);
         QCOMPARE(dialogs().messages.size(), 0);
         QCOMPARE(log.calls, QStringList());
-        QCOMPARE(preview.shown, QStringList());
+        QCOMPARE(preview->shown, QStringList());
     }
 };
 

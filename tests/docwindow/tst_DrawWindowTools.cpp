@@ -8,7 +8,7 @@
 
 using namespace TestSupport;
 
-class tst_DrawWindowTools : public QObject {
+class tst_DrawWindowTools : public TestSupport::TestCase {
     Q_OBJECT
 private:
     DrawWindowLog log;
@@ -24,15 +24,14 @@ private:
         }
         qFatal("no point on strip button %d", position);
     }
-    void clickStrip(int position)
-    {
-        CanvasMouse(window->GradientCanvas1).click(onButton(position));
-    }
+    void clickStrip(int position) { CanvasMouse(window->GradientCanvas1).click(onButton(position)); }
+
+protected:
+    void initTest() override { window = startDrawWindowTest(log); }
+
+    void cleanupTest() override { endDrawWindowTest(window); }
 
 private Q_SLOTS:
-    void init() { window = startDrawWindowTest(log); }
-    void cleanup() { endDrawWindowTest(window); }
-
     void stripOpensWithTheTableButtons()
     {
         const GradientCanvas& strip = *window->GradientCanvas1;
@@ -44,8 +43,8 @@ private Q_SLOTS:
             tags << strip.Button(i)->Tag.toString();
         }
         QCOMPARE(captions,
-            QStringList({ "Select Tool", "-", "Rectangle", "Circle", "Polygon", "-", " ", "Simple Map",
-                "Effects Map" }));
+            QStringList(
+                { "Select Tool", "-", "Rectangle", "Circle", "Polygon", "-", " ", "Simple Map", "Effects Map" }));
         QCOMPARE(tags, QStringList({ "", "", "RECT", "CIRC", "POLY", "", "", "HTML", "CSS" }));
         QVERIFY(strip.Button(6)->IsFlexSpace);
         QVERIFY(strip.Button(7)->Sticky && strip.Button(7)->IsAquaButton);
@@ -61,13 +60,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pressed");
         QTest::addColumn<QString>("tool");
 
-        QTest::newRow("rectangle") << QList<int> { 2 } << "Rectangle|Simple Map" << "RECT";
-        QTest::newRow("circle after polygon") << QList<int> { 4, 3 } << "Circle|Simple Map" << "CIRC";
-        QTest::newRow("selection again") << QList<int> { 2, 0 } << "Select Tool|Simple Map" << "";
-        QTest::newRow("the tool already down") << QList<int> { 2, 2 } << "Rectangle|Simple Map" << "RECT";
-        QTest::newRow("a separator") << QList<int> { 2, 1 } << "Rectangle|Simple Map" << "RECT";
-        QTest::newRow("the other separator") << QList<int> { 5 } << "Select Tool|Simple Map" << "";
-        QTest::newRow("the flexible space") << QList<int> { 3, 6 } << "Circle|Simple Map" << "CIRC";
+        QTest::newRow("rectangle") << QList<int> { 2 } << "Rectangle|Simple Map"
+                                   << "RECT";
+        QTest::newRow("circle after polygon") << QList<int> { 4, 3 } << "Circle|Simple Map"
+                                              << "CIRC";
+        QTest::newRow("selection again") << QList<int> { 2, 0 } << "Select Tool|Simple Map"
+                                         << "";
+        QTest::newRow("the tool already down") << QList<int> { 2, 2 } << "Rectangle|Simple Map"
+                                               << "RECT";
+        QTest::newRow("a separator") << QList<int> { 2, 1 } << "Rectangle|Simple Map"
+                                     << "RECT";
+        QTest::newRow("the other separator") << QList<int> { 5 } << "Select Tool|Simple Map"
+                                             << "";
+        QTest::newRow("the flexible space") << QList<int> { 3, 6 } << "Circle|Simple Map"
+                                            << "CIRC";
     }
     void clickingAToolMakesItTheOnlyPressedTool()
     {
@@ -117,8 +123,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pressed");
         QTest::addColumn<QStringList>("tips");
 
-        QTest::newRow("effects") << QList<int> { 8 } << "" << 1 << "Select Tool|Effects Map"
-                                 << QStringList { "ShowTip(1,1)" };
+        QTest::newRow("effects")
+            << QList<int> { 8 } << "" << 1 << "Select Tool|Effects Map" << QStringList { "ShowTip(1,1)" };
         QTest::newRow("effects, tip 1 hidden")
             << QList<int> { 8 } << "HideTip_1" << 1 << "Select Tool|Effects Map" << QStringList();
         QTest::newRow("back to simple") << QList<int> { 8, 7 } << "" << 0 << "Select Tool|Simple Map"

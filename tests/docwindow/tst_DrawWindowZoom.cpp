@@ -13,7 +13,7 @@
 
 using namespace TestSupport;
 
-class tst_DrawWindowZoom : public QObject {
+class tst_DrawWindowZoom : public TestSupport::TestCase {
     Q_OBJECT
 private:
     DrawWindowLog log;
@@ -25,10 +25,12 @@ private:
         return window->content()->mapToGlobal(QPoint(label->x(), label->y() + label->height() + 5));
     }
 
-private Q_SLOTS:
-    void init() { window = startDrawWindowTest(log); }
-    void cleanup() { endDrawWindowTest(window); }
+protected:
+    void initTest() override { window = startDrawWindowTest(log); }
 
+    void cleanupTest() override { endDrawWindowTest(window); }
+
+private Q_SLOTS:
     void pressingTheLabelPopsTheLevels_data()
     {
         QTest::addColumn<QSize>("grownBy");

@@ -135,16 +135,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QList<int>>("sizes");
-        QTest::newRow("font then /font") << QStringLiteral("a<font size=\"14\">b</font>c") << QStringLiteral("abc")
-                                         << QList<int> { 0, 14, 0 };
+        QTest::newRow("font then /font")
+            << QStringLiteral("a<font size=\"14\">b</font>c") << QStringLiteral("abc") << QList<int> { 0, 14, 0 };
         QTest::newRow("restores the size before") << QStringLiteral("<font size=\"9\">a<font size=\"14pt\">b</font>c")
                                                   << QStringLiteral("abc") << QList<int> { 9, 14, 9 };
         QTest::newRow("/font alone sets the default")
             << QStringLiteral("a</font>b") << QStringLiteral("ab") << QList<int> { 0, 0 };
         QTest::newRow("no number is the default")
             << QStringLiteral("<font size=\"9\">a<font face=x>b") << QStringLiteral("ab") << QList<int> { 9, 0 };
-        QTest::newRow("capital FONT") << QStringLiteral("<FONT SIZE=\"20\">a") << QStringLiteral("a")
-                                      << QList<int> { 20 };
+        QTest::newRow("capital FONT")
+            << QStringLiteral("<FONT SIZE=\"20\">a") << QStringLiteral("a") << QList<int> { 20 };
     }
     void markupSizes()
     {

@@ -67,8 +67,8 @@ private Q_SLOTS:
         QTest::newRow("unlisted processor") << std::optional<int32_t>(0x1050) << std::optional<int32_t>(0x139)
                                             << QStringLiteral("10.5.0") << QStringLiteral("unknown");
         QTest::newRow("both fail") << std::optional<int32_t>() << std::optional<int32_t>() << QString() << QString();
-        QTest::newRow("processor fails") << std::optional<int32_t>(0x1049) << std::optional<int32_t>()
-                                         << QStringLiteral("10.4.9") << QString();
+        QTest::newRow("processor fails")
+            << std::optional<int32_t>(0x1049) << std::optional<int32_t>() << QStringLiteral("10.4.9") << QString();
     }
     void queriesAskTheSystem()
     {

@@ -37,7 +37,7 @@ private Q_SLOTS:
     {
         Services::resetAll();
         TestSupport::installFakes();
-        Preferences::resetForTests();
+        Service<Preferences::Memory>::reset();
         Preferences::TestSetup();
     }
     void cleanup()

@@ -194,8 +194,8 @@ private Q_SLOTS:
         QTest::newRow("0") << 200 << QByteArray("0 failed") << "server" << QStringLiteral("Connected");
         QTest::newRow("404") << 404 << QByteArray("1") << "server" << error.arg(404);
         QTest::newRow("redirect not followed") << 302 << QByteArray() << "server" << error.arg(302);
-        QTest::newRow("refused") << 0 << QByteArray() << "refused"
-                                 << error.arg(int(QNetworkReply::ConnectionRefusedError));
+        QTest::newRow("refused")
+            << 0 << QByteArray() << "refused" << error.arg(int(QNetworkReply::ConnectionRefusedError));
         QTest::newRow("certificate not trusted")
             << 200 << QByteArray("1") << "untrusted" << error.arg(int(QNetworkReply::SslHandshakeFailedError));
     }

@@ -10,7 +10,7 @@ QByteArray sampleBytes()
 }
 }
 
-class tst_Base64Lines : public QObject {
+class tst_Base64Lines : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void writesLinesOfAtMost76Characters()
@@ -38,8 +38,8 @@ private Q_SLOTS:
         QTest::newRow("unbroken") << plain;
         QTest::newRow("CRLF") << crlf;
         QTest::newRow("CR") << QString(crlf).remove(u'\n');
-        QTest::newRow("indented") << QStringLiteral("\n    ")
-                + QString(crlf).replace(QStringLiteral("\r\n"), QStringLiteral("\n    "));
+        QTest::newRow("indented")
+            << QStringLiteral("\n    ") + QString(crlf).replace(QStringLiteral("\r\n"), QStringLiteral("\n    "));
         QTest::newRow("written") << Base64Lines::encode(bytes);
         QTest::newRow("stray characters")
             << QString(plain).insert(8, QStringLiteral("\u20AC*\u00E9 ")).insert(2, u'\t');

@@ -92,7 +92,7 @@ QImage ruleOutline(const std::vector<int32_t>& list, const QSize& size, int penW
 
 }
 
-class tst_Graphics : public QObject {
+class tst_Graphics : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void shapes_data()
@@ -142,12 +142,12 @@ private Q_SLOTS:
         QTest::newRow("line hangs the pen right and below, ends included")
             << "DrawLine" << QList<int> { 1, 1, 4, 1 } << 2
             << QStringList { "........", ".#####..", ".#####..", "........", "........", "........" };
-        QTest::newRow("diagonal line") << "DrawLine" << QList<int> { 0, 0, 4, 4 } << 1
-                                       << QStringList { "#.......", ".#......", "..#.....", "...#....", "....#...",
-                                              "........" };
-        QTest::newRow("steep line") << "DrawLine" << QList<int> { 3, 5, 1, 0 } << 1
-                                    << QStringList { ".#......", ".#......", "..#.....", "..#.....", "...#....",
-                                           "...#...." };
+        QTest::newRow("diagonal line")
+            << "DrawLine" << QList<int> { 0, 0, 4, 4 } << 1
+            << QStringList { "#.......", ".#......", "..#.....", "...#....", "....#...", "........" };
+        QTest::newRow("steep line")
+            << "DrawLine" << QList<int> { 3, 5, 1, 0 } << 1
+            << QStringList { ".#......", ".#......", "..#.....", "..#.....", "...#....", "...#...." };
         QTest::newRow("oval fills the pixels inside the inscribed ellipse")
             << "FillOval" << QList<int> { 0, 0, 6, 6 } << 1
             << QStringList { ".####...", "######..", "######..", "######..", "######..", ".####..." };
@@ -231,7 +231,8 @@ private Q_SLOTS:
             g.setPenWidth(penWidth);
             g.setPenHeight(penHeight);
             g.DrawPolygon(list);
-            QCOMPARE(framed->image().convertToFormat(QImage::Format_RGB32), ruleOutline(list, size, penWidth, penHeight));
+            QCOMPARE(
+                framed->image().convertToFormat(QImage::Format_RGB32), ruleOutline(list, size, penWidth, penHeight));
         }
     }
 
@@ -272,8 +273,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("args"); // x, y, destW, destH, srcX, srcY, srcW, srcH
         QTest::addColumn<QStringList>("expected");
         // Source 2 x 2: black, white / white, black.
-        QTest::newRow("own size") << QList<int> { 1, 1, 2, 2, 0, 0, 2, 2 }
-                                  << QStringList { "......", ".#....", "..#...", "......" };
+        QTest::newRow("own size")
+            << QList<int> { 1, 1, 2, 2, 0, 0, 2, 2 } << QStringList { "......", ".#....", "..#...", "......" };
         QTest::newRow("one source pixel scaled up")
             << QList<int> { 2, 0, 3, 3, 1, 1, 1, 1 } << QStringList { "..###.", "..###.", "..###.", "......" };
         QTest::newRow("source partly outside the picture keeps its scale")

@@ -51,7 +51,7 @@ public:
 
 }
 
-class tst_MenuModel : public QObject {
+class tst_MenuModel : public TestSupport::TestCase {
     Q_OBJECT
 
     MenuModel* model = nullptr;
@@ -76,16 +76,14 @@ class tst_MenuModel : public QObject {
         view->Append(item("ViewGuides", "Hide Guides"));
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
-        TestSupport::installFakes();
-        Services::resetAll();
         model = &Service<MenuModel>::get();
         calls.clear();
     }
-    void cleanup() { Services::resetAll(); }
 
+private Q_SLOTS:
     void notationBecomesKeySequence_data()
     {
         QTest::addColumn<QString>("notation");

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-class tst_Numbers : public QObject {
+class tst_Numbers : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void leadingNumber_data()

@@ -33,7 +33,7 @@ int maskGrey(const std::shared_ptr<Picture>& picture, int x, int y)
 
 }
 
-class tst_Picture : public QObject {
+class tst_Picture : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void newPictureSizes_data()

@@ -21,7 +21,7 @@ struct Optional {
 
 }
 
-class tst_Services : public QObject {
+class tst_Services : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void defaultInstallAndReset()

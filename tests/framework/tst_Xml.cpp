@@ -3,7 +3,7 @@
 #include "framework/Xml.h"
 #include "support/TestMain.h"
 
-class tst_Xml : public QObject {
+class tst_Xml : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void keepsText_data()

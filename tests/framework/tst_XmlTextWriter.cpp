@@ -24,7 +24,7 @@ QString everyCharacter()
 
 }
 
-class tst_XmlTextWriter : public QObject {
+class tst_XmlTextWriter : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void textIsEscapedAsTheDomEscapesIt_data()

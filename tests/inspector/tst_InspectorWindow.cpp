@@ -5,8 +5,8 @@
 #include "controls/EnhancedRadioButton.h"
 #include "controls/SelectColorBevel.h"
 #include "controls/SuperSlider.h"
-#include "controls/TabData.h"
-#include "controls/Tabs.h"
+#include "controls/tabs/TabData.h"
+#include "controls/tabs/Tabs.h"
 #include "core/Preferences.h"
 #include "support/InspectorFixture.h"
 #include "support/TestMain.h"
@@ -180,8 +180,8 @@ private Q_SLOTS:
     void otherPartsSelectATabByPosition()
     {
         WNDDrawWindow* window = fixture.newMap();
-        CanvasInspector::current()->SetOwner(window);
-        CanvasInspector::current()->SelectTab(CanvasInspector::kBehaviorTab);
+        Service<CanvasInspector>::find()->SetOwner(window);
+        Service<CanvasInspector>::find()->SelectTab(CanvasInspector::kBehaviorTab);
         WNDInspector* inspector = WNDInspector::existing();
         QVERIFY(inspector);
         QCOMPARE(inspector->PagePanel1->currentIndex(), 2);

@@ -4,9 +4,9 @@
 #include "controls/DropCanvas.h"
 #include "controls/EnhancedCheckbox.h"
 #include "controls/EnhancedRadioButton.h"
-#include "docwindow/ListShapes.h"
 #include "controls/SelectColorBevel.h"
 #include "controls/SuperSlider.h"
+#include "docwindow/ListShapes.h"
 #include "support/InspectorFixture.h"
 #include "support/TestMain.h"
 #include "undo/UndoStack.h"
@@ -177,7 +177,8 @@ private Q_SLOTS:
         showA();
         InspectorFixture::type(rename ? inspector->txtShapeName : inspector->txtAlttext, QStringLiteral("1"));
         window->DrawingCanvas1->SelectShape(1);
-        QCOMPARE(rename ? shapeAt(window, 0)->Name : shapeAt(window, 0)->outAlt, QString::fromLatin1(rename ? "A1" : "1"));
+        QCOMPARE(
+            rename ? shapeAt(window, 0)->Name : shapeAt(window, 0)->outAlt, QString::fromLatin1(rename ? "A1" : "1"));
         QCOMPARE(window->LSTShapes->Cell(0, 0), shapeAt(window, 0)->Name);
         QCOMPARE(shapeAt(window, 1)->Name, QStringLiteral("B"));
         QVERIFY(shapeAt(window, 1)->outAlt.isEmpty());

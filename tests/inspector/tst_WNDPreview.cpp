@@ -102,7 +102,7 @@ private Q_SLOTS:
     void init()
     {
         TestSupport::installFakes();
-        Preferences::resetForTests();
+        Service<Preferences::Memory>::reset();
         mViewers = TestSupport::installStubHTMLPreview();
         mDir = std::make_unique<QTemporaryDir>();
     }
@@ -156,8 +156,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("topApplied");
         QTest::addColumn<bool>("leftApplied");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("nothing stored") << kNotStored << kNotStored << kNotStored << kNotStored << false << false
-                                        << QSize(614, 445);
+        QTest::newRow("nothing stored")
+            << kNotStored << kNotStored << kNotStored << kNotStored << false << false << QSize(614, 445);
         QTest::newRow("top and left 0") << 0 << 0 << kNotStored << kNotStored << true << true << QSize(614, 445);
         QTest::newRow("top -1") << -1 << 130 << kNotStored << kNotStored << false << true << QSize(614, 445);
         QTest::newRow("left -1") << 140 << -1 << kNotStored << kNotStored << true << false << QSize(614, 445);
@@ -267,7 +267,7 @@ private Q_SLOTS:
         WNDPreview::installAsPagePreview();
         DrawingCanvas canvas;
         fillMap(canvas, QStringLiteral("FirstMap"));
-        QVERIFY(MapExport::Preview(canvas, Service<PagePreview>::find()));
+        QVERIFY(MapExport::Preview(canvas));
         QPointer<WNDPreview> window = WNDPreview::existing();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->file(), PreviewFolder::pageFile());
@@ -280,7 +280,7 @@ private Q_SLOTS:
         QVERIFY(!mViewers->loadedTexts.at(1).contains("SecondMap"));
 
         // A new preview writes the same file again and loads it into the same window.
-        QVERIFY(MapExport::Preview(canvas, Service<PagePreview>::find()));
+        QVERIFY(MapExport::Preview(canvas));
         QCOMPARE(WNDPreview::existing(), window.data());
         QCOMPARE(mViewers->made, 1);
         QCOMPARE(mViewers->loadedPaths, QStringList(3, PreviewFolder::pageFile().absoluteFilePath()));
@@ -380,7 +380,6 @@ private Q_SLOTS:
         TestSupport::installDrawWindowStandIns(mDrawLog);
         WNDPreview::installAsPagePreview();
         QPointer<WNDDrawWindow> document = TestSupport::newShownWindow();
-        document->exportServices.preview = Service<PagePreview>::find();
         TestSupport::giveMapPicture(*document, QSize(200, 120));
         document->DrawingCanvas1->SetName(QStringLiteral("PreviewedMap"));
         QVERIFY(showActive(document));

@@ -80,7 +80,7 @@ class tst_WNDPreviewInBrowser : public QObject {
     // The preview of the map, shown and loaded; nullptr when it did not come.
     WNDPreview* preview(const QString& expectedName)
     {
-        if (!MapExport::Preview(*mCanvas, Service<PagePreview>::find()))
+        if (!MapExport::Preview(*mCanvas))
             return nullptr;
         WNDPreview* window = WNDPreview::existing();
         if (!window || !QTest::qWaitForWindowExposed(window) || !engineOf(*window))
@@ -108,7 +108,7 @@ private Q_SLOTS:
     void init()
     {
         TestSupport::installFakes();
-        Preferences::resetForTests();
+        Service<Preferences::Memory>::reset();
         WNDPreview::installAsPagePreview();
         mCanvas = new DrawingCanvas;
         fillMap(*mCanvas, QStringLiteral("FirstMap"));

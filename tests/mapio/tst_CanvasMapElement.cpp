@@ -5,21 +5,14 @@
 #include "framework/Picture.h"
 #include "shapes/sCircle.h"
 #include "shapes/sRectangle.h"
+#include "support/Dom.h"
 #include "support/TestMain.h"
 
 namespace {
 
-QStringList childNames(const QDomElement& element)
-{
-    QStringList names;
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        names << child.tagName();
-    return names;
 }
 
-}
-
-class tst_CanvasMapElement : public QObject {
+class tst_CanvasMapElement : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -32,8 +25,8 @@ private Q_SLOTS:
         canvas.ImageMapType = 1;
         const QDomElement map = canvas.AsXMLElement();
         QCOMPARE(map.tagName(), QStringLiteral("shapes"));
-        QCOMPARE(
-            childNames(map), (QStringList { "websitedirectory", "defaulturl", "imagealt", "gMapName", "maptype" }));
+        QCOMPARE(TestSupport::childNames(map),
+            (QStringList { "websitedirectory", "defaulturl", "imagealt", "gMapName", "maptype" }));
         QCOMPARE(QString::fromUtf8(Base64Lines::decode(map.firstChildElement("websitedirectory").text())),
             QStringLiteral("/home/ann/Site with é"));
         QCOMPARE(map.firstChildElement("defaulturl").text(), QStringLiteral("index.html"));
@@ -53,7 +46,7 @@ private Q_SLOTS:
                 image.setPixel(x, y, qRgba(0, 128, 0, 0));
         canvas.SetBackDrop(Picture::fromImage(image));
         const QDomElement map = canvas.AsXMLElement();
-        QCOMPARE(childNames(map).mid(0, 2), (QStringList { "backgroundimage", "backgroundimageMask" }));
+        QCOMPARE(TestSupport::childNames(map).mid(0, 2), (QStringList { "backgroundimage", "backgroundimageMask" }));
 
         const QString text = map.firstChildElement("backgroundimage").text();
         for (const QString& line : text.split(u'\n'))
@@ -75,7 +68,7 @@ private Q_SLOTS:
         canvas.appendShape(back);
         canvas.appendShape(front);
         const QDomElement withShapes = canvas.AsXMLElement();
-        QCOMPARE(childNames(withShapes).mid(0, 3), (QStringList { "shape", "shape", "backgroundimage" }));
+        QCOMPARE(TestSupport::childNames(withShapes).mid(0, 3), (QStringList { "shape", "shape", "backgroundimage" }));
         QCOMPARE(withShapes.firstChildElement("shape").firstChildElement("Name").text(), QStringLiteral("back"));
         QCOMPARE(withShapes.firstChildElement("shape").nextSiblingElement().firstChildElement("Type").text(),
             QStringLiteral("CIRC"));
@@ -85,7 +78,8 @@ private Q_SLOTS:
         canvas.SetBackDrop(Picture::NewPicture(8, 8));
         QVERIFY(canvas.GetBackPicture()->hasMask()); // new pictures carry an opaque mask
         canvas.SetBackDrop(Picture::fromImage(image.convertToFormat(QImage::Format_RGB32)));
-        QCOMPARE(childNames(canvas.AsXMLElement()).mid(0, 2), (QStringList { "backgroundimage", "websitedirectory" }));
+        QCOMPARE(TestSupport::childNames(canvas.AsXMLElement()).mid(0, 2),
+            (QStringList { "backgroundimage", "websitedirectory" }));
     }
 };
 

@@ -11,13 +11,6 @@
 
 namespace {
 
-std::shared_ptr<sCommonRect> box(const QString& code, const QString& name, const QRect& r)
-{
-    auto shape = TestSupport::newBox(code, r.x(), r.y(), r.width(), r.height());
-    shape->Name = name;
-    return shape;
-}
-
 std::shared_ptr<sPolygon> polygon(const QString& name, const QList<int32_t>& xy)
 {
     auto shape = std::make_shared<sPolygon>();
@@ -57,12 +50,10 @@ const QString kHead = QStringLiteral("<style type=\"text/css\">\n"
 
 }
 
-class tst_CanvasMarkup : public QObject {
+class tst_CanvasMarkup : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void simpleMapOfTheWorkedExample()
     {
         DrawingCanvas canvas;
@@ -105,8 +96,9 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.pBackPick = TestSupport::solidPicture(400, 300, Qt::white);
         canvas.SetName(QStringLiteral("m"));
-        canvas.shapes.push_back(box(QStringLiteral("RECT"), QStringLiteral("back"), QRect(0, 0, 20, 20)));
-        canvas.shapes.push_back(box(QStringLiteral("CIRC"), QStringLiteral("front"), QRect(40, 40, 20, 20)));
+        canvas.appendShape(TestSupport::namedBox(QStringLiteral("RECT"), QStringLiteral("back"), QRect(0, 0, 20, 20)));
+        canvas.appendShape(
+            TestSupport::namedBox(QStringLiteral("CIRC"), QStringLiteral("front"), QRect(40, 40, 20, 20)));
         canvas.Zoom(2.0);
         const QStringList lines = canvas.outGetHTML().split(PageTemplate::kEndOfLine);
         QCOMPARE(lines.size(), 5);
@@ -126,10 +118,10 @@ private Q_SLOTS:
         canvas.SetName(QStringLiteral("m"));
         QStringList expected { QStringLiteral("<map name=\"m\">") };
         for (int i = 0; i < 300; ++i) {
-            auto shape = box(QStringLiteral("RECT"), QString(), QRect(i, i, 10, 10));
+            auto shape = TestSupport::namedBox(QStringLiteral("RECT"), QString(), QRect(i, i, 10, 10));
             shape->outMyURL = QStringLiteral("p%1.html?a=1&b=\"2\"").arg(i);
             shape->outAlt = QString(i, u'<');
-            canvas.shapes.push_back(shape);
+            canvas.appendShape(shape);
             expected << u'\t' + shape->GetShapeHTML();
         }
         expected << QStringLiteral("</map>");
@@ -185,8 +177,8 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.pBackPick = TestSupport::solidPicture(333, 201, Qt::white);
         canvas.SetName(QStringLiteral("m"));
-        auto shape = box(QStringLiteral("RECT"), QStringLiteral("R"), QRect(100, 40, 50, 30));
-        canvas.shapes.push_back(shape);
+        auto shape = TestSupport::namedBox(QStringLiteral("RECT"), QStringLiteral("R"), QRect(100, 40, 50, 30));
+        canvas.appendShape(shape);
         canvas.pZoom = 2.0; // the shape's values are content pixels at this zoom
         QList<std::shared_ptr<Picture>> pictures;
         QStringList lines;
@@ -217,10 +209,10 @@ private Q_SLOTS:
         QTest::addColumn<std::shared_ptr<sItem>>("shape");
         QTest::addColumn<QStringList>("box");
         QTest::newRow("oval") << std::shared_ptr<sItem>(
-            box(QStringLiteral("OVAL"), QStringLiteral("o"), QRect(5, 6, 7, 8)))
+            TestSupport::namedBox(QStringLiteral("OVAL"), QStringLiteral("o"), QRect(5, 6, 7, 8)))
                               << QStringList({ "6", "5", "7", "8" });
         QTest::newRow("circle") << std::shared_ptr<sItem>(
-            box(QStringLiteral("CIRC"), QStringLiteral("c"), QRect(10, 10, 40, 40)))
+            TestSupport::namedBox(QStringLiteral("CIRC"), QStringLiteral("c"), QRect(10, 10, 40, 40)))
                                 << QStringList({ "10", "10", "40", "40" });
         QTest::newRow("polygon") << std::shared_ptr<sItem>(polygon(QStringLiteral("p"), { 30, 5, 90, 25, 40, 60 }))
                                  << QStringList({ "5", "30", "60", "55" });
@@ -234,7 +226,7 @@ private Q_SLOTS:
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.pBackPick = TestSupport::solidPicture(100, 100, Qt::white);
-        canvas.shapes.push_back(shape);
+        canvas.appendShape(shape);
         QList<std::shared_ptr<Picture>> pictures;
         QStringList lines;
         const QString css = canvas.outGetCSS(pictures, lines);
@@ -258,19 +250,19 @@ private Q_SLOTS:
         const QString image = QStringLiteral("\tbackground-image: url('<image>');");
         const QString repeat = QStringLiteral("\tbackground-repeat: no-repeat;");
         const QString none = QStringLiteral("\tbackground-image: none;");
-        QTest::newRow("three pictures") << true << "nod"
-                                        << "" << QStringList({ image, repeat }) << QStringList({ image, repeat })
-                                        << QStringList({ image }) << 3;
+        QTest::newRow("three pictures")
+            << true << "nod"
+            << "" << QStringList({ image, repeat }) << QStringList({ image, repeat }) << QStringList({ image }) << 3;
         QTest::newRow("no hover picture")
             << true << "nd"
             << "nod" << QStringList({ image, repeat }) << QStringList({ none }) << QStringList({ image }) << 2;
         QTest::newRow("pictures without any")
             << true << ""
             << "nod" << QStringList({ none }) << QStringList({ none }) << QStringList({ none }) << 0;
-        QTest::newRow("highlights") << false << "nod"
-                                    << "nd" << QStringList({ QStringLiteral("\tborder: 1px solid #102030;"), none })
-                                    << QStringList({ none })
-                                    << QStringList({ QStringLiteral("\tborder: 1px solid #0A0B0C;"), none }) << 0;
+        QTest::newRow("highlights")
+            << false << "nod"
+            << "nd" << QStringList({ QStringLiteral("\tborder: 1px solid #102030;"), none }) << QStringList({ none })
+            << QStringList({ QStringLiteral("\tborder: 1px solid #0A0B0C;"), none }) << 0;
         QTest::newRow("nothing") << false << ""
                                  << "" << QStringList({ none }) << QStringList({ none }) << QStringList({ none }) << 0;
     }
@@ -286,7 +278,7 @@ private Q_SLOTS:
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.pBackPick = TestSupport::solidPicture(100, 100, Qt::white);
-        auto shape = box(QStringLiteral("RECT"), QStringLiteral("S"), QRect(1, 2, 3, 4));
+        auto shape = TestSupport::namedBox(QStringLiteral("RECT"), QStringLiteral("S"), QRect(1, 2, 3, 4));
         shape->outUseImages = useImages;
         const auto normalPicture = TestSupport::solidPicture(1, 1, Qt::red);
         const auto overPicture = TestSupport::solidPicture(2, 2, Qt::green);
@@ -299,7 +291,7 @@ private Q_SLOTS:
         shape->outHighlightColorNormal = QColor(0x10, 0x20, 0x30);
         shape->outHighlightColorOver = QColor(0xFF, 0xFF, 0xFF);
         shape->outHighlightColorDown = QColor(0x0A, 0x0B, 0x0C);
-        canvas.shapes.push_back(shape);
+        canvas.appendShape(shape);
         QList<std::shared_ptr<Picture>> list;
         QStringList lines;
         const QString css = canvas.outGetCSS(list, lines);
@@ -326,13 +318,15 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.pBackPick = TestSupport::solidPicture(100, 100, Qt::white);
         canvas.SetName(QString());
-        auto first = box(QStringLiteral("RECT"), QStringLiteral("Home"), QRect(0, 0, 10, 10));
+        auto first = TestSupport::namedBox(QStringLiteral("RECT"), QStringLiteral("Home"), QRect(0, 0, 10, 10));
         first->outMyURL = QStringLiteral("a.html?x=\"1\"&y=2");
         first->outAlt = QStringLiteral("<b>Home</b>");
         first->outOpenInNewWindow = true;
-        auto second = box(QStringLiteral("RECT"), QStringLiteral("home!"), QRect(20, 0, 10, 10));
-        auto third = box(QStringLiteral("RECT"), QStringLiteral("\u65e5\u672c"), QRect(40, 0, 10, 10));
-        canvas.shapes = { first, second, third };
+        auto second = TestSupport::namedBox(QStringLiteral("RECT"), QStringLiteral("home!"), QRect(20, 0, 10, 10));
+        auto third
+            = TestSupport::namedBox(QStringLiteral("RECT"), QStringLiteral("\u65e5\u672c"), QRect(40, 0, 10, 10));
+        for (const auto& shape : { first, second, third })
+            canvas.appendShape(shape);
         QList<std::shared_ptr<Picture>> pictures;
         QStringList lines;
         const QString css = canvas.outGetCSS(pictures, lines);

@@ -7,6 +7,7 @@
 #include "support/CanvasMouse.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -14,13 +15,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 const char kPage[] = "<!DOCTYPE html>\n<HTML lang=\"en\"><body>\n"
                      "<img src=\"../images/my%20pic.png\" usemap=\"#nav\">\n"
@@ -34,7 +28,7 @@ const char kPage[] = "<!DOCTYPE html>\n<HTML lang=\"en\"><body>\n"
 
 }
 
-class tst_DrawingCanvas_HTML : public QObject {
+class tst_DrawingCanvas_HTML : public TestSupport::TestCase {
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
@@ -50,10 +44,8 @@ private Q_SLOTS:
         png.fill(QColor(200, 100, 50, 255));
         QVERIFY(png.save(site.filePath(QStringLiteral("images/my pic.png")), "PNG"));
         m_pagePath = site.filePath(QStringLiteral("pages/page.html"));
-        writeFile(m_pagePath, kPage);
+        QVERIFY(TestSupport::writeFile(m_pagePath, kPage));
     }
-    void init() { TestSupport::installFakes(); }
-
     // An imported polygon is finished: the polygon tool starts a new one beside it instead of adding to it.
     void importedPolygonIsNotExtendedByThePolygonTool()
     {

@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-class tst_EffectsMapIds : public QObject {
+class tst_EffectsMapIds : public TestSupport::TestCase {
     Q_OBJECT
 
     // CSS 2.1 identifier: a letter, "_" or non-ASCII to start, then those, digits and "-".

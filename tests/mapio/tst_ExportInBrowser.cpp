@@ -123,33 +123,29 @@ void fillShapes(DrawingCanvas& canvas)
 {
     canvas.pBackPick = TestSupport::solidPicture(320, 200, QColor(230, 230, 230));
     canvas.SetName(QStringLiteral("shapes"));
-    canvas.shapes.push_back(linked(TestSupport::newBox(QStringLiteral("RECT"), 0, 0, 8, 8), QStringLiteral("known"),
+    canvas.appendShape(linked(TestSupport::newBox(QStringLiteral("RECT"), 0, 0, 8, 8), QStringLiteral("known"),
         QStringLiteral("known.html")));
-    canvas.shapes.push_back(linked(TestSupport::newBox(QStringLiteral("RECT"), 20, 20, 60, 40),
-        QStringLiteral("Caf\u00e9"), QStringLiteral("rect.html")));
-    canvas.shapes.push_back(linked(TestSupport::newBox(QStringLiteral("CIRC"), 100, 20, 60, 60),
+    canvas.appendShape(linked(TestSupport::newBox(QStringLiteral("RECT"), 20, 20, 60, 40), QStringLiteral("Caf\u00e9"),
+        QStringLiteral("rect.html")));
+    canvas.appendShape(linked(TestSupport::newBox(QStringLiteral("CIRC"), 100, 20, 60, 60),
         QStringLiteral("\u65e5\u672c"), QStringLiteral("circle.html")));
     auto notch = std::make_shared<sPolygon>();
     notch->SetPointsFromHTML(QStringLiteral("180,20,300,20,300,140,270,140,270,60,210,60,210,140,180,140"));
-    canvas.shapes.push_back(linked(notch, QStringLiteral("Notch"), QStringLiteral("polygon.html")));
+    canvas.appendShape(linked(notch, QStringLiteral("Notch"), QStringLiteral("polygon.html")));
 }
 
 }
 
-class tst_ExportInBrowser : public QObject {
+class tst_ExportInBrowser : public TestSupport::TestCase {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> mDir;
 
+protected:
+    void initTest() override { mDir = std::make_unique<QTemporaryDir>(); }
+
 private Q_SLOTS:
     void initTestCase() { QVERIFY(kShareContexts); }
-
-    void init()
-    {
-        TestSupport::installFakes();
-        Preferences::resetForTests();
-        mDir = std::make_unique<QTemporaryDir>();
-    }
 
     void parserReadsTheTextsBack()
     {
@@ -166,7 +162,7 @@ private Q_SLOTS:
             shape->outMyURL = links.at(i);
             shape->outAlt = alts.at(i);
             shape->outTitle = alts.at(1 - i);
-            canvas.shapes.push_back(shape);
+            canvas.appendShape(shape);
         }
         const QFileInfo page(mDir->filePath(QStringLiteral("index.html")));
         QVERIFY(MapExport::ExportHTML(canvas, page, MapExport::kPictureJPEG, 75));

@@ -6,6 +6,7 @@
 #include "shapes/sItem.h"
 #include "shapes/sPolygon.h"
 #include "support/Fakes.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -49,20 +50,11 @@ Bounds pointsOf(const sItem& shape)
     return Bounds(polygon->Points.begin() + 1, polygon->Points.end());
 }
 
-void writeFile(const QString& path, const QByteArray& bytes = QByteArray())
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
-}
-
-class tst_HTMLMapImport : public QObject {
+class tst_HTMLMapImport : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void geometry_data()
     {
         QTest::addColumn<QString>("area");
@@ -208,11 +200,11 @@ private Q_SLOTS:
         QImage jpeg(5, 6, QImage::Format_RGB32);
         jpeg.fill(Qt::blue);
         QVERIFY(jpeg.save(site.filePath(QStringLiteral("pages/photo.JPG")), "JPEG"));
-        writeFile(site.filePath(QStringLiteral("pages/notes.gif")), "not a picture");
+        QVERIFY(TestSupport::writeFile(site.filePath(QStringLiteral("pages/notes.gif")), "not a picture"));
         const QString pagePath = site.filePath(QStringLiteral("pages/page.html"));
         const QString html = "<html><map name=\"m\"><area shape=\"circle\" coords=\"5,5,5\"></map><img src=\"" + src
             + "\" usemap=\"#m\"></html>";
-        writeFile(pagePath, html.toUtf8());
+        QVERIFY(TestSupport::writeFile(pagePath, html.toUtf8()));
 
         const HTMLMapImport::ImportedMap map = importText(html, QFileInfo(pagePath));
         QCOMPARE(map.shapes.size(), 1);

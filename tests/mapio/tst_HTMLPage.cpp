@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-class tst_HTMLPage : public QObject {
+class tst_HTMLPage : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void decode_data()

@@ -20,7 +20,7 @@ QString page(const QString& mapBody, const QString& mapTag = QStringLiteral("<ma
 
 }
 
-class tst_HTMLParse : public QObject {
+class tst_HTMLParse : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void findEither_data()
@@ -53,8 +53,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("tag");
         QTest::addColumn<Attributes>("expected");
-        QTest::newRow("double quotes") << "<area shape=\"rect\" href=\"a.html\">"
-                                       << Attributes { { "shape", "rect" }, { "href", "a.html" } };
+        QTest::newRow("double quotes")
+            << "<area shape=\"rect\" href=\"a.html\">" << Attributes { { "shape", "rect" }, { "href", "a.html" } };
         QTest::newRow("single quotes keep double ones")
             << "<area alt='say \"hi\"'>" << Attributes { { "alt", "say \"hi\"" } };
         QTest::newRow("unquoted, the last directly before >")

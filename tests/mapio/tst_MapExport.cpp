@@ -10,7 +10,9 @@
 #include "platform/Trash.h"
 #include "support/AsOrdinaryUser.h"
 #include "support/Fakes.h"
+#include "support/Files.h"
 #include "support/PrivateHome.h"
+#include "support/SolidPicture.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -24,20 +26,6 @@ namespace {
 const QFileDevice::Permissions kReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
     | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
 const QFileDevice::Permissions kOpenFolder = kReadOnlyFolder | QFileDevice::WriteOwner;
-
-std::shared_ptr<Picture> colouredPicture(int width, int height, const QColor& colour)
-{
-    std::shared_ptr<Picture> picture = Picture::NewPicture(width, height);
-    picture->Graphics().setForeColor(colour);
-    picture->Graphics().FillRect(0, 0, width, height);
-    return picture;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void replaceFirst(QString& text, const QString& what, const QString& with)
 {
@@ -53,7 +41,7 @@ QString cantWrite()
 
 }
 
-class tst_MapExport : public QObject {
+class tst_MapExport : public TestSupport::TestCase {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> mDir;
@@ -64,15 +52,14 @@ class tst_MapExport : public QObject {
         return QFileInfo(QDir(mDir->filePath(relativeFolder)).filePath(QStringLiteral("index.html")));
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
-        TestSupport::installFakes();
-        Preferences::resetForTests();
         mDir = std::make_unique<QTemporaryDir>();
         QVERIFY(mDir->isValid());
     }
 
+private Q_SLOTS:
     void imagesFolderIsMadeOnceAndReused_data()
     {
         QTest::addColumn<bool>("rapidweaver");
@@ -116,7 +103,7 @@ private Q_SLOTS:
         const QFileInfo page = pageIn(QStringLiteral("site"));
         QVERIFY(QFile::setPermissions(mDir->path(), kOpenFolder));
         QVERIFY(QFile::setPermissions(page.absolutePath(), kReadOnlyFolder));
-        const std::shared_ptr<Picture> picture = colouredPicture(4, 3, Qt::red);
+        const std::shared_ptr<Picture> picture = TestSupport::solidPicture(4, 3, Qt::red);
         bool written = true;
         {
             TestSupport::AsOrdinaryUser user;
@@ -165,7 +152,7 @@ private Q_SLOTS:
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
         // Only the first placeholder is the picture's.
         const QString markup = QStringLiteral("<map name=\"m\">\n</map>\n<img src=\"<image>\" alt=\"\u20ac\"><image>");
-        QVERIFY(MapExport::writeSimpleMap(page, folder, markup, colouredPicture(40, 30, Qt::blue), type, 50));
+        QVERIFY(MapExport::writeSimpleMap(page, folder, markup, TestSupport::solidPicture(40, 30, Qt::blue), type, 50));
         const QString picturePath = QDir(folder.absoluteFilePath()).filePath(pictureName);
         const std::shared_ptr<Picture> readBack = Picture::OpenAsPicture(picturePath);
         QVERIFY(readBack);
@@ -176,8 +163,8 @@ private Q_SLOTS:
             QStringLiteral("<map name=\"m\">\n</map>\n<img src=\"images/") + pictureName
                 + QStringLiteral("\" alt=\"\u20ac\"><image>"));
         replaceFirst(expected, PageTemplate::kCssMarker, QString());
-        QCOMPARE(fileBytes(page.absoluteFilePath()), PageTemplate::encode(expected));
-        QVERIFY(fileBytes(page.absoluteFilePath()).contains("alt=\"&#8364;\""));
+        QCOMPARE(TestSupport::fileBytes(page.absoluteFilePath()), PageTemplate::encode(expected));
+        QVERIFY(TestSupport::fileBytes(page.absoluteFilePath()).contains("alt=\"&#8364;\""));
         // Readable by the web server that will serve it, like any file the user makes.
         QVERIFY(page.permissions() & QFileDevice::ReadOther);
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
@@ -198,10 +185,10 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i) {
             QVERIFY(MapExport::writeSimpleMap(QFileInfo(mDir->filePath(QStringLiteral("a.html"))), folder,
                 QStringLiteral("<image>"), picture, 0, qualities[i]));
-            jpeg[i] = fileBytes(dir.filePath(QStringLiteral("zuno_css_imagemap.jpg")));
+            jpeg[i] = TestSupport::fileBytes(dir.filePath(QStringLiteral("zuno_css_imagemap.jpg")));
             QVERIFY(MapExport::writeSimpleMap(QFileInfo(mDir->filePath(QStringLiteral("a.html"))), folder,
                 QStringLiteral("<image>"), picture, 1, qualities[i]));
-            png[i] = fileBytes(dir.filePath(QStringLiteral("zuno_css_imagemap.png")));
+            png[i] = TestSupport::fileBytes(dir.filePath(QStringLiteral("zuno_css_imagemap.png")));
         }
         QVERIFY(jpeg[0].size() < jpeg[1].size());
         QVERIFY(!png[0].isEmpty());
@@ -215,7 +202,7 @@ private Q_SLOTS:
         const QFileInfo page = pageIn(QStringLiteral("preview"));
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
         QVERIFY(MapExport::writeSimpleMap(page, folder, QStringLiteral("<img src=\"<image>\">"), nullptr, 0, 100));
-        QVERIFY(fileBytes(page.absoluteFilePath()).contains("<img src=\"images/zuno_css_imagemap.jpg\">"));
+        QVERIFY(TestSupport::fileBytes(page.absoluteFilePath()).contains("<img src=\"images/zuno_css_imagemap.jpg\">"));
         QVERIFY(QDir(folder.absoluteFilePath()).isEmpty());
     }
 
@@ -228,14 +215,14 @@ private Q_SLOTS:
         blocker.close();
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
         QVERIFY(!folder.filePath().isEmpty());
-        QVERIFY(
-            !MapExport::writeSimpleMap(page, folder, QStringLiteral("<image>"), colouredPicture(2, 2, Qt::red), 0, 75));
+        QVERIFY(!MapExport::writeSimpleMap(
+            page, folder, QStringLiteral("<image>"), TestSupport::solidPicture(2, 2, Qt::red), 0, 75));
         QVERIFY(!page.exists());
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList(cantWrite()));
 
         TestSupport::dialogs().messages.clear();
         QVERIFY(!MapExport::writeEffectsMap(page, folder, QStringLiteral("url(<image>)"),
-            { colouredPicture(2, 2, Qt::red) }, { QStringLiteral("<div>") }, 1, 75, false));
+            { TestSupport::solidPicture(2, 2, Qt::red) }, { QStringLiteral("<div>") }, 1, 75, false));
         QVERIFY(!page.exists());
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList(cantWrite()));
     }
@@ -245,8 +232,8 @@ private Q_SLOTS:
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(mDir->path()));
         QVERIFY(QDir(mDir->path()).mkdir(QStringLiteral("index.html"))); // a folder where the page goes
         const QFileInfo page(mDir->filePath(QStringLiteral("index.html")));
-        QVERIFY(
-            !MapExport::writeSimpleMap(page, folder, QStringLiteral("<image>"), colouredPicture(2, 2, Qt::red), 1, 75));
+        QVERIFY(!MapExport::writeSimpleMap(
+            page, folder, QStringLiteral("<image>"), TestSupport::solidPicture(2, 2, Qt::red), 1, 75));
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList(cantWrite()));
         QVERIFY(page.isDir());
     }
@@ -255,8 +242,9 @@ private Q_SLOTS:
     {
         const QFileInfo page = pageIn(QStringLiteral("site"));
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
-        const QList<std::shared_ptr<Picture>> pictures { colouredPicture(30, 20, Qt::white),
-            colouredPicture(1, 1, Qt::red), colouredPicture(2, 2, Qt::green), colouredPicture(3, 3, Qt::blue) };
+        const QList<std::shared_ptr<Picture>> pictures { TestSupport::solidPicture(30, 20, Qt::white),
+            TestSupport::solidPicture(1, 1, Qt::red), TestSupport::solidPicture(2, 2, Qt::green),
+            TestSupport::solidPicture(3, 3, Qt::blue) };
         const QString css = QStringLiteral("a url(<image>);\nb url('<image>');\nc url('<image>');\nd url('<image>');");
         const QStringList body { QStringLiteral("<div id=\"zuno_css_map\">"), QStringLiteral("</div>") };
         QVERIFY(MapExport::writeEffectsMap(page, folder, css, pictures, body, 1, 75, false));
@@ -272,7 +260,7 @@ private Q_SLOTS:
             QStringLiteral("a url(images/zuno_css_imagemap0.png);\nb url('images/zuno_css_imagemap1.png');\n"
                            "c url('images/zuno_css_imagemap2.png');\nd url('images/zuno_css_imagemap3.png');"));
         replaceFirst(expected, PageTemplate::kHtmlMarker, QStringLiteral("<div id=\"zuno_css_map\">\n</div>"));
-        QCOMPARE(fileBytes(page.absoluteFilePath()), PageTemplate::encode(expected));
+        QCOMPARE(TestSupport::fileBytes(page.absoluteFilePath()), PageTemplate::encode(expected));
     }
 
     void effectsMapWithoutBackgroundNamesAFileItDoesNotWrite()
@@ -281,10 +269,10 @@ private Q_SLOTS:
         Preferences::setBooleanValue(QStringLiteral("Rapidweaver_Compatible"), true);
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
         QVERIFY(MapExport::writeEffectsMap(page, folder, QStringLiteral("url(<image>) url('<image>')"),
-            { nullptr, colouredPicture(2, 2, Qt::red) }, {}, 0, 75, false));
+            { nullptr, TestSupport::solidPicture(2, 2, Qt::red) }, {}, 0, 75, false));
         QCOMPARE(QDir(folder.absoluteFilePath()).entryList(QDir::Files),
             QStringList(QStringLiteral("zuno_css_imagemap1.jpg")));
-        QVERIFY(fileBytes(page.absoluteFilePath())
+        QVERIFY(TestSupport::fileBytes(page.absoluteFilePath())
                     .contains("url(assets/zuno_css_imagemap0.jpg) url('assets/zuno_css_imagemap1.jpg')"));
     }
 
@@ -295,10 +283,11 @@ private Q_SLOTS:
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
         const QString css = QStringLiteral("<image><image><image>");
         QVERIFY(MapExport::writeEffectsMap(page, folder, css,
-            { colouredPicture(5, 5, Qt::red), colouredPicture(6, 6, Qt::red), colouredPicture(7, 7, Qt::red) }, {}, 1,
-            75, false));
-        QVERIFY(MapExport::writeEffectsMap(
-            page, folder, css, { colouredPicture(8, 8, Qt::red), colouredPicture(9, 9, Qt::red) }, {}, 1, 75, false));
+            { TestSupport::solidPicture(5, 5, Qt::red), TestSupport::solidPicture(6, 6, Qt::red),
+                TestSupport::solidPicture(7, 7, Qt::red) },
+            {}, 1, 75, false));
+        QVERIFY(MapExport::writeEffectsMap(page, folder, css,
+            { TestSupport::solidPicture(8, 8, Qt::red), TestSupport::solidPicture(9, 9, Qt::red) }, {}, 1, 75, false));
         const QDir dir(folder.absoluteFilePath());
         QCOMPARE(dir.entryList(QDir::Files).size(), 3); // the first export's third picture stays
         QCOMPARE(Picture::OpenAsPicture(dir.filePath(QStringLiteral("zuno_css_imagemap1.png")))->Width(), 9);
@@ -319,9 +308,9 @@ private Q_SLOTS:
         const QFileInfo page = pageIn(QStringLiteral("site"));
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
         QVERIFY(MapExport::writeEffectsMap(
-            page, folder, QStringLiteral("<image>"), { colouredPicture(5, 5, Qt::red) }, {}, 1, 75, false));
+            page, folder, QStringLiteral("<image>"), { TestSupport::solidPicture(5, 5, Qt::red) }, {}, 1, 75, false));
         QVERIFY(MapExport::writeEffectsMap(
-            page, folder, QStringLiteral("<image>"), { colouredPicture(6, 6, Qt::red) }, {}, 1, 75, false));
+            page, folder, QStringLiteral("<image>"), { TestSupport::solidPicture(6, 6, Qt::red) }, {}, 1, 75, false));
         QCOMPARE(TestSupport::dialogs().beeps, 1);
         QCOMPARE(
             Picture::OpenAsPicture(QDir(folder.absoluteFilePath()).filePath(QStringLiteral("zuno_css_imagemap0.png")))
@@ -338,7 +327,7 @@ private Q_SLOTS:
         QList<std::shared_ptr<Picture>> pictures;
         QString css;
         for (int k = 0; k < kPictures; ++k) {
-            pictures.append(colouredPicture(1, 1, Qt::red));
+            pictures.append(TestSupport::solidPicture(1, 1, Qt::red));
             css += QStringLiteral("url('<image>')\n");
         }
         for (int round = 0; round < 2; ++round)
@@ -347,7 +336,7 @@ private Q_SLOTS:
         QCOMPARE(dir.entryList(QDir::Files).size(), 2 * kPictures);
         QVERIFY(!QFileInfo::exists(Trash::homeTrashFolder()));
         // Every placeholder of the last preview names one of its own files.
-        const QString text = QString::fromLatin1(fileBytes(page.absoluteFilePath()));
+        const QString text = QString::fromLatin1(TestSupport::fileBytes(page.absoluteFilePath()));
         static const QRegularExpression path(QStringLiteral("url\\('images/(zuno_css_imagemap(\\d+)\\.jpg)'\\)"));
         QSet<QString> named;
         for (auto match = path.globalMatch(text); match.hasNext();) {

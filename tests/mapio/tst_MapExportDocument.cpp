@@ -5,7 +5,6 @@
 #include "canvas/DrawingCanvas.h"
 #include "core/Localization.h"
 #include "core/Preferences.h"
-#include "mapio/ExportServices.h"
 #include "mapio/FloatingWindows.h"
 #include "mapio/MapExport.h"
 #include "mapio/PagePreview.h"
@@ -14,6 +13,7 @@
 #include "mapio/WNDExport.h"
 #include "platform/Trash.h"
 #include "support/Fakes.h"
+#include "support/Files.h"
 #include "support/PrivateHome.h"
 #include "support/Shapes.h"
 #include "support/SolidPicture.h"
@@ -29,44 +29,75 @@
 
 namespace {
 
-class RecordingServices final : public FloatingWindows, public CanvasInspector, public PagePreview, public PageRevealer {
-public:
+// Installs recorders for the floating windows, the inspector, the preview window and the revealer that
+// write into one log, in the order the export used them; they go again with this object.
+struct RecordingServices {
     QStringList calls;
     QList<QWidget*> inspectedWindows;
     QStringList revealedExisting; // "yes"/"no": whether the page existed when it was revealed
 
-    void hideAll() override { calls << QStringLiteral("hide"); }
-    void showAll() override { calls << QStringLiteral("show"); }
-    void SetOwner(QWidget* window) override
-    {
-        calls << QStringLiteral("owner");
-        inspectedWindows << window;
-    }
-    void LoadShape(const std::shared_ptr<sItem>&) override { calls << QStringLiteral("load shape"); }
-    void SelectTab(int32_t index) override { calls << QStringLiteral("tab %1").arg(index); }
-    void ShowMe(const QFileInfo& page) override { calls << QStringLiteral("preview ") + page.absoluteFilePath(); }
-    bool reveal(const QFileInfo& file) override
-    {
-        calls << QStringLiteral("reveal ") + file.absoluteFilePath();
-        revealedExisting << (QFileInfo::exists(file.absoluteFilePath()) ? QStringLiteral("yes") : QStringLiteral("no"));
-        return true;
-    }
+    struct Floating final : FloatingWindows {
+        RecordingServices& r;
+        explicit Floating(RecordingServices& r)
+            : r(r)
+        {
+        }
+        void hideAll() override { r.calls << QStringLiteral("hide"); }
+        void showAll() override { r.calls << QStringLiteral("show"); }
+    };
+    struct Inspector final : CanvasInspector {
+        RecordingServices& r;
+        explicit Inspector(RecordingServices& r)
+            : r(r)
+        {
+        }
+        void SetOwner(QWidget* window) override
+        {
+            r.calls << QStringLiteral("owner");
+            r.inspectedWindows << window;
+        }
+        void LoadShape(const std::shared_ptr<sItem>&) override { r.calls << QStringLiteral("load shape"); }
+        void SelectTab(int32_t index) override { r.calls << QStringLiteral("tab %1").arg(index); }
+    };
+    struct Preview final : PagePreview {
+        RecordingServices& r;
+        explicit Preview(RecordingServices& r)
+            : r(r)
+        {
+        }
+        void ShowMe(const QFileInfo& page) override { r.calls << QStringLiteral("preview ") + page.absoluteFilePath(); }
+    };
+    struct Revealer final : PageRevealer {
+        RecordingServices& r;
+        explicit Revealer(RecordingServices& r)
+            : r(r)
+        {
+        }
+        bool reveal(const QFileInfo& file) override
+        {
+            r.calls << QStringLiteral("reveal ") + file.absoluteFilePath();
+            r.revealedExisting
+                << (QFileInfo::exists(file.absoluteFilePath()) ? QStringLiteral("yes") : QStringLiteral("no"));
+            return true;
+        }
+    };
 
-    ExportServices services() { return { this, this, this, this }; }
+    RecordingServices()
+    {
+        Service<FloatingWindows>::install(std::make_unique<Floating>(*this));
+        Service<CanvasInspector>::install(std::make_unique<Inspector>(*this));
+        Service<PagePreview>::install(std::make_unique<Preview>(*this));
+        Service<PageRevealer>::install(std::make_unique<Revealer>(*this));
+    }
+    ~RecordingServices()
+    {
+        Service<FloatingWindows>::install(nullptr);
+        Service<CanvasInspector>::install(nullptr);
+        Service<PagePreview>::install(nullptr);
+        Service<PageRevealer>::install(nullptr);
+    }
+    Q_DISABLE_COPY_MOVE(RecordingServices)
 };
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-std::shared_ptr<sCommonRect> rectangle(const QString& name, const QRect& r)
-{
-    auto shape = TestSupport::newBox(QStringLiteral("RECT"), r.x(), r.y(), r.width(), r.height());
-    shape->Name = name;
-    return shape;
-}
 
 // Answers the export sheet: map kind, picture type, quality index and reveal, then Next.
 std::function<int(QDialog&)> sheetAnswer(int mapKind, int type, int qualityIndex, bool reveal)
@@ -83,7 +114,7 @@ std::function<int(QDialog&)> sheetAnswer(int mapKind, int type, int qualityIndex
 
 }
 
-class tst_MapExportDocument : public QObject {
+class tst_MapExportDocument : public TestSupport::TestCase {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> mDir;
@@ -94,23 +125,22 @@ class tst_MapExportDocument : public QObject {
         return QFileInfo(mDir->filePath(relative));
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
-        TestSupport::installFakes();
-        Preferences::resetForTests();
         mDir = std::make_unique<QTemporaryDir>();
         QVERIFY(mDir->isValid());
     }
 
+private Q_SLOTS:
     void workedExampleGivesTheGoldenPage()
     {
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         TestSupport::fillWorkedExample(canvas);
         QVERIFY(MapExport::ExportHTML(canvas, page(), MapExport::kPictureJPEG, 75));
-        QCOMPARE(fileBytes(page().absoluteFilePath()),
-            fileBytes(QStringLiteral(PW_TEST_DATA_DIR "/mapio/simple_example.html")));
+        QCOMPARE(TestSupport::fileBytes(page().absoluteFilePath()),
+            TestSupport::fileBytes(QStringLiteral(PW_TEST_DATA_DIR "/mapio/simple_example.html")));
         const auto picture = Picture::OpenAsPicture(mDir->filePath(QStringLiteral("images/zuno_css_imagemap.jpg")));
         QVERIFY(picture);
         QCOMPARE(picture->Width(), 400);
@@ -126,7 +156,8 @@ private Q_SLOTS:
         QVERIFY(MapExport::ExportHTML(canvas, page(), MapExport::kPicturePNG, 25));
         QVERIFY(QFileInfo::exists(mDir->filePath(QStringLiteral("assets/zuno_css_imagemap.png"))));
         QVERIFY(!QFileInfo::exists(mDir->filePath(QStringLiteral("images"))));
-        QVERIFY(fileBytes(page().absoluteFilePath()).contains("<img src=\"assets/zuno_css_imagemap.png\""));
+        QVERIFY(
+            TestSupport::fileBytes(page().absoluteFilePath()).contains("<img src=\"assets/zuno_css_imagemap.png\""));
     }
 
     void openedPageIsWrittenBackWithItsPictureName()
@@ -135,7 +166,8 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         TestSupport::fillWorkedExample(canvas);
         QVERIFY(MapExport::GetHTMLToExport(canvas, page(), QStringLiteral("my \"photo\".jpg")));
-        QVERIFY(fileBytes(page().absoluteFilePath()).contains("<img src=\"images/my &quot;photo&quot;.jpg\""));
+        QVERIFY(
+            TestSupport::fileBytes(page().absoluteFilePath()).contains("<img src=\"images/my &quot;photo&quot;.jpg\""));
         QVERIFY(!QFileInfo::exists(mDir->filePath(QStringLiteral("images"))));
         QDir(mDir->path()).mkdir(QStringLiteral("folder.html"));
         QVERIFY(!MapExport::GetHTMLToExport(canvas, page(QStringLiteral("folder.html")), QStringLiteral("p.jpg")));
@@ -148,11 +180,11 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.pBackPick = TestSupport::solidPicture(100, 80, Qt::white);
         canvas.SetName(QStringLiteral("fx"));
-        auto shape = rectangle(QStringLiteral("Button"), QRect(10, 10, 30, 20));
+        auto shape = TestSupport::rectangle(QStringLiteral("Button"), QRect(10, 10, 30, 20));
         shape->outUseImages = true;
         shape->SetPictures(TestSupport::solidPicture(11, 11, Qt::red), TestSupport::solidPicture(12, 12, Qt::green),
             TestSupport::solidPicture(13, 13, Qt::blue));
-        canvas.shapes.push_back(shape);
+        canvas.appendShape(shape);
         for (int round = 0; round < 2; ++round)
             QVERIFY(MapExport::ExportCSS(canvas, page(), MapExport::kPicturePNG, 75, false));
         const QDir images(mDir->filePath(QStringLiteral("images")));
@@ -163,7 +195,7 @@ private Q_SLOTS:
             QVERIFY(picture);
             QCOMPARE(picture->Width(), widths[k]);
         }
-        const QString text = QString::fromLatin1(fileBytes(page().absoluteFilePath()));
+        const QString text = QString::fromLatin1(TestSupport::fileBytes(page().absoluteFilePath()));
         QVERIFY(!text.contains(QStringLiteral("<image>")));
         QVERIFY(text.indexOf(QStringLiteral("url(images/zuno_css_imagemap0.png)"))
             < text.indexOf(QStringLiteral("url('images/zuno_css_imagemap1.png')")));
@@ -195,7 +227,7 @@ private Q_SLOTS:
         if (withPicture)
             canvas.pBackPick = TestSupport::solidPicture(50, 40, Qt::white);
         RecordingServices services;
-        QVERIFY(MapExport::Preview(canvas, &services));
+        QVERIFY(MapExport::Preview(canvas));
         const QFileInfo preview = PreviewFolder::pageFile();
         QCOMPARE(preview.fileName(), QStringLiteral("zuno_index.html"));
         QVERIFY(preview.exists());
@@ -222,7 +254,8 @@ private Q_SLOTS:
         QFETCH(int, mapKind);
         PrivateHome home;
         const auto picturePaths = [] {
-            const QString text = QString::fromLatin1(fileBytes(PreviewFolder::pageFile().absoluteFilePath()));
+            const QString text
+                = QString::fromLatin1(TestSupport::fileBytes(PreviewFolder::pageFile().absoluteFilePath()));
             QStringList paths;
             const QRegularExpression name(QStringLiteral("images/zuno_css_imagemap[0-9]*\\.jpg"));
             for (auto match = name.globalMatch(text); match.hasNext();)
@@ -237,7 +270,7 @@ private Q_SLOTS:
             if (withPicture)
                 canvas.pBackPick = TestSupport::solidPicture(50, 40, Qt::red);
             RecordingServices services;
-            return MapExport::Preview(canvas, &services);
+            return MapExport::Preview(canvas);
         };
         QVERIFY(preview(true));
         const QStringList first = picturePaths();
@@ -263,7 +296,7 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.ImageMapType = 7;
         RecordingServices services;
-        QVERIFY(!MapExport::Preview(canvas, &services));
+        QVERIFY(!MapExport::Preview(canvas));
         QVERIFY(services.calls.isEmpty());
     }
 
@@ -273,7 +306,7 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.SetName(QString());
         RecordingServices services;
-        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        MapExport::ShowExportWindow(canvas, &mWindow);
         QCOMPARE(TestSupport::dialogs().messageTexts(),
             QStringList(Localization::kCantExport() + QStringLiteral("\n\n") + Localization::kCantExportNoname()));
         QCOMPARE(services.calls, (QStringList { QStringLiteral("owner"), QStringLiteral("tab 0") }));
@@ -287,7 +320,7 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.SetName(QStringLiteral("m"));
         RecordingServices services;
-        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        MapExport::ShowExportWindow(canvas, &mWindow);
         QCOMPARE(TestSupport::dialogs().messageTexts(),
             QStringList(Localization::kCantExport() + QStringLiteral("\n\n") + Localization::kCantExportNoPicture()));
         QVERIFY(services.calls.isEmpty());
@@ -317,7 +350,7 @@ private Q_SLOTS:
         RecordingServices services;
         TestSupport::dialogs().modalHandlers.enqueue(sheetAnswer(mapKind, type, qualityIndex, reveal));
         TestSupport::dialogs().fileAnswers.enqueue(page().absoluteFilePath());
-        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        MapExport::ShowExportWindow(canvas, &mWindow);
 
         QCOMPARE(TestSupport::dialogs().modalDialogs, QStringList(QStringLiteral("WNDExport")));
         QCOMPARE(TestSupport::dialogs().fileRequests.size(), 1);
@@ -345,7 +378,7 @@ private Q_SLOTS:
         TestSupport::fillWorkedExample(canvas);
         RecordingServices services;
         TestSupport::dialogs().modalHandlers.enqueue(sheetAnswer(0, 0, 2, true));
-        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        MapExport::ShowExportWindow(canvas, &mWindow);
         QCOMPARE(TestSupport::dialogs().fileRequests.size(), 1);
         QCOMPARE(QDir(mDir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(services.calls, QStringList({ QStringLiteral("hide"), QStringLiteral("show") }));
@@ -364,7 +397,7 @@ private Q_SLOTS:
             sheet.findChild<QPushButton*>(QStringLiteral("PBCancel"))->click();
             return sheet.result();
         });
-        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        MapExport::ShowExportWindow(canvas, &mWindow);
         QVERIFY(TestSupport::dialogs().fileRequests.isEmpty());
         QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), -1), 1);
     }
@@ -381,7 +414,7 @@ private Q_SLOTS:
         blocker.close();
         TestSupport::dialogs().modalHandlers.enqueue(sheetAnswer(0, 0, 2, true));
         TestSupport::dialogs().fileAnswers.enqueue(page().absoluteFilePath());
-        MapExport::ShowExportWindow(canvas, &mWindow, services.services());
+        MapExport::ShowExportWindow(canvas, &mWindow);
         QCOMPARE(TestSupport::dialogs().messageTexts(),
             QStringList(Localization::kCantExport() + QStringLiteral("\n\n") + Localization::kCantWriteToFile()));
         QVERIFY(!page().exists());

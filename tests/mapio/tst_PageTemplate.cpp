@@ -3,7 +3,7 @@
 #include "mapio/PageTemplate.h"
 #include "support/TestMain.h"
 
-class tst_PageTemplate : public QObject {
+class tst_PageTemplate : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -7,7 +7,9 @@
 #include "framework/Xml.h"
 #include "shapes/StoredPicture.h"
 #include "support/CanvasTestWindow.h"
+#include "support/Dom.h"
 #include "support/Fakes.h"
+#include "support/Pixels.h"
 #include "support/Shapes.h"
 #include "support/SolidPicture.h"
 #include "support/TestMain.h"
@@ -15,19 +17,8 @@
 
 namespace {
 
-QStringList childNames(const QDomElement& element)
-{
-    QStringList names;
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        names << child.tagName();
-    return names;
-}
-
-bool near(QRgb a, QRgb b, int tolerance = 12)
-{
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
-        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
+// Pictures stored in the project file come back through JPEG.
+constexpr int kStoredTolerance = 12;
 
 // Kind, name, link and stored points of each shape, then the map's name and whether it has a picture and mask.
 QString summary(const DrawingCanvas& canvas)
@@ -56,12 +47,10 @@ QString messageShown()
 
 }
 
-class tst_ProjectFile : public QObject {
+class tst_ProjectFile : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void mapSavesAndReopensEqual()
     {
         CanvasTestWindow source;
@@ -106,10 +95,10 @@ private Q_SLOTS:
         QCOMPARE(document.documentElement().tagName(), QStringLiteral("root"));
         QCOMPARE(document.documentElement().attribute("version"), QStringLiteral("2.1"));
         const QDomElement map = document.documentElement().firstChildElement();
-        QCOMPARE(childNames(map),
+        QCOMPARE(TestSupport::childNames(map),
             QStringList({ "shape", "shape", "shape", "backgroundimage", "backgroundimageMask", "websitedirectory",
                 "defaulturl", "imagealt", "gMapName", "maptype" }));
-        QCOMPARE(childNames(map.firstChildElement()),
+        QCOMPARE(TestSupport::childNames(map.firstChildElement()),
             QStringList({ "Type", "Name", "id", "outAlt", "outMyURL", "outTitle", "outUseImages", "Points",
                 "outHighlightColorDown", "outHighlightColorOver", "outHighlightColorNormal", "outOpenInNewWindow",
                 "outHighlightTransparentDown", "outHighlightTransparentOver", "outHighlightTransparentNormal",
@@ -153,11 +142,11 @@ private Q_SLOTS:
         // Pictures within JPEG tolerance; transparency comes back through the mask.
         const QImage back = loaded.GetBackPicture()->toImage();
         QCOMPARE(back.size(), QSize(60, 40));
-        QVERIFY(near(back.pixel(5, 5), qRgb(200, 30, 30)));
+        QVERIFY(TestSupport::near(back.pixel(5, 5), QColor(200, 30, 30), kStoredTolerance));
         QCOMPARE(qAlpha(back.pixel(5, 5)), 255);
         QVERIFY(qAlpha(back.pixel(55, 5)) < 16);
         const QImage over = loaded.shapes[0]->pMouseOver->toImage();
-        QVERIFY(near(over.pixel(1, 1), qRgb(0, 0, 250)));
+        QVERIFY(TestSupport::near(over.pixel(1, 1), QColor(0, 0, 250), kStoredTolerance));
         QVERIFY(qAlpha(over.pixel(14, 1)) < 16);
         QVERIFY(!loaded.shapes[0]->pMouseDown->hasMask());
 

@@ -6,7 +6,7 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
-class tst_RelativePath : public QObject {
+class tst_RelativePath : public TestSupport::TestCase {
     Q_OBJECT
 private:
     QTemporaryDir m_dir;

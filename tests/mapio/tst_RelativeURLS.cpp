@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-class tst_RelativeURLS : public QObject {
+class tst_RelativeURLS : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void resolve_data()

@@ -18,7 +18,11 @@ namespace {
 
 class RecordingFloatingWindows final : public FloatingWindows {
 public:
-    QStringList calls;
+    explicit RecordingFloatingWindows(QStringList& calls)
+        : calls(calls)
+    {
+    }
+    QStringList& calls; // the test's
     void hideAll() override { calls.append(QStringLiteral("hide")); }
     void showAll() override { calls.append(QStringLiteral("show")); }
 };
@@ -33,20 +37,21 @@ template <typename T> T* control(QDialog& sheet, const char* name)
 
 }
 
-class tst_WNDExport : public QObject {
+class tst_WNDExport : public TestSupport::TestCase {
     Q_OBJECT
 
     QWidget mWindow;
-    RecordingFloatingWindows mFloating;
+    QStringList mFloatingCalls;
 
-private Q_SLOTS:
-    void init()
+    void installFloatingWindows()
     {
-        TestSupport::installFakes();
-        Preferences::resetForTests();
-        mFloating.calls.clear();
+        Service<FloatingWindows>::install(std::make_unique<RecordingFloatingWindows>(mFloatingCalls));
     }
 
+protected:
+    void initTest() override { mFloatingCalls.clear(); }
+
+private Q_SLOTS:
     void opensWithDefaultsAndTheDocumentsMapKind_data()
     {
         QTest::addColumn<int>("mapKind");
@@ -58,7 +63,8 @@ private Q_SLOTS:
     {
         QFETCH(int, mapKind);
         QFETCH(QString, warning);
-        WNDExport sheet(&mWindow, &mFloating);
+        installFloatingWindows();
+        WNDExport sheet(&mWindow);
         QCOMPARE(sheet.windowTitle(), QStringLiteral("Export Image Map"));
         QCOMPARE(sheet.size(), QSize(488, 278));
         QCOMPARE(sheet.windowModality(), Qt::WindowModal);
@@ -77,21 +83,21 @@ private Q_SLOTS:
                 QVERIFY(!control<QLabel>(shown, "Canvas1")->pixmap().isNull());
                 QVERIFY(!control<QLabel>(shown, "Canvas2")->pixmap().isNull());
                 QVERIFY(control<QPushButton>(shown, "PBNext")->isDefault());
-                QCOMPARE(mFloating.calls, QStringList(QStringLiteral("hide")));
+                QCOMPARE(mFloatingCalls, QStringList(QStringLiteral("hide")));
             }();
             control<QPushButton>(shown, "PBCancel")->click();
             return shown.result();
         });
         QCOMPARE(sheet.SHowMe(mapKind), int(QDialog::Rejected));
         QCOMPARE(TestSupport::dialogs().modalHandlers.size(), 0);
-        QCOMPARE(mFloating.calls, QStringList({ QStringLiteral("hide"), QStringLiteral("show") }));
+        QCOMPARE(mFloatingCalls, QStringList({ QStringLiteral("hide"), QStringLiteral("show") }));
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
         QVERIFY(TestSupport::desktop().quitRequests.isEmpty());
     }
 
     void pictureTypeShowsTheQualityForJpegOnly()
     {
-        WNDExport sheet(&mWindow, nullptr);
+        WNDExport sheet(&mWindow);
         auto* type = control<QComboBox>(sheet, "popImageType");
         auto* quality = control<QComboBox>(sheet, "popQuality");
         auto* label = control<QLabel>(sheet, "LblQuality");
@@ -105,7 +111,7 @@ private Q_SLOTS:
 
     void qualityFieldAndSliderFollowEachOther()
     {
-        WNDExport sheet(&mWindow, nullptr);
+        WNDExport sheet(&mWindow);
         auto* quality = control<QComboBox>(sheet, "popQuality");
         auto* field = control<QLineEdit>(sheet, "txtQuality");
         auto* slider = control<EnhanceSlider>(sheet, "SldQuality");
@@ -121,7 +127,8 @@ private Q_SLOTS:
 
     void nextHandsOverTheChoicesAndKeepsThem()
     {
-        WNDExport sheet(&mWindow, &mFloating);
+        installFloatingWindows();
+        WNDExport sheet(&mWindow);
         TestSupport::dialogs().modalHandlers.enqueue([](QDialog& shown) {
             control<QComboBox>(shown, "popSaveAs")->setCurrentIndex(1);
             control<QComboBox>(shown, "popImageType")->setCurrentIndex(1);
@@ -139,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(Preferences::BooleanValue(QStringLiteral("Export_Reveal_On_Disk"), true), false);
         QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), -1), 1);
         QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Quality"), -1), 0);
-        QCOMPARE(mFloating.calls, QStringList({ QStringLiteral("hide"), QStringLiteral("show") }));
+        QCOMPARE(mFloatingCalls, QStringList({ QStringLiteral("hide"), QStringLiteral("show") }));
     }
 
     void everyCloseKeepsTheChoices_data()
@@ -152,7 +159,8 @@ private Q_SLOTS:
     void everyCloseKeepsTheChoices()
     {
         QFETCH(QString, how);
-        WNDExport sheet(&mWindow, &mFloating);
+        installFloatingWindows();
+        WNDExport sheet(&mWindow);
         TestSupport::dialogs().modalHandlers.enqueue([how](QDialog& shown) {
             control<QComboBox>(shown, "popImageType")->setCurrentIndex(1);
             control<QComboBox>(shown, "popQuality")->setCurrentIndex(3);
@@ -166,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), -1), 1);
         QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Quality"), -1), 3);
         QCOMPARE(Preferences::BooleanValue(QStringLiteral("Export_Reveal_On_Disk"), false), true);
-        QCOMPARE(mFloating.calls, QStringList({ QStringLiteral("hide"), QStringLiteral("show") }));
+        QCOMPARE(mFloatingCalls, QStringList({ QStringLiteral("hide"), QStringLiteral("show") }));
     }
 
     void opensWithTheKeptChoices_data()
@@ -189,7 +197,7 @@ private Q_SLOTS:
         Preferences::setIntegerValue(QStringLiteral("Save_Image_Type"), storedType);
         Preferences::setIntegerValue(QStringLiteral("Save_Image_Quality"), storedQuality);
         Preferences::setBooleanValue(QStringLiteral("Export_Reveal_On_Disk"), storedReveal);
-        WNDExport sheet(&mWindow, nullptr);
+        WNDExport sheet(&mWindow);
         QCOMPARE(control<QComboBox>(sheet, "popImageType")->currentIndex(), type);
         QCOMPARE(control<QComboBox>(sheet, "popQuality")->currentIndex(), quality);
         QCOMPARE(control<QComboBox>(sheet, "popQuality")->isVisibleTo(&sheet), type == 0);

@@ -5,7 +5,7 @@
 
 #include "app/MenuBar10.h"
 #include "app/MenuItemAccessors.h"
-#include "controls/ListBox.h"
+#include "controls/listbox/ListBox.h"
 #include "core/Preferences.h"
 #include "core/Resources.h"
 #include "framework/MenuModel.h"
@@ -142,7 +142,7 @@ private Q_SLOTS:
     void init()
     {
         TestSupport::installFakes();
-        Preferences::resetForTests();
+        Service<Preferences::Memory>::reset();
         TestSupport::installCanvasApplication();
         Service<DocumentCompanions>::install(std::make_unique<BrowserCompanions>());
         writeFixture();

@@ -200,8 +200,8 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("hlbc");
         QTest::addColumn<QColor>("hllbc");
         QTest::addColumn<QColor>("hltc");
-        QTest::newRow("mid blue") << QColor(48, 140, 198) << QColor(0, 76, 134) << QColor(32, 108, 166)
-                                  << QColor(0, 0, 0);
+        QTest::newRow("mid blue")
+            << QColor(48, 140, 198) << QColor(0, 76, 134) << QColor(32, 108, 166) << QColor(0, 0, 0);
         QTest::newRow("dark") << QColor(40, 40, 40) << QColor(0, 0, 0) << QColor(32, 32, 32) << QColor(255, 255, 255);
     }
     void selectionColoursFromTheHighlight()

@@ -57,8 +57,8 @@ private Q_SLOTS:
         QTest::newRow("plist 1.0") << plist(oneEntry) << true << a;
         QTest::newRow("plist 1.1 refused") << plist(oneEntry, QStringLiteral("1.1")) << false << untouched;
         QTest::newRow("plist without version") << QStringLiteral("<plist>%1</plist>").arg(oneEntry) << true << a;
-        QTest::newRow("dict root 1.1") << QStringLiteral("<dict version=\"1.1\"><key>A</key><string>x</string></dict>")
-                                       << true << a;
+        QTest::newRow("dict root 1.1")
+            << QStringLiteral("<dict version=\"1.1\"><key>A</key><string>x</string></dict>") << true << a;
         QTest::newRow("dict root 1.2 refused")
             << QStringLiteral("<dict version=\"1.2\"><key>A</key><string>x</string></dict>") << false << untouched;
         QTest::newRow("first element array") << plist(QStringLiteral("<array/>") + oneEntry) << false << untouched;

@@ -24,27 +24,25 @@ public:
 
 }
 
-class tst_AppleEventMaster : public QObject {
+class tst_AppleEventMaster : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mDir;
     QStringList mShown;
 
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
-        TestSupport::installFakes();
-        Services::resetAll();
         mShown.clear();
         Service<FileManagerService>::install(std::make_unique<RecordingFileManager>(&mShown));
     }
-    void cleanup() { Services::resetAll(); }
 
+private Q_SLOTS:
     void aMissingFileSendsNothing()
     {
         QVERIFY(!AppleEventMaster::AE_DoRevealFile(QFileInfo()));
         QVERIFY(!AppleEventMaster::AE_DoRevealFile(QFileInfo(mDir.filePath(QStringLiteral("deleted.html")))));
-        QVERIFY(!PageRevealer::desktop().reveal(QFileInfo(mDir.filePath(QStringLiteral("deleted.html")))));
+        QVERIFY(!Service<PageRevealer>::get().reveal(QFileInfo(mDir.filePath(QStringLiteral("deleted.html")))));
         FileCommands::RevealInFinder(QFileInfo(mDir.filePath(QStringLiteral("deleted.html"))));
         QVERIFY(mShown.isEmpty());
         QVERIFY(TestSupport::desktop().openedUrls.isEmpty());
@@ -58,7 +56,7 @@ private Q_SLOTS:
         file.close();
         QVERIFY(AppleEventMaster::AE_DoRevealFile(QFileInfo(path)));
         QCOMPARE(mShown, QStringList { path });
-        QVERIFY(PageRevealer::desktop().reveal(QFileInfo(path)));
+        QVERIFY(Service<PageRevealer>::get().reveal(QFileInfo(path)));
         FileCommands::RevealInFinder(QFileInfo(path));
         QCOMPARE(mShown, QStringList({ path, path, path }));
     }

@@ -32,17 +32,10 @@ private:
 
 Q_DECLARE_METATYPE(Edges)
 
-class tst_CarbonDeclares : public QObject {
+class tst_CarbonDeclares : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        Services::resetAll();
-    }
-    void cleanup() { Services::resetAll(); }
-
     void anchoredEdges_data()
     {
         QTest::addColumn<int>("anchor");

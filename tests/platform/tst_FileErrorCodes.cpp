@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-class tst_FileErrorCodes : public QObject {
+class tst_FileErrorCodes : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mDir;

@@ -6,6 +6,8 @@
 
 #include <QDBusConnection>
 #include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,7 +26,7 @@ public Q_SLOTS:
     }
 };
 
-class tst_FileManager : public QObject {
+class tst_FileManager : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mDir;
@@ -99,13 +101,18 @@ private Q_SLOTS:
         const QString path = mDir.filePath(QStringLiteral("Map with spaces.zplw"));
         FileManager::showItem(path, program);
         QTRY_COMPARE(fake.shown, QStringList { QUrl::fromLocalFile(path).toString() });
-        QTest::qWait(50); // a late fallback would show up here
+        // A late fallback would come with the reply to ShowItems; a ping to the same peer is answered after
+        // it, so once the ping is back that reply has been handled.
+        QDBusPendingCall ping = program.asyncCall(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+            QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
+        QTRY_VERIFY(ping.isFinished());
+        QVERIFY(!ping.isError());
+        QCoreApplication::processEvents();
         QVERIFY(TestSupport::desktop().openedUrls.isEmpty());
         service.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
         service.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
     }
-
-    void init() { TestSupport::installFakes(); }
 };
 
 PW_TEST_MAIN(tst_FileManager)

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-class tst_MainBundle : public QObject {
+class tst_MainBundle : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mDir;
@@ -20,8 +20,6 @@ class tst_MainBundle : public QObject {
     }
 
 private Q_SLOTS:
-    void cleanup() { MainBundle::setResourcesFolder(QString()); }
-
     void foundFromTheProgramNotTheWorkingDirectory()
     {
         const QDir program(QCoreApplication::applicationDirPath());

@@ -2,7 +2,7 @@
 // gradient, marks and labels, selection band and border.
 #include "controls/rulers/FSPixels.h"
 #include "controls/rulers/GraphicRuler.h"
-#include "rulers/RulerTestSupport.h"
+#include "support/RulerTestSupport.h"
 #include "support/TestMain.h"
 
 #include <QGuiApplication>
@@ -21,11 +21,9 @@ int grey(const QImage& image, int x, int y)
 
 }
 
-class tst_FSRulerStyle : public QObject {
+class tst_FSRulerStyle : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void pixelsFollowTheZoom_data()
     {
         QTest::addColumn<double>("scale");

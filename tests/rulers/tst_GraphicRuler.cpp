@@ -3,8 +3,8 @@
 #include "controls/rulers/FSPixels.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "framework/RuntimeException.h"
-#include "rulers/RulerTestSupport.h"
 #include "support/Fakes.h"
+#include "support/RulerTestSupport.h"
 #include "support/TestMain.h"
 
 using namespace RulerTest;
@@ -30,11 +30,9 @@ bool sameColumn(const QImage& a, int ax, const QImage& b, int bx)
 
 }
 
-class tst_GraphicRuler : public QObject {
+class tst_GraphicRuler : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void construction()
     {
         GraphicRuler ruler(300, 16, 1);

@@ -1,12 +1,12 @@
 // The ruler engine's set-up (mark sets, label styles, the font they capture) and its drawing pass.
 #include "controls/rulers/FSRulerStyle.h"
 #include "framework/RuntimeException.h"
-#include "rulers/RulerTestSupport.h"
+#include "support/RulerTestSupport.h"
 #include "support/TestMain.h"
 
 using namespace RulerTest;
 
-class tst_OrvelRuler : public QObject {
+class tst_OrvelRuler : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void setUp()

@@ -4,8 +4,8 @@
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "framework/RuntimeException.h"
-#include "rulers/RulerTestSupport.h"
 #include "support/Fakes.h"
+#include "support/RulerTestSupport.h"
 #include "support/TestMain.h"
 
 #include <QMouseEvent>
@@ -72,7 +72,7 @@ QImage shown(QWidget& w)
 
 }
 
-class tst_RulerCanvas : public QObject {
+class tst_RulerCanvas : public TestSupport::TestCase {
     Q_OBJECT
 
     static bool shownAndExposed(QWidget& w)
@@ -93,8 +93,6 @@ class tst_RulerCanvas : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void withoutRulerShowsNothing()
     {
         RulerCanvas canvas;

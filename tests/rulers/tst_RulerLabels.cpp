@@ -2,7 +2,7 @@
 // label is rendered and turned, and the style's hook.
 #include "controls/rulers/FSRulerStyle.h"
 #include "framework/RuntimeException.h"
-#include "rulers/RulerTestSupport.h"
+#include "support/RulerTestSupport.h"
 #include "support/TestMain.h"
 
 #include <QFontMetrics>
@@ -52,7 +52,7 @@ public:
 
 }
 
-class tst_RulerLabels : public QObject {
+class tst_RulerLabels : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void values_data()

@@ -1,6 +1,6 @@
 // The mark walk (which indices are drawn, where, and that it always ends) and where the marks of each
 // side of a ruler fall.
-#include "rulers/RulerTestSupport.h"
+#include "support/RulerTestSupport.h"
 #include "support/TestMain.h"
 
 #include <limits>
@@ -26,7 +26,7 @@ template <typename LeftOut> Visits visits(int from, int to, int origin, int spac
 
 }
 
-class tst_RulerMarks : public QObject {
+class tst_RulerMarks : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void walk_data()

@@ -6,7 +6,7 @@
 #include <QRandomGenerator>
 #include <cmath>
 
-class tst_RectangleKinds : public QObject {
+class tst_RectangleKinds : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void inBounds_data()

@@ -2,7 +2,9 @@
 // negative extents, roll-over state pictures, handles, scrolling, the picture cache and its fallback.
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
+#include "support/Pixels.h"
 #include "support/Shapes.h"
+#include "support/SolidPicture.h"
 #include "support/TestMain.h"
 
 #include <QPainter>
@@ -51,28 +53,18 @@ QColor at(const QImage& image, int x, int y)
     return QColor(image.pixel(x, y));
 }
 
-bool near(const QColor& actual, const QColor& expected, int tolerance = 2)
-{
-    return std::abs(actual.red() - expected.red()) <= tolerance
-        && std::abs(actual.green() - expected.green()) <= tolerance
-        && std::abs(actual.blue() - expected.blue()) <= tolerance;
-}
+// Drawn pixels: blending leaves a step or two.
+constexpr int kDrawnTolerance = 2;
 
 #define QCOMPARE_COLOR(actual, expected)                                                                               \
-    QVERIFY2(near(actual, expected), qPrintable(QString("%1 is not %2").arg((actual).name(), (expected).name())))
-
-std::shared_ptr<Picture> solidPicture(int w, int h, const QColor& colour)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return Picture::fromImage(image);
-}
+    QVERIFY2(TestSupport::near(actual, expected, kDrawnTolerance),                                                     \
+        qPrintable(QString("%1 is not %2").arg((actual).name(), (expected).name())))
 
 }
 
 Q_DECLARE_METATYPE(std::shared_ptr<sItem>)
 
-class tst_ShapeDrawing : public QObject {
+class tst_ShapeDrawing : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     // A quarter of the red fill over white: green and blue at 255 x (1 - 64/255).
@@ -213,7 +205,8 @@ private Q_SLOTS:
         QFETCH(int, show);
         QFETCH(QColor, inside);
         auto shape = box("RECT", 10, 10, 40, 30);
-        shape->SetPictures(solidPicture(20, 20, kBlue), nullptr, solidPicture(60, 60, kGreen));
+        shape->SetPictures(TestSupport::solidPicture(20, 20, kBlue, TestSupport::kNoMask), nullptr,
+            TestSupport::solidPicture(60, 60, kGreen, TestSupport::kNoMask));
         shape->ShowTransitionPic(show);
         const QImage image = drawn(*shape);
         QCOMPARE_COLOR(at(image, 15, 15), inside);
@@ -225,7 +218,7 @@ private Q_SLOTS:
     void otherKindsIgnoreTheStatePicture()
     {
         auto shape = box("CIRC", 10, 10, 40, 40);
-        shape->SetPictures(solidPicture(40, 40, kBlue), nullptr, nullptr);
+        shape->SetPictures(TestSupport::solidPicture(40, 40, kBlue, TestSupport::kNoMask), nullptr, nullptr);
         shape->ShowTransitionPic(1);
         QCOMPARE_COLOR(at(drawn(*shape), 30, 30), kRed);
     }
@@ -234,7 +227,7 @@ private Q_SLOTS:
     void maskedStatePictureKeepsItsTransparency()
     {
         auto shape = box("RECT", 10, 10, 40, 30, 0.75f);
-        auto picture = solidPicture(40, 20, kGreen);
+        auto picture = TestSupport::solidPicture(40, 20, kGreen, TestSupport::kNoMask);
         Graphics& mask = picture->Mask()->Graphics();
         mask.setForeColor(QColor(255, 255, 255));
         mask.FillRect(0, 0, 20, 20);
@@ -246,7 +239,8 @@ private Q_SLOTS:
         QCOMPARE_COLOR(at(image, 40, 35), QColor(255, 255, 255)); // below it: the new picture's white
 
         auto unmasked = box("RECT", 10, 10, 40, 30, 0.75f);
-        unmasked->SetPictures(nullptr, nullptr, solidPicture(40, 20, QColor(0, 0, 0)));
+        unmasked->SetPictures(
+            nullptr, nullptr, TestSupport::solidPicture(40, 20, QColor(0, 0, 0), TestSupport::kNoMask));
         unmasked->ShowTransitionPic(2);
         QCOMPARE_COLOR(at(drawn(*unmasked), 40, 15), QColor(191, 191, 191));
     }
@@ -257,7 +251,7 @@ private Q_SLOTS:
         QTest::addColumn<std::shared_ptr<sItem>>("shape");
         auto rect = box("RECT", 30, 40, 60, 50, 0.5f);
         rect->Selected = true;
-        rect->SetPictures(solidPicture(30, 30, kBlue), nullptr, nullptr);
+        rect->SetPictures(TestSupport::solidPicture(30, 30, kBlue, TestSupport::kNoMask), nullptr, nullptr);
         rect->ShowTransitionPic(1);
         QTest::newRow("rectangle") << std::shared_ptr<sItem>(rect);
         auto oval = box("OVAL", 30, 40, 60, 50);

@@ -9,7 +9,7 @@
 
 Q_DECLARE_METATYPE(std::shared_ptr<sItem>)
 
-class tst_ShapeMarkup : public QObject {
+class tst_ShapeMarkup : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void areaElement_data()
@@ -38,8 +38,8 @@ private Q_SLOTS:
         auto ring = TestSupport::newBox("CIRC", 10, 20, 61, 61, 1.0);
         ring->outMyURL = "ring.html";
         ring->outAlt = "Dot";
-        QTest::newRow("circle") << std::shared_ptr<sItem>(ring)
-                                << R"(<area shape="circle" href="ring.html" coords="40,50,30" alt="Dot">)";
+        QTest::newRow("circle")
+            << std::shared_ptr<sItem>(ring) << R"(<area shape="circle" href="ring.html" coords="40,50,30" alt="Dot">)";
 
         auto poly = TestSupport::newPolygon({ 10, 10, 50, 10, 30, 40 }, 1.0);
         poly->outMyURL = "p.html";
@@ -62,13 +62,13 @@ private Q_SLOTS:
         quotes->outMyURL = "\"";
         quotes->outTitle = "\"";
         quotes->outOpenInNewWindow = true;
-        QTest::newRow("link and title of one quote") << std::shared_ptr<sItem>(quotes)
-            << R"(<area shape="rect" href="&quot;" coords="0,0,1,1" alt="" title="&quot;" target="_blank">)";
+        QTest::newRow("link and title of one quote") << std::shared_ptr<sItem>(
+            quotes) << R"(<area shape="rect" href="&quot;" coords="0,0,1,1" alt="" title="&quot;" target="_blank">)";
         auto quotesSameWindow = TestSupport::newBox("RECT", 0, 0, 1, 1, 1.0);
         quotesSameWindow->outMyURL = "\"";
         quotesSameWindow->outTitle = "\"";
-        QTest::newRow("link and title of one quote, same window") << std::shared_ptr<sItem>(quotesSameWindow)
-            << R"(<area shape="rect" href="&quot;" coords="0,0,1,1" alt="" title="&quot;">)";
+        QTest::newRow("link and title of one quote, same window") << std::shared_ptr<sItem>(
+            quotesSameWindow) << R"(<area shape="rect" href="&quot;" coords="0,0,1,1" alt="" title="&quot;">)";
 
         QTest::newRow("line") << std::shared_ptr<sItem>(std::make_shared<sLine>())
                               << R"(<area shape="" nohref="nohref" coords="" alt="">)";

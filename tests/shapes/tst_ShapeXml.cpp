@@ -5,8 +5,11 @@
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "framework/Xml.h"
+#include "support/Dom.h"
 #include "support/Fakes.h"
+#include "support/Pixels.h"
 #include "support/Shapes.h"
+#include "support/SolidPicture.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -35,38 +38,13 @@ std::shared_ptr<sItem> readBack(const QDomElement& element, double zoom, bool as
     return shape;
 }
 
-QStringList childNames(const QDomElement& element)
-{
-    QStringList names;
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        names << child.tagName();
-    return names;
-}
-
 QString childText(const QDomElement& element, const QString& name)
 {
     return Xml::firstChildText(element.firstChildElement(name));
 }
 
-std::shared_ptr<Picture> solidPicture(int w, int h, QColor colour, int maskGrey = -1)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    auto picture = Picture::fromImage(image);
-    if (maskGrey >= 0) {
-        Graphics& mask = picture->Mask()->Graphics();
-        mask.setForeColor(QColor(maskGrey, maskGrey, maskGrey));
-        mask.FillRect(0, 0, w, h);
-    }
-    return picture;
-}
-
-bool near(QRgb pixel, QColor expected, int tolerance = 6)
-{
-    return std::abs(qRed(pixel) - expected.red()) <= tolerance
-        && std::abs(qGreen(pixel) - expected.green()) <= tolerance
-        && std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
-}
+// State pictures come back through JPEG.
+constexpr int kStoredTolerance = 6;
 
 const QStringList kChildren { "Type", "Name", "id", "outAlt", "outMyURL", "outTitle", "outUseImages", "Points",
     "outHighlightColorDown", "outHighlightColorOver", "outHighlightColorNormal", "outOpenInNewWindow",
@@ -77,11 +55,9 @@ const QStringList kChildren { "Type", "Name", "id", "outAlt", "outMyURL", "outTi
 
 Q_DECLARE_METATYPE(std::shared_ptr<sItem>)
 
-class tst_ShapeXml : public QObject {
+class tst_ShapeXml : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void childrenWithoutPictures()
     {
         auto shape = TestSupport::newBox("RECT", 10, 20, 30, 40, 1.0);
@@ -98,7 +74,7 @@ private Q_SLOTS:
         QCOMPARE(element.tagName(), QString("shape"));
         QVERIFY(element.attributes().isEmpty());
         QVERIFY(element.parentNode().isNull());
-        QCOMPARE(childNames(element), kChildren);
+        QCOMPARE(TestSupport::childNames(element), kChildren);
 
         QStringList texts;
         for (const QString& name : kChildren)
@@ -142,7 +118,7 @@ private Q_SLOTS:
         QFETCH(QString, type);
         QFETCH(QString, points);
         const QDomElement element = shape->AsXMLElement();
-        QCOMPARE(childNames(element), kChildren);
+        QCOMPARE(TestSupport::childNames(element), kChildren);
         QCOMPARE(childText(element, "Type"), type);
         QCOMPARE(childText(element, "Points"), points);
     }
@@ -194,13 +170,13 @@ private Q_SLOTS:
     void picturesInOrderAsJpegLines()
     {
         auto shape = TestSupport::newBox("RECT", 0, 0, 10, 10, 1.0);
-        shape->pMouseNormal = solidPicture(120, 80, Qt::red, 0);
-        shape->pMouseOver = solidPicture(33, 17, Qt::green, 128);
-        shape->pMouseDown = solidPicture(64, 48, Qt::blue, 255);
+        shape->pMouseNormal = TestSupport::solidPicture(120, 80, Qt::red, 0);
+        shape->pMouseOver = TestSupport::solidPicture(33, 17, Qt::green, 128);
+        shape->pMouseDown = TestSupport::solidPicture(64, 48, Qt::blue, 255);
         const QDomElement element = shape->AsXMLElement();
         const QStringList pictureChildren { "pMouseDown", "pMouseDownMask", "pMouseNormal", "pMouseNormalMask",
             "pMouseOver", "pMouseOverMask" };
-        QCOMPARE(childNames(element), kChildren + pictureChildren);
+        QCOMPARE(TestSupport::childNames(element), kChildren + pictureChildren);
 
         const std::pair<QString, QSize> pictures[]
             = { { "pMouseDown", QSize(64, 48) }, { "pMouseDownMask", QSize(64, 48) },
@@ -223,9 +199,9 @@ private Q_SLOTS:
     void pictureWithoutMaskWritesNoMask()
     {
         auto shape = TestSupport::newBox("RECT", 0, 0, 10, 10, 1.0);
-        shape->pMouseOver = solidPicture(8, 8, Qt::green);
+        shape->pMouseOver = TestSupport::solidPicture(8, 8, Qt::green, TestSupport::kNoMask);
         QVERIFY(!shape->pMouseOver->hasMask());
-        QCOMPARE(childNames(shape->AsXMLElement()), kChildren + QStringList { "pMouseOver" });
+        QCOMPARE(TestSupport::childNames(shape->AsXMLElement()), kChildren + QStringList { "pMouseOver" });
         QVERIFY(!shape->pMouseOver->hasMask());
     }
 
@@ -297,18 +273,19 @@ private Q_SLOTS:
     void picturesAndMasksReadBack()
     {
         auto shape = TestSupport::newBox("RECT", 0, 0, 10, 10, 1.0);
-        shape->pMouseDown = solidPicture(20, 10, QColor(200, 30, 30), 191);
-        shape->pMouseOver = solidPicture(12, 12, QColor(30, 30, 200));
+        shape->pMouseDown = TestSupport::solidPicture(20, 10, QColor(200, 30, 30), 191);
+        shape->pMouseOver = TestSupport::solidPicture(12, 12, QColor(30, 30, 200), TestSupport::kNoMask);
         const auto back = readBack(shape->AsXMLElement(), 1.0);
         QVERIFY(back);
         QVERIFY(back->pMouseDown && back->pMouseOver);
         QVERIFY(!back->pMouseNormal);
         QCOMPARE(back->pMouseDown->Width(), 20);
-        QVERIFY(near(back->pMouseDown->image().pixel(5, 5), QColor(200, 30, 30)));
+        QVERIFY(TestSupport::near(back->pMouseDown->image().pixel(5, 5), QColor(200, 30, 30), kStoredTolerance));
         QVERIFY(back->pMouseDown->hasMask());
-        QVERIFY(near(back->pMouseDown->Mask()->image().pixel(5, 5), QColor(191, 191, 191)));
+        QVERIFY(
+            TestSupport::near(back->pMouseDown->Mask()->image().pixel(5, 5), QColor(191, 191, 191), kStoredTolerance));
         QVERIFY(!back->pMouseOver->hasMask());
-        QVERIFY(near(back->pMouseOver->image().pixel(11, 11), QColor(30, 30, 200)));
+        QVERIFY(TestSupport::near(back->pMouseOver->image().pixel(11, 11), QColor(30, 30, 200), kStoredTolerance));
     }
 
     // The rules of the reader: children by name in any case, empty ones skipped, repeated ones set again,

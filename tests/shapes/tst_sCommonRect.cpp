@@ -26,11 +26,9 @@ QList<int> box(const sCommonRect& s)
 
 }
 
-class tst_sCommonRect : public QObject {
+class tst_sCommonRect : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void drawingOut_data()
     {
         QTest::addColumn<QString>("kind");
@@ -244,10 +242,10 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("expected");
         QTest::newRow("quarter and back drifts a pixel")
             << QList<int> { 11, 0, 100, 52 } << QList<double> { 0.25, 1.0 } << QList<int> { 12, 0, 100, 52 };
-        QTest::newRow("at a quarter") << QList<int> { 11, 0, 100, 52 } << QList<double> { 0.25 }
-                                      << QList<int> { 3, 0, 25, 13 };
-        QTest::newRow("double and back") << QList<int> { 11, 7, 100, 53 } << QList<double> { 2.0, 1.0 }
-                                         << QList<int> { 11, 7, 100, 53 };
+        QTest::newRow("at a quarter")
+            << QList<int> { 11, 0, 100, 52 } << QList<double> { 0.25 } << QList<int> { 3, 0, 25, 13 };
+        QTest::newRow("double and back")
+            << QList<int> { 11, 7, 100, 53 } << QList<double> { 2.0, 1.0 } << QList<int> { 11, 7, 100, 53 };
         QTest::newRow("halves round away from zero")
             << QList<int> { -3, 3, 5, -5 } << QList<double> { 0.5 } << QList<int> { -2, 2, 3, -3 };
         QTest::newRow("zero zoom is refused")

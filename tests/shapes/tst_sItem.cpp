@@ -17,7 +17,7 @@ void addKinds()
 
 }
 
-class tst_sItem : public QObject {
+class tst_sItem : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void newShape_data() { addKinds(); }

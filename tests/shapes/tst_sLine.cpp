@@ -6,7 +6,7 @@
 #include "shapes/sLine.h"
 #include "support/TestMain.h"
 
-class tst_sLine : public QObject {
+class tst_sLine : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void lineHitTest_data()

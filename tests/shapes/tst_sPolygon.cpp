@@ -45,11 +45,9 @@ QString letters(const sPolygon& p)
 
 }
 
-class tst_sPolygon : public QObject {
+class tst_sPolygon : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void newPolygonHasNoPoint()
     {
         sPolygon p;
@@ -427,11 +425,19 @@ private Q_SLOTS:
 
     void mouseMoveAsksForTheFourWayCursor()
     {
+        struct Recorder final : ShapeCursor::Handler {
+            explicit Recorder(QList<Qt::CursorShape>& asked)
+                : asked(asked)
+            {
+            }
+            void apply(Qt::CursorShape shape) override { asked.append(shape); }
+            QList<Qt::CursorShape>& asked;
+        };
         QList<Qt::CursorShape> asked;
-        ShapeCursor::setHandler([&](Qt::CursorShape c) { asked.append(c); });
+        Service<ShapeCursor::Handler>::install(std::make_unique<Recorder>(asked));
         sPolygon p;
         p.MouseMove(1, 2);
-        ShapeCursor::setHandler({});
+        Service<ShapeCursor::Handler>::install(nullptr);
         p.MouseMove(1, 2); // no handler: dropped
         QCOMPARE(asked, QList<Qt::CursorShape> { Qt::SizeAllCursor });
     }

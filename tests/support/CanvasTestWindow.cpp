@@ -174,23 +174,7 @@ namespace TestSupport {
 
 void installCanvasApplication()
 {
-    CanvasApplication::install(std::make_unique<FakeCanvasApplication>());
-}
-
-void setBounds(sItem& shape, const QRect& bounds)
-{
-    shape.SetLeft(bounds.x());
-    shape.SetTop(bounds.y());
-    shape.SetWidth(bounds.width());
-    shape.SetHeight(bounds.height());
-}
-
-std::shared_ptr<sRectangle> rectangle(const QString& name, const QRect& bounds)
-{
-    auto shape = std::make_shared<sRectangle>();
-    shape->Name = name;
-    setBounds(*shape, bounds);
-    return shape;
+    Service<CanvasApplication>::install(std::make_unique<FakeCanvasApplication>());
 }
 
 void addKLM(DrawingCanvas& canvas)

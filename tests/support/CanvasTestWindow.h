@@ -5,6 +5,7 @@
 
 #include "canvas/CanvasApplication.h"
 #include "support/FakeUndoStackWindow.h"
+#include "support/Shapes.h"
 #include "undo/UndoStack.h"
 
 #include <QScrollBar>
@@ -75,10 +76,6 @@ private:
 namespace TestSupport {
 // Installs FakeCanvasApplication as the canvas's application services.
 void installCanvasApplication();
-// Sets a shape's left, top, width and height (shapes of the rectangle family).
-void setBounds(sItem& shape, const QRect& bounds);
-// A named rectangle with those bounds.
-std::shared_ptr<sRectangle> rectangle(const QString& name, const QRect& bounds);
 // Rectangles named K, L and M side by side near the top-left corner, appended in that order.
 void addKLM(DrawingCanvas& canvas);
 // The names of the canvas's shapes in drawing order, run together ("KLM").

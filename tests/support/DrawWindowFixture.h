@@ -91,7 +91,7 @@ private:
 inline void installDrawWindowStandIns(DrawWindowLog& log)
 {
     installCanvasApplication();
-    CanvasInspector::install(std::make_unique<RecordingInspector>(log));
+    Service<CanvasInspector>::install(std::make_unique<RecordingInspector>(log));
     Service<DocumentCompanions>::install(std::make_unique<RecordingCompanions>(log));
     Service<TipDisplay>::install(std::make_unique<RecordingTips>(log));
 }
@@ -122,7 +122,7 @@ inline void giveMapPicture(WNDDrawWindow& window, const QSize& size = QSize(1000
 inline void installDrawWindowTestServices(DrawWindowLog& log)
 {
     installFakes();
-    Preferences::resetForTests();
+    Service<Preferences::Memory>::reset();
     log = DrawWindowLog();
     installDrawWindowStandIns(log);
 }
@@ -130,7 +130,7 @@ inline void installDrawWindowTestServices(DrawWindowLog& log)
 inline void resetDrawWindowServices()
 {
     Services::resetAll();
-    CanvasInspector::install(nullptr);
+    Service<CanvasInspector>::install(nullptr);
 }
 
 // The same with one new window, shown; endDrawWindowTest closes it.

@@ -1,5 +1,5 @@
 // A window for an undo stack under test: records the modified marks and menu texts the stack sets and,
-// like the undo-aware window, runs menu enabling (HasUndo, HasRedo) at once when asked.
+// like the undo-aware window, runs menu enabling (HasUndo, HasRedo, the menu texts) at once when asked.
 #pragma once
 
 #include "undo/UndoStack.h"
@@ -26,6 +26,7 @@ public:
         if (stack) {
             undoEnabled = stack->HasUndo();
             redoEnabled = stack->HasRedo();
+            stack->SetMenuTexts();
         }
     }
 };

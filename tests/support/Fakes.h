@@ -6,7 +6,9 @@
 
 #include <QDialog>
 #include <QQueue>
+#include <QRandomGenerator>
 #include <functional>
+#include <memory>
 
 class FakeDialogs final : public Dialogs {
 public:
@@ -86,6 +88,40 @@ public:
     void requestQuit(int status) override { quitRequests.append(status); }
 };
 
+class FakeClipboard final : public Clipboard {
+public:
+    QString contents;
+    QString text() const override { return contents; }
+    void setText(const QString& text) override { contents = text; }
+};
+
+// Timers on a time of their own: nothing fires until the test moves the time on with advance().
+class FakeTimers final : public Timers {
+public:
+    FakeTimers();
+    ~FakeTimers() override;
+    std::unique_ptr<SingleShotTimer> newSingleShot(std::function<void()> action, bool precise) override;
+    // Moves the time on, running the action of every timer that comes due on the way, in time order.
+    void advance(int milliseconds);
+    // The timers that are running now.
+    int running() const;
+
+    struct State;
+
+private:
+    std::shared_ptr<State> mState; // shared with the timers, which may outlive the service
+};
+
+// Answers from the queue, then from a generator with a fixed seed, so runs repeat.
+class FakeRandomNumbers final : public RandomNumbers {
+public:
+    QQueue<uint32_t> answers;
+    uint32_t bounded(uint32_t highest) override;
+
+private:
+    QRandomGenerator mGenerator { 19 };
+};
+
 namespace TestSupport {
 // The fakes installed by installFakes(); valid until the next installFakes().
 FakeDialogs& dialogs();
@@ -93,4 +129,7 @@ FakeHelpTags& helpTags();
 FakeInput& input();
 FakeClock& clock();
 FakeDesktop& desktop();
+FakeClipboard& clipboard();
+FakeTimers& timers();
+FakeRandomNumbers& random();
 }

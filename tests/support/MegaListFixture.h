@@ -1,7 +1,7 @@
 // A shown MegaListbox of a fixed size with rows "r0", "r1", ... for the list box tests.
 #pragma once
 
-#include "controls/MegaListbox.h"
+#include "controls/listbox/MegaListbox.h"
 
 #include <QtTest>
 #include <memory>

@@ -8,6 +8,7 @@
 #include "shapes/sPolygon.h"
 #include "shapes/sRectangle.h"
 
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -45,6 +46,29 @@ inline std::shared_ptr<sCommonRect> newBox(
         box->pZoom = zoom;
     }
     return box;
+}
+
+// Sets a shape's left, top, width and height through its setters (shapes of the rectangle family).
+inline void setBounds(sItem& shape, const QRect& bounds)
+{
+    shape.SetLeft(bounds.x());
+    shape.SetTop(bounds.y());
+    shape.SetWidth(bounds.width());
+    shape.SetHeight(bounds.height());
+}
+
+// A named rectangle, oval or circle with that box, at zoom 1.
+inline std::shared_ptr<sCommonRect> namedBox(const QString& code, const QString& name, const QRect& bounds)
+{
+    auto box = newBox(code, bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    box->Name = name;
+    return box;
+}
+
+// A named rectangle with those bounds.
+inline std::shared_ptr<sRectangle> rectangle(const QString& name, const QRect& bounds)
+{
+    return std::static_pointer_cast<sRectangle>(namedBox(QStringLiteral("RECT"), name, bounds));
 }
 
 // A polygon with the points x1, y1, x2, y2... (the placeholder at index 0 is added), stored at the zoom.

@@ -1,4 +1,4 @@
-// A picture of one colour, the plainest fixture for drawing tests.
+// The one picture factory of the tests: a picture of one colour, the plainest fixture for drawing tests.
 #pragma once
 
 #include "framework/Graphics.h"
@@ -10,11 +10,21 @@
 
 namespace TestSupport {
 
-inline std::shared_ptr<Picture> solidPicture(int32_t width, int32_t height, const QColor& color)
+// For solidPicture: a picture that has no mask at all (the mask of a new picture is opaque).
+constexpr int kNoMask = -1;
+
+// A picture filled with the colour, its mask filled with the grey (0 opaque to 255 transparent), or
+// without a mask for kNoMask.
+inline std::shared_ptr<Picture> solidPicture(int32_t width, int32_t height, const QColor& color, int maskGrey = 0)
 {
-    std::shared_ptr<Picture> picture = Picture::NewPicture(width, height);
-    picture->Graphics().setForeColor(color);
-    picture->Graphics().FillRect(0, 0, width, height);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    std::shared_ptr<Picture> picture = Picture::fromImage(image);
+    if (maskGrey != kNoMask) {
+        ::Graphics& mask = picture->Mask()->Graphics();
+        mask.setForeColor(QColor(maskGrey, maskGrey, maskGrey));
+        mask.FillRect(0, 0, width, height);
+    }
     return picture;
 }
 

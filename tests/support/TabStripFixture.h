@@ -3,8 +3,8 @@
 // magenta) and a green background tile, inside a window so that it can be shown and clicked.
 #pragma once
 
-#include "controls/TabData.h"
-#include "controls/Tabs.h"
+#include "controls/tabs/TabData.h"
+#include "controls/tabs/Tabs.h"
 #include "framework/Picture.h"
 #include "support/SolidPicture.h"
 

@@ -18,7 +18,7 @@ inline void fillWorkedExample(DrawingCanvas& canvas)
     about->Name = QStringLiteral("About");
     about->outMyURL = QStringLiteral("a.html");
     about->outAlt = QStringLiteral("About");
-    canvas.shapes.push_back(about);
+    canvas.appendShape(about);
 }
 
 }

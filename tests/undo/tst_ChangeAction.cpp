@@ -2,7 +2,7 @@
 #include "support/TestMain.h"
 #include "undo/ChangeAction.h"
 
-class tst_ChangeAction : public QObject {
+class tst_ChangeAction : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void forms()

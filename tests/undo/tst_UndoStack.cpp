@@ -130,16 +130,15 @@ struct Bench {
 Q_DECLARE_METATYPE(FakeProvider::Fault)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
-class tst_UndoStack : public QObject {
+class tst_UndoStack : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void newStack_hasNothingAndIsUnchanged()
     {
         Bench b;
         QVERIFY(!b.stack.HasUndo());
         QVERIFY(!b.stack.HasRedo());
+        b.window.refreshMenuEnabling(); // as before the Edit menu shows
         QCOMPARE(b.window.undoText, QStringLiteral("Can't Undo"));
         QCOMPARE(b.window.redoText, QStringLiteral("Can't Redo"));
         QVERIFY(!b.stack.HasChanged());

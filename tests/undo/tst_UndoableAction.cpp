@@ -41,7 +41,7 @@ template <class Action> Factory make()
 
 Q_DECLARE_METATYPE(Factory)
 
-class tst_UndoableAction : public QObject {
+class tst_UndoableAction : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void providerOnlyConstructor_namesClassAndKeepsProvider_data()

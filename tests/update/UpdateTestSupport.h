@@ -68,7 +68,7 @@ inline bool closeWindows()
 inline RecordingHost& startTest()
 {
     TestSupport::installFakes();
-    Preferences::resetForTests();
+    Service<Preferences::Memory>::reset();
     return installHost(QStringLiteral("1.0"));
 }
 
@@ -77,7 +77,7 @@ inline bool finishTest()
 {
     const bool closed = closeWindows();
     Services::resetAll();
-    Preferences::resetForTests();
+    Service<Preferences::Memory>::reset();
     return closed;
 }
 

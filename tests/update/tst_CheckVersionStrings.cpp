@@ -15,8 +15,8 @@ private Q_SLOTS:
         QTest::newRow("kSkipThisVersion") << kSkipThisVersion() << "Skip This Version";
         QTest::newRow("kRemindMeLater") << kRemindMeLater() << "Remind Me Later";
         QTest::newRow("kSoftwareUpdate") << kSoftwareUpdate() << "Software Update";
-        QTest::newRow("kWhichVersion") << kWhichVersion()
-                                       << "^0 is now available (you have ^1). Would you like to download it now?";
+        QTest::newRow("kWhichVersion")
+            << kWhichVersion() << "^0 is now available (you have ^1). Would you like to download it now?";
         QTest::newRow("kYourUpTodate") << kYourUpTodate() << "You're copy is up to date!";
         QTest::newRow("kUsingLatestVersion")
             << kUsingLatestVersion() << "^0 is currently the newest version available.";

@@ -66,11 +66,11 @@ private Q_SLOTS:
                                             << ""
                                             << ""
                                             << "" << none;
-        QTest::newRow("html page") << 200 << QByteArray("<html><body>Moved</body></html>") << "1.0" << 3
-                                   << "File was not valid XML"
-                                   << ""
-                                   << ""
-                                   << "" << none;
+        QTest::newRow("html page")
+            << 200 << QByteArray("<html><body>Moved</body></html>") << "1.0" << 3 << "File was not valid XML"
+            << ""
+            << ""
+            << "" << none;
         QTest::newRow("404 with a valid body")
             << 404 << description("9.0") << "1.0" << 3 << "404 error returned from server"
             << ""

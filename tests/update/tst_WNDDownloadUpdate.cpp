@@ -150,16 +150,16 @@ private Q_SLOTS:
         };
         QTest::newRow("digest mismatch") << Response { 200, goodZip() } << "00" << false << kNotVerified << archive;
         QTest::newRow("no digest") << Response { 200, goodZip() } << "" << false << kNotVerified << archive;
-        QTest::newRow("../ entry") << Response { 200, zipOf("../evil.txt") } << "ok" << false << kUnpackFailed
-                                   << archive;
-        QTest::newRow("nested .. entry") << Response { 200, zipOf("a/../../evil.txt") } << "ok" << false
-                                         << kUnpackFailed << archive;
-        QTest::newRow("absolute entry") << Response { 200, zipOf("/tmp/evil.txt") } << "ok" << false << kUnpackFailed
-                                        << archive;
-        QTest::newRow("symlink entry") << Response { 200, zipOf("link", 0120777) } << "ok" << false << kUnpackFailed
-                                       << archive;
-        QTest::newRow("corrupt zip") << Response { 200, "PK\x03\x04 this is no archive" } << "ok" << false
-                                     << kUnpackFailed << archive;
+        QTest::newRow("../ entry")
+            << Response { 200, zipOf("../evil.txt") } << "ok" << false << kUnpackFailed << archive;
+        QTest::newRow("nested .. entry")
+            << Response { 200, zipOf("a/../../evil.txt") } << "ok" << false << kUnpackFailed << archive;
+        QTest::newRow("absolute entry")
+            << Response { 200, zipOf("/tmp/evil.txt") } << "ok" << false << kUnpackFailed << archive;
+        QTest::newRow("symlink entry")
+            << Response { 200, zipOf("link", 0120777) } << "ok" << false << kUnpackFailed << archive;
+        QTest::newRow("corrupt zip")
+            << Response { 200, "PK\x03\x04 this is no archive" } << "ok" << false << kUnpackFailed << archive;
         QTest::newRow("404") << Response { 404, "not found" } << "ok" << false << kFailed << nothing;
         QTest::newRow("500") << Response { 500, goodZip() } << "ok" << false << kFailed << nothing;
         QTest::newRow("body shorter than announced")

@@ -29,7 +29,7 @@ QString canonical(const QString& path)
 }
 }
 
-class tst_CFBundle : public QObject {
+class tst_CFBundle : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mDir;
@@ -53,18 +53,16 @@ class tst_CFBundle : public QObject {
         MainBundle::setResourcesFolder(resources());
     }
 
-private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        mLiveBefore = CFCore::liveObjectCount();
-    }
-    void cleanup()
+protected:
+    void initTest() override { mLiveBefore = CFCore::liveObjectCount(); }
+
+    void cleanupTest() override
     {
         MainBundle::setResourcesFolder(QString());
         QCOMPARE(CFCore::liveObjectCount(), mLiveBefore);
     }
 
+private Q_SLOTS:
     // Run once as it is and once as a copy placed in an installed prefix (below): either way the program
     // finds its shipped picture in the resources folder it finds from its own location.
     void findsTheShippedCautionPicture()

@@ -27,15 +27,17 @@ QStringList texts(const CFArray& array)
 }
 }
 
-class tst_CFCollections : public QObject {
+class tst_CFCollections : public TestSupport::TestCase {
     Q_OBJECT
 
     qsizetype mLiveBefore = 0;
 
-private Q_SLOTS:
-    void init() { mLiveBefore = CFCore::liveObjectCount(); }
-    void cleanup() { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
+protected:
+    void initTest() override { mLiveBefore = CFCore::liveObjectCount(); }
 
+    void cleanupTest() override { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
+
+private Q_SLOTS:
     void arrayFromWrappersHoldsCountsOfItsOwn()
     {
         const auto a = text("a");

@@ -6,15 +6,17 @@
 #include "platform/macos/CFString.h"
 #include "support/TestMain.h"
 
-class tst_CFData : public QObject {
+class tst_CFData : public TestSupport::TestCase {
     Q_OBJECT
 
     qsizetype mLiveBefore = 0;
 
-private Q_SLOTS:
-    void init() { mLiveBefore = CFCore::liveObjectCount(); }
-    void cleanup() { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
+protected:
+    void initTest() override { mLiveBefore = CFCore::liveObjectCount(); }
 
+    void cleanupTest() override { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
+
+private Q_SLOTS:
     void bytesRoundTrip_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -6,15 +6,17 @@
 
 #include <QTimeZone>
 
-class tst_CFNumberBooleanDate : public QObject {
+class tst_CFNumberBooleanDate : public TestSupport::TestCase {
     Q_OBJECT
 
     qsizetype mLiveBefore = 0;
 
-private Q_SLOTS:
-    void init() { mLiveBefore = CFCore::liveObjectCount(); }
-    void cleanup() { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
+protected:
+    void initTest() override { mLiveBefore = CFCore::liveObjectCount(); }
 
+    void cleanupTest() override { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
+
+private Q_SLOTS:
     void eachTypeCode_data()
     {
         QTest::addColumn<double>("value");

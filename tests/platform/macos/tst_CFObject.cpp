@@ -49,16 +49,18 @@ public:
 
 }
 
-class tst_CFObject : public QObject {
+class tst_CFObject : public TestSupport::TestCase {
     Q_OBJECT
 
     qsizetype mLiveBefore = 0;
 
-private Q_SLOTS:
-    void init() { mLiveBefore = CFCore::liveObjectCount(); }
-    // Every test gives back every object it made.
-    void cleanup() { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
+protected:
+    void initTest() override { mLiveBefore = CFCore::liveObjectCount(); }
 
+    void cleanupTest() override { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
+
+private Q_SLOTS:
+    // Every test gives back every object it made.
     void createOrCopyReferenceIsTakenOverGetReferenceIsRetained()
     {
         const std::uintptr_t made = CFCore::stringCreate(QStringLiteral("owned")); // Create rule: count 1

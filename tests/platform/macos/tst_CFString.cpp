@@ -2,15 +2,17 @@
 #include "platform/macos/CFMutableString.h"
 #include "support/TestMain.h"
 
-class tst_CFString : public QObject {
+class tst_CFString : public TestSupport::TestCase {
     Q_OBJECT
 
     qsizetype mLiveBefore = 0;
 
-private Q_SLOTS:
-    void init() { mLiveBefore = CFCore::liveObjectCount(); }
-    void cleanup() { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
+protected:
+    void initTest() override { mLiveBefore = CFCore::liveObjectCount(); }
 
+    void cleanupTest() override { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
+
+private Q_SLOTS:
     void roundTripThroughUtf16_data()
     {
         QTest::addColumn<QString>("text");

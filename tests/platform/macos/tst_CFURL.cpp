@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-class tst_CFURL : public QObject {
+class tst_CFURL : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mDir;
@@ -18,14 +18,12 @@ class tst_CFURL : public QObject {
 
     QString canonicalDir() const { return QFileInfo(mDir.path()).canonicalFilePath(); }
 
-private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        mLiveBefore = CFCore::liveObjectCount();
-    }
-    void cleanup() { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
+protected:
+    void initTest() override { mLiveBefore = CFCore::liveObjectCount(); }
 
+    void cleanupTest() override { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
+
+private Q_SLOTS:
     void pathToUrlToReferenceToItemAndBack_data()
     {
         QTest::addColumn<QString>("name");

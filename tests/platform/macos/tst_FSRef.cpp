@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
-class tst_FSRef : public QObject {
+class tst_FSRef : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mDir;
@@ -51,9 +51,10 @@ class tst_FSRef : public QObject {
         return false;
     }
 
-private Q_SLOTS:
-    void cleanup() { QCOMPARE(FileManagerCore::openForkCount(), 0); }
+protected:
+    void cleanupTest() override { QCOMPARE(FileManagerCore::openForkCount(), 0); }
 
+private Q_SLOTS:
     void referenceOfAFileAndBack()
     {
         const QString path = makeFile(QStringLiteral("a b é.txt"));
