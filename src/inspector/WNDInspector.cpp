@@ -305,24 +305,24 @@ void WNDInspector::Tabs1_Open()
             Resources::GetPicture(QLatin1String(pieces[state].middle)),
             Resources::GetPicture(QLatin1String(pieces[state].right)));
     }
-    struct TabSpec {
+    struct TabLayout {
         QString label;
         const char* icon;
         int32_t page;
         int32_t height;
     };
-    const TabSpec tabs[3] = {
+    const TabLayout tabs[3] = {
         { Localization::kMap(), "109.png", 0, kMapHeight },
         { Localization::kEffects(), "56.png", 1, kEffectsHeight },
         { Localization::kBehavior(), "36.png", 2, kBehaviorHeight },
     };
-    for (const TabSpec& spec : tabs) {
+    for (const TabLayout& layout : tabs) {
         auto tab = std::make_shared<TabData>();
-        tab->AddCustomPicture(Resources::GetPNGPicture(QLatin1String(spec.icon)));
-        tab->Label = spec.label;
+        tab->AddCustomPicture(Resources::GetPNGPicture(QLatin1String(layout.icon)));
+        tab->Label = layout.label;
         tab->LabelAlign = 1;
-        tab->AddTabOption(QStringLiteral("Index"), spec.page);
-        tab->AddTabOption(QStringLiteral("Size"), spec.height);
+        tab->AddTabOption(QStringLiteral("Index"), layout.page);
+        tab->AddTabOption(QStringLiteral("Size"), layout.height);
         Tabs1->AppendTab(tab);
     }
 }
