@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/BuildDate.h"
+#include "app/BuiltInToolbarPictures.h"
 #include "app/InspectorLink.h"
 #include "app/MediaBrowserLink.h"
 #include "app/ShellCanvasApplication.h"
@@ -63,6 +64,7 @@ void install()
     Service<ApplicationIdentity>::install(std::make_unique<AppIdentity>());
     Service<ApplicationFacts>::install(std::make_unique<AppFacts>());
     ShellCanvasApplication::install();
+    BuiltInToolbarPictures::install();
     Service<TipDisplay>::install(std::make_unique<TipWindow>());
     Service<DocumentCompanions>::install(std::make_unique<FloatingCompanions>());
     WNDInspector::installAsCanvasInspector();
