@@ -5,6 +5,7 @@
 #include "platform/macos/CFMutableDictionary.h"
 #include "platform/macos/CFNumber.h"
 #include "platform/macos/CFString.h"
+#include "support/LeakCheckedCFTest.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -27,15 +28,8 @@ QStringList texts(const CFArray& array)
 }
 }
 
-class tst_CFCollections : public TestSupport::TestCase {
+class tst_CFCollections : public LeakCheckedCFTest {
     Q_OBJECT
-
-    qsizetype mLiveBefore = 0;
-
-protected:
-    void initTest() override { mLiveBefore = CFCore::liveObjectCount(); }
-
-    void cleanupTest() override { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
 
 private Q_SLOTS:
     void arrayFromWrappersHoldsCountsOfItsOwn()

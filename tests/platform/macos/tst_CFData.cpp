@@ -4,17 +4,11 @@
 #include "platform/macos/CFMutableData.h"
 #include "platform/macos/CFNumber.h"
 #include "platform/macos/CFString.h"
+#include "support/LeakCheckedCFTest.h"
 #include "support/TestMain.h"
 
-class tst_CFData : public TestSupport::TestCase {
+class tst_CFData : public LeakCheckedCFTest {
     Q_OBJECT
-
-    qsizetype mLiveBefore = 0;
-
-protected:
-    void initTest() override { mLiveBefore = CFCore::liveObjectCount(); }
-
-    void cleanupTest() override { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
 
 private Q_SLOTS:
     void bytesRoundTrip_data()

@@ -2,19 +2,13 @@
 #include "platform/macos/CFBoolean.h"
 #include "platform/macos/CFDate.h"
 #include "platform/macos/CFNumber.h"
+#include "support/LeakCheckedCFTest.h"
 #include "support/TestMain.h"
 
 #include <QTimeZone>
 
-class tst_CFNumberBooleanDate : public TestSupport::TestCase {
+class tst_CFNumberBooleanDate : public LeakCheckedCFTest {
     Q_OBJECT
-
-    qsizetype mLiveBefore = 0;
-
-protected:
-    void initTest() override { mLiveBefore = CFCore::liveObjectCount(); }
-
-    void cleanupTest() override { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
 
 private Q_SLOTS:
     void eachTypeCode_data()

@@ -11,6 +11,7 @@
 #include "platform/macos/CFNumber.h"
 #include "platform/macos/CFString.h"
 #include "platform/macos/CFURL.h"
+#include "support/LeakCheckedCFTest.h"
 #include "support/TestMain.h"
 
 #include <functional>
@@ -49,15 +50,8 @@ public:
 
 }
 
-class tst_CFObject : public TestSupport::TestCase {
+class tst_CFObject : public LeakCheckedCFTest {
     Q_OBJECT
-
-    qsizetype mLiveBefore = 0;
-
-protected:
-    void initTest() override { mLiveBefore = CFCore::liveObjectCount(); }
-
-    void cleanupTest() override { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
 
 private Q_SLOTS:
     // Every test gives back every object it made.

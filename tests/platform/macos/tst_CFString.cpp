@@ -1,16 +1,10 @@
 // Strings: text through UTF-16 and back, copies, comparisons and the mutable edits.
 #include "platform/macos/CFMutableString.h"
+#include "support/LeakCheckedCFTest.h"
 #include "support/TestMain.h"
 
-class tst_CFString : public TestSupport::TestCase {
+class tst_CFString : public LeakCheckedCFTest {
     Q_OBJECT
-
-    qsizetype mLiveBefore = 0;
-
-protected:
-    void initTest() override { mLiveBefore = CFCore::liveObjectCount(); }
-
-    void cleanupTest() override { QCOMPARE(CFCore::liveObjectCount(), mLiveBefore); }
 
 private Q_SLOTS:
     void roundTripThroughUtf16_data()
