@@ -261,4 +261,14 @@ private:
     QTemporaryDir mDir;
 };
 
+// A test class whose every test function runs in a fresh session: private home, no windows, no menus left
+// over. No Q_OBJECT: it adds no slots, the test class's own meta-object carries TestCase's.
+class SessionTest : public TestSupport::TestCase {
+protected:
+    void initTest() override { mSession = std::make_unique<Session>(); }
+    void cleanupTest() override { mSession.reset(); }
+
+    std::unique_ptr<Session> mSession;
+};
+
 }

@@ -14,15 +14,8 @@ MenuItem* item()
 
 }
 
-class tst_ShowToolbarMenuItem : public TestSupport::TestCase {
+class tst_ShowToolbarMenuItem : public DocFrame::SessionTest {
     Q_OBJECT
-
-    std::unique_ptr<DocFrame::Session> mSession;
-
-protected:
-    void initTest() override { mSession = std::make_unique<DocFrame::Session>(); }
-
-    void cleanupTest() override { mSession.reset(); }
 
 private Q_SLOTS:
     void noWindowDisablesIt()

@@ -21,15 +21,8 @@ const QStringList kFixed { QStringLiteral("Minimize"), QStringLiteral("Zoom"), Q
 
 }
 
-class tst_WindowMenu : public TestSupport::TestCase {
+class tst_WindowMenu : public DocFrame::SessionTest {
     Q_OBJECT
-
-    std::unique_ptr<DocFrame::Session> mSession;
-
-protected:
-    void initTest() override { mSession = std::make_unique<DocFrame::Session>(); }
-
-    void cleanupTest() override { mSession.reset(); }
 
 private Q_SLOTS:
     void threeWindowsAreListedInOpeningOrderWithTheFrontOneChecked()
