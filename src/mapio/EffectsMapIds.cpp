@@ -1,6 +1,8 @@
 // Identifiers of an effects map's links.
 #include "mapio/EffectsMapIds.h"
 
+#include "shapes/MarkupWriter.h"
+
 #include <algorithm>
 
 namespace {
@@ -16,10 +18,23 @@ bool keeps(char32_t c)
 
 QString EffectsMapIds::baseIdentifier(const QString& name)
 {
+    QString id(5 + name.size(), Qt::Uninitialized);
+    char16_t* const first = reinterpret_cast<char16_t*>(id.data());
+    char16_t* out = MarkupWriter::put(first, u"zuno_");
+    // Names are mostly ASCII, whose lower case is one character each; any other name takes the full
+    // mapping, which may change its length.
+    if (std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        for (const QChar c : name) {
+            const char16_t lower = c >= u'A' && c <= u'Z' ? char16_t(c.unicode() + (u'a' - u'A')) : c.unicode();
+            if (keeps(lower))
+                *out++ = lower;
+        }
+        id.truncate(out - first);
+        return id;
+    }
+    id.truncate(out - first);
     const QString lower = name.toLower();
-    QString id;
     id.reserve(5 + lower.size());
-    id += u"zuno_";
     const qsizetype size = lower.size();
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = lower[i];
@@ -39,19 +54,26 @@ QString EffectsMapIds::baseIdentifier(const QString& name)
 QString EffectsMapIds::identifierFor(const QString& name)
 {
     const QString base = baseIdentifier(name);
-    QString id = base;
-    const qsizetype used = mUsed.size();
-    mUsed.insert(id);
-    if (mUsed.size() == used) {
-        // Suffixes below the one kept are taken already, so many shapes of one name stay linear.
-        int n = mNextSuffix.value(base, 2);
-        do
-            id = base + QLatin1Char('_') + QString::number(n++);
-        while (mUsed.contains(id));
-        mNextSuffix.insert(base, n);
-        mUsed.insert(id);
+    int& next = mUsed[base];
+    if (next == 0) {
+        next = 2;
+        return base;
     }
-    return id;
+    // Suffixes below the one kept are taken already, so many shapes of one name stay linear.
+    for (int n = next;;) {
+        QString id(base.size() + 1 + MarkupWriter::kMaxDigits, Qt::Uninitialized);
+        char16_t* const first = reinterpret_cast<char16_t*>(id.data());
+        char16_t* out = MarkupWriter::put(first, base);
+        *out++ = u'_';
+        id.truncate(MarkupWriter::writeNumber(out, n++) - first);
+        int& candidate = mUsed[id];
+        if (candidate == 0) {
+            candidate = 2;
+            // Looked up again: adding the identifier may have moved the table.
+            mUsed[base] = n;
+            return id;
+        }
+    }
 }
 
 QString EffectsMapIds::selector(const QString& identifier)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 
 class EffectsMapIds {
@@ -24,6 +23,7 @@ public:
     static QString selector(const QString& identifier);
 
 private:
-    QSet<QString> mUsed;
-    QHash<QString, int> mNextSuffix; // per base identifier, where the search for a free suffix goes on
+    // Every identifier of the page with, were it a base identifier, where the search for a free suffix goes on:
+    // one table, so that an identifier is hashed once.
+    QHash<QString, int> mUsed;
 };

@@ -187,14 +187,7 @@ bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, const
         copiedTo = at + PageTemplate::kImagePlaceholder.size();
     }
     css.append(sheet.sliced(copiedTo));
-    QList<QStringView> markup;
-    markup.reserve(2 * bodyLines.size());
-    for (const QString& line : bodyLines) {
-        if (!markup.isEmpty())
-            markup.append(PageTemplate::kEndOfLine);
-        markup.append(line);
-    }
-    if (!writePage(page, PageTemplate::encodedPage(css, markup))) {
+    if (!writePage(page, PageTemplate::encodedPageOfLines(css, bodyLines))) {
         showCantWrite();
         return false;
     }

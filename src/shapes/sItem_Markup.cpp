@@ -3,9 +3,9 @@
 #include "shapes/sItem.h"
 
 #include "core/HtmlText.h"
+#include "shapes/MarkupWriter.h"
 
 #include <algorithm>
-#include <cstring>
 
 // The user's texts go through the one HTML encoder so that a quote or bracket in them cannot end the
 // attribute; everything else is written exactly as it always was.
@@ -18,6 +18,9 @@ QString sItem::GetShapeHTML() const
 
 namespace {
 
+using MarkupWriter::lengthOf;
+using MarkupWriter::put;
+
 // The fixed texts of the element, one place for both their writing and the room they take.
 constexpr char16_t kOpen[] = u"<area shape=\"";
 constexpr char16_t kNoHref[] = u"\" nohref=\"nohref";
@@ -27,23 +30,6 @@ constexpr char16_t kAlt[] = u"\" alt=\"";
 constexpr char16_t kTitle[] = u"\" title=\"";
 constexpr char16_t kNewWindowEnd[] = u"\" target=\"_blank\">";
 constexpr char16_t kEnd[] = u"\">";
-
-template <qsizetype N> constexpr qsizetype lengthOf(const char16_t (&)[N])
-{
-    return N - 1;
-}
-
-template <qsizetype N> char16_t* put(char16_t* out, const char16_t (&text)[N])
-{
-    std::memcpy(out, text, (N - 1) * sizeof(char16_t));
-    return out + N - 1;
-}
-
-char16_t* put(char16_t* out, QStringView text)
-{
-    // Not memcpy: the view of a null string has no data pointer at all.
-    return std::copy_n(text.utf16(), text.size(), out);
-}
 
 // The longest element that the fixed texts allow: each optional text is counted at its longest choice.
 constexpr qsizetype kFixedRoom = lengthOf(kOpen) + std::max(lengthOf(kNoHref), lengthOf(kHref)) + lengthOf(kCoords)

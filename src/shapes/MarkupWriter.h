@@ -1,0 +1,75 @@
+// Writing markup straight into room made ahead in a text: fixed texts, views and whole numbers at a
+// pointer, each returning the end of what it wrote. The export writes megabytes of such pieces, so none
+// of them makes a string of its own.
+#pragma once
+
+#include <QStringView>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace MarkupWriter {
+
+// The most characters writeNumber() makes: a 64-bit number's digits and its sign.
+constexpr qsizetype kMaxDigits = 20;
+
+template <qsizetype N> constexpr qsizetype lengthOf(const char16_t (&)[N])
+{
+    return N - 1;
+}
+
+template <qsizetype N> inline char16_t* put(char16_t* out, const char16_t (&text)[N])
+{
+    std::memcpy(out, text, (N - 1) * sizeof(char16_t));
+    return out + N - 1;
+}
+
+inline char16_t* put(char16_t* out, QStringView text)
+{
+    // Not memcpy: the view of a null string has no data pointer at all.
+    return std::copy_n(text.utf16(), text.size(), out);
+}
+
+namespace Detail {
+    // "00", "01" ... "99": two digits per division.
+    constexpr std::array<char16_t, 200> digitPairs()
+    {
+        std::array<char16_t, 200> pairs {};
+        for (int i = 0; i < 100; ++i) {
+            pairs[size_t(2 * i)] = char16_t(u'0' + i / 10);
+            pairs[size_t(2 * i + 1)] = char16_t(u'0' + i % 10);
+        }
+        return pairs;
+    }
+    inline constexpr std::array<char16_t, 200> kDigitPairs = digitPairs();
+}
+
+// The number in decimal digits, a minus sign before a negative one.
+inline char16_t* writeNumber(char16_t* out, int64_t value)
+{
+    // Through the unsigned form, so the most negative value has a magnitude too.
+    uint64_t magnitude = value < 0 ? 0 - uint64_t(value) : uint64_t(value);
+    if (value < 0)
+        *out++ = u'-';
+    char16_t digits[kMaxDigits];
+    char16_t* first = digits + kMaxDigits;
+    while (magnitude >= 100) {
+        const size_t pair = size_t(magnitude % 100) * 2;
+        magnitude /= 100;
+        *--first = Detail::kDigitPairs[pair + 1];
+        *--first = Detail::kDigitPairs[pair];
+    }
+    if (magnitude >= 10) {
+        const size_t pair = size_t(magnitude) * 2;
+        *--first = Detail::kDigitPairs[pair + 1];
+        *--first = Detail::kDigitPairs[pair];
+    } else {
+        *--first = char16_t(u'0' + magnitude);
+    }
+    const qsizetype length = digits + kMaxDigits - first;
+    std::memcpy(out, first, size_t(length) * sizeof(char16_t));
+    return out + length;
+}
+
+}
