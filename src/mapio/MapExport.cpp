@@ -77,7 +77,9 @@ namespace {
     qsizetype firstPlaceholder(QStringView text)
     {
         for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
-            if (text.sliced(at).startsWith(PageTemplate::kImagePlaceholder))
+            // Its second character first: every area element's "<" is followed by an "a".
+            if (at + 1 < text.size() && text[at + 1] == u'i'
+                && text.sliced(at).startsWith(PageTemplate::kImagePlaceholder))
                 return at;
         }
         return -1;

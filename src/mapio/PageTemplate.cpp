@@ -174,8 +174,8 @@ QByteArray encode(QStringView page)
 QByteArray encodedPage(const QList<QStringView>& styleSheet, const QList<QStringView>& markup)
 {
     const TemplateParts& parts = templateParts();
-    PageBytes bytes(parts.head.size() + parts.middle.size() + parts.tail.size() + totalSize(styleSheet)
-        + totalSize(markup));
+    PageBytes bytes(
+        parts.head.size() + parts.middle.size() + parts.tail.size() + totalSize(styleSheet) + totalSize(markup));
     bytes.append(parts.head);
     for (const QStringView piece : styleSheet)
         bytes.append(piece);

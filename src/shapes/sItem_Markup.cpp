@@ -42,9 +42,8 @@ constexpr qsizetype kFixedRoom = lengthOf(kOpen) + std::max(lengthOf(kNoHref), l
 void sItem::appendShapeHTML(QString& html) const
 {
     const QString shape = GetShapeTypeForHTML();
-    const QString coords = GetPointsForHTML();
     const qsizetype at = html.size();
-    const qsizetype room = kFixedRoom + shape.size() + coords.size()
+    const qsizetype room = kFixedRoom + shape.size() + pointsForHTMLRoom()
         + HtmlText::kMaxGrowth * (outMyURL.size() + outAlt.size() + outTitle.size());
     // Grown by at least half each time, so a long map is copied only a few times.
     if (html.capacity() - at < room)
@@ -60,7 +59,7 @@ void sItem::appendShapeHTML(QString& html) const
         out = HtmlText::writeEncoded(out, outMyURL);
     }
     out = put(out, kCoords);
-    out = put(out, coords);
+    out = writePointsForHTML(out);
     out = put(out, kAlt);
     out = HtmlText::writeEncoded(out, outAlt);
     if (!outTitle.isEmpty()) {

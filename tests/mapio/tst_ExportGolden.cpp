@@ -108,8 +108,8 @@ std::shared_ptr<sItem> generatedShape(Draws& draws, double zoom, const std::shar
     shape->outTitle = draws.pick(kTexts);
     shape->outOpenInNewWindow = draws.next(3) == 0;
     shape->outUseImages = draws.next(3) == 0;
-    shape->SetPictures(draws.next(2) ? picture : nullptr, draws.next(2) ? picture : nullptr,
-        draws.next(2) ? picture : nullptr);
+    shape->SetPictures(
+        draws.next(2) ? picture : nullptr, draws.next(2) ? picture : nullptr, draws.next(2) ? picture : nullptr);
     shape->useNormalHighlight = draws.next(2);
     shape->useOverHighlight = draws.next(2);
     shape->useDownHighlight = draws.next(2);
