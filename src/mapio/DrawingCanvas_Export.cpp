@@ -13,6 +13,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 // Every text of the user goes through the HTML encoder, so none can end an attribute or stand in for
@@ -118,6 +119,10 @@ private:
 // Taken as a Double so that a width or height formed from extreme edges cannot overflow; the result saturates.
 int32_t unzoomed(double value, double zoom)
 {
+    // The values given are whole numbers, which zoom 1.0 gives back as they are while they fit.
+    if (zoom == 1.0 && value >= double(std::numeric_limits<int32_t>::min())
+        && value <= double(std::numeric_limits<int32_t>::max()))
+        return static_cast<int32_t>(value);
     return Numbers::roundToInt32(value / zoom);
 }
 
@@ -253,8 +258,9 @@ QString DrawingCanvas::outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStr
     const size_t count = shapes.size();
     for (size_t i = 0; i < count; ++i) {
         const sItem& shape = *shapes[i];
-        const QString id = ids.identifierFor(shape.Name);
-        const QString selector = EffectsMapIds::selector(id);
+        const QStringView id = ids.identifierViewFor(shape.Name);
+        const QString escaped = EffectsMapIds::selectorEscapes(id) ? EffectsMapIds::selector(id.toString()) : QString();
+        const QStringView selector = escaped.isNull() ? id : QStringView(escaped);
         const int32_t left = shape.LeftEdge();
         const int32_t top = shape.TopEdge();
 
