@@ -52,24 +52,26 @@ inline char16_t* writeNumber(char16_t* out, int64_t value)
     uint64_t magnitude = value < 0 ? 0 - uint64_t(value) : uint64_t(value);
     if (value < 0)
         *out++ = u'-';
-    char16_t digits[kMaxDigits];
-    char16_t* first = digits + kMaxDigits;
+    // Counted first and written from the last digit back, two at a time: no copy of the digits after.
+    qsizetype length = 1;
+    for (uint64_t power = 10; length < 20 && magnitude >= power; power *= 10)
+        ++length;
+    char16_t* const end = out + length;
+    char16_t* p = end;
     while (magnitude >= 100) {
         const size_t pair = size_t(magnitude % 100) * 2;
         magnitude /= 100;
-        *--first = Detail::kDigitPairs[pair + 1];
-        *--first = Detail::kDigitPairs[pair];
+        *--p = Detail::kDigitPairs[pair + 1];
+        *--p = Detail::kDigitPairs[pair];
     }
     if (magnitude >= 10) {
         const size_t pair = size_t(magnitude) * 2;
-        *--first = Detail::kDigitPairs[pair + 1];
-        *--first = Detail::kDigitPairs[pair];
+        *--p = Detail::kDigitPairs[pair + 1];
+        *--p = Detail::kDigitPairs[pair];
     } else {
-        *--first = char16_t(u'0' + magnitude);
+        *--p = char16_t(u'0' + magnitude);
     }
-    const qsizetype length = digits + kMaxDigits - first;
-    std::memcpy(out, first, size_t(length) * sizeof(char16_t));
-    return out + length;
+    return end;
 }
 
 }
