@@ -261,8 +261,8 @@ int main(int argc, char** argv)
     const int largest = kSizes[std::size(kSizes) - 1];
     const long pass = peakOf("pass", largest);
     const long opened = peakOf("open", largest);
-    std::printf("Peak memory, %d shapes: read and bare pass %.0f MB, read and open %.0f MB (%.2fx the pass)\n",
-        largest, pass / 1024.0, opened / 1024.0, double(opened) / double(pass));
+    std::printf("Peak memory, %d shapes: read and bare pass %.0f MB, read and open %.0f MB (%.2fx the pass)\n", largest,
+        pass / 1024.0, opened / 1024.0, double(opened) / double(pass));
     benchmark::Shutdown();
     return 0;
 }

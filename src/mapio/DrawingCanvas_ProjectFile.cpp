@@ -95,8 +95,7 @@ void DrawingCanvas::NewShapeFromXML(const QString& text, bool pasting)
     addShapeFromElement(Xml::LightElement::fromTree(document.documentElement()), pasting);
 }
 
-std::shared_ptr<sItem> DrawingCanvas::newShapeFromElement(
-    const Xml::LightElement& element, bool pasting, bool detached)
+std::shared_ptr<sItem> DrawingCanvas::newShapeFromElement(const Xml::LightElement& element, bool pasting, bool detached)
 {
     if (element.isNull() || !element.hasName(u"shape"))
         return nullptr;
