@@ -22,8 +22,6 @@ QString DrawingCanvas::outGetHTML() const
 {
     const QString name = HtmlText::encode(gMapName);
     QString html;
-    // Room for typical area lines, so a map of many shapes is seldom regrown.
-    html.reserve(256 + qsizetype(shapes.size()) * 160);
     const auto appendLine = [&html](QStringView line) {
         html += line;
         html += PageTemplate::kEndOfLine;
@@ -32,11 +30,16 @@ QString DrawingCanvas::outGetHTML() const
     if (!gDefaultLink.isEmpty())
         appendLine(
             QStringLiteral("<area shape=\"default\" href=\"") + HtmlText::encode(gDefaultLink) + QStringLiteral("\">"));
+    // The area lines through a pointer into room made ahead: one comparison a shape, no call to grow.
+    MarkupWriter::Buffer areas(html.size() + 256 + qsizetype(shapes.size()) * 160);
+    areas.wrote(MarkupWriter::put(areas.room(html.size()), html));
     for (const std::shared_ptr<sItem>& shape : shapes) {
-        html += QLatin1Char('\t');
-        shape->appendShapeHTML(html);
-        html += PageTemplate::kEndOfLine;
+        char16_t* out = areas.room(1 + shape->shapeHTMLRoom() + PageTemplate::kEndOfLine.size());
+        *out++ = u'\t';
+        out = shape->writeShapeHTML(out);
+        areas.wrote(MarkupWriter::put(out, PageTemplate::kEndOfLine));
     }
+    html = areas.take();
     appendLine(u"</map>");
     html += QStringLiteral("<img src=\"<image>\" alt=\"") + HtmlText::encode(gImageAlt)
         + QStringLiteral("\" usemap=\"#") + name + QLatin1Char('"');
@@ -53,19 +56,18 @@ QString DrawingCanvas::outGetHTML() const
 namespace {
 
 // The style sheet's elements joined by line ends; an empty line is an element of its own. Written through
-// a pointer into room the text is grown to ahead of each element, and cut to size at the end.
+// a pointer into room the text is grown to ahead of each element.
 class StyleSheet {
 public:
     explicit StyleSheet(qsizetype capacity)
-        : mText(capacity, Qt::Uninitialized)
+        : mText(capacity)
     {
-        mOut = begin();
     }
-    void add(QStringView element) { mOut = MarkupWriter::put(startElement(element.size()), element); }
+    void add(QStringView element) { mText.wrote(MarkupWriter::put(startElement(element.size()), element)); }
     // Fixed texts are copied at their known length, without a call.
     template <qsizetype N> void add(const char16_t (&element)[N])
     {
-        mOut = MarkupWriter::put(startElement(N - 1), element);
+        mText.wrote(MarkupWriter::put(startElement(N - 1), element));
     }
     // A name between fixed texts.
     template <qsizetype N, qsizetype M>
@@ -73,7 +75,7 @@ public:
     {
         char16_t* out = MarkupWriter::put(startElement(N - 1 + name.size() + M - 1), first);
         out = MarkupWriter::put(out, name);
-        mOut = MarkupWriter::put(out, last);
+        mText.wrote(MarkupWriter::put(out, last));
     }
     void addEmptyLine() { add(PageTemplate::kEndOfLine); }
     // TAB, the name, the value and "px;".
@@ -83,35 +85,23 @@ public:
         *out++ = u'\t';
         out = MarkupWriter::put(out, name);
         out = MarkupWriter::writeNumber(out, value);
-        mOut = MarkupWriter::put(out, u"px;");
+        mText.wrote(MarkupWriter::put(out, u"px;"));
     }
-    QString text()
-    {
-        mText.truncate(mOut - begin());
-        return mText;
-    }
+    QString text() { return mText.take(); }
 
 private:
-    char16_t* begin() { return reinterpret_cast<char16_t*>(mText.data()); }
     // Room for the line end and an element of at most that length; where the element starts.
     char16_t* startElement(qsizetype length)
     {
-        const qsizetype used = mOut - begin();
-        const qsizetype needed = used + PageTemplate::kEndOfLine.size() + length;
-        if (needed > mText.size()) {
-            // Grown by half at least, so a long sheet is copied only a few times.
-            mText.resize(std::max(needed, mText.size() + mText.size() / 2));
-            mOut = begin() + used;
-        }
+        char16_t* const out = mText.room(PageTemplate::kEndOfLine.size() + length);
         if (mFirst) {
             mFirst = false;
-            return mOut;
+            return out;
         }
-        return MarkupWriter::put(mOut, PageTemplate::kEndOfLine);
+        return MarkupWriter::put(out, PageTemplate::kEndOfLine);
     }
 
-    QString mText;
-    char16_t* mOut;
+    MarkupWriter::Buffer mText;
     bool mFirst = true;
 };
 

@@ -3,6 +3,7 @@
 // of them makes a string of its own.
 #pragma once
 
+#include <QString>
 #include <QStringView>
 #include <algorithm>
 #include <array>
@@ -73,5 +74,39 @@ inline char16_t* writeNumber(char16_t* out, int64_t value)
     }
     return end;
 }
+
+// A text written through a pointer: room() grows it ahead of each piece, wrote() takes the pointer back
+// and take() cuts it to what was written.
+class Buffer {
+public:
+    explicit Buffer(qsizetype capacity)
+        : mText(capacity, Qt::Uninitialized)
+    {
+        mOut = begin();
+    }
+    // Where to write at most length more characters.
+    char16_t* room(qsizetype length)
+    {
+        const qsizetype used = mOut - begin();
+        if (used + length > mText.size()) {
+            // Grown by half at least, so a long text is copied only a few times.
+            mText.resize(std::max(used + length, mText.size() + mText.size() / 2));
+            mOut = begin() + used;
+        }
+        return mOut;
+    }
+    void wrote(char16_t* end) { mOut = end; }
+    QString take()
+    {
+        mText.truncate(mOut - begin());
+        return std::move(mText);
+    }
+
+private:
+    char16_t* begin() { return reinterpret_cast<char16_t*>(mText.data()); }
+
+    QString mText;
+    char16_t* mOut;
+};
 
 }

@@ -103,6 +103,10 @@ public:
     virtual QString GetShapeHTML() const;
     // Appends the same element to html, which a map of many shapes builds in one string.
     void appendShapeHTML(QString& html) const;
+    // The most characters writeShapeHTML() writes.
+    qsizetype shapeHTMLRoom() const;
+    // Writes the element at out, which has room for shapeHTMLRoom() characters, and returns its end.
+    char16_t* writeShapeHTML(char16_t* out) const;
     // The kind's coordinate text, as writePointsForHTML() writes it.
     virtual QString GetPointsForHTML() const;
     // The most characters writePointsForHTML() writes.

@@ -38,20 +38,29 @@ constexpr qsizetype kFixedRoom = lengthOf(kOpen) + std::max(lengthOf(kNoHref), l
 }
 
 // Written into room made at the end of html for the longest possible element and then cut to what was
-// written: a map of many shapes calls this once per shape.
+// written.
 void sItem::appendShapeHTML(QString& html) const
 {
-    const QString shape = GetShapeTypeForHTML();
     const qsizetype at = html.size();
-    const qsizetype room = kFixedRoom + shape.size() + pointsForHTMLRoom()
-        + HtmlText::kMaxGrowth * (outMyURL.size() + outAlt.size() + outTitle.size());
-    // Grown by at least half each time, so a long map is copied only a few times.
+    const qsizetype room = shapeHTMLRoom();
+    // Grown by at least half each time, so a long text is copied only a few times.
     if (html.capacity() - at < room)
         html.reserve(std::max(at + room, html.capacity() + html.capacity() / 2));
     html.resize(at + room);
     char16_t* const first = reinterpret_cast<char16_t*>(html.data()) + at;
-    char16_t* out = put(first, kOpen);
-    out = put(out, shape);
+    html.truncate(at + (writeShapeHTML(first) - first));
+}
+
+qsizetype sItem::shapeHTMLRoom() const
+{
+    return kFixedRoom + GetShapeTypeForHTML().size() + pointsForHTMLRoom()
+        + HtmlText::kMaxGrowth * (outMyURL.size() + outAlt.size() + outTitle.size());
+}
+
+char16_t* sItem::writeShapeHTML(char16_t* out) const
+{
+    out = put(out, kOpen);
+    out = put(out, GetShapeTypeForHTML());
     if (outMyURL.isEmpty()) {
         out = put(out, kNoHref);
     } else {
@@ -66,6 +75,5 @@ void sItem::appendShapeHTML(QString& html) const
         out = put(out, kTitle);
         out = HtmlText::writeEncoded(out, outTitle);
     }
-    out = outOpenInNewWindow ? put(out, kNewWindowEnd) : put(out, kEnd);
-    html.truncate(at + (out - first));
+    return outOpenInNewWindow ? put(out, kNewWindowEnd) : put(out, kEnd);
 }
