@@ -85,6 +85,7 @@ private Q_SLOTS:
             QTest::newRow(name) << prepare << change << shows;
         };
         row("rectangle moved by its field", [](Scene& s) { s.rect->left += 7; }, none);
+        row("rectangle moved down by its field", [](Scene& s) { s.rect->top += 5; }, none);
         row("circle moved", [](Scene& s) { s.circle->MoveBy(5, -3); }, none);
         row("rectangle resized by its field", [](Scene& s) { s.rect->width += 9; }, none);
         row("rectangle turned inside out", [](Scene& s) { s.rect->width = -40; }, none);
@@ -121,8 +122,7 @@ private Q_SLOTS:
         row("opaque oval recoloured", [](Scene& s) { s.oval->foreColor = QColor(90, 0, 90); },
             [](Scene& s) { s.oval->Transparency = 0.0f; });
         row("opaque oval filled", [](Scene& s) { s.oval->fill = true; }, [](Scene& s) { s.oval->Transparency = 0.0f; });
-        row("flat rectangle recoloured", [](Scene& s) { s.rect->BorderColor = QColor(200, 0, 0); },
-            [](Scene& s) { s.rect->height = 0; });
+        row("flat rectangle selected", [](Scene& s) { s.rect->Selected = true; }, [](Scene& s) { s.rect->height = 0; });
         row("rectangle shows a state picture", [](Scene& s) {
             s.rect->SetPictures(TestSupport::halfTransparent(60, 40, QColor(250, 150, 0)), nullptr, nullptr);
             s.rect->ShowTransitionPic(1);
@@ -132,6 +132,7 @@ private Q_SLOTS:
         row("scrolled one pixel", [](Scene& s) { s.canvas->ScrollMe(20, 11); }, none);
         row("guide added", [](Scene& s) { s.canvas->DrawGuide(0, 30); }, none);
         row("guide moved", [](Scene& s) { s.canvas->Guides[0]->MoveObject(0, 12); }, none);
+        row("guide moved by nothing", [](Scene& s) { s.canvas->Guides[0]->MoveObject(0, 0); }, none);
         row("guide moved by its fields", [](Scene& s) {
             s.canvas->Guides[1]->xC = { 170, 170 };
         }, none);
@@ -184,6 +185,8 @@ private Q_SLOTS:
         Scene drawing(false);
         prepare(copying);
         prepare(drawing);
+        // Painted directly, then composed, then copied.
+        QCOMPARE(copying.paint(), drawing.paint());
         QCOMPARE(copying.paint(), drawing.paint());
         const QImage before = copying.paint();
         QCOMPARE(copying.canvas->viewCache().copies(), 1);
@@ -204,6 +207,7 @@ private Q_SLOTS:
     void copyingStopsWhileAPaintWouldRenderAgain()
     {
         Scene copying(true);
+        copying.paint();
         copying.paint();
         copying.paint();
         QCOMPARE(copying.canvas->viewCache().copies(), 1);
@@ -270,16 +274,19 @@ private Q_SLOTS:
         canvas.SetBackDrop(Scene::patterned(QColor(30, 120, 200)));
         const QImage shown = window.grabCanvas();
         QCOMPARE(window.grabCanvas(), shown);
+        QCOMPARE(window.grabCanvas(), shown);
         QCOMPARE(canvas.viewCache().image().size(), canvas.size());
 
         window.hide();
         QVERIFY(canvas.viewCache().image().isNull());
         QVERIFY(window.showAndWait());
         QCOMPARE(window.grabCanvas(), shown);
+        QCOMPARE(window.grabCanvas(), shown);
         QVERIFY(!canvas.viewCache().image().isNull());
 
         canvas.resize(canvas.width() - 20, canvas.height());
         QVERIFY(canvas.viewCache().image().isNull());
+        window.grabCanvas();
         QCOMPARE(window.grabCanvas().size(), canvas.size());
         QCOMPARE(canvas.viewCache().image().size(), canvas.size());
     }
