@@ -3,6 +3,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 std::optional<CanvasViewCache::Device> CanvasViewCache::deviceOf(QPainter& painter)
@@ -42,6 +43,16 @@ QImage* CanvasViewCache::canvas(const Device& device, const QSize& size)
         mImage = std::move(image);
     }
     return &mImage;
+}
+
+bool CanvasViewCache::beginsAsLast()
+{
+    const size_t end = mNewKey.size();
+    if (!mKnown || end > mKey.size() || !std::equal(mNewKey.begin() + ptrdiff_t(mCompared), mNewKey.end(),
+                                             mKey.begin() + ptrdiff_t(mCompared)))
+        return false;
+    mCompared = end;
+    return true;
 }
 
 void CanvasViewCache::painted(bool repeatable, bool held)

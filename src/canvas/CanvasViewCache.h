@@ -31,12 +31,16 @@ public:
     {
         mNewKey.clear();
         mNewText.clear();
+        mCompared = 0;
         return mNewKey;
     }
     QString& newText() { return mNewText; }
 
+    // Whether the new key, as far as it is filled, begins as the one the last paint left: a caller that reads
+    // much can stop at the first difference.
+    bool beginsAsLast();
     // Whether the new key is the one the last paint left: a paint now would draw the same pixels.
-    bool repeatsLast() const { return mKnown && mNewKey == mKey && mNewText == mText; }
+    bool repeatsLast() { return beginsAsLast() && mNewKey.size() == mKey.size() && mNewText == mText; }
     // Whether the image holds what the last paint drew.
     bool holdsLast() const { return mKnown && mHeld; }
     // After a paint, the new key being what it left: it becomes the last paint's key when a repeat would draw
@@ -60,6 +64,7 @@ private:
     bool mHeld = false;
     Key mKey;
     Key mNewKey;
+    size_t mCompared = 0; // the words of the new key found equal so far
     QString mText;
     QString mNewText;
     int64_t mCopies = 0;

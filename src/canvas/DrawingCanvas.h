@@ -391,9 +391,10 @@ private:
     CanvasViewCache::Key& beginViewKey(const CanvasViewCache::Device& device);
     bool appendGuidesKey(CanvasViewCache::Key& key) const;
     bool appendCropKey(CanvasViewCache::Key& key) const;
-    // The whole new key of a paint made now, read without painting; false when a paint now could not be
-    // repeated alike (a guide label shown once, a shape picture to be made, a kind the key does not know).
-    bool describeView(const CanvasViewCache::Device& device);
+    // Whether a paint now would draw what the last paint left, read without painting; false also when a paint
+    // now could not be repeated alike (a guide label shown once, a shape picture to be made, a kind the key
+    // does not know).
+    bool viewRepeatsLast(const CanvasViewCache::Device& device);
     // A guide at a content position, at least 1: a position of 0 or less would mean "no position".
     void addGuide(bool horizontal, int32_t position);
     // The background picture read from a file as the chooser and drops read it; null when unreadable.

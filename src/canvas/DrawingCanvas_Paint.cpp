@@ -64,7 +64,7 @@ void DrawingCanvas::paintEvent(QPaintEvent*)
     }
     // A view painted twice alike is composed apart the second time and copied from then on, as long as it
     // stays alike; a view that changes at every paint (scrolling, dragging) is painted directly.
-    if (describeView(*device) && mViewCache.repeatsLast()) {
+    if (viewRepeatsLast(*device)) {
         if (mViewCache.holdsLast()) {
             mViewCache.countCopy();
             copyView(painter);
@@ -182,21 +182,24 @@ bool DrawingCanvas::appendCropKey(CanvasViewCache::Key& key) const
     return true;
 }
 
-bool DrawingCanvas::describeView(const CanvasViewCache::Device& device)
+bool DrawingCanvas::viewRepeatsLast(const CanvasViewCache::Device& device)
 {
+    // Compared as it is read, so that a scrolled or changed view costs little before it is painted.
     CanvasViewCache::Key& key = beginViewKey(device);
+    if (!mViewCache.beginsAsLast())
+        return false;
     const int32_t right = Numbers::toInt32(double(HPos) + width());
     const int32_t bottom = Numbers::toInt32(double(VPos) + height());
     uint64_t drawn = 0;
     for (const std::shared_ptr<sItem>& shape : shapes) {
         if (shape->InDrawArea(HPos, VPos, right, bottom)) {
-            if (!ShapePaintKey::append(key, *shape))
+            if (!ShapePaintKey::append(key, *shape) || !mViewCache.beginsAsLast())
                 return false;
             ++drawn;
         }
     }
     key.push_back(drawn);
-    return appendGuidesKey(key) && appendCropKey(key);
+    return appendGuidesKey(key) && appendCropKey(key) && mViewCache.repeatsLast();
 }
 
 void DrawingCanvas::setViewCaching(bool on)
