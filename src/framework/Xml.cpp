@@ -37,13 +37,6 @@ namespace {
         {
         }
 
-        // Builds detached trees of elements that stand at the given depth of their document.
-        Builder(QDomDocument& document, int depth)
-            : mDocument(document)
-            , mDepth(depth)
-        {
-        }
-
         void startElement(const QXmlStreamReader& reader)
         {
             flushText();
@@ -53,20 +46,8 @@ namespace {
             const QXmlStreamAttributes attributes = reader.attributes();
             for (const QXmlStreamAttribute& attribute : attributes)
                 element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
-            if (mCurrent.isNull())
-                mTop = element;
-            else
-                mCurrent.appendChild(element);
+            mCurrent.appendChild(element);
             mCurrent = element;
-        }
-
-        // The detached tree built last, given up by the builder.
-        QDomElement takeTop()
-        {
-            mCurrent.clear();
-            QDomElement top = mTop;
-            mTop.clear();
-            return top;
         }
 
         void endElement()
@@ -129,7 +110,6 @@ namespace {
 
         QDomDocument& mDocument;
         QDomNode mCurrent;
-        QDomElement mTop;
         QString mText;
         int mDepth = 0;
         std::vector<QDomElement> mPrototypes;
@@ -174,31 +154,104 @@ QDomDocument load(const QString& text)
     return document;
 }
 
+bool LightElement::hasName(QStringView other) const
+{
+    return QStringView(name).compare(other, Qt::CaseInsensitive) == 0;
+}
+
+LightElement LightElement::fromTree(const QDomNode& node)
+{
+    LightElement element;
+    if (node.isNull())
+        return element;
+    element.name = node.nodeName();
+    element.text = firstChildText(node);
+    element.childNodes = node.hasChildNodes();
+    for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        element.children.push_back(fromTree(child));
+    return element;
+}
+
 struct ChildTrees::Private {
     QString text;
     QDomDocument scratch = newDocument();
     QXmlStreamReader reader;
-    Builder builder { scratch, 2 };
-    // Documents repeat a few names many times; each is checked once outside the children.
+    // Documents repeat a few names many times: each is checked once, and its elements share its text.
     std::vector<QString> checkedNames;
+    size_t lastName = 0;
     int depth = 0;
     bool found = false;
     bool atEnd = true;
     bool failed = false;
 
-    // The checks the builder makes, for the elements around the children: depth and a name the DOM takes.
-    bool startIsSound()
+    // The checks load makes of an element: its depth and a name the DOM takes. Gives the name, or null.
+    const QString* startIsSound()
     {
         if (++depth > kMaxDepth)
-            return false;
+            return nullptr;
         const QStringView name = reader.qualifiedName();
-        if (std::find(checkedNames.begin(), checkedNames.end(), name) != checkedNames.end())
-            return true;
+        // Names mostly come in the same order, so the search starts after the last one found.
+        const size_t count = checkedNames.size();
+        for (size_t k = 0; k < count; ++k) {
+            const size_t at = (lastName + 1 + k) % count;
+            if (checkedNames[at] == name) {
+                lastName = at;
+                return &checkedNames[at];
+            }
+        }
         if (scratch.createElement(name.toString()).isNull())
+            return nullptr;
+        // A document of ever new names still gives each element its own text.
+        if (checkedNames.size() == 64)
+            checkedNames.erase(checkedNames.begin());
+        checkedNames.push_back(name.toString());
+        lastName = checkedNames.size() - 1;
+        return &checkedNames.back();
+    }
+
+    // One child of the map with everything inside it, its start just read; false at a fault.
+    bool readChild(LightElement& top)
+    {
+        const QString* name = startIsSound();
+        if (!name)
             return false;
-        if (checkedNames.size() < 64)
-            checkedNames.push_back(name.toString());
-        return true;
+        top.name = *name;
+        // The open elements, innermost last; only the innermost gains children, so the others stay put.
+        std::vector<LightElement*> open { &top };
+        while (!open.empty() && !reader.atEnd()) {
+            switch (reader.readNext()) {
+            case QXmlStreamReader::StartElement: {
+                name = startIsSound();
+                if (!name)
+                    return false;
+                LightElement* parent = open.back();
+                parent->childNodes = true;
+                parent->children.emplace_back();
+                parent->children.back().name = *name;
+                open.push_back(&parent->children.back());
+                break;
+            }
+            case QXmlStreamReader::EndElement:
+                --depth;
+                open.pop_back();
+                break;
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference: {
+                const QStringView piece = reader.text();
+                if (piece.isEmpty())
+                    break;
+                LightElement* current = open.back();
+                current->childNodes = true;
+                // Text after a child element starts a text node of its own, which firstChildText never gives.
+                if (current->children.empty())
+                    current->text += piece;
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        return open.empty() && !reader.hasError();
     }
 
     // The rest of the document after the children, checked as load checks it.
@@ -207,7 +260,7 @@ struct ChildTrees::Private {
         while (!failed && !reader.atEnd()) {
             const QXmlStreamReader::TokenType token = reader.readNext();
             if (token == QXmlStreamReader::StartElement)
-                failed = !startIsSound();
+                failed = startIsSound() == nullptr;
             else if (token == QXmlStreamReader::EndElement)
                 --depth;
         }
@@ -225,7 +278,7 @@ ChildTrees::ChildTrees(const QString& text)
     while (sound && !d->reader.atEnd()) {
         const QXmlStreamReader::TokenType token = d->reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            sound = d->startIsSound();
+            sound = d->startIsSound() != nullptr;
             if (!sound)
                 break;
             if (d->depth == 2) {
@@ -249,49 +302,28 @@ bool ChildTrees::found() const
     return d->found;
 }
 
-QDomElement ChildTrees::next()
+LightElement ChildTrees::next()
 {
     if (d->atEnd)
-        return QDomElement();
+        return LightElement();
     QXmlStreamReader& reader = d->reader;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            try {
-                d->builder.startElement(reader);
-                for (int open = 1; open > 0 && !reader.atEnd();) {
-                    switch (reader.readNext()) {
-                    case QXmlStreamReader::StartElement:
-                        d->builder.startElement(reader);
-                        ++open;
-                        break;
-                    case QXmlStreamReader::EndElement:
-                        d->builder.endElement();
-                        --open;
-                        break;
-                    case QXmlStreamReader::Characters:
-                    case QXmlStreamReader::EntityReference:
-                        d->builder.characters(reader.text());
-                        break;
-                    default:
-                        break;
-                    }
-                }
-            } catch (const XmlException&) {
-                d->failed = true;
-            }
+        case QXmlStreamReader::StartElement: {
+            LightElement child;
             // A child cut short by a fault is not handed out.
-            if (d->failed || reader.hasError()) {
+            if (!d->readChild(child)) {
                 d->failed = true;
                 d->atEnd = true;
-                return QDomElement();
+                return LightElement();
             }
-            return d->builder.takeTop();
+            return child;
+        }
         case QXmlStreamReader::EndElement:
             --d->depth;
             d->atEnd = true;
             d->finish();
-            return QDomElement();
+            return LightElement();
         default:
             break;
         }
@@ -300,7 +332,7 @@ QDomElement ChildTrees::next()
     d->atEnd = true;
     d->finish();
     d->failed = true;
-    return QDomElement();
+    return LightElement();
 }
 
 void ChildTrees::throwIfFailed() const
