@@ -48,8 +48,8 @@ QImage* CanvasViewCache::canvas(const Device& device, const QSize& size)
 bool CanvasViewCache::beginsAsLast()
 {
     const size_t end = mNewKey.size();
-    if (!mKnown || end > mKey.size() || !std::equal(mNewKey.begin() + ptrdiff_t(mCompared), mNewKey.end(),
-                                             mKey.begin() + ptrdiff_t(mCompared)))
+    if (!mKnown || end > mKey.size()
+        || !std::equal(mNewKey.begin() + ptrdiff_t(mCompared), mNewKey.end(), mKey.begin() + ptrdiff_t(mCompared)))
         return false;
     mCompared = end;
     return true;

@@ -167,8 +167,8 @@ bool DrawingCanvas::appendGuidesKey(CanvasViewCache::Key& key) const
         // A moved guide shows its position once.
         if (typeid(*guide) != typeid(CanvasGuide) || guide->IsMoving)
             return false;
-        key.insert(key.end(),
-            { keyWord(guide->xC[0]), keyWord(guide->xC[1]), keyWord(guide->yC[0]), keyWord(guide->yC[1]) });
+        key.insert(
+            key.end(), { keyWord(guide->xC[0]), keyWord(guide->xC[1]), keyWord(guide->yC[0]), keyWord(guide->yC[1]) });
     }
     key.push_back(Guides.size());
     return true;

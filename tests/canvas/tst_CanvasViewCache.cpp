@@ -37,7 +37,8 @@ struct Scene {
         circle = TestSupport::newBox("CIRC", 40, 110, 90, 90);
         polygon = TestSupport::newPolygon({ 200, 40, 300, 60, 280, 150, 190, 120 });
         polygon->setClosed(true);
-        for (const std::shared_ptr<sItem>& shape : std::initializer_list<std::shared_ptr<sItem>> { rect, oval, circle, polygon })
+        for (const std::shared_ptr<sItem>& shape :
+            std::initializer_list<std::shared_ptr<sItem>> { rect, oval, circle, polygon })
             c.appendShape(shape);
         c.UpdatePreferences();
         c.DrawGuide(0, 70);
@@ -80,100 +81,111 @@ private Q_SLOTS:
         QTest::addColumn<Change>("prepare");
         QTest::addColumn<Change>("change");
         QTest::addColumn<bool>("shows");
-        const Change none = [](Scene&) { };
-        const auto row = [&](const char* name, const Change& change, const Change& prepare, bool shows = true) {
-            QTest::newRow(name) << prepare << change << shows;
+        const Change none = [](Scene&) {};
+        const auto row = [](const char* name, const Change& prepare, const Change& change) {
+            QTest::newRow(name) << prepare << change << true;
         };
-        row("rectangle moved by its field", [](Scene& s) { s.rect->left += 7; }, none);
-        row("rectangle moved down by its field", [](Scene& s) { s.rect->top += 5; }, none);
-        row("circle moved", [](Scene& s) { s.circle->MoveBy(5, -3); }, none);
-        row("rectangle resized by its field", [](Scene& s) { s.rect->width += 9; }, none);
-        row("rectangle turned inside out", [](Scene& s) { s.rect->width = -40; }, none);
-        row("polygon point moved by its field", [](Scene& s) { s.polygon->Points[3] += 6; }, none);
-        row("polygon point moved", [](Scene& s) { s.polygon->SetPolyPoint(5, 250, 170); }, none);
-        row("polygon point dragged", [](Scene& s) {
+        // Changes a fresh paint does not show either.
+        const auto unseen = [](const char* name, const Change& prepare, const Change& change) {
+            QTest::newRow(name) << prepare << change << false;
+        };
+        row("rectangle moved by its field", none, [](Scene& s) { s.rect->left += 7; });
+        row("rectangle moved down by its field", none, [](Scene& s) { s.rect->top += 5; });
+        row("circle moved", none, [](Scene& s) { s.circle->MoveBy(5, -3); });
+        row("rectangle resized by its field", none, [](Scene& s) { s.rect->width += 9; });
+        row("rectangle turned inside out", none, [](Scene& s) { s.rect->width = -40; });
+        row("polygon point moved by its field", none, [](Scene& s) { s.polygon->Points[3] += 6; });
+        row("polygon point moved", none, [](Scene& s) { s.polygon->SetPolyPoint(5, 250, 170); });
+        row("polygon point dragged", none, [](Scene& s) {
             s.polygon->DraggingHandle = 1;
             s.polygon->MoveObject(9, 4);
-        }, none);
-        row("selected by its field", [](Scene& s) { s.rect->Selected = true; }, none);
-        row("selected", [](Scene& s) { s.canvas->SelectShape(2); }, none);
-        row("polygon deselected", [](Scene& s) { s.polygon->SetSelected(false); }, none);
-        row("shape colour preference", [](Scene& s) {
+        });
+        row("selected by its field", none, [](Scene& s) { s.rect->Selected = true; });
+        row("selected", none, [](Scene& s) { s.canvas->SelectShape(2); });
+        row("polygon deselected", none, [](Scene& s) { s.polygon->SetSelected(false); });
+        row("shape colour preference", none, [](Scene& s) {
             Preferences::setColorValue("Shape_Color", QColor(250, 40, 40));
             s.canvas->UpdatePreferences();
-        }, none);
-        row("selected shape colour preference", [](Scene& s) {
+        });
+        row("selected shape colour preference", none, [](Scene& s) {
             Preferences::setColorValue("Selected_Shape_Color", QColor(40, 250, 40));
             s.canvas->UpdatePreferences();
-        }, none);
-        row("transparency preference", [](Scene& s) {
+        });
+        row("transparency preference", none, [](Scene& s) {
             Preferences::setIntegerValue("Shape_Transparency", 20);
             s.canvas->UpdatePreferences();
-        }, none);
-        row("colour by field, picture kept", [](Scene& s) { s.rect->foreColor = QColor(0, 200, 0); }, none, false);
-        row("colour by field, then SetDirty", [](Scene& s) {
+        });
+        unseen("colour by field, picture kept", none, [](Scene& s) { s.rect->foreColor = QColor(0, 200, 0); });
+        row("colour by field, then SetDirty", none, [](Scene& s) {
             s.oval->foreColor = QColor(0, 200, 0);
             s.oval->SetDirty();
-        }, none);
-        row("picture cache drawn into", [](Scene& s) {
+        });
+        row("picture cache drawn into", none, [](Scene& s) {
             s.rect->PictureCache->Graphics().setForeColor(QColor(255, 255, 0));
             s.rect->PictureCache->Graphics().FillRect(0, 0, 30, 30);
-        }, none);
-        row("opaque oval recoloured", [](Scene& s) { s.oval->foreColor = QColor(90, 0, 90); },
-            [](Scene& s) { s.oval->Transparency = 0.0f; });
-        row("opaque oval filled", [](Scene& s) { s.oval->fill = true; }, [](Scene& s) { s.oval->Transparency = 0.0f; });
-        row("flat rectangle selected", [](Scene& s) { s.rect->Selected = true; }, [](Scene& s) { s.rect->height = 0; });
-        row("rectangle shows a state picture", [](Scene& s) {
+        });
+        row(
+            "opaque oval recoloured", [](Scene& s) { s.oval->Transparency = 0.0f; },
+            [](Scene& s) { s.oval->foreColor = QColor(90, 0, 90); });
+        row(
+            "opaque oval filled", [](Scene& s) { s.oval->Transparency = 0.0f; }, [](Scene& s) { s.oval->fill = true; });
+        row(
+            "flat rectangle selected", [](Scene& s) { s.rect->height = 0; }, [](Scene& s) { s.rect->Selected = true; });
+        row("rectangle shows a state picture", none, [](Scene& s) {
             s.rect->SetPictures(TestSupport::halfTransparent(60, 40, QColor(250, 150, 0)), nullptr, nullptr);
             s.rect->ShowTransitionPic(1);
-        }, none);
-        row("zoom", [](Scene& s) { s.canvas->Zoom(1.5); }, none);
-        row("scroll", [](Scene& s) { s.canvas->ScrollMe(33, 14); }, none);
-        row("scrolled one pixel", [](Scene& s) { s.canvas->ScrollMe(20, 11); }, none);
-        row("guide added", [](Scene& s) { s.canvas->DrawGuide(0, 30); }, none);
-        row("guide moved", [](Scene& s) { s.canvas->Guides[0]->MoveObject(0, 12); }, none);
-        row("guide moved by nothing", [](Scene& s) { s.canvas->Guides[0]->MoveObject(0, 0); }, none);
-        row("guide moved by its fields", [](Scene& s) {
-            s.canvas->Guides[1]->xC = { 170, 170 };
-        }, none);
-        row("guides hidden", [](Scene& s) { s.canvas->ToogleGuides(); }, none);
-        row("guides cleared", [](Scene& s) { s.canvas->ClearAllGuides(); }, none);
-        row("crop rectangle shown", [](Scene& s) { s.canvas->ShowCropTool(true); }, none);
-        row("crop rectangle moved", [](Scene& s) { s.canvas->CropShape->left += 15; },
-            [](Scene& s) { s.canvas->ShowCropTool(true); });
-        row("background swapped", [](Scene& s) { s.canvas->SetBackDrop(Scene::patterned(QColor(200, 90, 20))); }, none);
-        row("background drawn into", [](Scene& s) {
+        });
+        row("zoom", none, [](Scene& s) { s.canvas->Zoom(1.5); });
+        row("scroll", none, [](Scene& s) { s.canvas->ScrollMe(33, 14); });
+        row("scrolled one pixel", none, [](Scene& s) { s.canvas->ScrollMe(20, 11); });
+        row("guide added", none, [](Scene& s) { s.canvas->DrawGuide(0, 30); });
+        row("guide moved", none, [](Scene& s) { s.canvas->Guides[0]->MoveObject(0, 12); });
+        row("guide moved by nothing", none, [](Scene& s) { s.canvas->Guides[0]->MoveObject(0, 0); });
+        row("guide moved by its fields", none, [](Scene& s) { s.canvas->Guides[1]->xC = { 170, 170 }; });
+        row("guides hidden", none, [](Scene& s) { s.canvas->ToogleGuides(); });
+        row("guides cleared", none, [](Scene& s) { s.canvas->ClearAllGuides(); });
+        row("crop rectangle shown", none, [](Scene& s) { s.canvas->ShowCropTool(true); });
+        row(
+            "crop rectangle moved", [](Scene& s) { s.canvas->ShowCropTool(true); },
+            [](Scene& s) { s.canvas->CropShape->left += 15; });
+        row("background swapped", none, [](Scene& s) { s.canvas->SetBackDrop(Scene::patterned(QColor(200, 90, 20))); });
+        row("background drawn into", none, [](Scene& s) {
             s.canvas->pBackPick->Graphics().setForeColor(QColor(0, 0, 0));
             s.canvas->pBackPick->Graphics().FillRect(50, 40, 100, 60);
-        }, none);
-        row("background mask drawn into", [](Scene& s) {
-            s.canvas->pBackPick->Mask()->Graphics().setForeColor(QColor(200, 200, 200));
-            s.canvas->pBackPick->Mask()->Graphics().FillRect(50, 40, 100, 60);
-        }, [](Scene& s) { s.canvas->pBackPick->Mask(); });
-        row("background white made transparent", [](Scene& s) { s.canvas->pBackPick->setWhiteIsTransparent(true); },
+        });
+        row(
+            "background mask drawn into", [](Scene& s) { s.canvas->pBackPick->Mask(); },
+            [](Scene& s) {
+                s.canvas->pBackPick->Mask()->Graphics().setForeColor(QColor(200, 200, 200));
+                s.canvas->pBackPick->Mask()->Graphics().FillRect(50, 40, 100, 60);
+            });
+        unseen(
+            "background white made transparent",
             [](Scene& s) {
                 s.canvas->pBackPick->Graphics().setForeColor(QColor(255, 255, 255));
                 s.canvas->pBackPick->Graphics().FillRect(50, 40, 100, 60);
             },
-            false);
-        row("background removed", [](Scene& s) { s.canvas->SetBackDrop(nullptr); }, none);
-        row("scrolled without background", [](Scene& s) { s.canvas->ScrollMe(40, 0); },
-            [](Scene& s) { s.canvas->SetBackDrop(nullptr); });
-        row("shape added", [](Scene& s) {
+            [](Scene& s) { s.canvas->pBackPick->setWhiteIsTransparent(true); });
+        row("background removed", none, [](Scene& s) { s.canvas->SetBackDrop(nullptr); });
+        row(
+            "scrolled without background", [](Scene& s) { s.canvas->SetBackDrop(nullptr); },
+            [](Scene& s) { s.canvas->ScrollMe(40, 0); });
+        row("shape added", none, [](Scene& s) {
             s.canvas->appendShape(TestSupport::rectangle("New", QRect(100, 20, 60, 60)));
             s.canvas->UpdatePreferences();
-        }, none);
-        row("shape removed", [](Scene& s) { s.canvas->RemoveShape(s.circle); }, none);
-        row("shape brought to the back", [](Scene& s) { s.canvas->BringShapeToBack(s.polygon); }, none);
-        row("shapes swapped in the list", [](Scene& s) { std::swap(s.canvas->shapes[0], s.canvas->shapes[1]); }, none);
-        row("shape replaced by an equal one", [](Scene& s) {
+        });
+        row("shape removed", none, [](Scene& s) { s.canvas->RemoveShape(s.circle); });
+        row("shape brought to the back", none, [](Scene& s) { s.canvas->BringShapeToBack(s.polygon); });
+        row("shapes swapped in the list", none, [](Scene& s) { std::swap(s.canvas->shapes[0], s.canvas->shapes[1]); });
+        row("shape replaced by its selected copy", none, [](Scene& s) {
             auto copy = std::static_pointer_cast<sRectangle>(s.rect->DetachedCopy());
             copy->foreColor = QColor(0, 0, 0);
             copy->Selected = true;
             s.canvas->shapes[0] = copy;
-        }, none);
-        row("shape scrolled into view", [](Scene& s) { s.rect->left = 250; }, [](Scene& s) { s.rect->left = 2000; });
-        row("window resized", [](Scene& s) { s.canvas->resize(350, 200); }, none);
+        });
+        row(
+            "shape scrolled into view", [](Scene& s) { s.rect->left = 2000; }, [](Scene& s) { s.rect->left = 250; });
+        row("window resized", none, [](Scene& s) { s.canvas->resize(350, 200); });
     }
 
     void aRepaintShowsWhatAFreshPaintShows()
