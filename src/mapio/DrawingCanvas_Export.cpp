@@ -34,10 +34,10 @@ QString DrawingCanvas::outGetHTML() const
     MarkupWriter::Buffer areas(html.size() + 256 + qsizetype(shapes.size()) * 160);
     areas.wrote(MarkupWriter::put(areas.room(html.size()), html));
     for (const std::shared_ptr<sItem>& shape : shapes) {
-        char16_t* out = areas.room(1 + shape->shapeHTMLRoom() + PageTemplate::kEndOfLine.size());
+        char16_t* out = areas.room(1 + shape->shapeHTMLRoom() + MarkupWriter::lengthOf(PageTemplate::kLineEnd));
         *out++ = u'\t';
         out = shape->writeShapeHTML(out);
-        areas.wrote(MarkupWriter::put(out, PageTemplate::kEndOfLine));
+        areas.wrote(MarkupWriter::put(out, PageTemplate::kLineEnd));
     }
     html = areas.take();
     appendLine(u"</map>");
@@ -77,7 +77,7 @@ public:
         out = MarkupWriter::put(out, name);
         mText.wrote(MarkupWriter::put(out, last));
     }
-    void addEmptyLine() { add(PageTemplate::kEndOfLine); }
+    void addEmptyLine() { add(PageTemplate::kLineEnd); }
     // TAB, the name, the value and "px;".
     template <qsizetype N> void addLength(const char16_t (&name)[N], int32_t value)
     {
@@ -93,12 +93,12 @@ private:
     // Room for the line end and an element of at most that length; where the element starts.
     char16_t* startElement(qsizetype length)
     {
-        char16_t* const out = mText.room(PageTemplate::kEndOfLine.size() + length);
+        char16_t* const out = mText.room(MarkupWriter::lengthOf(PageTemplate::kLineEnd) + length);
         if (mFirst) {
             mFirst = false;
             return out;
         }
-        return MarkupWriter::put(out, PageTemplate::kEndOfLine);
+        return MarkupWriter::put(out, PageTemplate::kLineEnd);
     }
 
     MarkupWriter::Buffer mText;

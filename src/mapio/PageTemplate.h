@@ -9,9 +9,10 @@
 
 namespace PageTemplate {
 
-// The line end that joins the markup and style-sheet lines and multi-line messages. The template itself
-// keeps its own carriage returns.
-inline const QString kEndOfLine = QStringLiteral("\n");
+// The line end that joins the markup and style-sheet lines and multi-line messages, as a string and as
+// a fixed text that writers copy at its known length. The template itself keeps its own carriage returns.
+inline constexpr char16_t kLineEnd[] = u"\n";
+inline const QString kEndOfLine = QStringView(kLineEnd).toString();
 
 // The markers and the picture placeholder, each replaced at its first occurrence only.
 inline const QString kCssMarker = QStringLiteral("<!-- Replace css code -->");

@@ -28,8 +28,26 @@ template <qsizetype N> inline char16_t* put(char16_t* out, const char16_t (&text
 
 inline char16_t* put(char16_t* out, QStringView text)
 {
-    // Not memcpy: the view of a null string has no data pointer at all.
-    return std::copy_n(text.utf16(), text.size(), out);
+    // Markup's pieces are mostly a few characters long: copied as two blocks that overlap in the middle
+    // rather than through a call. Never memcpy: the view of a null string has no data pointer at all.
+    const char16_t* const in = text.utf16();
+    const size_t size = size_t(text.size());
+    if (size >= 4 && size <= 16) {
+        const size_t block = size <= 8 ? 4 : 8;
+        char16_t head[8];
+        char16_t tail[8];
+        std::memcpy(head, in, block * sizeof(char16_t));
+        std::memcpy(tail, in + size - block, block * sizeof(char16_t));
+        std::memcpy(out, head, block * sizeof(char16_t));
+        std::memcpy(out + size - block, tail, block * sizeof(char16_t));
+        return out + size;
+    }
+    if (size < 4) {
+        for (size_t i = 0; i < size; ++i)
+            out[i] = in[i];
+        return out + size;
+    }
+    return std::copy_n(in, size, out);
 }
 
 namespace Detail {
