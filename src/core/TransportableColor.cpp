@@ -8,9 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 
-namespace {
-
-QColor readColor(const QString& text)
+QColor TransportableColor::valueFromText(const QString& text)
 {
     const QStringList parts = text.split(u',');
     int rgb[3] = { 0, 0, 0 };
@@ -19,15 +17,13 @@ QColor readColor(const QString& text)
     return QColor(rgb[0], rgb[1], rgb[2]);
 }
 
-}
-
 TransportableColor::TransportableColor(const QColor& value)
     : Value(value)
 {
 }
 
 TransportableColor::TransportableColor(const QDomNode& node)
-    : Value(readColor(Xml::firstChildText(node)))
+    : Value(valueFromText(Xml::firstChildText(node)))
 {
 }
 

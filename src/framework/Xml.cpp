@@ -136,6 +136,36 @@ namespace {
         size_t mLastPrototype = 0;
     };
 
+    // Element names as load takes them (names the DOM can make), each checked once: documents repeat a few
+    // names many times.
+    class NameCheck {
+    public:
+        bool accepts(QStringView name)
+        {
+            if (std::find(mNames.begin(), mNames.end(), name) != mNames.end())
+                return true;
+            if (mDocument.isNull())
+                mDocument = newDocument();
+            if (mDocument.createElement(name.toString()).isNull())
+                return false;
+            if (mNames.size() < 64)
+                mNames.push_back(name.toString());
+            return true;
+        }
+
+    private:
+        QDomDocument mDocument;
+        std::vector<QString> mNames;
+    };
+
+    // The readers that do not build the tree report a fault as load reports it: load is run for its exception.
+    [[noreturn]] void throwAsLoad(const QString& text)
+    {
+        load(text);
+        throw XmlException(
+            QStringLiteral("The text could not be read."), QStringLiteral("#document"), QStringLiteral("1"));
+    }
+
 }
 
 QDomDocument newDocument()
@@ -179,8 +209,8 @@ struct ChildTrees::Private {
     QDomDocument scratch = newDocument();
     QXmlStreamReader reader;
     Builder builder { scratch, 2 };
-    // Documents repeat a few names many times; each is checked once outside the children.
-    std::vector<QString> checkedNames;
+    // The elements around the children are checked, not built.
+    NameCheck names;
     int depth = 0;
     bool found = false;
     bool atEnd = true;
@@ -191,14 +221,7 @@ struct ChildTrees::Private {
     {
         if (++depth > kMaxDepth)
             return false;
-        const QStringView name = reader.qualifiedName();
-        if (std::find(checkedNames.begin(), checkedNames.end(), name) != checkedNames.end())
-            return true;
-        if (scratch.createElement(name.toString()).isNull())
-            return false;
-        if (checkedNames.size() < 64)
-            checkedNames.push_back(name.toString());
-        return true;
+        return names.accepts(reader.qualifiedName());
     }
 
     // The rest of the document after the children, checked as load checks it.
@@ -305,11 +328,117 @@ QDomElement ChildTrees::next()
 
 void ChildTrees::throwIfFailed() const
 {
-    if (!d->failed)
-        return;
-    // The fault is reported as load reports it; load is run for its exception only.
-    load(d->text);
-    throw XmlException(QStringLiteral("The text could not be read."), QStringLiteral("#document"), QStringLiteral("1"));
+    if (d->failed)
+        throwAsLoad(d->text);
+}
+
+struct StreamReader::Private {
+    explicit Private(const QString& source)
+        : text(source)
+        , reader(source)
+    {
+        reader.setNamespaceProcessing(false);
+    }
+
+    // The next token, each start of an element checked as load checks it.
+    QXmlStreamReader::TokenType advance()
+    {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        switch (token) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxDepth || !names.accepts(reader.qualifiedName()))
+                throwAsLoad(text);
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Invalid:
+            throwAsLoad(text);
+        default:
+            break;
+        }
+        return token;
+    }
+
+    // Reads through the ends of the given number of open elements.
+    void close(int open)
+    {
+        while (open > 0 && !reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = advance();
+            if (token == QXmlStreamReader::StartElement)
+                ++open;
+            else if (token == QXmlStreamReader::EndElement)
+                --open;
+        }
+        if (open > 0)
+            throwAsLoad(text);
+    }
+
+    QString text;
+    QXmlStreamReader reader;
+    NameCheck names;
+    // Reused from element to element, so that text read only to be converted costs no allocation.
+    QString elementText;
+    int depth = 0;
+};
+
+StreamReader::StreamReader(const QString& text)
+{
+    if (text.isEmpty())
+        throwAsLoad(text);
+    d = std::make_unique<Private>(text);
+}
+
+StreamReader::~StreamReader() = default;
+
+bool StreamReader::nextChild()
+{
+    while (!d->reader.atEnd()) {
+        switch (d->advance()) {
+        case QXmlStreamReader::StartElement:
+            return true;
+        case QXmlStreamReader::EndElement:
+            return false;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+QStringView StreamReader::name() const
+{
+    return d->reader.qualifiedName();
+}
+
+void StreamReader::skipElement()
+{
+    d->close(1);
+}
+
+const QString& StreamReader::elementText()
+{
+    QString& text = d->elementText;
+    // Keeps the capacity, unlike clear().
+    text.resize(0);
+    while (!d->reader.atEnd()) {
+        switch (d->advance()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            text.append(d->reader.text());
+            break;
+        case QXmlStreamReader::StartElement:
+            // Text read so far is the first child (or there is none); the rest of both elements is passed over.
+            d->close(2);
+            return text;
+        case QXmlStreamReader::EndElement:
+            return text;
+        default:
+            break;
+        }
+    }
+    d->close(1);
+    return text;
 }
 
 QString toText(const QDomDocument& document)
@@ -373,7 +502,13 @@ QString firstChildText(const QDomNode& node)
 
 bool hasName(const QDomNode& node, QStringView name)
 {
-    return QStringView(node.nodeName()).compare(name, Qt::CaseInsensitive) == 0;
+    return sameName(node.nodeName(), name);
+}
+
+bool sameName(QStringView a, QStringView b)
+{
+    // Names mostly come in the case they are looked for in: the exact comparison is the cheaper test.
+    return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 }
