@@ -50,8 +50,14 @@ namespace {
 
     const DecodeEntry* decodeEntry(QStringView name)
     {
+        // Names mostly come in the case the table has them in, and the names differ in more than case: the exact
+        // comparisons first find the same entry as those without regard to case.
         for (const DecodeEntry& entry : kDecodeTable) {
-            if (Xml::sameName(name, entry.name))
+            if (name == entry.name)
+                return &entry;
+        }
+        for (const DecodeEntry& entry : kDecodeTable) {
+            if (name.compare(entry.name, Qt::CaseInsensitive) == 0)
                 return &entry;
         }
         return nullptr;
