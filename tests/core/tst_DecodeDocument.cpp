@@ -304,6 +304,9 @@ private Q_SLOTS:
         QTest::newRow("prolog, attributes and comments around the root")
             << "<?xml version=\"1.0\"?>\n<!DOCTYPE x>\n<!-- c --><?pi?>\n<TransportableItem a=\"1\">"
                "<string b=\"&amp;\">x</string></TransportableItem>\n<!-- c -->\n";
+        QTest::newRow("entities of the document type")
+            << "<!DOCTYPE array [<!ENTITY e \"x y\"><!ENTITY m \"<string>in</string>\">]>"
+               "<array><string>a&e;b</string><string>&e;</string>&m;<string>&m;</string></array>";
         QTest::newRow("nesting at the limit") << nested(QStringLiteral("array"), Xml::kMaxDepth);
         QTest::newRow("dictionaries at the limit")
             << QStringLiteral("<dictionary><item><key>k</key>").repeated(Xml::kMaxDepth / 2 - 1)
@@ -314,7 +317,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, xml);
         const QString expected = viaTree(xml);
-        QVERIFY(!expected.startsWith(u"XmlException"));
+        QVERIFY2(!expected.startsWith(u"XmlException"), qPrintable(expected));
         QCOMPARE(viaStream(xml), expected);
     }
 
@@ -331,6 +334,8 @@ private Q_SLOTS:
         QTest::newRow("undeclared entity") << "<string>\n&nbsp;</string>";
         QTest::newRow("character XML cannot carry") << "<array><string>&#x1;</string></array>";
         QTest::newRow("name XML cannot carry") << QStringLiteral("<array>\n<\u00D7/></array>");
+        QTest::newRow("entity giving a bare ampersand")
+            << "<!DOCTYPE array [<!ENTITY e \"x&#38;y\">]><array>\n<string>&e;</string></array>";
         QTest::newRow("raw control character") << QStringLiteral("<string>a\x0B</string>");
         QTest::newRow("fault after the root") << "<TransportableItem><integer>1</integer></TransportableItem>\n<x>";
         QTest::newRow("fault in a passed-over element") << "<unknown><a>\n<b></a></unknown>";
