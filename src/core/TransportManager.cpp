@@ -105,23 +105,17 @@ namespace {
             case TransportableString::TypeCode:
                 return std::make_shared<TransportableString>(text());
             case TransportableBinary::TypeCode:
-                return std::make_shared<TransportableBinary>(
-                    TransportableBinary::valueFromText(mStream.elementText()));
+                return scalar<TransportableBinary>();
             case TransportableInteger::TypeCode:
-                return std::make_shared<TransportableInteger>(
-                    TransportableInteger::valueFromText(mStream.elementText()));
+                return scalar<TransportableInteger>();
             case TransportableDouble::TypeCode:
-                return std::make_shared<TransportableDouble>(
-                    TransportableDouble::valueFromText(mStream.elementText()));
+                return scalar<TransportableDouble>();
             case TransportableBoolean::TypeCode:
-                return std::make_shared<TransportableBoolean>(
-                    TransportableBoolean::valueFromText(mStream.elementText()));
+                return scalar<TransportableBoolean>();
             case TransportableColor::TypeCode:
-                return std::make_shared<TransportableColor>(
-                    TransportableColor::valueFromText(mStream.elementText()));
+                return scalar<TransportableColor>();
             case TransportableFolderItem::TypeCode:
-                return std::make_shared<TransportableFolderItem>(
-                    TransportableFolderItem::valueFromText(mStream.elementText()));
+                return scalar<TransportableFolderItem>();
             case TransportableArray::TypeCode: {
                 auto list = std::make_shared<TransportableArray>();
                 while (mStream.nextChild())
@@ -156,6 +150,12 @@ namespace {
             }
             if (hasKey)
                 table.setValue(key, std::move(item));
+        }
+
+        // A kind read from its element's text, by the rule its node constructor follows.
+        template <typename Kind> std::shared_ptr<TransportableItem> scalar()
+        {
+            return std::make_shared<Kind>(Kind::valueFromText(mStream.elementText()));
         }
 
         // The element's text as a string of its own; null when there is none, as Xml::firstChildText gives it.

@@ -142,15 +142,8 @@ namespace {
     public:
         bool accepts(QStringView name)
         {
-            // Elements mostly come in the same order, so the search starts after the last one found.
-            const size_t count = mNames.size();
-            for (size_t k = 0; k < count; ++k) {
-                const size_t at = (mLast + 1 + k) % count;
-                if (mNames[at] == name) {
-                    mLast = at;
-                    return true;
-                }
-            }
+            if (std::find(mNames.begin(), mNames.end(), name) != mNames.end())
+                return true;
             if (mDocument.isNull())
                 mDocument = newDocument();
             if (mDocument.createElement(name.toString()).isNull())
@@ -163,7 +156,6 @@ namespace {
     private:
         QDomDocument mDocument;
         std::vector<QString> mNames;
-        size_t mLast = 0;
     };
 
     // The readers that do not build the tree report a fault as load reports it: load is run for its exception.
