@@ -5,7 +5,7 @@
 
 #include <QColor>
 #include <QDomNode>
-#include <QString>
+#include <QStringView>
 
 class TransportableColor : public TransportableItem {
 public:
@@ -17,7 +17,7 @@ public:
     // 0..255; missing parts read 0 and parts after the third are ignored.
     explicit TransportableColor(const QDomNode& node);
     // The value an element's text stands for; the element and the document readers share it.
-    static QColor valueFromText(const QString& text);
+    static QColor valueFromText(QStringView text);
 
     int32_t transportType() const override { return TypeCode; }
     QDomElement AsXMLElement() const override;

@@ -4,7 +4,7 @@
 #include "core/TransportableItem.h"
 
 #include <QDomNode>
-#include <QString>
+#include <QStringView>
 
 class TransportableDouble : public TransportableItem {
 public:
@@ -15,7 +15,7 @@ public:
     // Rebuilds the value from a "double" element: the number its text begins with, else 0.
     explicit TransportableDouble(const QDomNode& node);
     // The value an element's text stands for; the element and the document readers share it.
-    static double valueFromText(const QString& text);
+    static double valueFromText(QStringView text);
 
     int32_t transportType() const override { return TypeCode; }
     QDomElement AsXMLElement() const override;

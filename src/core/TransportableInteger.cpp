@@ -1,6 +1,7 @@
 // A signed 32-bit integer value.
 #include "core/TransportableInteger.h"
 
+#include "core/NumberText.h"
 #include "core/TransportManager.h"
 #include "framework/Numbers.h"
 #include "framework/Xml.h"
@@ -15,9 +16,9 @@ TransportableInteger::TransportableInteger(const QDomNode& node)
 {
 }
 
-int32_t TransportableInteger::valueFromText(const QString& text)
+int32_t TransportableInteger::valueFromText(QStringView text)
 {
-    return Numbers::toInt32(Numbers::leadingNumber(text));
+    return Numbers::toInt32(NumberText::leadingNumber(text));
 }
 
 QDomElement TransportableInteger::AsXMLElement() const
