@@ -4,6 +4,7 @@
 // 10,000 criss-crossing points. Each case runs in a child process of its own, so that the peak memory is its
 // own; the fastest of three runs is reported. Goals: a first paint within 1 s and a peak within 1.5 times
 // that of the import alone.
+#include "ChildCase.h"
 #include "canvas/DrawingCanvas.h"
 #include "framework/Picture.h"
 #include "mapio/HTMLPage.h"
@@ -12,13 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
@@ -85,13 +84,6 @@ QByteArray pageFor(const Scene& scene)
     return page + "</map>\n</body></html>\n";
 }
 
-long peakKilobytes()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 // One case in this process: "import" loads the page, "paint" loads it and paints once, "background" paints
 // the picture on a canvas without areas. Prints the milliseconds of the step measured and the peak memory.
 int runCase(const QString& folder, int sceneIndex, const QString& mode)
@@ -117,7 +109,7 @@ int runCase(const QString& folder, int sceneIndex, const QString& mode)
         canvas.render(&target, QPoint(), QRegion(), QWidget::DrawChildren);
         ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - paintStart).count();
     }
-    std::printf("%.1f %ld\n", ms, peakKilobytes());
+    std::printf("%.1f %ld\n", ms, ChildCase::peakKilobytes());
     return 0;
 }
 
@@ -130,14 +122,7 @@ Measure fastestOf(const QString& folder, int scene, const char* mode)
 {
     Measure best { 1e300, 0 };
     for (int run = 0; run < 3; ++run) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-            { QStringLiteral("--case"), folder, QString::number(scene), QString::fromLatin1(mode) });
-        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
-            std::fprintf(stderr, "case %d %s failed\n", scene, mode);
-            std::exit(1);
-        }
-        const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+        const QList<QByteArray> fields = ChildCase::run({ folder, QString::number(scene), QString::fromLatin1(mode) });
         const double ms = fields.value(0).toDouble();
         const long kb = fields.value(1).toLong();
         if (ms < best.ms)
@@ -154,8 +139,9 @@ int main(int argc, char** argv)
         "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 5 && args[1] == QLatin1String("--case"))
-        return runCase(args[2], args[3].toInt(), args[4]);
+    QStringList caseArgs;
+    if (ChildCase::isCase(args, caseArgs))
+        return caseArgs.size() == 3 ? runCase(caseArgs[0], caseArgs[1].toInt(), caseArgs[2]) : 1;
 
     QTemporaryDir folder;
     for (int i = 0; i < int(std::size(kScenes)); ++i) {

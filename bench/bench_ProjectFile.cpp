@@ -1,8 +1,10 @@
 // The project file on maps of 1,000, 10,000 and 100,000 shapes (rectangles, circles and 20-point polygons
-// in turn, over a 2000 × 1500 background): saving the map to file text, a bare QXmlStreamReader pass over
-// that text, and opening it into a fresh canvas. Prints the growth per tenfold size and the open time as a
-// ratio to the bare pass. The figures are CPU times: on a shared machine the wall clock mostly measures the
-// other processes.
+// in turn, over a 2000 × 1500 background): saving the map to file text, and reading the file followed by a
+// bare QXmlStreamReader pass over its text against reading it followed by opening it into a fresh canvas.
+// Prints the growth per tenfold size and the open time as a ratio to the read and bare pass. The figures are
+// CPU times: on a shared machine the wall clock mostly measures the other processes. Then the peak memory of
+// each at the largest size, each in a process of its own.
+#include "ChildCase.h"
 #include "GrowthReporter.h"
 #include "canvas/DrawingCanvas.h"
 #include "framework/Picture.h"
@@ -12,7 +14,11 @@
 #include "shapes/sRectangle.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -114,6 +120,54 @@ Maps& maps()
     return instance;
 }
 
+QString projectPath(const QString& folder, int count)
+{
+    return QDir(folder).filePath(QStringLiteral("map%1.zplw").arg(count));
+}
+
+// The map's file, written once.
+QString projectFile(int count)
+{
+    static QTemporaryDir folder;
+    const QString path = projectPath(folder.path(), count);
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(maps().text(count).toUtf8()) < 0)
+            std::abort();
+    }
+    return path;
+}
+
+// As the document window reads a project: the whole file, then its text.
+QString readProject(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    return QString::fromUtf8(file.readAll());
+}
+
+qsizetype barePass(const QString& text)
+{
+    QXmlStreamReader reader(text);
+    qsizetype characters = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::Characters)
+            characters += reader.text().size();
+    }
+    if (reader.hasError())
+        std::abort();
+    return characters;
+}
+
+void open(const QString& text, size_t count)
+{
+    DrawingCanvas canvas;
+    if (!canvas.LoadProjectFileText(text) || canvas.shapes.size() != count)
+        std::abort();
+    benchmark::DoNotOptimize(canvas.shapes.data());
+}
+
 void BM_Save(benchmark::State& state)
 {
     DrawingCanvas& canvas = maps().canvas(int(state.range(0)));
@@ -125,38 +179,25 @@ void BM_Save(benchmark::State& state)
 
 void BM_StreamPass(benchmark::State& state)
 {
-    const QString& text = maps().text(int(state.range(0)));
-    for (auto _ : state) {
-        QXmlStreamReader reader(text);
-        qsizetype characters = 0;
-        while (!reader.atEnd()) {
-            if (reader.readNext() == QXmlStreamReader::Characters)
-                characters += reader.text().size();
-        }
-        if (reader.hasError())
-            std::abort();
-        benchmark::DoNotOptimize(characters);
-    }
+    const QString path = projectFile(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(barePass(readProject(path)));
 }
 
 void BM_Open(benchmark::State& state)
 {
-    const QString& text = maps().text(int(state.range(0)));
-    for (auto _ : state) {
-        DrawingCanvas canvas;
-        if (!canvas.LoadProjectFileText(text) || canvas.shapes.size() != size_t(state.range(0)))
-            std::abort();
-        benchmark::DoNotOptimize(canvas.shapes.data());
-    }
+    const QString path = projectFile(int(state.range(0)));
+    for (auto _ : state)
+        open(readProject(path), size_t(state.range(0)));
 }
 
 // The same map through a tree of the whole document, for comparison with the reading from the stream.
 void BM_OpenWholeTree(benchmark::State& state)
 {
-    const QString& text = maps().text(int(state.range(0)));
+    const QString path = projectFile(int(state.range(0)));
     for (auto _ : state) {
         DrawingCanvas canvas;
-        const QDomDocument document = Xml::load(text);
+        const QDomDocument document = Xml::load(readProject(path));
         if (!canvas.LoadXMLData(document.documentElement().firstChildElement())
             || canvas.shapes.size() != size_t(state.range(0)))
             std::abort();
@@ -175,6 +216,31 @@ BENCHMARK(BM_StreamPass)->Apply(atSizes);
 BENCHMARK(BM_Open)->Apply(atSizes);
 BENCHMARK(BM_OpenWholeTree)->Apply(atSizes);
 
+// One case in this process: "pass" or "open" on the file of that many shapes. Prints its peak memory.
+int runCase(const QString& mode, const QString& path, int count)
+{
+    const QString text = readProject(path);
+    if (mode == QLatin1String("pass"))
+        benchmark::DoNotOptimize(barePass(text));
+    else
+        open(text, size_t(count));
+    std::printf("%ld\n", ChildCase::peakKilobytes());
+    return 0;
+}
+
+// The lowest of three runs: the peak hardly varies, but a page-cache hiccup can add to one.
+long peakOf(const char* mode, int count)
+{
+    long lowest = 0;
+    for (int run = 0; run < 3; ++run) {
+        const long kb = ChildCase::run({ QString::fromLatin1(mode), projectFile(count), QString::number(count) })
+                            .value(0)
+                            .toLong();
+        lowest = run == 0 ? kb : std::min(lowest, kb);
+    }
+    return lowest;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -182,13 +248,21 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QStringList caseArgs;
+    if (ChildCase::isCase(app.arguments(), caseArgs))
+        return caseArgs.size() == 3 ? runCase(caseArgs[0], caseArgs[1], caseArgs[2].toInt()) : 1;
     benchmark::Initialize(&argc, argv);
     for (int count : kSizes)
         std::printf("%d shapes: %lld characters\n", count, static_cast<long long>(maps().text(count).size()));
     GrowthReporter reporter(GrowthReporter::Clock::Cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printSummary({ "BM_Save", "BM_StreamPass", "BM_Open", "BM_OpenWholeTree" },
-        { kSizes[0], kSizes[1], kSizes[2] }, "shapes", "BM_StreamPass", "the pass");
+        { kSizes[0], kSizes[1], kSizes[2] }, "shapes", "BM_StreamPass", "the read and pass");
+    const int largest = kSizes[std::size(kSizes) - 1];
+    const long pass = peakOf("pass", largest);
+    const long opened = peakOf("open", largest);
+    std::printf("Peak memory, %d shapes: read and bare pass %.0f MB, read and open %.0f MB (%.2fx the pass)\n", largest,
+        pass / 1024.0, opened / 1024.0, double(opened) / double(pass));
     benchmark::Shutdown();
     return 0;
 }

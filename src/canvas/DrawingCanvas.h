@@ -19,6 +19,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace Xml {
+struct LightElement;
+}
+
 class CanvasGuide;
 class Graphics;
 struct MenuEntry;
@@ -398,12 +402,12 @@ private:
         std::shared_ptr<sItem> shape, const std::function<int32_t(int32_t index, int32_t last)>& place);
 
     // NewShapeFromXML for an element already parsed; the project loader reads its shapes through these.
-    std::shared_ptr<sItem> newShapeFromElement(const QDomElement& element, bool pasting, bool detached);
-    void addShapeFromElement(const QDomElement& element, bool pasting);
+    std::shared_ptr<sItem> newShapeFromElement(const Xml::LightElement& element, bool pasting, bool detached);
+    void addShapeFromElement(const Xml::LightElement& element, bool pasting);
     // One child of the map element; throws for a background picture or mask that does not decode.
     // The frame of a map's reading around readChildren: loading state, and a failure shown, not thrown.
     bool loadMap(const std::function<void()>& readChildren);
-    void readMapChild(const QDomNode& child);
+    void readMapChild(const Xml::LightElement& child);
 
     // Whether a listed shape other than this one carries the id.
     bool idTakenByAnother(int32_t id, const sItem& shape);

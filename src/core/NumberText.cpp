@@ -59,7 +59,7 @@ double leadingNumber(QStringView text)
     double value = 0.0;
     if (readPlain(text, value))
         return value;
-    return Numbers::leadingNumber(text.toString());
+    return Numbers::leadingNumber(text);
 }
 
 }

@@ -1,6 +1,6 @@
 // Numbers read from the text of stored values, as Numbers::leadingNumber reads them, with a fast path for the
-// plain decimals our writers produce: Qt's general parser costs thousands of instructions per number, which was
-// a sixth of decoding a large settings document.
+// plain decimals our writers produce: Numbers reads whole numbers itself but hands fractions to Qt's general
+// parser, which costs thousands of instructions per number.
 #pragma once
 
 #include <QStringView>

@@ -73,10 +73,12 @@ QList<int32_t> SplitInt(const QString& text, const QString& separator, int32_t b
     QList<int32_t> result(std::max<int32_t>(base, 0), 0);
     if (text.isEmpty())
         return result;
-    // Without a separator there is nothing to cut at: the whole text is one field.
-    const QStringList fields = separator.isEmpty() ? QStringList { text } : text.split(separator);
+    // Without a separator there is nothing to cut at: the whole text is one field. Views of the text, not
+    // copies: point lists of large maps are split by the hundred thousand.
+    const QList<QStringView> fields
+        = separator.isEmpty() ? QList<QStringView> { QStringView(text) } : QStringView(text).split(separator);
     result.reserve(result.size() + fields.size());
-    for (const QString& field : fields)
+    for (const QStringView field : fields)
         result.append(Numbers::toInt32(Numbers::leadingNumber(field)));
     return result;
 }

@@ -6,17 +6,19 @@
 
 namespace Numbers {
 
-double leadingNumber(const QString& text)
+double leadingNumber(QStringView text)
 {
     // Take the longest prefix that reads as a decimal number: sign, digits, one point, an exponent.
-    const QString t = text.trimmed();
+    const QStringView t = text.trimmed();
     qsizetype i = 0;
     const qsizetype n = t.size();
+    const bool negative = i < n && t[i] == u'-';
     if (i < n && (t[i] == u'-' || t[i] == u'+'))
         ++i;
     qsizetype digitsStart = i;
     while (i < n && t[i].isDigit() && t[i].unicode() < 128)
         ++i;
+    const qsizetype digitsEnd = i;
     bool anyDigits = i > digitsStart;
     if (i < n && t[i] == u'.') {
         qsizetype j = i + 1;
@@ -39,11 +41,24 @@ double leadingNumber(const QString& text)
         if (j > expStart)
             i = j;
     }
+    // Whole numbers, by far the most read (coordinates, sizes, flags), are exact in a double up to 15 digits:
+    // summed here, as the general parser would give them, without its cost.
+    if (i == digitsEnd && digitsEnd - digitsStart <= 15) {
+        double v = 0;
+        for (qsizetype k = digitsStart; k < digitsEnd; ++k)
+            v = v * 10 + (t[k].unicode() - u'0');
+        return negative ? -v : v;
+    }
     bool ok = false;
-    const double v = t.left(i).toDouble(&ok);
+    const double v = t.first(i).toDouble(&ok);
     if (!ok || std::isnan(v))
         return 0.0;
     return v;
+}
+
+double leadingNumber(const QString& text)
+{
+    return leadingNumber(QStringView(text));
 }
 
 int32_t toInt32(double value)

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 namespace Numbers {
 
 // The number the text begins with (after leading blanks), else 0. Never fails: "12abc" is 12, "abc" is 0.
+double leadingNumber(QStringView text);
 double leadingNumber(const QString& text);
 
 // Double to Int32 with saturation: NaN gives 0, values beyond the range give the nearest limit.

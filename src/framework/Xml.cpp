@@ -37,13 +37,6 @@ namespace {
         {
         }
 
-        // Builds detached trees of elements that stand at the given depth of their document.
-        Builder(QDomDocument& document, int depth)
-            : mDocument(document)
-            , mDepth(depth)
-        {
-        }
-
         void startElement(const QXmlStreamReader& reader)
         {
             flushText();
@@ -53,20 +46,8 @@ namespace {
             const QXmlStreamAttributes attributes = reader.attributes();
             for (const QXmlStreamAttribute& attribute : attributes)
                 element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
-            if (mCurrent.isNull())
-                mTop = element;
-            else
-                mCurrent.appendChild(element);
+            mCurrent.appendChild(element);
             mCurrent = element;
-        }
-
-        // The detached tree built last, given up by the builder.
-        QDomElement takeTop()
-        {
-            mCurrent.clear();
-            QDomElement top = mTop;
-            mTop.clear();
-            return top;
         }
 
         void endElement()
@@ -129,7 +110,6 @@ namespace {
 
         QDomDocument& mDocument;
         QDomNode mCurrent;
-        QDomElement mTop;
         QString mText;
         int mDepth = 0;
         std::vector<QDomElement> mPrototypes;
@@ -137,25 +117,37 @@ namespace {
     };
 
     // Element names as load takes them (names the DOM can make), each checked once: documents repeat a few
-    // names many times.
+    // names many times. Gives the name as kept here, so that elements of one name can share its text, or null
+    // for a name XML cannot carry.
     class NameCheck {
     public:
-        bool accepts(QStringView name)
+        const QString* accept(QStringView name)
         {
-            if (std::find(mNames.begin(), mNames.end(), name) != mNames.end())
-                return true;
+            // Names mostly come in the same order, so the search starts after the last one found.
+            const size_t count = mNames.size();
+            for (size_t k = 0; k < count; ++k) {
+                const size_t at = (mLast + 1 + k) % count;
+                if (mNames[at] == name) {
+                    mLast = at;
+                    return &mNames[at];
+                }
+            }
             if (mDocument.isNull())
                 mDocument = newDocument();
             if (mDocument.createElement(name.toString()).isNull())
-                return false;
-            if (mNames.size() < 64)
-                mNames.push_back(name.toString());
-            return true;
+                return nullptr;
+            // A document of ever new names still gives each element its own text.
+            if (mNames.size() == 64)
+                mNames.erase(mNames.begin());
+            mNames.push_back(name.toString());
+            mLast = mNames.size() - 1;
+            return &mNames.back();
         }
 
     private:
         QDomDocument mDocument;
         std::vector<QString> mNames;
+        size_t mLast = 0;
     };
 
     // The readers that do not build the tree report a fault as load reports it: load is run for its exception.
@@ -204,24 +196,85 @@ QDomDocument load(const QString& text)
     return document;
 }
 
+bool LightElement::hasName(QStringView other) const
+{
+    return QStringView(name).compare(other, Qt::CaseInsensitive) == 0;
+}
+
+LightElement LightElement::fromTree(const QDomNode& node)
+{
+    LightElement element;
+    if (node.isNull())
+        return element;
+    element.name = node.nodeName();
+    element.text = firstChildText(node);
+    element.childNodes = node.hasChildNodes();
+    for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        element.children.push_back(fromTree(child));
+    return element;
+}
+
 struct ChildTrees::Private {
     QString text;
-    QDomDocument scratch = newDocument();
     QXmlStreamReader reader;
-    Builder builder { scratch, 2 };
-    // The elements around the children are checked, not built.
+    // Each name is checked once, and its elements share its text.
     NameCheck names;
     int depth = 0;
     bool found = false;
     bool atEnd = true;
     bool failed = false;
 
-    // The checks the builder makes, for the elements around the children: depth and a name the DOM takes.
-    bool startIsSound()
+    // The checks load makes of an element: its depth and a name the DOM takes. Gives the name, or null.
+    const QString* startIsSound()
     {
         if (++depth > kMaxDepth)
+            return nullptr;
+        return names.accept(reader.qualifiedName());
+    }
+
+    // One child of the map with everything inside it, its start just read; false at a fault.
+    bool readChild(LightElement& top)
+    {
+        const QString* name = startIsSound();
+        if (!name)
             return false;
-        return names.accepts(reader.qualifiedName());
+        top.name = *name;
+        // The open elements, innermost last; only the innermost gains children, so the others stay put.
+        std::vector<LightElement*> open { &top };
+        while (!open.empty() && !reader.atEnd()) {
+            switch (reader.readNext()) {
+            case QXmlStreamReader::StartElement: {
+                name = startIsSound();
+                if (!name)
+                    return false;
+                LightElement* parent = open.back();
+                parent->childNodes = true;
+                parent->children.emplace_back();
+                parent->children.back().name = *name;
+                open.push_back(&parent->children.back());
+                break;
+            }
+            case QXmlStreamReader::EndElement:
+                --depth;
+                open.pop_back();
+                break;
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference: {
+                const QStringView piece = reader.text();
+                if (piece.isEmpty())
+                    break;
+                LightElement* current = open.back();
+                current->childNodes = true;
+                // Text after a child element starts a text node of its own, which firstChildText never gives.
+                if (current->children.empty())
+                    current->text += piece;
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        return open.empty() && !reader.hasError();
     }
 
     // The rest of the document after the children, checked as load checks it.
@@ -230,7 +283,7 @@ struct ChildTrees::Private {
         while (!failed && !reader.atEnd()) {
             const QXmlStreamReader::TokenType token = reader.readNext();
             if (token == QXmlStreamReader::StartElement)
-                failed = !startIsSound();
+                failed = startIsSound() == nullptr;
             else if (token == QXmlStreamReader::EndElement)
                 --depth;
         }
@@ -248,7 +301,7 @@ ChildTrees::ChildTrees(const QString& text)
     while (sound && !d->reader.atEnd()) {
         const QXmlStreamReader::TokenType token = d->reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            sound = d->startIsSound();
+            sound = d->startIsSound() != nullptr;
             if (!sound)
                 break;
             if (d->depth == 2) {
@@ -272,49 +325,28 @@ bool ChildTrees::found() const
     return d->found;
 }
 
-QDomElement ChildTrees::next()
+LightElement ChildTrees::next()
 {
     if (d->atEnd)
-        return QDomElement();
+        return LightElement();
     QXmlStreamReader& reader = d->reader;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            try {
-                d->builder.startElement(reader);
-                for (int open = 1; open > 0 && !reader.atEnd();) {
-                    switch (reader.readNext()) {
-                    case QXmlStreamReader::StartElement:
-                        d->builder.startElement(reader);
-                        ++open;
-                        break;
-                    case QXmlStreamReader::EndElement:
-                        d->builder.endElement();
-                        --open;
-                        break;
-                    case QXmlStreamReader::Characters:
-                    case QXmlStreamReader::EntityReference:
-                        d->builder.characters(reader.text());
-                        break;
-                    default:
-                        break;
-                    }
-                }
-            } catch (const XmlException&) {
-                d->failed = true;
-            }
+        case QXmlStreamReader::StartElement: {
+            LightElement child;
             // A child cut short by a fault is not handed out.
-            if (d->failed || reader.hasError()) {
+            if (!d->readChild(child)) {
                 d->failed = true;
                 d->atEnd = true;
-                return QDomElement();
+                return LightElement();
             }
-            return d->builder.takeTop();
+            return child;
+        }
         case QXmlStreamReader::EndElement:
             --d->depth;
             d->atEnd = true;
             d->finish();
-            return QDomElement();
+            return LightElement();
         default:
             break;
         }
@@ -323,7 +355,7 @@ QDomElement ChildTrees::next()
     d->atEnd = true;
     d->finish();
     d->failed = true;
-    return QDomElement();
+    return LightElement();
 }
 
 void ChildTrees::throwIfFailed() const
@@ -346,7 +378,7 @@ struct StreamReader::Private {
         const QXmlStreamReader::TokenType token = reader.readNext();
         switch (token) {
         case QXmlStreamReader::StartElement:
-            if (++depth > kMaxDepth || !names.accepts(reader.qualifiedName()))
+            if (++depth > kMaxDepth || !names.accept(reader.qualifiedName()))
                 throwAsLoad(text);
             break;
         case QXmlStreamReader::EndElement:

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <memory>
+#include <vector>
 
 namespace Xml {
 
@@ -24,11 +25,27 @@ QDomDocument newDocument();
 // that is not well-formed XML, an empty text included, and for elements nested deeper than kMaxDepth.
 QDomDocument load(const QString& text);
 
-// The child elements of the root element's first child element, one at a time, each made under the rules
-// of load as a tree of its own that is freed when the caller lets it go: a large document never stands
-// whole in memory. Faults are reported as load reports them (XmlException): those ahead of the first child
-// by the constructor, later ones by throwIfFailed once next() has given a null element; a child cut short
-// by a fault is never handed out.
+// An element as its readers see it, without the DOM's cost per node: its name, the text ahead of its first
+// child element (what firstChildText gives for the same element of a tree made by load), its child elements
+// in order, and whether it had any child node at all. Attributes are not kept.
+struct LightElement {
+    QString name;
+    QString text;
+    std::vector<LightElement> children;
+    bool childNodes = false;
+
+    bool isNull() const { return name.isEmpty(); }
+    // Whether the name equals the name without regard to letter case.
+    bool hasName(QStringView other) const;
+    // The same view of an element of a tree (null for a null node).
+    static LightElement fromTree(const QDomNode& node);
+};
+
+// The child elements of the root element's first child element, one at a time, each read under the rules
+// of load into a light element of its own that is freed when the caller lets it go: a large document never
+// stands whole in memory. Faults are reported as load reports them (XmlException): those ahead of the first
+// child by the constructor, later ones by throwIfFailed once next() has given a null element; a child cut
+// short by a fault is never handed out.
 class ChildTrees {
 public:
     explicit ChildTrees(const QString& text);
@@ -40,7 +57,7 @@ public:
     bool found() const;
     // The next child element with everything inside it, or a null element after the last and at a fault.
     // After the last child the rest of the document is checked.
-    QDomElement next();
+    LightElement next();
     void throwIfFailed() const;
 
 private:

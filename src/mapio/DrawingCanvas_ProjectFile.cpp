@@ -75,7 +75,7 @@ bool DrawingCanvas::LoadProjectFileText(const QString& text)
     if (!children.found())
         throw UnsupportedFormatException(QStringLiteral("The file holds no image map."));
     const bool read = loadMap([this, &children] {
-        for (QDomElement child = children.next(); !child.isNull(); child = children.next())
+        for (Xml::LightElement child = children.next(); !child.isNull(); child = children.next())
             readMapChild(child);
     });
     // Text that is not XML further on fails the whole file, as it did when it was read as one tree first.
@@ -86,22 +86,22 @@ bool DrawingCanvas::LoadProjectFileText(const QString& text)
 std::shared_ptr<sItem> DrawingCanvas::NewShapeFromXML(const QString& text, bool pasting, bool detached)
 {
     const QDomDocument document = Xml::load(text);
-    return newShapeFromElement(document.documentElement(), pasting, detached);
+    return newShapeFromElement(Xml::LightElement::fromTree(document.documentElement()), pasting, detached);
 }
 
 void DrawingCanvas::NewShapeFromXML(const QString& text, bool pasting)
 {
     const QDomDocument document = Xml::load(text);
-    addShapeFromElement(document.documentElement(), pasting);
+    addShapeFromElement(Xml::LightElement::fromTree(document.documentElement()), pasting);
 }
 
-std::shared_ptr<sItem> DrawingCanvas::newShapeFromElement(const QDomElement& element, bool pasting, bool detached)
+std::shared_ptr<sItem> DrawingCanvas::newShapeFromElement(const Xml::LightElement& element, bool pasting, bool detached)
 {
-    if (element.isNull() || !Xml::hasName(element, u"shape"))
+    if (element.isNull() || !element.hasName(u"shape"))
         return nullptr;
     // Only an element with no child at all is damaged; one holding only whitespace has no kind element
     // and is passed over like any other shape without one.
-    if (element.firstChild().isNull())
+    if (!element.childNodes)
         throw UnsupportedFormatException(QStringLiteral("A shape has no properties."));
     const std::optional<QString> code = sItem::TypeCodeOfXMLElement(element);
     if (!code || code->isEmpty())
@@ -120,7 +120,7 @@ std::shared_ptr<sItem> DrawingCanvas::newShapeFromElement(const QDomElement& ele
     return shape;
 }
 
-void DrawingCanvas::addShapeFromElement(const QDomElement& element, bool pasting)
+void DrawingCanvas::addShapeFromElement(const Xml::LightElement& element, bool pasting)
 {
     const std::shared_ptr<sItem> shape = newShapeFromElement(element, pasting, false);
     if (!shape)
@@ -137,8 +137,9 @@ void DrawingCanvas::addShapeFromElement(const QDomElement& element, bool pasting
 bool DrawingCanvas::LoadXMLData(const QDomNode& map)
 {
     return loadMap([this, &map] {
-        for (QDomNode child = map.firstChild(); !child.isNull(); child = child.nextSibling())
-            readMapChild(child);
+        // Nodes other than elements never name a field of the map.
+        for (QDomElement child = map.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+            readMapChild(Xml::LightElement::fromTree(child));
     });
 }
 
@@ -164,12 +165,12 @@ bool DrawingCanvas::loadMap(const std::function<void()>& readChildren)
     return false;
 }
 
-void DrawingCanvas::readMapChild(const QDomNode& child)
+void DrawingCanvas::readMapChild(const Xml::LightElement& child)
 {
-    if (!child.hasChildNodes())
+    if (!child.childNodes)
         return;
-    const QString text = Xml::firstChildText(child);
-    const auto is = [&child](QStringView name) { return Xml::hasName(child, name); };
+    const QString& text = child.text;
+    const auto is = [&child](QStringView name) { return child.hasName(name); };
     const auto picture = [&text]() {
         std::shared_ptr<Picture> decoded = StoredPicture::fromText(text);
         if (!decoded)
@@ -177,7 +178,7 @@ void DrawingCanvas::readMapChild(const QDomNode& child)
         return decoded;
     };
     if (is(u"shape")) {
-        addShapeFromElement(child.toElement(), false);
+        addShapeFromElement(child, false);
     } else if (is(u"backgroundimage")) {
         SetBackDrop(picture());
     } else if (is(u"backgroundimageMask")) {

@@ -12,6 +12,10 @@
 #include <memory>
 #include <optional>
 
+namespace Xml {
+struct LightElement;
+}
+
 class Graphics;
 class Picture;
 class XmlElementWriter;
@@ -116,6 +120,7 @@ public:
     // The type code a shape element names: the text of its first child element, which must be named Type
     // (any case); no text reads as "RECT". Nothing when the element is not a shape element.
     static std::optional<QString> TypeCodeOfXMLElement(const QDomElement& element);
+    static std::optional<QString> TypeCodeOfXMLElement(const Xml::LightElement& element);
     // Reads a shape element into this shape, which the canvas has made for the type code and brought to its
     // zoom. Children are taken by name in any case and in document order, so a repeated one sets its field
     // again; a child without text is passed over and its field keeps its value. The point text goes through
@@ -123,6 +128,7 @@ public:
     // the mask of its state's picture read from the same element. Gives the names of the children that could
     // not be read (a picture that does not decode, a mask without its picture); their fields are unchanged.
     QStringList ReadXMLElement(const QDomElement& element, bool asCopy);
+    QStringList ReadXMLElement(const Xml::LightElement& element, bool asCopy);
     // The project-file type code: "RECT", "OVAL", "CIRC", "POLY", or "" for kinds never read back.
     virtual QString ShapeType() const;
     virtual void SetPoints(const QString& text);

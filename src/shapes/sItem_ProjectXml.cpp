@@ -165,26 +165,35 @@ void sItem::WriteXMLElement(XmlElementWriter& writer) const
 
 std::optional<QString> sItem::TypeCodeOfXMLElement(const QDomElement& element)
 {
-    if (element.isNull() || !Xml::hasName(element, u"shape"))
+    return TypeCodeOfXMLElement(Xml::LightElement::fromTree(element));
+}
+
+std::optional<QString> sItem::TypeCodeOfXMLElement(const Xml::LightElement& element)
+{
+    if (element.isNull() || !element.hasName(u"shape") || element.children.empty())
         return std::nullopt;
-    const QDomElement first = element.firstChildElement();
-    if (first.isNull() || !Xml::hasName(first, u"type"))
+    const Xml::LightElement& first = element.children.front();
+    if (!first.hasName(u"type"))
         return std::nullopt;
-    const QString code = Xml::firstChildText(first);
-    return code.isEmpty() ? QStringLiteral("RECT") : code;
+    return first.text.isEmpty() ? QStringLiteral("RECT") : first.text;
 }
 
 QStringList sItem::ReadXMLElement(const QDomElement& element, bool asCopy)
+{
+    return ReadXMLElement(Xml::LightElement::fromTree(element), asCopy);
+}
+
+QStringList sItem::ReadXMLElement(const Xml::LightElement& element, bool asCopy)
 {
     QStringList unread;
     const auto& fields = fieldsByName();
     // A mask goes only into a picture read from this element, never into one the shape shares with others.
     std::shared_ptr<Picture> readDown, readNormal, readOver;
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        const QString text = Xml::firstChildText(child);
+    for (const Xml::LightElement& child : element.children) {
+        const QString& text = child.text;
         if (text.isEmpty())
             continue;
-        const QString tag = child.tagName();
+        const QString& tag = child.name;
         // Most names come as they are written; others are looked up in lower case.
         auto found = fields.constFind(tag);
         if (found == fields.cend())
@@ -253,7 +262,7 @@ QStringList sItem::ReadXMLElement(const QDomElement& element, bool asCopy)
         case Field::PictureOver: {
             auto picture = StoredPicture::fromText(text);
             if (!picture) {
-                unread.append(child.tagName());
+                unread.append(child.name);
                 break;
             }
             if (*found == Field::PictureDown)
@@ -271,7 +280,7 @@ QStringList sItem::ReadXMLElement(const QDomElement& element, bool asCopy)
                 : *found == Field::MaskNormal               ? readNormal
                                                             : readOver;
             if (!readMask(picture, text))
-                unread.append(child.tagName());
+                unread.append(child.name);
             break;
         }
         }

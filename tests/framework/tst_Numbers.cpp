@@ -2,6 +2,7 @@
 #include "framework/Numbers.h"
 #include "support/TestMain.h"
 
+#include <cmath>
 #include <limits>
 
 class tst_Numbers : public TestSupport::TestCase {
@@ -22,12 +23,25 @@ private Q_SLOTS:
         QTest::newRow("exponent") << "2e3x" << 2000.0;
         QTest::newRow("dangling exponent") << "5e" << 5.0;
         QTest::newRow("point only") << "." << 0.0;
+        QTest::newRow("plus sign") << "+8,9" << 8.0;
+        QTest::newRow("negative zero") << "-0" << -0.0;
+        QTest::newRow("leading zeros") << "007" << 7.0;
+        QTest::newRow("fifteen digits") << "999999999999999" << 999999999999999.0;
+        QTest::newRow("sixteen digits") << "9007199254740993" << 9007199254740992.0;
+        QTest::newRow("beyond the int range") << "-12345678901234567890" << -12345678901234567890.0;
+        QTest::newRow("trailing point") << "5." << 5.0;
+        QTest::newRow("other digits") << "\u0664\u0662" << 0.0;
+        QTest::newRow("digits then other digits") << "1\u0662" << 1.0;
     }
     void leadingNumber()
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
         QCOMPARE(Numbers::leadingNumber(text), expected);
+        QCOMPARE(std::signbit(Numbers::leadingNumber(text)), std::signbit(expected));
+        // A view into a longer text reads only its own characters.
+        const QString longer = text + QStringLiteral("5");
+        QCOMPARE(Numbers::leadingNumber(QStringView(longer).first(text.size())), expected);
     }
 
     void toInt32_data()

@@ -3,6 +3,8 @@
 #include "framework/Xml.h"
 #include "support/TestMain.h"
 
+#include <functional>
+
 class tst_Xml : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
@@ -123,32 +125,32 @@ private Q_SLOTS:
             << "<?xml version=\"1.0\"?>\n<!-- c --><root v=\"1\"> <shapes>\n <shape><Type>RECT</Type><Name> </Name>"
                "<p a=\"&amp;\">x<![CDATA[<y>]]>&lt;z</p></shape>\n<!-- c --><?pi x?><e/><shape><Type/></shape> "
                "</shapes><later>not read</later></root>";
+        QTest::newRow("text split by a comment, text after a child")
+            << "<r><m><a>one<!-- c -->two<b/>three</a><a><!-- only a comment --></a><a>&#x20;</a></m></r>";
         QTest::newRow("text ahead of the map") << "<r>text<m><a>1</a>tail<b><c> </c></b></m></r>";
         QTest::newRow("empty map") << "<r><m/></r>";
         QTest::newRow("map of blanks") << "<r><m> \n </m></r>";
         QTest::newRow("no map") << "<r> text </r>";
     }
-    // Each child made alone is the tree load makes for it.
+    // Each child read alone is what the same child of the tree load makes reads as.
     void childTreesMatchLoad()
     {
         QFETCH(QString, xml);
-        const auto textOf = [](const QDomNode& node) {
-            QString text;
-            QTextStream stream(&text);
-            node.save(stream, -1);
-            return text;
+        const std::function<QString(const Xml::LightElement&)> textOf = [&textOf](const Xml::LightElement& e) {
+            QString text = e.name + QLatin1Char('[') + e.text + QLatin1Char('|') + (e.childNodes ? "+" : "-");
+            for (const Xml::LightElement& child : e.children)
+                text += textOf(child);
+            return text + QLatin1Char(']');
         };
         QStringList expected;
         const QDomElement map = Xml::load(xml).documentElement().firstChildElement();
         for (QDomElement child = map.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-            expected.append(textOf(child));
+            expected.append(textOf(Xml::LightElement::fromTree(child)));
         Xml::ChildTrees children(xml);
         QCOMPARE(children.found(), !map.isNull());
         QStringList read;
-        for (QDomElement child = children.next(); !child.isNull(); child = children.next()) {
-            QVERIFY(child.parentNode().isNull());
+        for (Xml::LightElement child = children.next(); !child.isNull(); child = children.next())
             read.append(textOf(child));
-        }
         QCOMPARE(read, expected);
         QVERIFY(children.next().isNull());
         children.throwIfFailed();
