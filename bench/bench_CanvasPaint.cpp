@@ -3,7 +3,8 @@
 // at zoom 1 and 4, once at a fixed view and once scrolling 10 pixels before every paint. Each paint is
 // followed, in the same iteration, by a paint of the same view of the background alone on a canvas without
 // shapes; the "ratio" counter is the time with shapes over the time of the background alone (goal for 1,000
-// shapes: at most 1.5).
+// shapes: at most 1.5). At a fixed view every paint after the second is a copy of the view the canvas composed
+// (nothing drawn changed); scrolling draws every paint whole, as the first paint of a view does.
 //
 // Shapes are 10 to 60 picture pixels across, so that 10,000 of them cover the picture about once, as a
 // dense map would. The last runs use shapes 20 to 220 pixels across instead, which cover the picture

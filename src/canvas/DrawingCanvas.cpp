@@ -48,6 +48,8 @@ QString DrawingCanvas::kShapeCircle()
 bool DrawingCanvas::event(QEvent* event)
 {
     const bool result = DblClickCanvas::event(event);
+    if (event->type() == QEvent::Hide || event->type() == QEvent::Resize)
+        mViewCache.drop();
     if (ControlOpen::opensNow(event, mOpened))
         Open();
     return result;

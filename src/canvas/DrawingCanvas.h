@@ -3,6 +3,7 @@
 // and tells its document window about every change through its events (Qt signals, direct connections).
 #pragma once
 
+#include "canvas/CanvasViewCache.h"
 #include "controls/DblClickCanvas.h"
 #include "core/TransportableItem.h"
 #include "shapes/PictureCacheBudget.h"
@@ -31,6 +32,7 @@ class PolygonPointMove;
 class QCursor;
 class QFileInfo;
 class QMimeData;
+class QPainter;
 class ShapeMoveAction;
 class ShapeRemovedAction;
 class UndoableAction;
@@ -208,6 +210,10 @@ public:
     void UpdatePreferences();
     // What the shapes' cached pictures may hold together (tests and benchmarks set the limit).
     PictureCacheBudget& pictureCacheBudget() { return mCacheBudget; }
+    // A repaint with nothing changed copies the view composed last time; off, every paint draws it all (tests
+    // compare the two). On by default.
+    void setViewCaching(bool on);
+    const CanvasViewCache& viewCache() const { return mViewCache; }
 
     // ---- Guides (DrawingCanvas_Guides.cpp) ----
 
@@ -378,9 +384,21 @@ protected:
 
 private:
     // The whole canvas onto g: white, the background or the message, the visible shapes, the guides, the
-    // crop rectangle.
-    void paintContent(Graphics& g);
+    // crop rectangle. Given the device, the view cache's new key is filled with what the paint left, and the
+    // answer tells whether a repeat would draw the same pixels.
+    bool paintContent(Graphics& g, const std::optional<CanvasViewCache::Device>& device);
     void paintNoImageMessage(Graphics& g);
+    // The composed view onto the paint event's painter.
+    void copyView(QPainter& painter) const;
+    // The view cache's new key, emptied, given what the paint reads of the device, the view and the
+    // background; the guides' and crop rectangle's parts follow (false: a repeat could draw otherwise).
+    CanvasViewCache::Key& beginViewKey(const CanvasViewCache::Device& device);
+    bool appendGuidesKey(CanvasViewCache::Key& key) const;
+    bool appendCropKey(CanvasViewCache::Key& key) const;
+    // Whether a paint now would draw what the last paint left, read without painting; false also when a paint
+    // now could not be repeated alike (a guide label shown once, a shape picture to be made, a kind the key
+    // does not know).
+    bool viewRepeatsLast(const CanvasViewCache::Device& device);
     // A guide at a content position, at least 1: a position of 0 or less would mean "no position".
     void addGuide(bool horizontal, int32_t position);
     // The background picture read from a file as the chooser and drops read it; null when unreadable.
@@ -436,6 +454,9 @@ private:
     std::weak_ptr<UndoableAction> mLastRecorded;
     // The memory the shapes' cached pictures may hold; the shapes drawn longest ago let go first.
     PictureCacheBudget mCacheBudget;
+    // The view as composed last; dropped while hidden and on every resize.
+    CanvasViewCache mViewCache;
+    bool mViewCaching = true;
     // A polygon drawn with the mouse is recorded as created only once it is known to stay: when closing
     // keeps it, or before any other edit is recorded. One that closing discards leaves no entry.
     bool mCreatingByMouse = false;

@@ -11,9 +11,13 @@
 #include "shapes/sItem.h"
 #include "shapes/sRectangle.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <optional>
+#include <typeinfo>
 
 namespace {
 
@@ -35,6 +39,11 @@ DrawingPreferences readDrawingPreferences()
     return prefs;
 }
 
+uint64_t keyWord(int32_t value)
+{
+    return uint64_t(uint32_t(value));
+}
+
 }
 
 void DrawingCanvas::DrawIntoBuffer()
@@ -45,12 +54,61 @@ void DrawingCanvas::DrawIntoBuffer()
 void DrawingCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const std::optional<CanvasViewCache::Device> device
+        = mViewCaching ? CanvasViewCache::deviceOf(painter) : std::nullopt;
+    if (!device) {
+        Graphics g(painter, width(), height());
+        paintContent(g, std::nullopt);
+        mViewCache.painted(false, false);
+        return;
+    }
+    // A view painted twice alike is composed apart the second time and copied from then on, as long as it
+    // stays alike; a view that changes at every paint (scrolling, dragging) is painted directly.
+    if (viewRepeatsLast(*device)) {
+        if (mViewCache.holdsLast()) {
+            mViewCache.countCopy();
+            copyView(painter);
+            return;
+        }
+        if (QImage* image = mViewCache.canvas(*device, size())) {
+            bool repeatable = false;
+            {
+                // The composing painter starts as the paint event's does.
+                QPainter composer(image);
+                composer.setPen(painter.pen());
+                composer.setBrush(painter.brush());
+                composer.setBrushOrigin(painter.brushOrigin());
+                composer.setFont(painter.font());
+                composer.setBackground(painter.background());
+                composer.setBackgroundMode(painter.backgroundMode());
+                composer.setLayoutDirection(painter.layoutDirection());
+                composer.setRenderHints(painter.renderHints());
+                Graphics g(composer, width(), height());
+                repeatable = paintContent(g, device);
+            }
+            mViewCache.painted(repeatable, true);
+            copyView(painter);
+            return;
+        }
+    }
     Graphics g(painter, width(), height());
-    paintContent(g);
+    mViewCache.painted(paintContent(g, device), false);
 }
 
-void DrawingCanvas::paintContent(Graphics& g)
+void DrawingCanvas::copyView(QPainter& painter) const
 {
+    // Every pixel of the view is opaque: a plain copy.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPointF(0, 0), mViewCache.image());
+}
+
+bool DrawingCanvas::paintContent(Graphics& g, const std::optional<CanvasViewCache::Device>& device)
+{
+    // The key of what this paint leaves is taken along: each shape's right after it drew, when its picture
+    // has been made.
+    CanvasViewCache::Key* key = device ? &beginViewKey(*device) : nullptr;
+    bool repeatable = key != nullptr;
+
     const int32_t w = width();
     const int32_t h = height();
     g.setForeColor(QColor(255, 255, 255));
@@ -65,18 +123,91 @@ void DrawingCanvas::paintContent(Graphics& g)
 
     const int32_t right = Numbers::toInt32(double(HPos) + w);
     const int32_t bottom = Numbers::toInt32(double(VPos) + h);
+    uint64_t drawn = 0;
     for (const std::shared_ptr<sItem>& shape : shapes) {
         if (shape->InDrawArea(HPos, VPos, right, bottom)) {
             shape->DrawInto(g, HPos, VPos, false);
             mCacheBudget.drawn(shape);
+            repeatable = repeatable && ShapePaintKey::append(*key, *shape);
+            ++drawn;
         }
     }
+    if (repeatable)
+        key->push_back(drawn);
+    repeatable = repeatable && appendGuidesKey(*key);
     if (!HideGuides) {
         for (const std::shared_ptr<CanvasGuide>& guide : Guides)
             guide->DrawInto(g, HPos, VPos, false);
     }
     if (CropShape)
         CropShape->DrawInto(g, HPos, VPos, false);
+    return repeatable && appendCropKey(*key);
+}
+
+CanvasViewCache::Key& DrawingCanvas::beginViewKey(const CanvasViewCache::Device& device)
+{
+    CanvasViewCache::Key& key = mViewCache.newKey();
+    key.insert(key.end(),
+        { uint64_t(device.format), std::bit_cast<uint64_t>(device.pixelRatio), keyWord(width()), keyWord(height()),
+            keyWord(HPos), keyWord(VPos), std::bit_cast<uint64_t>(pZoom), uint64_t(HideGuides) });
+    if (pBackPick) {
+        ShapePaintKey::appendPicture(key, pBackPick.get());
+    } else {
+        key.push_back(0);
+        mViewCache.newText() = kNoImageMessage() + QChar(0) + QGuiApplication::font().key();
+    }
+    return key;
+}
+
+bool DrawingCanvas::appendGuidesKey(CanvasViewCache::Key& key) const
+{
+    if (HideGuides)
+        return true;
+    for (const std::shared_ptr<CanvasGuide>& guide : Guides) {
+        // A moved guide shows its position once.
+        if (typeid(*guide) != typeid(CanvasGuide) || guide->IsMoving)
+            return false;
+        key.insert(
+            key.end(), { keyWord(guide->xC[0]), keyWord(guide->xC[1]), keyWord(guide->yC[0]), keyWord(guide->yC[1]) });
+    }
+    key.push_back(Guides.size());
+    return true;
+}
+
+bool DrawingCanvas::appendCropKey(CanvasViewCache::Key& key) const
+{
+    if (CropShape)
+        return ShapePaintKey::append(key, *CropShape);
+    key.push_back(0);
+    return true;
+}
+
+bool DrawingCanvas::viewRepeatsLast(const CanvasViewCache::Device& device)
+{
+    // Compared as it is read, so that a scrolled or changed view costs little before it is painted.
+    CanvasViewCache::Key& key = beginViewKey(device);
+    if (!mViewCache.beginsAsLast())
+        return false;
+    const int32_t right = Numbers::toInt32(double(HPos) + width());
+    const int32_t bottom = Numbers::toInt32(double(VPos) + height());
+    uint64_t drawn = 0;
+    for (const std::shared_ptr<sItem>& shape : shapes) {
+        if (shape->InDrawArea(HPos, VPos, right, bottom)) {
+            if (!ShapePaintKey::append(key, *shape) || !mViewCache.beginsAsLast())
+                return false;
+            ++drawn;
+        }
+    }
+    key.push_back(drawn);
+    return appendGuidesKey(key) && appendCropKey(key) && mViewCache.repeatsLast();
+}
+
+void DrawingCanvas::setViewCaching(bool on)
+{
+    mViewCaching = on;
+    if (!on)
+        mViewCache.drop();
+    DrawIntoBuffer();
 }
 
 void DrawingCanvas::paintNoImageMessage(Graphics& g)

@@ -9,6 +9,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -91,6 +92,8 @@ bool writeAtomically(const QString& path, const QImage& image, const QByteArray&
 Picture::Picture(PrivateTag, QImage bitmap)
     : mImage(std::move(bitmap))
 {
+    static std::atomic<uint64_t> lastSerial { 0 };
+    mSerial = ++lastSerial;
 }
 
 Picture::~Picture() = default;

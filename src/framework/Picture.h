@@ -58,6 +58,8 @@ public:
     // one here, so asking never changes how the picture looks (nullptr only when memory runs out).
     std::shared_ptr<Picture> Mask();
     bool hasMask() const { return mMask != nullptr; }
+    // The mask when the picture has one, else null; never makes one.
+    const Picture* existingMask() const { return mMask.get(); }
 
     // When set, pure white pixels (255, 255, 255) are drawn as fully transparent besides the mask.
     bool whiteIsTransparent() const { return mWhiteIsTransparent; }
@@ -73,6 +75,9 @@ public:
 
     // Changes whenever the picture is drawn into, so a copy of it can tell that it is out of date.
     uint64_t version() const { return mVersion; }
+    // Unique to this picture among all made in the process (never 0), so that a picture can be recognised
+    // after it is gone without keeping it: another picture may come to live at its address.
+    uint64_t serial() const { return mSerial; }
 
     // The bytes of an image file in the named format ("JPEG", "PNG", ...), empty on failure. The quality
     // runs from 0 to 1024 (1024 is the best). A format without alpha, such as JPEG, drops the mask;
@@ -103,6 +108,7 @@ private:
     std::unique_ptr<::Graphics> mGraphics;
     bool mWhiteIsTransparent = false;
     uint64_t mVersion = 0;
+    uint64_t mSerial;
 
     mutable QImage mComposite;
     mutable uint64_t mCompositeVersion = 0;
