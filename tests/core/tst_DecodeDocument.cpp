@@ -49,7 +49,8 @@ QString describe(const std::shared_ptr<TransportableItem>& item)
     if (auto x = as<TransportableColor>(item))
         return QStringLiteral("color %1 spec %2").arg(x->Value.rgba(), 8, 16).arg(x->Value.spec());
     if (auto x = as<TransportableBinary>(item))
-        return QStringLiteral("binary %1%2").arg(QString::fromLatin1(x->Value.toHex()), x->Value.isNull() ? QLatin1String("(null)") : QLatin1String());
+        return QStringLiteral("binary %1%2")
+            .arg(QString::fromLatin1(x->Value.toHex()), x->Value.isNull() ? QLatin1String("(null)") : QLatin1String());
     if (auto x = as<TransportableFolderItem>(item))
         return QStringLiteral("file ") + describeText(x->Value.filePath());
     if (auto x = as<TransportableArray>(item)) {
@@ -151,10 +152,7 @@ private:
             + QLatin1Char('>');
     }
 
-    QString between()
-    {
-        return pick({ "", "", "", " ", "\n  ", "<!-- c -->", "\r\n\t", "<?p?>" });
-    }
+    QString between() { return pick({ "", "", "", " ", "\n  ", "<!-- c -->", "\r\n\t", "<?p?>" }); }
 
     QString textPiece()
     {
@@ -197,8 +195,8 @@ private:
         QString content = between();
         for (int parts = mRandom.bounded(4); parts > 0; --parts) {
             if (chance(2))
-                content += element(QStringLiteral("key"), pick({ "k", "K", "Key", " ", "", "a<!-- -->b",
-                                                              "<![CDATA[k]]>", "\xC3\x89t\xC3\xA9", "&#x41;" }));
+                content += element(QStringLiteral("key"),
+                    pick({ "k", "K", "Key", " ", "", "a<!-- -->b", "<![CDATA[k]]>", "\xC3\x89t\xC3\xA9", "&#x41;" }));
             else
                 content += value(depth + 1);
             content += between();
@@ -366,7 +364,8 @@ private Q_SLOTS:
             faults += expected.startsWith(u"XmlException") ? 1 : 0;
             const QString read = viaStream(xml);
             if (read != expected)
-                QFAIL(qPrintable(QStringLiteral("document %1: %2\nstream: %3\ntree:   %4").arg(i).arg(xml, read, expected)));
+                QFAIL(qPrintable(
+                    QStringLiteral("document %1: %2\nstream: %3\ntree:   %4").arg(i).arg(xml, read, expected)));
         }
         // Both kinds of document were met in numbers.
         QVERIFY(faults > 40);

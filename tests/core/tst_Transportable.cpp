@@ -235,14 +235,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("asked");
-        QTest::newRow("ASCII") << "Shape_Color" << "sHAPE_cOLOR";
-        QTest::newRow("ASCII beside letters") << "@[`{Z" << "@[`{z";
-        QTest::newRow("not letters of other case") << "@[" << "`{";
-        QTest::newRow("accented") << "\u00C9t\u00E9" << "\u00E9T\u00C9";
-        QTest::newRow("Kelvin sign") << "\u212A" << "k";
-        QTest::newRow("sharp s") << "\u00DF" << "ss";
-        QTest::newRow("beyond the BMP") << "\U00010400" << "\U00010428";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("ASCII") << "Shape_Color"
+                               << "sHAPE_cOLOR";
+        QTest::newRow("ASCII beside letters") << "@[`{Z"
+                                              << "@[`{z";
+        QTest::newRow("not letters of other case") << "@["
+                                                   << "`{";
+        QTest::newRow("accented") << "\u00C9t\u00E9"
+                                  << "\u00E9T\u00C9";
+        QTest::newRow("Kelvin sign") << "\u212A"
+                                     << "k";
+        QTest::newRow("sharp s") << "\u00DF"
+                                 << "ss";
+        QTest::newRow("beyond the BMP") << "\U00010400"
+                                        << "\U00010428";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void dictionaryKeysMatchAsTheirFoldings()
     {
