@@ -1,28 +1,24 @@
 // A 64-bit floating-point value.
 #include "core/TransportableDouble.h"
 
+#include "core/NumberText.h"
 #include "core/TransportManager.h"
-#include "framework/Numbers.h"
 #include "framework/Xml.h"
 
 #include <QLocale>
 #include <limits>
 
-namespace {
-
 // The writer gives "inf", "-inf" and "nan" for the values that have no decimal form; read them back as such.
-double readDouble(const QString& text)
+double TransportableDouble::valueFromText(QStringView text)
 {
-    const QString t = text.trimmed();
+    const QStringView t = text.trimmed();
     if (t.compare(u"inf", Qt::CaseInsensitive) == 0 || t.compare(u"+inf", Qt::CaseInsensitive) == 0)
         return std::numeric_limits<double>::infinity();
     if (t.compare(u"-inf", Qt::CaseInsensitive) == 0)
         return -std::numeric_limits<double>::infinity();
     if (t.compare(u"nan", Qt::CaseInsensitive) == 0)
         return std::numeric_limits<double>::quiet_NaN();
-    return Numbers::leadingNumber(t);
-}
-
+    return NumberText::leadingNumber(t);
 }
 
 TransportableDouble::TransportableDouble(double value)
@@ -31,7 +27,7 @@ TransportableDouble::TransportableDouble(double value)
 }
 
 TransportableDouble::TransportableDouble(const QDomNode& node)
-    : Value(readDouble(Xml::firstChildText(node)))
+    : Value(valueFromText(Xml::firstChildText(node)))
 {
 }
 

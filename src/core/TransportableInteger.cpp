@@ -1,6 +1,7 @@
 // A signed 32-bit integer value.
 #include "core/TransportableInteger.h"
 
+#include "core/NumberText.h"
 #include "core/TransportManager.h"
 #include "framework/Numbers.h"
 #include "framework/Xml.h"
@@ -11,8 +12,13 @@ TransportableInteger::TransportableInteger(int32_t value)
 }
 
 TransportableInteger::TransportableInteger(const QDomNode& node)
-    : Value(Numbers::toInt32(Numbers::leadingNumber(Xml::firstChildText(node))))
+    : Value(valueFromText(Xml::firstChildText(node)))
 {
+}
+
+int32_t TransportableInteger::valueFromText(QStringView text)
+{
+    return Numbers::toInt32(NumberText::leadingNumber(text));
 }
 
 QDomElement TransportableInteger::AsXMLElement() const
