@@ -1,7 +1,6 @@
 // An 8-bit RGB colour value.
 #include "core/TransportableColor.h"
 
-#include "core/NumberText.h"
 #include "core/TransportManager.h"
 #include "framework/Numbers.h"
 #include "framework/Xml.h"
@@ -14,7 +13,7 @@ QColor TransportableColor::valueFromText(QStringView text)
     const QList<QStringView> parts = text.split(u',');
     int rgb[3] = { 0, 0, 0 };
     for (int i = 0; i < 3 && i < parts.size(); ++i)
-        rgb[i] = std::clamp(Numbers::toInt32(NumberText::leadingNumber(parts[i])), 0, 255);
+        rgb[i] = std::clamp(Numbers::toInt32(Numbers::leadingNumber(parts[i])), 0, 255);
     return QColor(rgb[0], rgb[1], rgb[2]);
 }
 

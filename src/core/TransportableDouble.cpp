@@ -1,8 +1,8 @@
 // A 64-bit floating-point value.
 #include "core/TransportableDouble.h"
 
-#include "core/NumberText.h"
 #include "core/TransportManager.h"
+#include "framework/Numbers.h"
 #include "framework/Xml.h"
 
 #include <QLocale>
@@ -18,7 +18,7 @@ double TransportableDouble::valueFromText(QStringView text)
         return -std::numeric_limits<double>::infinity();
     if (t.compare(u"nan", Qt::CaseInsensitive) == 0)
         return std::numeric_limits<double>::quiet_NaN();
-    return NumberText::leadingNumber(t);
+    return Numbers::leadingNumber(t);
 }
 
 TransportableDouble::TransportableDouble(double value)

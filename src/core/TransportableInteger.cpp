@@ -1,7 +1,6 @@
 // A signed 32-bit integer value.
 #include "core/TransportableInteger.h"
 
-#include "core/NumberText.h"
 #include "core/TransportManager.h"
 #include "framework/Numbers.h"
 #include "framework/Xml.h"
@@ -18,7 +17,7 @@ TransportableInteger::TransportableInteger(const QDomNode& node)
 
 int32_t TransportableInteger::valueFromText(QStringView text)
 {
-    return Numbers::toInt32(NumberText::leadingNumber(text));
+    return Numbers::toInt32(Numbers::leadingNumber(text));
 }
 
 QDomElement TransportableInteger::AsXMLElement() const
