@@ -1,6 +1,7 @@
 // Decoding Transportable documents (parse + decode) against a bare QXmlStreamReader pass over the same text:
 // a dictionary of 10,000 entries of mixed kinds, and one 5 MB binary value. Prints the ratio for each, for the
 // decode straight from the stream and for the decode of Xml::load's tree.
+#include "Interleaved.h"
 #include "core/TransportManager.h"
 #include "core/TransportableArray.h"
 #include "core/TransportableBinary.h"
@@ -174,7 +175,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    initializeInterleaved(argc, argv);
     // One pass of each first, so that whichever runs first does not pay for the allocator's first growth.
     for (int which = 0; which < 2; ++which) {
         QXmlStreamReader reader(document(which));
