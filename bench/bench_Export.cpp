@@ -3,6 +3,7 @@
 // QFile::write of as many bytes as the page. Prints the times, their growth from 1,000 to 10,000 shapes and
 // the ratio to the write. The summary uses CPU time (user and system), which a shared machine disturbs
 // far less than the wall clock.
+#include "Interleaved.h"
 #include "canvas/DrawingCanvas.h"
 #include "framework/AtomicFile.h"
 #include "framework/Graphics.h"
@@ -254,7 +255,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    initializeInterleaved(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printSummary();

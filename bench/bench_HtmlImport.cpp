@@ -3,6 +3,7 @@
 // records, the whole import up to the shapes, and the canvas's LoadHTML on a fresh canvas. Prints the growth
 // from each size to the next and the ratio to reading alone, in CPU time.
 #include "GrowthReporter.h"
+#include "Interleaved.h"
 #include "canvas/DrawingCanvas.h"
 #include "mapio/HTMLMapImport.h"
 #include "mapio/HTMLPage.h"
@@ -145,7 +146,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    initializeInterleaved(argc, argv);
     // One import of each page first, so that whichever runs first does not pay for the allocator's growth.
     for (int count : kSizes) {
         std::printf("%d areas: %lld bytes\n", count, static_cast<long long>(pages().file(count).size()));

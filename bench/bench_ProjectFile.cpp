@@ -6,6 +6,7 @@
 // each at the largest size, each in a process of its own.
 #include "ChildCase.h"
 #include "GrowthReporter.h"
+#include "Interleaved.h"
 #include "canvas/DrawingCanvas.h"
 #include "framework/Picture.h"
 #include "framework/Xml.h"
@@ -251,7 +252,7 @@ int main(int argc, char** argv)
     QStringList caseArgs;
     if (ChildCase::isCase(app.arguments(), caseArgs))
         return caseArgs.size() == 3 ? runCase(caseArgs[0], caseArgs[1], caseArgs[2].toInt()) : 1;
-    benchmark::Initialize(&argc, argv);
+    initializeInterleaved(argc, argv);
     for (int count : kSizes)
         std::printf("%d shapes: %lld characters\n", count, static_cast<long long>(maps().text(count).size()));
     GrowthReporter reporter(GrowthReporter::Clock::Cpu);

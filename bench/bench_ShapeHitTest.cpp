@@ -1,5 +1,6 @@
 // Hit tests against QPainterPath::contains on the same geometry: the canvas's top-down search through
 // 10,000 mixed shapes, and InBounds on a 200-point polygon. Prints the ratio of each pair at the end.
+#include "Interleaved.h"
 #include "shapes/sCircle.h"
 #include "shapes/sOval.h"
 #include "shapes/sPolygon.h"
@@ -236,7 +237,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    initializeInterleaved(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 // shape), and painting 1,000 and 10,000 shapes with warm caches into a 4000 x 3000 image against plain
 // QPainter fills of the same rectangles, ellipses and polygons. Prints the paint ratios and the memory the
 // caches take at zoom 1 and 8.
+#include "Interleaved.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "framework/Xml.h"
@@ -290,7 +291,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    initializeInterleaved(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -1,5 +1,7 @@
 // Decoding Transportable documents (parse + decode) against a bare QXmlStreamReader pass over the same text:
-// a dictionary of 10,000 entries of mixed kinds, and one 5 MB binary value. Prints the ratio for each.
+// a dictionary of 10,000 entries of mixed kinds, and one 5 MB binary value. Prints the ratio for each, for the
+// decode straight from the stream and for the decode of Xml::load's tree.
+#include "Interleaved.h"
 #include "core/TransportManager.h"
 #include "core/TransportableArray.h"
 #include "core/TransportableBinary.h"
@@ -89,6 +91,17 @@ void BM_Decode(benchmark::State& state)
 {
     const QString& text = document(static_cast<int>(state.range(0)));
     for (auto _ : state) {
+        auto item = TransportManager::decodeDocument(text);
+        benchmark::DoNotOptimize(item.get());
+    }
+    state.SetBytesProcessed(state.iterations() * text.size() * 2);
+}
+
+// The element path: the whole tree first, then each value read from its element.
+void BM_DecodeViaTree(benchmark::State& state)
+{
+    const QString& text = document(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
         auto item = TransportManager::DecodeTransportableItem(Xml::load(text));
         benchmark::DoNotOptimize(item.get());
     }
@@ -115,6 +128,7 @@ double fastest(const std::vector<double>& times)
     BENCHMARK(name)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", fastest)
 PW_BENCH(BM_StreamReader);
 PW_BENCH(BM_Decode);
+PW_BENCH(BM_DecodeViaTree);
 PW_BENCH(BM_QtSetContent);
 
 // Keeps the time per iteration of each run so the ratios can be printed after the console report.
@@ -134,15 +148,19 @@ public:
         const char* names[] = { "10,000 dictionary entries", "5 MB binary value" };
         const char* bareRuns[] = { "BM_StreamReader/0", "BM_StreamReader/1" };
         const char* decodeRuns[] = { "BM_Decode/0", "BM_Decode/1" };
+        const char* treeRuns[] = { "BM_DecodeViaTree/0", "BM_DecodeViaTree/1" };
         const char* qtRuns[] = { "BM_QtSetContent/0", "BM_QtSetContent/1" };
         for (int which = 0; which < 2; ++which) {
             const auto bare = mTimes.find(bareRuns[which]);
             const auto decode = mTimes.find(decodeRuns[which]);
+            const auto tree = mTimes.find(treeRuns[which]);
             const auto qt = mTimes.find(qtRuns[which]);
             if (bare == mTimes.end() || decode == mTimes.end())
                 continue;
             std::printf("%s: parse + decode %.2f ms, bare QXmlStreamReader %.2f ms, ratio %.2fx", names[which],
                 decode->second * 1e3, bare->second * 1e3, decode->second / bare->second);
+            if (tree != mTimes.end())
+                std::printf(" (via the tree %.2fx)", tree->second / bare->second);
             if (qt != mTimes.end())
                 std::printf(" (QDomDocument::setContent alone %.2fx)", qt->second / bare->second);
             std::printf("\n");
@@ -157,12 +175,13 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    initializeInterleaved(argc, argv);
     // One pass of each first, so that whichever runs first does not pay for the allocator's first growth.
     for (int which = 0; which < 2; ++which) {
         QXmlStreamReader reader(document(which));
         while (!reader.atEnd())
             reader.readNext();
+        benchmark::DoNotOptimize(TransportManager::decodeDocument(document(which)).get());
         benchmark::DoNotOptimize(TransportManager::DecodeTransportableItem(Xml::load(document(which))).get());
     }
     std::printf("Document sizes: dictionary %lld characters, binary %lld characters\n",

@@ -12,7 +12,6 @@
 #include "framework/AtomicFile.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
-#include "framework/Xml.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,8 +87,7 @@ void Load()
     const QString text = QString::fromUtf8(file.readAll());
     file.close();
     try {
-        const QDomDocument document = Xml::load(text);
-        const std::shared_ptr<TransportableItem> item = TransportManager::DecodeTransportableItem(document);
+        const std::shared_ptr<TransportableItem> item = TransportManager::decodeDocument(text);
         if (!item) {
             MyDict() = nullptr;
             return;

@@ -32,19 +32,140 @@ namespace {
     struct DecodeEntry {
         QStringView name;
         std::shared_ptr<TransportableItem> (*create)(const QDomNode&);
+        int32_t typeCode;
     };
 
     // In the order the names are tried.
     constexpr DecodeEntry kDecodeTable[] = {
-        { u"string", &make<TransportableString> },
-        { u"binary", &make<TransportableBinary> },
-        { u"integer", &make<TransportableInteger> },
-        { u"double", &make<TransportableDouble> },
-        { u"boolean", &make<TransportableBoolean> },
-        { u"color", &make<TransportableColor> },
-        { u"array", &make<TransportableArray> },
-        { u"dictionary", &make<TransportableDictionary> },
-        { u"file", &make<TransportableFolderItem> },
+        { u"string", &make<TransportableString>, TransportableString::TypeCode },
+        { u"binary", &make<TransportableBinary>, TransportableBinary::TypeCode },
+        { u"integer", &make<TransportableInteger>, TransportableInteger::TypeCode },
+        { u"double", &make<TransportableDouble>, TransportableDouble::TypeCode },
+        { u"boolean", &make<TransportableBoolean>, TransportableBoolean::TypeCode },
+        { u"color", &make<TransportableColor>, TransportableColor::TypeCode },
+        { u"array", &make<TransportableArray>, TransportableArray::TypeCode },
+        { u"dictionary", &make<TransportableDictionary>, TransportableDictionary::TypeCode },
+        { u"file", &make<TransportableFolderItem>, TransportableFolderItem::TypeCode },
+    };
+
+    const DecodeEntry* decodeEntry(QStringView name)
+    {
+        // Names mostly come in the case the table has them in, and the names differ in more than case: the exact
+        // comparisons first find the same entry as those without regard to case.
+        for (const DecodeEntry& entry : kDecodeTable) {
+            if (name == entry.name)
+                return &entry;
+        }
+        for (const DecodeEntry& entry : kDecodeTable) {
+            if (name.compare(entry.name, Qt::CaseInsensitive) == 0)
+                return &entry;
+        }
+        return nullptr;
+    }
+
+    // Reads the values of a Transportable document from the stream, each element as the element readers
+    // (DecodeTransportableItem and the node constructors) read it from load's tree, with their text rules.
+    class DocumentReader {
+    public:
+        explicit DocumentReader(const QString& text)
+            : mStream(text)
+        {
+        }
+
+        std::shared_ptr<TransportableItem> document()
+        {
+            std::shared_ptr<TransportableItem> item;
+            if (mStream.nextChild())
+                item = value();
+            // Nothing can follow the root, but the rest of the text is read for its faults.
+            while (mStream.nextChild())
+                mStream.skipElement();
+            return item;
+        }
+
+    private:
+        // The element just started, read through its end: DecodeTransportableItem's value for it.
+        std::shared_ptr<TransportableItem> value()
+        {
+            if (!Xml::sameName(mStream.name(), u"TransportableItem"))
+                return bareValue();
+            if (!mStream.nextChild())
+                return nullptr;
+            // Only the wrapper's first element counts, and it is not unwrapped again.
+            std::shared_ptr<TransportableItem> item = bareValue();
+            while (mStream.nextChild())
+                mStream.skipElement();
+            return item;
+        }
+
+        std::shared_ptr<TransportableItem> bareValue()
+        {
+            const DecodeEntry* entry = decodeEntry(mStream.name());
+            switch (entry ? entry->typeCode : 0) {
+            case TransportableString::TypeCode:
+                return std::make_shared<TransportableString>(text());
+            case TransportableBinary::TypeCode:
+                return scalar<TransportableBinary>();
+            case TransportableInteger::TypeCode:
+                return scalar<TransportableInteger>();
+            case TransportableDouble::TypeCode:
+                return scalar<TransportableDouble>();
+            case TransportableBoolean::TypeCode:
+                return scalar<TransportableBoolean>();
+            case TransportableColor::TypeCode:
+                return scalar<TransportableColor>();
+            case TransportableFolderItem::TypeCode:
+                return scalar<TransportableFolderItem>();
+            case TransportableArray::TypeCode: {
+                auto list = std::make_shared<TransportableArray>();
+                while (mStream.nextChild())
+                    list->Append(value());
+                return list;
+            }
+            case TransportableDictionary::TypeCode: {
+                auto table = std::make_shared<TransportableDictionary>();
+                while (mStream.nextChild())
+                    readEntry(*table);
+                return table;
+            }
+            default:
+                mStream.skipElement();
+                return nullptr;
+            }
+        }
+
+        // One entry of a dictionary: the last "key" part gives the key, the last other part the value.
+        void readEntry(TransportableDictionary& table)
+        {
+            bool hasKey = false;
+            QString key;
+            std::shared_ptr<TransportableItem> item;
+            while (mStream.nextChild()) {
+                if (Xml::sameName(mStream.name(), u"key")) {
+                    key = text();
+                    hasKey = true;
+                } else {
+                    item = value();
+                }
+            }
+            if (hasKey)
+                table.setValue(key, std::move(item));
+        }
+
+        // A kind read from its element's text, by the rule its node constructor follows.
+        template <typename Kind> std::shared_ptr<TransportableItem> scalar()
+        {
+            return std::make_shared<Kind>(Kind::valueFromText(mStream.elementText()));
+        }
+
+        // The element's text as a string of its own; null when there is none, as Xml::firstChildText gives it.
+        QString text()
+        {
+            const QString& text = mStream.elementText();
+            return text.isEmpty() ? QString() : QString(text.constData(), text.size());
+        }
+
+        Xml::StreamReader mStream;
     };
 
 }
@@ -82,12 +203,13 @@ std::shared_ptr<TransportableItem> DecodeTransportableItem(const QDomNode& node)
         current = current.firstChildElement();
     if (!current.isElement())
         return nullptr;
-    const QString name = current.nodeName();
-    for (const DecodeEntry& entry : kDecodeTable) {
-        if (name.compare(entry.name, Qt::CaseInsensitive) == 0)
-            return entry.create(current);
-    }
-    return nullptr;
+    const DecodeEntry* entry = decodeEntry(current.nodeName());
+    return entry ? entry->create(current) : nullptr;
+}
+
+std::shared_ptr<TransportableItem> decodeDocument(const QString& text)
+{
+    return DocumentReader(text).document();
 }
 
 }

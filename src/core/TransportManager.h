@@ -27,4 +27,9 @@ QString Save(const TransportableItem& item);
 // letter case. Nothing (null) for a null node, a name that is no value kind, or a wrapper without an element.
 std::shared_ptr<TransportableItem> DecodeTransportableItem(const QDomNode& node);
 
+// The value of a whole Transportable document, read from its text straight into the values without building
+// a tree: the value DecodeTransportableItem gives for the document Xml::load makes of the text, and the
+// XmlException load throws where it throws one (a fault anywhere in the text fails the whole decode).
+std::shared_ptr<TransportableItem> decodeDocument(const QString& text);
+
 }

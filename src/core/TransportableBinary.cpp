@@ -11,8 +11,13 @@ TransportableBinary::TransportableBinary(const QByteArray& value)
 }
 
 TransportableBinary::TransportableBinary(const QDomNode& node)
-    : Value(Base64Lines::decode(Xml::firstChildText(node)))
+    : Value(valueFromText(Xml::firstChildText(node)))
 {
+}
+
+QByteArray TransportableBinary::valueFromText(QStringView text)
+{
+    return Base64Lines::decode(text);
 }
 
 QDomElement TransportableBinary::AsXMLElement() const

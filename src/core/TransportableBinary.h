@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDomNode>
+#include <QStringView>
 
 class TransportableBinary : public TransportableItem {
 public:
@@ -14,6 +15,8 @@ public:
     explicit TransportableBinary(const QByteArray& value);
     // Rebuilds the value from a "binary" element; an element without children keeps the initial value.
     explicit TransportableBinary(const QDomNode& node);
+    // The value an element's text stands for; the element and the document readers share it.
+    static QByteArray valueFromText(QStringView text);
 
     int32_t transportType() const override { return TypeCode; }
     QDomElement AsXMLElement() const override;

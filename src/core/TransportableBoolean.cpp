@@ -10,8 +10,13 @@ TransportableBoolean::TransportableBoolean(bool value)
 }
 
 TransportableBoolean::TransportableBoolean(const QDomNode& node)
-    : Value(Xml::firstChildText(node) == u"1")
+    : Value(valueFromText(Xml::firstChildText(node)))
 {
+}
+
+bool TransportableBoolean::valueFromText(QStringView text)
+{
+    return text == u"1";
 }
 
 QDomElement TransportableBoolean::AsXMLElement() const

@@ -4,6 +4,7 @@
 #include "core/TransportableItem.h"
 
 #include <QDomNode>
+#include <QStringView>
 
 class TransportableBoolean : public TransportableItem {
 public:
@@ -13,6 +14,8 @@ public:
     explicit TransportableBoolean(bool value);
     // Rebuilds the value from a "boolean" element; an element without children keeps the initial value.
     explicit TransportableBoolean(const QDomNode& node);
+    // The value an element's text stands for; the element and the document readers share it.
+    static bool valueFromText(QStringView text);
 
     int32_t transportType() const override { return TypeCode; }
     QDomElement AsXMLElement() const override;

@@ -5,20 +5,16 @@
 #include "framework/Numbers.h"
 #include "framework/Xml.h"
 
-#include <QStringList>
+#include <QList>
 #include <algorithm>
 
-namespace {
-
-QColor readColor(const QString& text)
+QColor TransportableColor::valueFromText(QStringView text)
 {
-    const QStringList parts = text.split(u',');
+    const QList<QStringView> parts = text.split(u',');
     int rgb[3] = { 0, 0, 0 };
     for (int i = 0; i < 3 && i < parts.size(); ++i)
         rgb[i] = std::clamp(Numbers::toInt32(Numbers::leadingNumber(parts[i])), 0, 255);
     return QColor(rgb[0], rgb[1], rgb[2]);
-}
-
 }
 
 TransportableColor::TransportableColor(const QColor& value)
@@ -27,7 +23,7 @@ TransportableColor::TransportableColor(const QColor& value)
 }
 
 TransportableColor::TransportableColor(const QDomNode& node)
-    : Value(readColor(Xml::firstChildText(node)))
+    : Value(valueFromText(Xml::firstChildText(node)))
 {
 }
 

@@ -5,6 +5,34 @@
 #include "framework/RuntimeException.h"
 #include "framework/Xml.h"
 
+namespace {
+
+// The key as toCaseFolded gives it. Keys are nearly always ASCII, where folding only lowers A to Z: done here
+// without Qt's table look-up for every character, which was a tenth of reading a large settings file.
+QString folded(const QString& key)
+{
+    const char16_t* s = reinterpret_cast<const char16_t*>(key.constData());
+    const qsizetype n = key.size();
+    qsizetype firstUpper = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (s[i] >= 0x80)
+            return key.toCaseFolded();
+        if (firstUpper < 0 && s[i] >= u'A' && s[i] <= u'Z')
+            firstUpper = i;
+    }
+    if (firstUpper < 0)
+        return key;
+    QString lower(key.constData(), n);
+    char16_t* out = reinterpret_cast<char16_t*>(lower.data());
+    for (qsizetype i = firstUpper; i < n; ++i) {
+        if (out[i] >= u'A' && out[i] <= u'Z')
+            out[i] = static_cast<char16_t>(out[i] + (u'a' - u'A'));
+    }
+    return lower;
+}
+
+}
+
 TransportableDictionary::TransportableDictionary(const QDomNode& node)
 {
     for (QDomElement entry = node.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
@@ -55,14 +83,14 @@ QString TransportableDictionary::Key(int32_t index) const
 
 std::shared_ptr<TransportableItem> TransportableDictionary::Value(const QString& key) const
 {
-    const qsizetype position = pDict.value(key.toCaseFolded());
+    const qsizetype position = pDict.value(folded(key));
     return position > 0 ? mEntries.at(position - 1).value : nullptr;
 }
 
 void TransportableDictionary::setValue(const QString& key, std::shared_ptr<TransportableItem> value)
 {
     // One look-up: a new key's slot is made holding 0, so positions are stored counted from 1.
-    qsizetype& position = pDict[key.toCaseFolded()];
+    qsizetype& position = pDict[folded(key)];
     if (position > 0) {
         mEntries[position - 1].value = std::move(value);
         return;
@@ -73,5 +101,5 @@ void TransportableDictionary::setValue(const QString& key, std::shared_ptr<Trans
 
 bool TransportableDictionary::HasKey(const QString& key) const
 {
-    return pDict.value(key.toCaseFolded()) > 0;
+    return pDict.value(folded(key)) > 0;
 }

@@ -8,12 +8,10 @@
 #include <QLocale>
 #include <limits>
 
-namespace {
-
 // The writer gives "inf", "-inf" and "nan" for the values that have no decimal form; read them back as such.
-double readDouble(const QString& text)
+double TransportableDouble::valueFromText(QStringView text)
 {
-    const QString t = text.trimmed();
+    const QStringView t = text.trimmed();
     if (t.compare(u"inf", Qt::CaseInsensitive) == 0 || t.compare(u"+inf", Qt::CaseInsensitive) == 0)
         return std::numeric_limits<double>::infinity();
     if (t.compare(u"-inf", Qt::CaseInsensitive) == 0)
@@ -23,15 +21,13 @@ double readDouble(const QString& text)
     return Numbers::leadingNumber(t);
 }
 
-}
-
 TransportableDouble::TransportableDouble(double value)
     : Value(value)
 {
 }
 
 TransportableDouble::TransportableDouble(const QDomNode& node)
-    : Value(readDouble(Xml::firstChildText(node)))
+    : Value(valueFromText(Xml::firstChildText(node)))
 {
 }
 

@@ -4,6 +4,7 @@
 #include "core/TransportableItem.h"
 
 #include <QDomNode>
+#include <QStringView>
 
 class TransportableDouble : public TransportableItem {
 public:
@@ -13,6 +14,8 @@ public:
     explicit TransportableDouble(double value);
     // Rebuilds the value from a "double" element: the number its text begins with, else 0.
     explicit TransportableDouble(const QDomNode& node);
+    // The value an element's text stands for; the element and the document readers share it.
+    static double valueFromText(QStringView text);
 
     int32_t transportType() const override { return TypeCode; }
     QDomElement AsXMLElement() const override;

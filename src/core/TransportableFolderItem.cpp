@@ -34,8 +34,13 @@ TransportableFolderItem::TransportableFolderItem(const QFileInfo& value)
 }
 
 TransportableFolderItem::TransportableFolderItem(const QDomNode& node)
-    : Value(resolve(Base64Lines::decode(Xml::firstChildText(node))))
+    : Value(valueFromText(Xml::firstChildText(node)))
 {
+}
+
+QFileInfo TransportableFolderItem::valueFromText(QStringView text)
+{
+    return resolve(Base64Lines::decode(text));
 }
 
 QDomElement TransportableFolderItem::AsXMLElement() const

@@ -7,6 +7,7 @@
 
 #include <QDomNode>
 #include <QFileInfo>
+#include <QStringView>
 
 class TransportableFolderItem : public TransportableItem {
 public:
@@ -17,6 +18,8 @@ public:
     // Rebuilds the value from a "file" element. A record resolves when it is valid UTF-8 naming an absolute
     // path; the item need not exist (whoever opens it finds out). An empty or invalid record gives nothing.
     explicit TransportableFolderItem(const QDomNode& node);
+    // The value an element's text stands for; the element and the document readers share it.
+    static QFileInfo valueFromText(QStringView text);
 
     int32_t transportType() const override { return TypeCode; }
     // Gives a null element when the value is nothing: there is no record to write.

@@ -11,8 +11,13 @@ TransportableInteger::TransportableInteger(int32_t value)
 }
 
 TransportableInteger::TransportableInteger(const QDomNode& node)
-    : Value(Numbers::toInt32(Numbers::leadingNumber(Xml::firstChildText(node))))
+    : Value(valueFromText(Xml::firstChildText(node)))
 {
+}
+
+int32_t TransportableInteger::valueFromText(QStringView text)
+{
+    return Numbers::toInt32(Numbers::leadingNumber(text));
 }
 
 QDomElement TransportableInteger::AsXMLElement() const

@@ -4,6 +4,7 @@
 #include "core/TransportableItem.h"
 
 #include <QDomNode>
+#include <QStringView>
 #include <cstdint>
 
 class TransportableInteger : public TransportableItem {
@@ -14,6 +15,8 @@ public:
     explicit TransportableInteger(int32_t value);
     // Rebuilds the value from an "integer" element; an element without children keeps the initial value.
     explicit TransportableInteger(const QDomNode& node);
+    // The value an element's text stands for; the element and the document readers share it.
+    static int32_t valueFromText(QStringView text);
 
     int32_t transportType() const override { return TypeCode; }
     QDomElement AsXMLElement() const override;

@@ -1,6 +1,7 @@
 // Number conversions shared by every reader of stored text.
 #include "framework/Numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -18,7 +19,6 @@ double leadingNumber(QStringView text)
     qsizetype digitsStart = i;
     while (i < n && t[i].isDigit() && t[i].unicode() < 128)
         ++i;
-    const qsizetype digitsEnd = i;
     bool anyDigits = i > digitsStart;
     if (i < n && t[i] == u'.') {
         qsizetype j = i + 1;
@@ -31,6 +31,7 @@ double leadingNumber(QStringView text)
     }
     if (!anyDigits)
         return 0.0;
+    const qsizetype fractionEnd = i;
     if (i < n && (t[i] == u'e' || t[i] == u'E')) {
         qsizetype j = i + 1;
         if (j < n && (t[j] == u'-' || t[j] == u'+'))
@@ -41,13 +42,23 @@ double leadingNumber(QStringView text)
         if (j > expStart)
             i = j;
     }
-    // Whole numbers, by far the most read (coordinates, sizes, flags), are exact in a double up to 15 digits:
-    // summed here, as the general parser would give them, without its cost.
-    if (i == digitsEnd && digitsEnd - digitsStart <= 15) {
+    // The plain decimals our writers give (coordinates, sizes, opacities, stored doubles) are read by
+    // std::from_chars, which rounds correctly as Qt's general parser does, at a fraction of its cost; with at
+    // most 19 digits and no exponent they can neither overflow nor underflow.
+    if (i == fractionEnd && i - digitsStart <= 20) {
+        char buffer[24];
+        qsizetype length = 0;
+        if (negative)
+            buffer[length++] = '-';
+        qsizetype digits = 0;
+        for (qsizetype k = digitsStart; k < i; ++k) {
+            digits += t[k] != u'.';
+            buffer[length++] = char(t[k].unicode());
+        }
         double v = 0;
-        for (qsizetype k = digitsStart; k < digitsEnd; ++k)
-            v = v * 10 + (t[k].unicode() - u'0');
-        return negative ? -v : v;
+        const std::from_chars_result read = std::from_chars(buffer, buffer + length, v);
+        if (digits <= 19 && read.ec == std::errc() && read.ptr == buffer + length)
+            return v;
     }
     bool ok = false;
     const double v = t.first(i).toDouble(&ok);

@@ -116,6 +116,48 @@ namespace {
         size_t mLastPrototype = 0;
     };
 
+    // Element names as load takes them (names the DOM can make), each checked once: documents repeat a few
+    // names many times. Gives the name as kept here, so that elements of one name can share its text, or null
+    // for a name XML cannot carry.
+    class NameCheck {
+    public:
+        const QString* accept(QStringView name)
+        {
+            // Names mostly come in the same order, so the search starts after the last one found.
+            const size_t count = mNames.size();
+            for (size_t k = 0; k < count; ++k) {
+                const size_t at = (mLast + 1 + k) % count;
+                if (mNames[at] == name) {
+                    mLast = at;
+                    return &mNames[at];
+                }
+            }
+            if (mDocument.isNull())
+                mDocument = newDocument();
+            if (mDocument.createElement(name.toString()).isNull())
+                return nullptr;
+            // A document of ever new names still gives each element its own text.
+            if (mNames.size() == 64)
+                mNames.erase(mNames.begin());
+            mNames.push_back(name.toString());
+            mLast = mNames.size() - 1;
+            return &mNames.back();
+        }
+
+    private:
+        QDomDocument mDocument;
+        std::vector<QString> mNames;
+        size_t mLast = 0;
+    };
+
+    // The readers that do not build the tree report a fault as load reports it: load is run for its exception.
+    [[noreturn]] void throwAsLoad(const QString& text)
+    {
+        load(text);
+        throw XmlException(
+            QStringLiteral("The text could not be read."), QStringLiteral("#document"), QStringLiteral("1"));
+    }
+
 }
 
 QDomDocument newDocument()
@@ -174,11 +216,9 @@ LightElement LightElement::fromTree(const QDomNode& node)
 
 struct ChildTrees::Private {
     QString text;
-    QDomDocument scratch = newDocument();
     QXmlStreamReader reader;
-    // Documents repeat a few names many times: each is checked once, and its elements share its text.
-    std::vector<QString> checkedNames;
-    size_t lastName = 0;
+    // Each name is checked once, and its elements share its text.
+    NameCheck names;
     int depth = 0;
     bool found = false;
     bool atEnd = true;
@@ -189,24 +229,7 @@ struct ChildTrees::Private {
     {
         if (++depth > kMaxDepth)
             return nullptr;
-        const QStringView name = reader.qualifiedName();
-        // Names mostly come in the same order, so the search starts after the last one found.
-        const size_t count = checkedNames.size();
-        for (size_t k = 0; k < count; ++k) {
-            const size_t at = (lastName + 1 + k) % count;
-            if (checkedNames[at] == name) {
-                lastName = at;
-                return &checkedNames[at];
-            }
-        }
-        if (scratch.createElement(name.toString()).isNull())
-            return nullptr;
-        // A document of ever new names still gives each element its own text.
-        if (checkedNames.size() == 64)
-            checkedNames.erase(checkedNames.begin());
-        checkedNames.push_back(name.toString());
-        lastName = checkedNames.size() - 1;
-        return &checkedNames.back();
+        return names.accept(reader.qualifiedName());
     }
 
     // One child of the map with everything inside it, its start just read; false at a fault.
@@ -337,11 +360,117 @@ LightElement ChildTrees::next()
 
 void ChildTrees::throwIfFailed() const
 {
-    if (!d->failed)
-        return;
-    // The fault is reported as load reports it; load is run for its exception only.
-    load(d->text);
-    throw XmlException(QStringLiteral("The text could not be read."), QStringLiteral("#document"), QStringLiteral("1"));
+    if (d->failed)
+        throwAsLoad(d->text);
+}
+
+struct StreamReader::Private {
+    explicit Private(const QString& source)
+        : text(source)
+        , reader(source)
+    {
+        reader.setNamespaceProcessing(false);
+    }
+
+    // The next token, each start of an element checked as load checks it.
+    QXmlStreamReader::TokenType advance()
+    {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        switch (token) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxDepth || !names.accept(reader.qualifiedName()))
+                throwAsLoad(text);
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Invalid:
+            throwAsLoad(text);
+        default:
+            break;
+        }
+        return token;
+    }
+
+    // Reads through the ends of the given number of open elements.
+    void close(int open)
+    {
+        while (open > 0 && !reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = advance();
+            if (token == QXmlStreamReader::StartElement)
+                ++open;
+            else if (token == QXmlStreamReader::EndElement)
+                --open;
+        }
+        if (open > 0)
+            throwAsLoad(text);
+    }
+
+    QString text;
+    QXmlStreamReader reader;
+    NameCheck names;
+    // Reused from element to element, so that text read only to be converted costs no allocation.
+    QString elementText;
+    int depth = 0;
+};
+
+StreamReader::StreamReader(const QString& text)
+{
+    if (text.isEmpty())
+        throwAsLoad(text);
+    d = std::make_unique<Private>(text);
+}
+
+StreamReader::~StreamReader() = default;
+
+bool StreamReader::nextChild()
+{
+    while (!d->reader.atEnd()) {
+        switch (d->advance()) {
+        case QXmlStreamReader::StartElement:
+            return true;
+        case QXmlStreamReader::EndElement:
+            return false;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+QStringView StreamReader::name() const
+{
+    return d->reader.qualifiedName();
+}
+
+void StreamReader::skipElement()
+{
+    d->close(1);
+}
+
+const QString& StreamReader::elementText()
+{
+    QString& text = d->elementText;
+    // Keeps the capacity, unlike clear().
+    text.resize(0);
+    while (!d->reader.atEnd()) {
+        switch (d->advance()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            text.append(d->reader.text());
+            break;
+        case QXmlStreamReader::StartElement:
+            // Text read so far is the first child (or there is none); the rest of both elements is passed over.
+            d->close(2);
+            return text;
+        case QXmlStreamReader::EndElement:
+            return text;
+        default:
+            break;
+        }
+    }
+    d->close(1);
+    return text;
 }
 
 QString toText(const QDomDocument& document)
@@ -405,7 +534,13 @@ QString firstChildText(const QDomNode& node)
 
 bool hasName(const QDomNode& node, QStringView name)
 {
-    return QStringView(node.nodeName()).compare(name, Qt::CaseInsensitive) == 0;
+    return sameName(node.nodeName(), name);
+}
+
+bool sameName(QStringView a, QStringView b)
+{
+    // Names mostly come in the case they are looked for in: the exact comparison is the cheaper test.
+    return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 }

@@ -65,6 +65,36 @@ private:
     std::unique_ptr<Private> d;
 };
 
+// One pass over a whole text that reads the elements as load would build them, without building them: every
+// element name and the nesting are checked as load checks them, and a fault anywhere is thrown as the
+// XmlException load throws for that text. Readers call nextChild after the start of an element (or before the
+// root) and handle each child whole: elementText, skipElement, or nextChild for the child's own children.
+class StreamReader {
+public:
+    // Throws as load does for an empty text.
+    explicit StreamReader(const QString& text);
+    ~StreamReader();
+    StreamReader(const StreamReader&) = delete;
+    StreamReader& operator=(const StreamReader&) = delete;
+
+    // Reads on to the start of the current element's next child element (true) or through the current
+    // element's end (false); before the root, to the root's start, and after it, to the end of the text.
+    // Text, comments and processing instructions in between are passed over.
+    bool nextChild();
+    // The name of the element that nextChild started last, as the reader holds it until the next read.
+    QStringView name() const;
+    // Reads the rest of the element that nextChild started last, through its end.
+    void skipElement();
+    // Reads the rest of the element that nextChild started last, through its end, and gives the text of its
+    // first child as firstChildText gives it from load's tree: empty when that child is no text. The text is
+    // held by the reader and overwritten by the next call.
+    const QString& elementText();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
 // The text of the whole document: an XML 1.0 declaration naming UTF-8, then the nodes with no indentation
 // and no line ends added, so whitespace in text nodes stands as it is.
 QString toText(const QDomDocument& document);
@@ -82,5 +112,7 @@ QString firstChildText(const QDomNode& node);
 
 // Whether the node's name equals the name without regard to letter case.
 bool hasName(const QDomNode& node, QStringView name);
+// Whether two names are equal without regard to letter case.
+bool sameName(QStringView a, QStringView b);
 
 }

@@ -230,6 +230,41 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(OutOfBoundsException, settings.Key(-1));
     }
 
+    // Keys are the same key exactly when their case foldings are equal, ASCII or not.
+    void dictionaryKeysMatchAsTheirFoldings_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("ASCII") << "Shape_Color"
+                               << "sHAPE_cOLOR";
+        QTest::newRow("ASCII beside letters") << "@[`{Z"
+                                              << "@[`{z";
+        QTest::newRow("not letters of other case") << "@["
+                                                   << "`{";
+        QTest::newRow("accented") << "\u00C9t\u00E9"
+                                  << "\u00E9T\u00C9";
+        QTest::newRow("Kelvin sign") << "\u212A"
+                                     << "k";
+        QTest::newRow("sharp s") << "\u00DF"
+                                 << "ss";
+        QTest::newRow("beyond the BMP") << "\U00010400"
+                                        << "\U00010428";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void dictionaryKeysMatchAsTheirFoldings()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, asked);
+        TransportableDictionary settings;
+        settings.setValue(stored, item<TransportableInteger>(1));
+        const bool same = stored.toCaseFolded() == asked.toCaseFolded();
+        QCOMPARE(settings.HasKey(asked), same);
+        QCOMPARE(settings.Value(asked) != nullptr, same);
+        settings.setValue(asked, item<TransportableInteger>(2));
+        QCOMPARE(settings.Count(), same ? 1 : 2);
+    }
+
     void dictionaryKeyWithNothingIsCountedButNotWritten()
     {
         TransportableDictionary settings;

@@ -156,6 +156,38 @@ private Q_SLOTS:
         children.throwIfFailed();
     }
 
+    // The stream reader reads each element's text as firstChildText reads it from load's tree, and refuses
+    // the texts load refuses with the same report.
+    void streamReaderReadsTextAsLoad_data() { keepsText_data(); }
+    void streamReaderReadsTextAsLoad()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, text);
+        Xml::StreamReader reader(xml);
+        QVERIFY(reader.nextChild());
+        QCOMPARE(reader.name().toString(), QStringLiteral("a"));
+        QCOMPARE(reader.elementText(), text);
+        QVERIFY(!reader.nextChild());
+    }
+
+    void streamReaderFailsAsLoad_data() { badTextRaisesXmlException_data(); }
+    void streamReaderFailsAsLoad()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, node);
+        QFETCH(QString, line);
+        try {
+            Xml::StreamReader reader(xml);
+            while (reader.nextChild())
+                reader.skipElement();
+            QFAIL("no exception");
+        } catch (const XmlException& e) {
+            QVERIFY(!e.Message().isEmpty());
+            QCOMPARE(e.Node(), node);
+            QCOMPARE(e.Line(), line);
+        }
+    }
+
     void deepNestingIsRefused()
     {
         const auto nested
