@@ -3,6 +3,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool isAsciiLetter(QChar c)
@@ -79,6 +83,26 @@ char16_t* writeEncoded(char16_t* out, QStringView text)
     const char16_t* const begin = text.utf16();
     const char16_t* const end = begin + text.size();
     for (const char16_t* p = begin; p != end; ++p) {
+#if defined(__SSE2__)
+        // Most text has none of the four characters: eight at a time while a block has none.
+        while (end - p >= 8) {
+            const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(chars, _mm_set1_epi16(u'"')),
+                                                     _mm_cmpeq_epi16(chars, _mm_set1_epi16(u'&'))),
+                _mm_or_si128(
+                    _mm_cmpeq_epi16(chars, _mm_set1_epi16(u'<')), _mm_cmpeq_epi16(chars, _mm_set1_epi16(u'>'))));
+            // Stored whole either way: out has room for six characters for each one left.
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), chars);
+            const int found = _mm_movemask_epi8(special);
+            const int plain = found == 0 ? 8 : __builtin_ctz(static_cast<unsigned>(found)) / 2;
+            p += plain;
+            out += plain;
+            if (found != 0)
+                break;
+        }
+        if (p == end)
+            break;
+#endif
         const char16_t c = *p;
         if (!isSpecial(c)) {
             *out++ = c;

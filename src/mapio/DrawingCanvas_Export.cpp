@@ -8,9 +8,13 @@
 #include "framework/Picture.h"
 #include "mapio/EffectsMapIds.h"
 #include "mapio/PageTemplate.h"
+#include "shapes/MarkupWriter.h"
 #include "shapes/sItem.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 // Every text of the user goes through the HTML encoder, so none can end an attribute or stand in for
 // the "<image>" placeholder.
@@ -18,8 +22,6 @@ QString DrawingCanvas::outGetHTML() const
 {
     const QString name = HtmlText::encode(gMapName);
     QString html;
-    // Room for typical area lines, so a map of many shapes is seldom regrown.
-    html.reserve(256 + qsizetype(shapes.size()) * 160);
     const auto appendLine = [&html](QStringView line) {
         html += line;
         html += PageTemplate::kEndOfLine;
@@ -28,11 +30,16 @@ QString DrawingCanvas::outGetHTML() const
     if (!gDefaultLink.isEmpty())
         appendLine(
             QStringLiteral("<area shape=\"default\" href=\"") + HtmlText::encode(gDefaultLink) + QStringLiteral("\">"));
+    // The area lines through a pointer into room made ahead: one comparison a shape, no call to grow.
+    MarkupWriter::Buffer areas(html.size() + 256 + qsizetype(shapes.size()) * 160);
+    areas.wrote(MarkupWriter::put(areas.room(html.size()), html));
     for (const std::shared_ptr<sItem>& shape : shapes) {
-        html += QLatin1Char('\t');
-        shape->appendShapeHTML(html);
-        html += PageTemplate::kEndOfLine;
+        char16_t* out = areas.room(1 + shape->shapeHTMLRoom() + MarkupWriter::lengthOf(PageTemplate::kLineEnd));
+        *out++ = u'\t';
+        out = shape->writeShapeHTML(out);
+        areas.wrote(MarkupWriter::put(out, PageTemplate::kLineEnd));
     }
+    html = areas.take();
     appendLine(u"</map>");
     html += QStringLiteral("<img src=\"<image>\" alt=\"") + HtmlText::encode(gImageAlt)
         + QStringLiteral("\" usemap=\"#") + name + QLatin1Char('"');
@@ -48,36 +55,53 @@ QString DrawingCanvas::outGetHTML() const
 
 namespace {
 
-// The style sheet's elements joined by line ends; an empty line is an element of its own.
+// The style sheet's elements joined by line ends; an empty line is an element of its own. Written through
+// a pointer into room the text is grown to ahead of each element.
 class StyleSheet {
 public:
-    explicit StyleSheet(qsizetype capacity) { mText.reserve(capacity); }
-    void add(QStringView element)
+    explicit StyleSheet(qsizetype capacity)
+        : mText(capacity)
     {
-        if (!mFirst)
-            mText += PageTemplate::kEndOfLine;
-        mFirst = false;
-        mText += element;
     }
-    // An element of two parts, joined here rather than in a string of its own.
-    void add(QStringView first, QStringView second)
+    void add(QStringView element) { mText.wrote(MarkupWriter::put(startElement(element.size()), element)); }
+    // Fixed texts are copied at their known length, without a call.
+    template <qsizetype N> void add(const char16_t (&element)[N])
     {
-        add(first);
-        mText += second;
+        mText.wrote(MarkupWriter::put(startElement(N - 1), element));
     }
-    void addEmptyLine() { add(PageTemplate::kEndOfLine); }
+    // A name between fixed texts.
+    template <qsizetype N, qsizetype M>
+    void add(const char16_t (&first)[N], QStringView name, const char16_t (&last)[M])
+    {
+        char16_t* out = MarkupWriter::put(startElement(N - 1 + name.size() + M - 1), first);
+        out = MarkupWriter::put(out, name);
+        mText.wrote(MarkupWriter::put(out, last));
+    }
+    void addEmptyLine() { add(PageTemplate::kLineEnd); }
     // TAB, the name, the value and "px;".
-    void addLength(QStringView name, int32_t value)
+    template <qsizetype N> void addLength(const char16_t (&name)[N], int32_t value)
     {
-        add(u"\t");
-        mText += name;
-        mText += QString::number(value);
-        mText += u"px;";
+        char16_t* out = startElement(1 + N - 1 + MarkupWriter::kMaxDigits + 3);
+        *out++ = u'\t';
+        out = MarkupWriter::put(out, name);
+        out = MarkupWriter::writeNumber(out, value);
+        mText.wrote(MarkupWriter::put(out, u"px;"));
     }
-    QString text() const { return mText; }
+    QString text() { return mText.take(); }
 
 private:
-    QString mText;
+    // Room for the line end and an element of at most that length; where the element starts.
+    char16_t* startElement(qsizetype length)
+    {
+        char16_t* const out = mText.room(MarkupWriter::lengthOf(PageTemplate::kLineEnd) + length);
+        if (mFirst) {
+            mFirst = false;
+            return out;
+        }
+        return MarkupWriter::put(out, PageTemplate::kLineEnd);
+    }
+
+    MarkupWriter::Buffer mText;
     bool mFirst = true;
 };
 
@@ -85,6 +109,10 @@ private:
 // Taken as a Double so that a width or height formed from extreme edges cannot overflow; the result saturates.
 int32_t unzoomed(double value, double zoom)
 {
+    // The values given are whole numbers, which zoom 1.0 gives back as they are while they fit.
+    if (zoom == 1.0 && value >= double(std::numeric_limits<int32_t>::min())
+        && value <= double(std::numeric_limits<int32_t>::max()))
+        return static_cast<int32_t>(value);
     return Numbers::roundToInt32(value / zoom);
 }
 
@@ -136,6 +164,40 @@ void addStateDeclarations(
     css.add(u"\tbackground-image: none;");
 }
 
+// A link's body line, written into one reused buffer and copied out at its own size: the encoded texts
+// go straight in, with no string of their own.
+class LinkLine {
+public:
+    QString of(const sItem& shape, QStringView id)
+    {
+        static constexpr char16_t kOpen[] = u"\t\t<a href=\"";
+        static constexpr char16_t kId[] = u"\" id=\"";
+        static constexpr char16_t kNewWindow[] = u" target=\"_blank\"";
+        static constexpr char16_t kSpan[] = u"><span>";
+        static constexpr char16_t kEnd[] = u"</span></a>";
+        using MarkupWriter::lengthOf;
+        const qsizetype room = lengthOf(kOpen) + lengthOf(kId) + 1 + lengthOf(kNewWindow) + lengthOf(kSpan)
+            + lengthOf(kEnd) + id.size() + HtmlText::kMaxGrowth * (shape.outMyURL.size() + shape.outAlt.size());
+        if (qsizetype(mBuffer.size()) < room)
+            mBuffer.resize(size_t(room));
+        using MarkupWriter::put;
+        char16_t* out = put(mBuffer.data(), kOpen);
+        out = HtmlText::writeEncoded(out, shape.outMyURL);
+        out = put(out, kId);
+        out = put(out, id);
+        *out++ = u'"';
+        if (shape.outOpenInNewWindow)
+            out = put(out, kNewWindow);
+        out = put(out, kSpan);
+        out = HtmlText::writeEncoded(out, shape.outAlt);
+        out = put(out, kEnd);
+        return QStringView(mBuffer.data(), out).toString();
+    }
+
+private:
+    std::vector<char16_t> mBuffer;
+};
+
 }
 
 QString DrawingCanvas::outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStringList& lines)
@@ -182,18 +244,17 @@ QString DrawingCanvas::outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStr
     EffectsMapIds ids;
     ids.reserve(qsizetype(shapes.size()));
     BorderText border;
-    QString selector;
-    QString line;
+    LinkLine line;
     const size_t count = shapes.size();
     for (size_t i = 0; i < count; ++i) {
         const sItem& shape = *shapes[i];
-        const QString id = ids.identifierFor(shape.Name);
-        selector = QStringLiteral("#shapes a#");
-        selector += EffectsMapIds::selector(id);
+        const QStringView id = ids.identifierViewFor(shape.Name);
+        const QString escaped = EffectsMapIds::selectorEscapes(id) ? EffectsMapIds::selector(id.toString()) : QString();
+        const QStringView selector = escaped.isNull() ? id : QStringView(escaped);
         const int32_t left = shape.LeftEdge();
         const int32_t top = shape.TopEdge();
 
-        css.add(selector, u"{");
+        css.add(u"#shapes a#", selector, u"{");
         css.addLength(u"top: ", unzoomed(top, pZoom));
         css.addLength(u"left: ", unzoomed(left, pZoom));
         css.addLength(u"width: ", unzoomed(double(shape.RightEdge()) - left, pZoom));
@@ -201,31 +262,16 @@ QString DrawingCanvas::outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStr
         addStateDeclarations(css, pictures, shape, State::Normal, border);
         css.add(u"}");
         css.addEmptyLine();
-        css.add(selector, u":hover{");
+        css.add(u"#shapes a#", selector, u":hover{");
         addStateDeclarations(css, pictures, shape, State::Over, border);
         css.add(u"}");
         css.addEmptyLine();
-        css.add(selector, u":active{");
+        css.add(u"#shapes a#", selector, u":active{");
         addStateDeclarations(css, pictures, shape, State::Down, border);
         css.add(u"}");
         css.addEmptyLine();
 
-        // Each line made in one piece of its own size.
-        const QString url = HtmlText::encode(shape.outMyURL);
-        const QString alt = HtmlText::encode(shape.outAlt);
-        line = QString();
-        line.reserve(64 + url.size() + id.size() + alt.size());
-        line += u"\t\t<a href=\"";
-        line += url;
-        line += u"\" id=\"";
-        line += id;
-        line += u'"';
-        if (shape.outOpenInNewWindow)
-            line += u" target=\"_blank\"";
-        line += u"><span>";
-        line += alt;
-        line += u"</span></a>";
-        lines.append(line);
+        lines.append(line.of(shape, id));
     }
 
     lines.append(QStringLiteral("\t</div>"));

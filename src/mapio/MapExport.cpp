@@ -16,6 +16,10 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace MapExport {
 
 QString pictureExtension(int32_t type)
@@ -72,12 +76,34 @@ void showCantWrite()
 
 namespace {
 
-    // The first "<image>", found by going from one "<" to the next: a map's markup holds about one a line,
-    // and the search for a single character is far quicker than that for a text.
+    // The first "<image>": every "<" followed by an "i" is a candidate, found eight places at a time, since
+    // a map's markup holds a "<" a line and runs to megabytes.
     qsizetype firstPlaceholder(QStringView text)
     {
-        for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
-            if (text.sliced(at).startsWith(PageTemplate::kImagePlaceholder))
+        const char16_t* const chars = text.utf16();
+        const qsizetype size = text.size();
+        const auto isPlaceholder
+            = [text](qsizetype at) { return text.sliced(at).startsWith(PageTemplate::kImagePlaceholder); };
+        qsizetype at = 0;
+#if defined(__SSE2__)
+        const __m128i open = _mm_set1_epi16(u'<');
+        const __m128i letter = _mm_set1_epi16(u'i');
+        for (; at + 9 <= size; at += 8) {
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + at));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + at + 1));
+            for (unsigned found = unsigned(
+                     _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(here, open), _mm_cmpeq_epi16(next, letter))));
+                 found != 0; found &= found - 1) {
+                const qsizetype candidate = at + __builtin_ctz(found) / 2;
+                // Each character sets two bits of the mask; the second is cleared with the first.
+                found &= found - 1;
+                if (isPlaceholder(candidate))
+                    return candidate;
+            }
+        }
+#endif
+        for (; at < size; ++at) {
+            if (chars[at] == u'<' && isPlaceholder(at))
                 return at;
         }
         return -1;
@@ -187,14 +213,7 @@ bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, const
         copiedTo = at + PageTemplate::kImagePlaceholder.size();
     }
     css.append(sheet.sliced(copiedTo));
-    QList<QStringView> markup;
-    markup.reserve(2 * bodyLines.size());
-    for (const QString& line : bodyLines) {
-        if (!markup.isEmpty())
-            markup.append(PageTemplate::kEndOfLine);
-        markup.append(line);
-    }
-    if (!writePage(page, PageTemplate::encodedPage(css, markup))) {
+    if (!writePage(page, PageTemplate::encodedPageOfLines(css, bodyLines))) {
         showCantWrite();
         return false;
     }

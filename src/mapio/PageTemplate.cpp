@@ -1,6 +1,9 @@
 // The page template and its encoding.
 #include "mapio/PageTemplate.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -49,79 +52,158 @@ namespace {
         return QChar::isSurrogate(c) ? char32_t(0xFFFD) : char32_t(c);
     }
 
-    // Appends the text's bytes, one per character of the set and a reference for every other one.
-    void appendEncoded(QByteArray& bytes, QStringView text)
-    {
-        const char16_t* p = text.utf16();
-        const char16_t* const end = p + text.size();
-        while (p != end) {
-            const qsizetype at = bytes.size();
-            // Room for the rest at one byte each; a reference below grows the array beyond it.
-            bytes.resize(at + (end - p));
-            char* const first = bytes.data() + at;
-            char* out = first;
-            for (;;) {
+    // The page's bytes, written through a pointer into room made ahead: the text's length at one byte a
+    // character, grown when a reference needs more. Pages run to megabytes of thousands of pieces, so a
+    // piece costs a comparison rather than a resize of the array.
+    class PageBytes {
+    public:
+        explicit PageBytes(qsizetype capacity)
+            : mBytes(capacity, Qt::Uninitialized)
+        {
+            mOut = mBytes.data();
+        }
+
+        void append(QStringView text)
+        {
+            const char16_t* p = text.utf16();
+            const char16_t* const end = p + text.size();
+            makeRoom(end - p);
+            while (p != end) {
+                char* out = mOut;
+                for (;;) {
 #if defined(__SSE2__)
-                // Markup is mostly ASCII: eight characters at a time while all of them are.
-                const __m128i high = _mm_set1_epi16(short(0xFF80));
-                while (end - p >= 8) {
-                    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-                    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(chars, high), _mm_setzero_si128())) != 0xFFFF)
-                        break;
-                    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(chars, chars));
-                    p += 8;
-                    out += 8;
-                }
+                    // Markup is mostly ASCII: eight characters at a time while all of them are.
+                    const __m128i high = _mm_set1_epi16(short(0xFF80));
+                    while (end - p >= 8) {
+                        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(chars, high), _mm_setzero_si128()))
+                            != 0xFFFF)
+                            break;
+                        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(chars, chars));
+                        p += 8;
+                        out += 8;
+                    }
 #endif
-                if (p == end || !isByte(*p))
-                    break;
-                *out++ = static_cast<char>(*p++);
-            }
-            bytes.resize(at + (out - first));
-            if (p != end) {
-                // Browsers read a page labelled ISO-8859-1 as windows-1252, so the bytes 0x80-0x9F would
-                // show other characters; those control characters go out as references like everything
-                // beyond the set.
-                qsizetype length = 0;
-                const char32_t codePoint = codePointAt(text, p - text.utf16(), length);
-                bytes.append("&#");
-                bytes.append(QByteArray::number(static_cast<uint>(codePoint)));
-                bytes.append(';');
-                p += length;
+                    if (p == end || !isByte(*p))
+                        break;
+                    *out++ = static_cast<char>(*p++);
+                }
+                mOut = out;
+                if (p != end) {
+                    // Browsers read a page labelled ISO-8859-1 as windows-1252, so the bytes 0x80-0x9F would
+                    // show other characters; those control characters go out as references like everything
+                    // beyond the set.
+                    qsizetype length = 0;
+                    const char32_t codePoint = codePointAt(text, p - text.utf16(), length);
+                    p += length;
+                    // Room for the rest at one byte each besides the reference ("&#1114111;" at most).
+                    makeRoom((end - p) + 10);
+                    *mOut++ = '&';
+                    *mOut++ = '#';
+                    char digits[10];
+                    char* first = digits + sizeof digits;
+                    for (uint32_t rest = codePoint;; rest /= 10) {
+                        *--first = char('0' + rest % 10);
+                        if (rest < 10)
+                            break;
+                    }
+                    mOut = std::copy(first, digits + sizeof digits, mOut);
+                    *mOut++ = ';';
+                }
             }
         }
+
+        QByteArray take()
+        {
+            mBytes.truncate(mOut - mBytes.data());
+            return std::move(mBytes);
+        }
+
+    private:
+        void makeRoom(qsizetype room)
+        {
+            const qsizetype used = mOut - mBytes.data();
+            if (mBytes.size() - used >= room)
+                return;
+            // Grown by half at least, so a page with many references is copied only a few times.
+            mBytes.resize(std::max(used + room, mBytes.size() + mBytes.size() / 2));
+            mOut = mBytes.data() + used;
+        }
+
+        QByteArray mBytes;
+        char* mOut;
+    };
+
+    // The template's text before, between and after its two markers.
+    struct TemplateParts {
+        QStringView head;
+        QStringView middle;
+        QStringView tail;
+    };
+    const TemplateParts& templateParts()
+    {
+        static const QString kPage = text();
+        static const TemplateParts kParts = [] {
+            const QString& page = kPage;
+            const qsizetype css = page.indexOf(kCssMarker);
+            const qsizetype html = page.indexOf(kHtmlMarker);
+            return TemplateParts { QStringView(page).first(css),
+                QStringView(page).sliced(css + kCssMarker.size(), html - css - kCssMarker.size()),
+                QStringView(page).sliced(html + kHtmlMarker.size()) };
+        }();
+        return kParts;
+    }
+
+    qsizetype totalSize(const QList<QStringView>& pieces)
+    {
+        qsizetype size = 0;
+        for (const QStringView piece : pieces)
+            size += piece.size();
+        return size;
     }
 
 }
 
 QByteArray encode(QStringView page)
 {
-    QByteArray bytes;
-    bytes.reserve(page.size());
-    appendEncoded(bytes, page);
-    return bytes;
+    PageBytes bytes(page.size());
+    bytes.append(page);
+    return bytes.take();
 }
 
 QByteArray encodedPage(const QList<QStringView>& styleSheet, const QList<QStringView>& markup)
 {
-    const QString& page = text();
-    const qsizetype css = page.indexOf(kCssMarker);
-    const qsizetype html = page.indexOf(kHtmlMarker);
-    qsizetype size = page.size();
+    const TemplateParts& parts = templateParts();
+    PageBytes bytes(
+        parts.head.size() + parts.middle.size() + parts.tail.size() + totalSize(styleSheet) + totalSize(markup));
+    bytes.append(parts.head);
     for (const QStringView piece : styleSheet)
-        size += piece.size();
+        bytes.append(piece);
+    bytes.append(parts.middle);
     for (const QStringView piece : markup)
-        size += piece.size();
-    QByteArray bytes;
-    bytes.reserve(size);
-    appendEncoded(bytes, QStringView(page).first(css));
+        bytes.append(piece);
+    bytes.append(parts.tail);
+    return bytes.take();
+}
+
+QByteArray encodedPageOfLines(const QList<QStringView>& styleSheet, const QStringList& markupLines)
+{
+    const TemplateParts& parts = templateParts();
+    qsizetype size = parts.head.size() + parts.middle.size() + parts.tail.size() + totalSize(styleSheet);
+    for (const QString& line : markupLines)
+        size += line.size() + kEndOfLine.size();
+    PageBytes bytes(size);
+    bytes.append(parts.head);
     for (const QStringView piece : styleSheet)
-        appendEncoded(bytes, piece);
-    appendEncoded(bytes, QStringView(page).sliced(css + kCssMarker.size(), html - css - kCssMarker.size()));
-    for (const QStringView piece : markup)
-        appendEncoded(bytes, piece);
-    appendEncoded(bytes, QStringView(page).sliced(html + kHtmlMarker.size()));
-    return bytes;
+        bytes.append(piece);
+    bytes.append(parts.middle);
+    for (qsizetype i = 0; i < markupLines.size(); ++i) {
+        if (i > 0)
+            bytes.append(kEndOfLine);
+        bytes.append(markupLines.at(i));
+    }
+    bytes.append(parts.tail);
+    return bytes.take();
 }
 
 }

@@ -5,12 +5,14 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace PageTemplate {
 
-// The line end that joins the markup and style-sheet lines and multi-line messages. The template itself
-// keeps its own carriage returns.
-inline const QString kEndOfLine = QStringLiteral("\n");
+// The line end that joins the markup and style-sheet lines and multi-line messages, as a string and as
+// a fixed text that writers copy at its known length. The template itself keeps its own carriage returns.
+inline constexpr char16_t kLineEnd[] = u"\n";
+inline const QString kEndOfLine = QStringView(kLineEnd).toString();
 
 // The markers and the picture placeholder, each replaced at its first occurrence only.
 inline const QString kCssMarker = QStringLiteral("<!-- Replace css code -->");
@@ -25,6 +27,9 @@ QString text();
 // pieces let a caller put paths into its texts without copying them first, since pages run to megabytes.
 // No piece may hold a marker (encoded user text cannot).
 QByteArray encodedPage(const QList<QStringView>& styleSheet, const QList<QStringView>& markup);
+
+// As encodedPage(), the markup given as lines that the page joins with kEndOfLine (the effects map's body).
+QByteArray encodedPageOfLines(const QList<QStringView>& styleSheet, const QStringList& markupLines);
 
 // The page as the bytes of its file. The template declares ISO-8859-1, so characters of that set are
 // written as their one byte and every other character as a numeric character reference ("&#26085;"):

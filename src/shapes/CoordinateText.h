@@ -2,16 +2,28 @@
 // they join: the export writes one such text per shape and a map may hold thousands.
 #pragma once
 
+#include "shapes/MarkupWriter.h"
+
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
 
 namespace CoordinateText {
 
+// The most characters that count numbers take, commas included.
+constexpr qsizetype room(qsizetype count)
+{
+    return count * (MarkupWriter::kMaxDigits + 1);
+}
+
 // The numbers in decimal digits (a minus sign before a negative one) joined by commas.
 QString join(std::initializer_list<int64_t> numbers);
 
 // The numbers from first up to (not including) last, joined by commas.
 QString join(const int32_t* first, const int32_t* last);
+
+// The same texts written at out, which has room() for them; each returns the end of what it wrote.
+char16_t* write(char16_t* out, std::initializer_list<int64_t> numbers);
+char16_t* write(char16_t* out, const int32_t* first, const int32_t* last);
 
 }

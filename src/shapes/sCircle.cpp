@@ -24,11 +24,16 @@ void sCircle::DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool)
     drawEllipse(g, hpos, vpos, true);
 }
 
-QString sCircle::GetPointsForHTML() const
+qsizetype sCircle::pointsForHTMLRoom() const
+{
+    return CoordinateText::room(3);
+}
+
+char16_t* sCircle::writePointsForHTML(char16_t* out) const
 {
     const PictureBox box = pictureBox();
     const int32_t radius = box.width / 2;
-    return CoordinateText::join({ int64_t(box.left) + radius, int64_t(box.top) + box.height / 2, radius });
+    return CoordinateText::write(out, { int64_t(box.left) + radius, int64_t(box.top) + box.height / 2, radius });
 }
 
 void sCircle::SetPointsFromHTML(const QString& coords)

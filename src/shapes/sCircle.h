@@ -14,7 +14,8 @@ public:
     // Always through the picture (unless an extent is 0).
     void DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin) override;
     // Centre and radius in picture pixels; the radius is half the width, the centre uses both extents.
-    QString GetPointsForHTML() const override;
+    qsizetype pointsForHTMLRoom() const override;
+    char16_t* writePointsForHTML(char16_t* out) const override;
     // Reads centre and radius as they stand, without the zoom; the height becomes the width.
     void SetPointsFromHTML(const QString& coords) override;
 };

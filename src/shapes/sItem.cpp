@@ -73,7 +73,26 @@ int32_t sItem::InHandle(int32_t, int32_t)
 
 QString sItem::GetPointsForHTML() const
 {
-    return QString();
+    const qsizetype room = pointsForHTMLRoom();
+    if (room == 0)
+        return QString();
+    QString text(room, Qt::Uninitialized);
+    char16_t* const first = reinterpret_cast<char16_t*>(text.data());
+    const qsizetype length = writePointsForHTML(first) - first;
+    if (length == 0)
+        return QString();
+    text.truncate(length);
+    return text;
+}
+
+qsizetype sItem::pointsForHTMLRoom() const
+{
+    return 0;
+}
+
+char16_t* sItem::writePointsForHTML(char16_t* out) const
+{
+    return out;
 }
 
 void sItem::SetPictures(

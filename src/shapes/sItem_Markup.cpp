@@ -3,9 +3,9 @@
 #include "shapes/sItem.h"
 
 #include "core/HtmlText.h"
+#include "shapes/MarkupWriter.h"
 
 #include <algorithm>
-#include <cstring>
 
 // The user's texts go through the one HTML encoder so that a quote or bracket in them cannot end the
 // attribute; everything else is written exactly as it always was.
@@ -18,6 +18,9 @@ QString sItem::GetShapeHTML() const
 
 namespace {
 
+using MarkupWriter::lengthOf;
+using MarkupWriter::put;
+
 // The fixed texts of the element, one place for both their writing and the room they take.
 constexpr char16_t kOpen[] = u"<area shape=\"";
 constexpr char16_t kNoHref[] = u"\" nohref=\"nohref";
@@ -28,23 +31,6 @@ constexpr char16_t kTitle[] = u"\" title=\"";
 constexpr char16_t kNewWindowEnd[] = u"\" target=\"_blank\">";
 constexpr char16_t kEnd[] = u"\">";
 
-template <qsizetype N> constexpr qsizetype lengthOf(const char16_t (&)[N])
-{
-    return N - 1;
-}
-
-template <qsizetype N> char16_t* put(char16_t* out, const char16_t (&text)[N])
-{
-    std::memcpy(out, text, (N - 1) * sizeof(char16_t));
-    return out + N - 1;
-}
-
-char16_t* put(char16_t* out, QStringView text)
-{
-    // Not memcpy: the view of a null string has no data pointer at all.
-    return std::copy_n(text.utf16(), text.size(), out);
-}
-
 // The longest element that the fixed texts allow: each optional text is counted at its longest choice.
 constexpr qsizetype kFixedRoom = lengthOf(kOpen) + std::max(lengthOf(kNoHref), lengthOf(kHref)) + lengthOf(kCoords)
     + lengthOf(kAlt) + lengthOf(kTitle) + std::max(lengthOf(kNewWindowEnd), lengthOf(kEnd));
@@ -52,21 +38,29 @@ constexpr qsizetype kFixedRoom = lengthOf(kOpen) + std::max(lengthOf(kNoHref), l
 }
 
 // Written into room made at the end of html for the longest possible element and then cut to what was
-// written: a map of many shapes calls this once per shape.
+// written.
 void sItem::appendShapeHTML(QString& html) const
 {
-    const QString shape = GetShapeTypeForHTML();
-    const QString coords = GetPointsForHTML();
     const qsizetype at = html.size();
-    const qsizetype room = kFixedRoom + shape.size() + coords.size()
-        + HtmlText::kMaxGrowth * (outMyURL.size() + outAlt.size() + outTitle.size());
-    // Grown by at least half each time, so a long map is copied only a few times.
+    const qsizetype room = shapeHTMLRoom();
+    // Grown by at least half each time, so a long text is copied only a few times.
     if (html.capacity() - at < room)
         html.reserve(std::max(at + room, html.capacity() + html.capacity() / 2));
     html.resize(at + room);
     char16_t* const first = reinterpret_cast<char16_t*>(html.data()) + at;
-    char16_t* out = put(first, kOpen);
-    out = put(out, shape);
+    html.truncate(at + (writeShapeHTML(first) - first));
+}
+
+qsizetype sItem::shapeHTMLRoom() const
+{
+    return kFixedRoom + GetShapeTypeForHTML().size() + pointsForHTMLRoom()
+        + HtmlText::kMaxGrowth * (outMyURL.size() + outAlt.size() + outTitle.size());
+}
+
+char16_t* sItem::writeShapeHTML(char16_t* out) const
+{
+    out = put(out, kOpen);
+    out = put(out, GetShapeTypeForHTML());
     if (outMyURL.isEmpty()) {
         out = put(out, kNoHref);
     } else {
@@ -74,13 +68,12 @@ void sItem::appendShapeHTML(QString& html) const
         out = HtmlText::writeEncoded(out, outMyURL);
     }
     out = put(out, kCoords);
-    out = put(out, coords);
+    out = writePointsForHTML(out);
     out = put(out, kAlt);
     out = HtmlText::writeEncoded(out, outAlt);
     if (!outTitle.isEmpty()) {
         out = put(out, kTitle);
         out = HtmlText::writeEncoded(out, outTitle);
     }
-    out = outOpenInNewWindow ? put(out, kNewWindowEnd) : put(out, kEnd);
-    html.truncate(at + (out - first));
+    return outOpenInNewWindow ? put(out, kNewWindowEnd) : put(out, kEnd);
 }

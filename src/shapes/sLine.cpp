@@ -40,11 +40,6 @@ bool sLine::HasStarted() const
     return false;
 }
 
-QString sLine::GetPointsForHTML() const
-{
-    return QString();
-}
-
 void sLine::SetZoom(double) { }
 
 std::shared_ptr<sItem> sLine::DetachedCopy() const

@@ -26,7 +26,6 @@ public:
     bool isClosed() const override;
     void setClosed(bool value) override;
     bool HasStarted() const override;
-    QString GetPointsForHTML() const override;
     void SetZoom(double zoom) override;
 
     // The start point.

@@ -1,6 +1,8 @@
 // The oval kind.
 #include "shapes/sOval.h"
 
+#include "shapes/CoordinateText.h"
+
 bool sOval::InBounds(int32_t x, int32_t y)
 {
     return ellipseContains(x, y) || InHandle(x, y) > 0;
@@ -16,9 +18,15 @@ void sOval::DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool)
     drawEllipse(g, hpos, vpos, Transparency > 0.0f);
 }
 
-QString sOval::GetPointsForHTML() const
+qsizetype sOval::pointsForHTMLRoom() const
 {
-    return GetPointsForXML();
+    return CoordinateText::room(4);
+}
+
+char16_t* sOval::writePointsForHTML(char16_t* out) const
+{
+    const PictureBox box = pictureBox();
+    return CoordinateText::write(out, { box.left, box.top, box.width, box.height });
 }
 
 std::shared_ptr<sItem> sOval::DetachedCopy() const

@@ -12,5 +12,6 @@ public:
     // Through the picture only while the shape is see-through; an opaque oval is drawn directly.
     void DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin) override;
     // Left, top, width and height in picture pixels: not a shape any map reader takes, kept as maps have it.
-    QString GetPointsForHTML() const override;
+    qsizetype pointsForHTMLRoom() const override;
+    char16_t* writePointsForHTML(char16_t* out) const override;
 };

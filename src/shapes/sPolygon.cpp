@@ -428,15 +428,20 @@ QString sPolygon::GetShapeTypeForHTML() const
     return QStringLiteral("poly");
 }
 
-QString sPolygon::GetPointsForHTML() const
+qsizetype sPolygon::pointsForHTMLRoom() const
+{
+    return CoordinateText::room(qsizetype(Points.size()));
+}
+
+char16_t* sPolygon::writePointsForHTML(char16_t* out) const
 {
     // Index 0 is the placeholder, never written.
     if (pZoom == 1.0)
-        return Points.size() < 2 ? QString() : CoordinateText::join(Points.data() + 1, Points.data() + Points.size());
+        return Points.size() < 2 ? out : CoordinateText::write(out, Points.data() + 1, Points.data() + Points.size());
     const size_t paired = std::min(Points.size(), size_t(2 * NumberOfPoints() + 1));
     PointList scaled(Points.begin(), Points.begin() + qsizetype(paired));
     ScalePoly(1.0 / pZoom, scaled);
-    return scaled.size() < 2 ? QString() : CoordinateText::join(scaled.data() + 1, scaled.data() + scaled.size());
+    return scaled.size() < 2 ? out : CoordinateText::write(out, scaled.data() + 1, scaled.data() + scaled.size());
 }
 
 QString sPolygon::GetPointsForXML() const

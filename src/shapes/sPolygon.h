@@ -56,7 +56,8 @@ public:
     void DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin) override;
     // x1,y1,x2,y2... in picture pixels: the stored list as it is at zoom 1.0 (an unpaired last value
     // included), else the complete pairs scaled by 1 / pZoom.
-    QString GetPointsForHTML() const override;
+    qsizetype pointsForHTMLRoom() const override;
+    char16_t* writePointsForHTML(char16_t* out) const override;
     // Reads a point text in picture pixels and scales it to pZoom; fewer than three numbers gain the points
     // (100, 150) and (200, 250).
     void SetPoints(const QString& text) override;

@@ -77,10 +77,16 @@ void sRectangle::DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin)
     DrawHandles(g, hpos, vpos);
 }
 
-QString sRectangle::GetPointsForHTML() const
+qsizetype sRectangle::pointsForHTMLRoom() const
+{
+    return CoordinateText::room(4);
+}
+
+char16_t* sRectangle::writePointsForHTML(char16_t* out) const
 {
     const PictureBox box = pictureBox();
-    return CoordinateText::join({ box.left, box.top, int64_t(box.left) + box.width, int64_t(box.top) + box.height });
+    return CoordinateText::write(
+        out, { box.left, box.top, int64_t(box.left) + box.width, int64_t(box.top) + box.height });
 }
 
 void sRectangle::SetPointsFromHTML(const QString& coords)

@@ -15,7 +15,8 @@ public:
     // origin puts the picture at (-hpos, -vpos) instead of at the shape's corner.
     void DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin) override;
     // Left, top, right and bottom in picture pixels; right and bottom are sums of separately rounded values.
-    QString GetPointsForHTML() const override;
+    qsizetype pointsForHTMLRoom() const override;
+    char16_t* writePointsForHTML(char16_t* out) const override;
     // Reads left, top, right and bottom as they stand, without the zoom; a right edge left of the left edge
     // gives a negative width.
     void SetPointsFromHTML(const QString& coords) override;

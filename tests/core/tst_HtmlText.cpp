@@ -107,6 +107,50 @@ private Q_SLOTS:
         QCOMPARE(out, QStringLiteral("x=&quot;&quot;&quot;&amp;&amp;&lt;&gt;"));
     }
 
+    // The encoder takes blocks of characters at a time; a special character or reference at any place in
+    // and across blocks, against a character-by-character encoding.
+    void blocksEncodeAsSingleCharacters_data()
+    {
+        QTest::addColumn<QString>("piece");
+        QTest::newRow("quote") << "\"";
+        QTest::newRow("brackets") << "<>";
+        QTest::newRow("bare ampersand") << "&";
+        QTest::newRow("reference") << "&amp;";
+        QTest::newRow("numeric reference") << "&#x41;";
+        QTest::newRow("unfinished reference") << "&#12";
+        QTest::newRow("beyond Latin-1") << "\u65e5\U0001F600";
+    }
+    void blocksEncodeAsSingleCharacters()
+    {
+        QFETCH(QString, piece);
+        const auto byCharacter = [](const QString& text) {
+            QString out;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const QChar c = text[i];
+                if (c == u'"')
+                    out += QStringLiteral("&quot;");
+                else if (c == u'<')
+                    out += QStringLiteral("&lt;");
+                else if (c == u'>')
+                    out += QStringLiteral("&gt;");
+                else if (c != u'&')
+                    out += c;
+                else if (const qsizetype length = HtmlText::characterReferenceLength(text, i); length > 0) {
+                    out += text.mid(i, length);
+                    i += length - 1;
+                } else
+                    out += QStringLiteral("&amp;");
+            }
+            return out;
+        };
+        for (int before = 0; before <= 17; ++before) {
+            for (int after : { 0, 1, 7, 8, 9, 16 }) {
+                const QString text = QString(before, u'a') + piece + QString(after, u'z') + piece;
+                QCOMPARE(HtmlText::encode(text), byCharacter(text));
+            }
+        }
+    }
+
     // Qt's HTML reader stands in for a browser: it decodes the attribute as a browser does.
     void attributeReadsBackAsTheText_data()
     {

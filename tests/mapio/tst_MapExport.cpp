@@ -136,6 +136,27 @@ private Q_SLOTS:
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList(cantWrite()));
     }
 
+    // The placeholder is looked for eight characters at a time: at every place in and across those
+    // blocks, after look-alikes, against replacing the first one in the text.
+    void simplePageReplacesTheFirstPlaceholderOnly()
+    {
+        const QString path = QStringLiteral("images/p.jpg");
+        for (const QString& decoy : { QString(), QStringLiteral("<i"), QStringLiteral("<imag"), QStringLiteral("<img "),
+                 QStringLiteral("<<image"), QStringLiteral("<\u0169mage>") }) {
+            for (int before = 0; before <= 17; ++before) {
+                QString markup = decoy + QString(before, u'a') + QStringLiteral("<image><image>") + decoy;
+                const QByteArray page = MapExport::simplePage(markup, path);
+                replaceFirst(markup, QStringLiteral("<image>"), path);
+                QCOMPARE(page,
+                    PageTemplate::encode(PageTemplate::text()
+                                             .replace(PageTemplate::kCssMarker, QString())
+                                             .replace(PageTemplate::kHtmlMarker, markup)));
+            }
+        }
+        const QString without = QStringLiteral("<i<im<ima<imag<image<i");
+        QCOMPARE(MapExport::simplePage(without, path), PageTemplate::encodedPage({}, { QStringView(without) }));
+    }
+
     void simpleMapWritesPictureAndPage_data()
     {
         QTest::addColumn<int>("type");

@@ -1,5 +1,6 @@
 // The area element of a simple map and the coordinate texts: the worked examples character for character,
 // the zoom conversion, the polygon's unpaired value, encoded texts, and reading coordinates back.
+#include "shapes/CoordinateText.h"
 #include "support/Shapes.h"
 #include "support/TestMain.h"
 
@@ -165,6 +166,26 @@ private Q_SLOTS:
         QFETCH(std::shared_ptr<sItem>, shape);
         QFETCH(QString, coords);
         QCOMPARE(shape->GetPointsForHTML(), coords);
+    }
+
+    // The digits are written two at a time from the last one back: every length and both signs against
+    // Qt's own number text.
+    void coordinateNumbersAsQtWritesThem()
+    {
+        std::vector<int64_t> numbers { 0, INT64_MAX, INT64_MIN, INT64_MIN + 1, INT32_MAX, INT32_MIN };
+        for (int64_t power = 1; power <= INT64_MAX / 10; power *= 10) {
+            for (const int64_t near : { power - 1, power, power + 1, 10 * power - 1 }) {
+                numbers.push_back(near);
+                numbers.push_back(-near);
+            }
+        }
+        QStringList expected;
+        for (const int64_t number : numbers) {
+            expected.append(QString::number(number));
+            QCOMPARE(CoordinateText::join({ number }), expected.last());
+        }
+        QCOMPARE(
+            CoordinateText::join({ numbers[0], numbers[1], numbers[2] }), expected.mid(0, 3).join(QLatin1Char(',')));
     }
 
     void rectangleFromCoordinates_data()
