@@ -47,7 +47,10 @@ QString describe(const std::shared_ptr<TransportableItem>& item)
     if (auto x = as<TransportableBoolean>(item))
         return QStringLiteral("boolean %1").arg(x->Value);
     if (auto x = as<TransportableColor>(item))
-        return QStringLiteral("color %1 spec %2").arg(x->Value.rgba(), 8, 16).arg(x->Value.spec());
+        // Equal to its own 8-bit RGB value only when it is a plain RGB colour.
+        return QStringLiteral("color %1%2")
+            .arg(x->Value.rgba(), 8, 16)
+            .arg(QColor::fromRgba(x->Value.rgba()) == x->Value ? QString() : QStringLiteral(" (other model)"));
     if (auto x = as<TransportableBinary>(item))
         return QStringLiteral("binary %1%2")
             .arg(QString::fromLatin1(x->Value.toHex()), x->Value.isNull() ? QLatin1String("(null)") : QLatin1String());
