@@ -50,14 +50,9 @@ namespace {
 
     const DecodeEntry* decodeEntry(QStringView name)
     {
-        // Names mostly come in the case the table has them in, and the names differ in more than case: the exact
-        // comparisons first find the same entry as those without regard to case.
+        // The names differ in more than letter case, so the first match is the only one.
         for (const DecodeEntry& entry : kDecodeTable) {
-            if (name == entry.name)
-                return &entry;
-        }
-        for (const DecodeEntry& entry : kDecodeTable) {
-            if (name.compare(entry.name, Qt::CaseInsensitive) == 0)
+            if (Xml::sameName(name, entry.name))
                 return &entry;
         }
         return nullptr;

@@ -198,7 +198,7 @@ QDomDocument load(const QString& text)
 
 bool LightElement::hasName(QStringView other) const
 {
-    return QStringView(name).compare(other, Qt::CaseInsensitive) == 0;
+    return sameName(name, other);
 }
 
 LightElement LightElement::fromTree(const QDomNode& node)
