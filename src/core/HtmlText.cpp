@@ -1,7 +1,7 @@
 // HTML text encoding with character references kept.
 #include "core/HtmlText.h"
 
-#include <cstring>
+#include "core/MarkupWriter.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -70,12 +70,6 @@ namespace {
         return c <= u'>' && (c == u'"' || c == u'<' || c == u'>' || c == u'&');
     }
 
-    template <qsizetype N> char16_t* put(char16_t* out, const char16_t (&text)[N])
-    {
-        std::memcpy(out, text, (N - 1) * sizeof(char16_t));
-        return out + N - 1;
-    }
-
 }
 
 char16_t* writeEncoded(char16_t* out, QStringView text)
@@ -110,22 +104,21 @@ char16_t* writeEncoded(char16_t* out, QStringView text)
         }
         switch (c) {
         case u'"':
-            out = put(out, u"&quot;");
+            out = MarkupWriter::put(out, u"&quot;");
             break;
         case u'<':
-            out = put(out, u"&lt;");
+            out = MarkupWriter::put(out, u"&lt;");
             break;
         case u'>':
-            out = put(out, u"&gt;");
+            out = MarkupWriter::put(out, u"&gt;");
             break;
         default: {
             const qsizetype length = characterReferenceLength(text, p - begin);
             if (length > 0) {
-                std::memcpy(out, p, length * sizeof(char16_t));
-                out += length;
+                out = MarkupWriter::put(out, QStringView(p, length));
                 p += length - 1;
             } else {
-                out = put(out, u"&amp;");
+                out = MarkupWriter::put(out, u"&amp;");
             }
         }
         }

@@ -3,12 +3,12 @@
 #include "canvas/DrawingCanvas.h"
 
 #include "core/HtmlText.h"
+#include "core/MarkupWriter.h"
 #include "core/mColor.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
 #include "mapio/EffectsMapIds.h"
 #include "mapio/PageTemplate.h"
-#include "shapes/MarkupWriter.h"
 #include "shapes/sItem.h"
 
 #include <QLocale>

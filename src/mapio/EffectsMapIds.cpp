@@ -1,7 +1,7 @@
 // Identifiers of an effects map's links.
 #include "mapio/EffectsMapIds.h"
 
-#include "shapes/MarkupWriter.h"
+#include "core/MarkupWriter.h"
 
 #include <QHashFunctions>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // they join: the export writes one such text per shape and a map may hold thousands.
 #pragma once
 
-#include "shapes/MarkupWriter.h"
+#include "core/MarkupWriter.h"
 
 #include <QString>
 #include <cstdint>

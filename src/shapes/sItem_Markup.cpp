@@ -3,7 +3,7 @@
 #include "shapes/sItem.h"
 
 #include "core/HtmlText.h"
-#include "shapes/MarkupWriter.h"
+#include "core/MarkupWriter.h"
 
 #include <algorithm>
 
