@@ -171,39 +171,47 @@ QByteArray encode(QStringView page)
     return bytes.take();
 }
 
+namespace {
+
+    // The template around the style sheet and the markup, which appendMarkup adds (markupSize characters
+    // before encoding).
+    template <typename AppendMarkup>
+    QByteArray pageAround(const QList<QStringView>& styleSheet, qsizetype markupSize, AppendMarkup appendMarkup)
+    {
+        const TemplateParts& parts = templateParts();
+        PageBytes bytes(
+            parts.head.size() + parts.middle.size() + parts.tail.size() + totalSize(styleSheet) + markupSize);
+        bytes.append(parts.head);
+        for (const QStringView piece : styleSheet)
+            bytes.append(piece);
+        bytes.append(parts.middle);
+        appendMarkup(bytes);
+        bytes.append(parts.tail);
+        return bytes.take();
+    }
+
+}
+
 QByteArray encodedPage(const QList<QStringView>& styleSheet, const QList<QStringView>& markup)
 {
-    const TemplateParts& parts = templateParts();
-    PageBytes bytes(
-        parts.head.size() + parts.middle.size() + parts.tail.size() + totalSize(styleSheet) + totalSize(markup));
-    bytes.append(parts.head);
-    for (const QStringView piece : styleSheet)
-        bytes.append(piece);
-    bytes.append(parts.middle);
-    for (const QStringView piece : markup)
-        bytes.append(piece);
-    bytes.append(parts.tail);
-    return bytes.take();
+    return pageAround(styleSheet, totalSize(markup), [&markup](PageBytes& bytes) {
+        for (const QStringView piece : markup)
+            bytes.append(piece);
+    });
 }
 
 QByteArray encodedPageOfLines(const QList<QStringView>& styleSheet, const QStringList& markupLines)
 {
-    const TemplateParts& parts = templateParts();
-    qsizetype size = parts.head.size() + parts.middle.size() + parts.tail.size() + totalSize(styleSheet);
+    qsizetype size = 0;
     for (const QString& line : markupLines)
         size += line.size() + kEndOfLine.size();
-    PageBytes bytes(size);
-    bytes.append(parts.head);
-    for (const QStringView piece : styleSheet)
-        bytes.append(piece);
-    bytes.append(parts.middle);
-    for (qsizetype i = 0; i < markupLines.size(); ++i) {
-        if (i > 0)
-            bytes.append(kEndOfLine);
-        bytes.append(markupLines.at(i));
-    }
-    bytes.append(parts.tail);
-    return bytes.take();
+    return pageAround(styleSheet, size, [&markupLines](PageBytes& bytes) {
+        for (qsizetype i = 0; i < markupLines.size(); ++i) {
+            if (i > 0)
+                bytes.append(kEndOfLine);
+            bytes.append(markupLines.at(i));
+        }
+    });
 }
 
 }
