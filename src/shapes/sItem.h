@@ -111,10 +111,11 @@ public:
     char* writeShapeHTML(char* out) const;
     // The kind's coordinate text, as writePointsForHTML() writes it.
     virtual QString GetPointsForHTML() const;
-    // The most characters writePointsForHTML() writes.
+    // The most characters (or bytes: the text is ASCII) writePointsForHTML() writes.
     virtual qsizetype pointsForHTMLRoom() const;
-    // Writes the coordinate text at out, which has room for pointsForHTMLRoom() characters, and returns its
-    // end: the area markup writes it straight into the map's text. None for a kind without coordinates.
+    // Writes the coordinate text at out, which has room for pointsForHTMLRoom(), and returns its end: the
+    // area markup writes it straight into the map's text or the page's bytes. None for a kind without
+    // coordinates; a kind overrides both forms.
     virtual char16_t* writePointsForHTML(char16_t* out) const;
     virtual char* writePointsForHTML(char* out) const;
     // Stores the three roll-over pictures (any may be null), then SetDirty.
