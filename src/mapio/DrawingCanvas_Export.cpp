@@ -395,8 +395,9 @@ QByteArray DrawingCanvas::effectsMapPage(
     QList<std::shared_ptr<Picture>>& pictures, const std::function<QString(qsizetype)>& pathOf)
 {
     const PageTemplate::Parts& parts = PageTemplate::parts();
-    Buffer<char> page(markupGuess(*this, 300));
-    LineBytes body(markupGuess(*this, 100));
+    // The page holds the style sheet and then the body, which is written apart meanwhile.
+    Buffer<char> page(markupGuess(*this, 440));
+    LineBytes body(markupGuess(*this, 128));
     QString path;
     EffectsPictures paths { pictures, [&path, &pathOf](qsizetype k) {
                                path = pathOf(k);
