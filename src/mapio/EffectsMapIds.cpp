@@ -5,34 +5,38 @@
 
 #include <QHashFunctions>
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
 
 namespace {
+
+constexpr bool keepsAscii(char32_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
 
 bool keeps(char32_t c)
 {
-    if (c < 0x80)
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-    return QChar::isLetter(c);
+    return c < 0x80 ? keepsAscii(c) : QChar::isLetter(c);
 }
 
-}
+constexpr std::u16string_view kPrefix = u"zuno_";
 
-namespace {
-
-// Appends the base identifier of the name to id.
-void appendBaseIdentifier(std::u16string& id, const QString& name)
-{
-    id += u"zuno_";
-    // Names are mostly ASCII, whose lower case is one character each; any other name takes the full
-    // mapping, which may change its length.
-    if (std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
-        for (const QChar c : name) {
-            const char16_t lower = c >= u'A' && c <= u'Z' ? char16_t(c.unicode() + (u'a' - u'A')) : c.unicode();
-            if (keeps(lower))
-                id += lower;
-        }
-        return;
+// Each ASCII character's lower case where the identifier keeps it, 0 where it drops it.
+constexpr std::array<char16_t, 0x80> kAsciiKept = [] {
+    std::array<char16_t, 0x80> table {};
+    for (char16_t c = 0; c < 0x80; ++c) {
+        const char16_t lower = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        table[c] = keepsAscii(lower) ? lower : 0;
     }
+    return table;
+}();
+
+// Appends the lower-cased name's kept characters to id through the full case mapping, which may change
+// the name's length.
+void appendKeptOfLowerCase(std::u16string& id, const QString& name)
+{
     const QString lower = name.toLower();
     const qsizetype size = lower.size();
     for (qsizetype i = 0; i < size; ++i) {
@@ -49,6 +53,68 @@ void appendBaseIdentifier(std::u16string& id, const QString& name)
     }
 }
 
+// Appends the base identifier of the name to id.
+void appendBaseIdentifier(std::u16string& id, const QString& name)
+{
+    // Names are mostly ASCII, whose lower case is one character each: written straight into room made
+    // once, and cut to what was kept.
+    const size_t start = id.size();
+    id.resize(start + kPrefix.size() + size_t(name.size()));
+    char16_t* out = std::copy(kPrefix.begin(), kPrefix.end(), id.data() + start);
+    const std::u16string_view from(QStringView(name).utf16(), size_t(name.size()));
+    for (const char16_t c : from) {
+        if (c >= 0x80) {
+            id.resize(start + kPrefix.size());
+            appendKeptOfLowerCase(id, name);
+            return;
+        }
+        const char16_t kept = kAsciiKept[c];
+        *out = kept;
+        out += kept != 0;
+    }
+    id.resize(size_t(out - id.data()));
+}
+
+// The table's hash: four UTF-16 units at a time, each block folded into the state through a 128-bit
+// product, whose two halves together carry every bit of both factors into the low bits the table uses.
+// A text's hash goes block by block, so a suffix added to a hashed text goes on from its last whole
+// block.
+constexpr uint64_t kMultiplier = 0x9e3779b97f4a7c15;
+constexpr size_t kBlock = 4;
+
+uint64_t fold(uint64_t state, uint64_t block)
+{
+    const unsigned __int128 product = static_cast<unsigned __int128>(state ^ block) * kMultiplier;
+    return uint64_t(product) ^ uint64_t(product >> 64);
+}
+
+// The state after the whole blocks of units [from, to); from is a multiple of kBlock.
+uint64_t hashBlocks(uint64_t state, const char16_t* text, size_t from, size_t to)
+{
+    for (; from + kBlock <= to; from += kBlock) {
+        uint64_t block;
+        std::memcpy(&block, text + from, sizeof block);
+        state = fold(state, block);
+    }
+    return state;
+}
+
+// The hash of the text's first length units, given the state after its whole blocks. The length goes in
+// beside the last units, so texts that differ only by trailing zero units differ too.
+uint64_t hashEnd(uint64_t state, const char16_t* text, size_t length)
+{
+    const size_t whole = length - length % kBlock;
+    uint64_t last = uint64_t(length) << 48;
+    for (size_t i = whole; i < length; ++i)
+        last ^= uint64_t(text[i]) << (16 * (i - whole));
+    return fold(state, last);
+}
+
+}
+
+EffectsMapIds::EffectsMapIds()
+    : mSeed(QHashSeed::globalSeed())
+{
 }
 
 QString EffectsMapIds::baseIdentifier(const QString& name)
@@ -67,18 +133,23 @@ QStringView EffectsMapIds::identifierViewFor(const QString& name)
 {
     mCandidate.clear();
     appendBaseIdentifier(mCandidate, name);
+    const size_t baseLength = mCandidate.size();
+    const uint64_t baseState = hashBlocks(mSeed, mCandidate.data(), 0, baseLength);
     bool added = false;
-    const size_t base = find(added);
+    const size_t base = find(hashEnd(baseState, mCandidate.data(), baseLength), added);
     if (added)
         return text(mEntries[base]);
-    // Suffixes below the one kept are taken already, so many shapes of one name stay linear.
-    const size_t baseLength = mCandidate.size();
+    // Suffixes below the one kept are taken already, so many shapes of one name stay linear. Each one
+    // is hashed on from the base's last whole block.
+    const size_t whole = baseLength - baseLength % kBlock;
     for (int n = mEntries[base].nextSuffix;;) {
         mCandidate.resize(baseLength + 1 + MarkupWriter::kMaxDigits);
         char16_t* const first = mCandidate.data();
         first[baseLength] = u'_';
-        mCandidate.resize(size_t(MarkupWriter::writeNumber(first + baseLength + 1, n++) - first));
-        const size_t entry = find(added);
+        const size_t length = size_t(MarkupWriter::writeNumber(first + baseLength + 1, n++) - first);
+        mCandidate.resize(length);
+        const uint64_t hash = hashEnd(hashBlocks(baseState, first, whole, length), first, length);
+        const size_t entry = find(hash, added);
         if (added) {
             mEntries[base].nextSuffix = n;
             return text(mEntries[entry]);
@@ -102,10 +173,9 @@ QStringView EffectsMapIds::text(const Entry& entry) const
     return QStringView(mText.data() + entry.offset, qsizetype(entry.length));
 }
 
-size_t EffectsMapIds::find(bool& added)
+size_t EffectsMapIds::find(uint64_t hash, bool& added)
 {
-    const QStringView candidate(mCandidate);
-    const size_t hash = qHash(candidate, QHashSeed::globalSeed());
+    const size_t length = mCandidate.size();
     if (2 * (mEntries.size() + 1) > mSlots.size())
         grow(std::max<size_t>(16, 2 * mSlots.size()));
     const size_t mask = mSlots.size() - 1;
@@ -113,13 +183,14 @@ size_t EffectsMapIds::find(bool& added)
         const int32_t at = mSlots[slot];
         if (at == kFree) {
             mSlots[slot] = int32_t(mEntries.size());
-            mEntries.push_back({ hash, mText.size(), mCandidate.size(), 2 });
+            mEntries.push_back({ hash, mText.size(), length, 2 });
             mText += mCandidate;
             added = true;
             return mEntries.size() - 1;
         }
         const Entry& entry = mEntries[size_t(at)];
-        if (entry.hash == hash && text(entry) == candidate) {
+        if (entry.hash == hash && entry.length == length
+            && std::equal(mCandidate.data(), mCandidate.data() + length, mText.data() + entry.offset)) {
             added = false;
             return size_t(at);
         }

@@ -10,6 +10,8 @@
 
 class EffectsMapIds {
 public:
+    EffectsMapIds();
+
     // "zuno_" and the lower-cased name keeping only a-z, 0-9, "_", "-" and letters beyond ASCII, whatever
     // the name's length. The prefix makes every identifier start with a letter.
     static QString baseIdentifier(const QString& name);
@@ -34,7 +36,7 @@ private:
     // The page's identifiers, their characters one after the other in one text, each hashed once and
     // found through an open-addressed table of entry numbers.
     struct Entry {
-        size_t hash;
+        uint64_t hash;
         size_t offset;
         size_t length;
         int nextSuffix; // were it a base identifier, where the search for a free suffix goes on
@@ -42,12 +44,14 @@ private:
     static constexpr int32_t kFree = -1;
 
     QStringView text(const Entry& entry) const;
-    // The entry of the candidate (mCandidate), added when missing; added tells which.
-    size_t find(bool& added);
+    // The entry of the candidate (mCandidate), whose hash is given, added when missing; added tells which.
+    size_t find(uint64_t hash, bool& added);
     void grow(size_t slotCount);
 
     std::u16string mText;
     std::vector<Entry> mEntries;
     std::vector<int32_t> mSlots;
     std::u16string mCandidate;
+    // Drawn once per page, so that no name can be picked to crowd the table.
+    uint64_t mSeed;
 };
