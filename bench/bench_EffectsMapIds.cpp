@@ -43,8 +43,8 @@ void BM_Identifiers(benchmark::State& state)
             benchmark::DoNotOptimize(ids.identifierViewFor(name).size());
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kShapes);
-    state.counters["ns/shape"] = benchmark::Counter(static_cast<double>(state.iterations()) * kShapes,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/shape"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kShapes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 double fastest(const std::vector<double>& times)

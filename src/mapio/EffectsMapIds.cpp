@@ -131,14 +131,18 @@ QString EffectsMapIds::identifierFor(const QString& name)
 
 QStringView EffectsMapIds::identifierViewFor(const QString& name)
 {
+    // The base and at most one suffixed identifier are added, so the table grows, if at all, before the
+    // entries it hands out are looked at.
+    makeRoom(2);
     mCandidate.clear();
     appendBaseIdentifier(mCandidate, name);
     const size_t baseLength = mCandidate.size();
     const uint64_t baseState = hashBlocks(mSeed, mCandidate.data(), 0, baseLength);
-    bool added = false;
-    const size_t base = find(hashEnd(baseState, mCandidate.data(), baseLength), added);
-    if (added)
-        return text(mEntries[base]);
+    const uint64_t baseHash = hashEnd(baseState, mCandidate.data(), baseLength);
+    const size_t baseSlot = probe(baseHash);
+    if (mSlots[baseSlot] == 0)
+        return add(baseSlot, baseHash);
+    const size_t base = size_t(uint32_t(mSlots[baseSlot]) - 1);
     // Suffixes below the one kept are taken already, so many shapes of one name stay linear. Each one
     // is hashed on from the base's last whole block.
     const size_t whole = baseLength - baseLength % kBlock;
@@ -149,10 +153,10 @@ QStringView EffectsMapIds::identifierViewFor(const QString& name)
         const size_t length = size_t(MarkupWriter::writeNumber(first + baseLength + 1, n++) - first);
         mCandidate.resize(length);
         const uint64_t hash = hashEnd(hashBlocks(baseState, first, whole, length), first, length);
-        const size_t entry = find(hash, added);
-        if (added) {
+        const size_t slot = probe(hash);
+        if (mSlots[slot] == 0) {
             mEntries[base].nextSuffix = n;
-            return text(mEntries[entry]);
+            return add(slot, hash);
         }
     }
 }
@@ -160,52 +164,66 @@ QStringView EffectsMapIds::identifierViewFor(const QString& name)
 void EffectsMapIds::reserve(qsizetype count)
 {
     mEntries.reserve(size_t(count));
-    // At most half the slotCount in use.
-    size_t slotCount = 16;
-    while (slotCount < 2 * size_t(count))
-        slotCount *= 2;
-    if (slotCount > mSlots.size())
-        grow(slotCount);
+    // Untouched room costs nothing, so the text takes room for long names too.
+    mText.reserve(size_t(count) * 32);
+    makeRoom(size_t(count));
 }
 
-QStringView EffectsMapIds::text(const Entry& entry) const
+QStringView EffectsMapIds::text(size_t entry) const
 {
-    return QStringView(mText.data() + entry.offset, qsizetype(entry.length));
+    const size_t offset = mEntries[entry].offset;
+    const size_t end = entry + 1 < mEntries.size() ? mEntries[entry + 1].offset : mText.size();
+    return QStringView(mText.data() + offset, qsizetype(end - offset));
 }
 
-size_t EffectsMapIds::find(uint64_t hash, bool& added)
+uint64_t EffectsMapIds::hashOf(QStringView identifier) const
 {
-    const size_t length = mCandidate.size();
-    if (2 * (mEntries.size() + 1) > mSlots.size())
-        grow(std::max<size_t>(16, 2 * mSlots.size()));
+    const char16_t* const units = identifier.utf16();
+    const size_t length = size_t(identifier.size());
+    return hashEnd(hashBlocks(mSeed, units, 0, length), units, length);
+}
+
+size_t EffectsMapIds::probe(uint64_t hash) const
+{
+    const uint64_t tag = hash & ~uint64_t(0xffffffff);
     const size_t mask = mSlots.size() - 1;
-    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const int32_t at = mSlots[slot];
-        if (at == kFree) {
-            mSlots[slot] = int32_t(mEntries.size());
-            mEntries.push_back({ hash, mText.size(), length, 2 });
-            mText += mCandidate;
-            added = true;
-            return mEntries.size() - 1;
-        }
-        const Entry& entry = mEntries[size_t(at)];
-        if (entry.hash == hash && entry.length == length
-            && std::equal(mCandidate.data(), mCandidate.data() + length, mText.data() + entry.offset)) {
-            added = false;
-            return size_t(at);
-        }
+    for (size_t slot = size_t(hash) & mask;; slot = (slot + 1) & mask) {
+        const uint64_t at = mSlots[slot];
+        if (at == 0
+            || ((at & ~uint64_t(0xffffffff)) == tag && text(size_t(uint32_t(at) - 1)) == QStringView(mCandidate)))
+            return slot;
     }
 }
 
-void EffectsMapIds::grow(size_t slotCount)
+QStringView EffectsMapIds::add(size_t slot, uint64_t hash)
 {
-    mSlots.assign(slotCount, kFree);
+    mSlots[slot] = (hash & ~uint64_t(0xffffffff)) | (uint64_t(mEntries.size()) + 1);
+    mEntries.push_back({ mText.size(), 2 });
+    mText += mCandidate;
+    return QStringView(mText.data() + mEntries.back().offset, qsizetype(mCandidate.size()));
+}
+
+void EffectsMapIds::makeRoom(size_t more)
+{
+    // At most three quarters of the slots in use: a probe reads eight slots a cache line, so a longer run
+    // costs less than a larger table.
+    size_t slotCount = std::max<size_t>(16, mSlots.size());
+    while (4 * (mEntries.size() + more) > 3 * slotCount)
+        slotCount *= 2;
+    if (slotCount > mSlots.size())
+        rehash(slotCount);
+}
+
+void EffectsMapIds::rehash(size_t slotCount)
+{
+    mSlots.assign(slotCount, 0);
     const size_t mask = slotCount - 1;
     for (size_t i = 0; i < mEntries.size(); ++i) {
-        size_t slot = mEntries[i].hash & mask;
-        while (mSlots[slot] != kFree)
+        const uint64_t hash = hashOf(text(i));
+        size_t slot = size_t(hash) & mask;
+        while (mSlots[slot] != 0)
             slot = (slot + 1) & mask;
-        mSlots[slot] = int32_t(i);
+        mSlots[slot] = (hash & ~uint64_t(0xffffffff)) | (uint64_t(i) + 1);
     }
 }
 

@@ -33,25 +33,29 @@ public:
     static bool selectorEscapes(QStringView identifier);
 
 private:
-    // The page's identifiers, their characters one after the other in one text, each hashed once and
-    // found through an open-addressed table of entry numbers.
+    // The page's identifiers, their characters one after the other in one text; an entry's identifier
+    // runs to the next entry's offset. An open-addressed table holds each entry's number beside the high
+    // half of its hash, so a probe reads an entry only when that half matches. Kept small: the export
+    // builds one table per page and pays for every page of memory it touches.
     struct Entry {
-        uint64_t hash;
         size_t offset;
-        size_t length;
         int nextSuffix; // were it a base identifier, where the search for a free suffix goes on
     };
-    static constexpr int32_t kFree = -1;
 
-    QStringView text(const Entry& entry) const;
-    // The entry of the candidate (mCandidate), whose hash is given, added when missing; added tells which.
-    size_t find(uint64_t hash, bool& added);
-    void grow(size_t slotCount);
+    QStringView text(size_t entry) const;
+    uint64_t hashOf(QStringView identifier) const;
+    // The slot of the candidate (mCandidate), whose hash is given: its entry's, or the free one it would take.
+    size_t probe(uint64_t hash) const;
+    // Adds the candidate in the free slot probe() gave and returns the new entry's identifier.
+    QStringView add(size_t slot, uint64_t hash);
+    // Grows the table, if need be, so that it holds that many more entries within its load.
+    void makeRoom(size_t more);
+    void rehash(size_t slotCount);
 
     std::u16string mText;
     std::vector<Entry> mEntries;
-    std::vector<int32_t> mSlots;
+    std::vector<uint64_t> mSlots; // 0 free, else the hash's high half and the entry's number + 1
     std::u16string mCandidate;
-    // Drawn once per page, so that no name can be picked to crowd the table.
+    // The process's hash seed, so that no name can be picked to crowd the table.
     uint64_t mSeed;
 };
