@@ -6,6 +6,7 @@
 #include <QHashFunctions>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <string_view>
 
@@ -75,39 +76,41 @@ void appendBaseIdentifier(std::u16string& id, const QString& name)
     id.resize(size_t(out - id.data()));
 }
 
-// The table's hash: four UTF-16 units at a time, each block folded into the state through a 128-bit
-// product, whose two halves together carry every bit of both factors into the low bits the table uses.
-// A text's hash goes block by block, so a suffix added to a hashed text goes on from its last whole
-// block.
-constexpr uint64_t kMultiplier = 0x9e3779b97f4a7c15;
-constexpr size_t kBlock = 4;
+// The table's hash: eight UTF-16 units at a time, each block and the state multiplied into a 128-bit
+// product whose two halves together carry every bit of both factors into the low bits the table uses.
+// Both factors hold the seeded state, so no name can be made to cancel one. A text's hash goes block by
+// block, so a suffix added to a hashed text goes on from the text's last whole block.
+constexpr size_t kBlock = 8;
 
-uint64_t fold(uint64_t state, uint64_t block)
+uint64_t fold(uint64_t state, const char16_t* units)
 {
-    const unsigned __int128 product = static_cast<unsigned __int128>(state ^ block) * kMultiplier;
+    uint64_t low;
+    uint64_t high;
+    std::memcpy(&low, units, sizeof low);
+    std::memcpy(&high, units + kBlock / 2, sizeof high);
+    const unsigned __int128 product
+        = static_cast<unsigned __int128>(state ^ low) * (std::rotl(state, 32) ^ high ^ 0x9e3779b97f4a7c15);
     return uint64_t(product) ^ uint64_t(product >> 64);
 }
 
 // The state after the whole blocks of units [from, to); from is a multiple of kBlock.
 uint64_t hashBlocks(uint64_t state, const char16_t* text, size_t from, size_t to)
 {
-    for (; from + kBlock <= to; from += kBlock) {
-        uint64_t block;
-        std::memcpy(&block, text + from, sizeof block);
-        state = fold(state, block);
-    }
+    for (; from + kBlock <= to; from += kBlock)
+        state = fold(state, text + from);
     return state;
 }
 
-// The hash of the text's first length units, given the state after its whole blocks. The length goes in
-// beside the last units, so texts that differ only by trailing zero units differ too.
+// The hash of the text's first length units, given the state after its whole blocks: the length, then
+// the last eight units, which may go over units of the last whole block again.
 uint64_t hashEnd(uint64_t state, const char16_t* text, size_t length)
 {
-    const size_t whole = length - length % kBlock;
-    uint64_t last = uint64_t(length) << 48;
-    for (size_t i = whole; i < length; ++i)
-        last ^= uint64_t(text[i]) << (16 * (i - whole));
-    return fold(state, last);
+    state += 0xc2b2ae3d27d4eb4f * length;
+    if (length >= kBlock)
+        return fold(state, text + length - kBlock);
+    char16_t units[kBlock] = {};
+    std::copy(text, text + length, units);
+    return fold(state, units);
 }
 
 }
