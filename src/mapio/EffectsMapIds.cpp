@@ -132,6 +132,45 @@ QString EffectsMapIds::identifierFor(const QString& name)
     return identifierViewFor(name).toString();
 }
 
+inline QStringView EffectsMapIds::text(size_t entry) const
+{
+    const size_t offset = mEntries[entry].offset;
+    const size_t end = entry + 1 < mEntries.size() ? mEntries[entry + 1].offset : mText.size();
+    return QStringView(mText.data() + offset, qsizetype(end - offset));
+}
+
+uint64_t EffectsMapIds::hashOf(QStringView identifier) const
+{
+    const char16_t* const units = identifier.utf16();
+    const size_t length = size_t(identifier.size());
+    return hashEnd(hashBlocks(mSeed, units, 0, length), units, length);
+}
+
+inline size_t EffectsMapIds::probe(uint64_t hash) const
+{
+    const uint64_t tag = hash & ~uint64_t(0xffffffff);
+    const size_t mask = mSlots.size() - 1;
+    for (size_t slot = size_t(hash) & mask;; slot = (slot + 1) & mask) {
+        const uint64_t at = mSlots[slot];
+        if (at == 0)
+            return slot;
+        if ((at & ~uint64_t(0xffffffff)) == tag) {
+            const QStringView entry = text(size_t(uint32_t(at) - 1));
+            if (size_t(entry.size()) == mCandidate.size()
+                && std::equal(mCandidate.cbegin(), mCandidate.cend(), entry.utf16()))
+                return slot;
+        }
+    }
+}
+
+inline QStringView EffectsMapIds::add(size_t slot, uint64_t hash)
+{
+    mSlots[slot] = (hash & ~uint64_t(0xffffffff)) | (uint64_t(mEntries.size()) + 1);
+    mEntries.push_back({ mText.size(), 2 });
+    mText += mCandidate;
+    return QStringView(mText.data() + mEntries.back().offset, qsizetype(mCandidate.size()));
+}
+
 QStringView EffectsMapIds::identifierViewFor(const QString& name)
 {
     // The base and at most one suffixed identifier are added, so the table grows, if at all, before the
@@ -170,40 +209,6 @@ void EffectsMapIds::reserve(qsizetype count)
     // Untouched room costs nothing, so the text takes room for long names too.
     mText.reserve(size_t(count) * 32);
     makeRoom(size_t(count));
-}
-
-QStringView EffectsMapIds::text(size_t entry) const
-{
-    const size_t offset = mEntries[entry].offset;
-    const size_t end = entry + 1 < mEntries.size() ? mEntries[entry + 1].offset : mText.size();
-    return QStringView(mText.data() + offset, qsizetype(end - offset));
-}
-
-uint64_t EffectsMapIds::hashOf(QStringView identifier) const
-{
-    const char16_t* const units = identifier.utf16();
-    const size_t length = size_t(identifier.size());
-    return hashEnd(hashBlocks(mSeed, units, 0, length), units, length);
-}
-
-size_t EffectsMapIds::probe(uint64_t hash) const
-{
-    const uint64_t tag = hash & ~uint64_t(0xffffffff);
-    const size_t mask = mSlots.size() - 1;
-    for (size_t slot = size_t(hash) & mask;; slot = (slot + 1) & mask) {
-        const uint64_t at = mSlots[slot];
-        if (at == 0
-            || ((at & ~uint64_t(0xffffffff)) == tag && text(size_t(uint32_t(at) - 1)) == QStringView(mCandidate)))
-            return slot;
-    }
-}
-
-QStringView EffectsMapIds::add(size_t slot, uint64_t hash)
-{
-    mSlots[slot] = (hash & ~uint64_t(0xffffffff)) | (uint64_t(mEntries.size()) + 1);
-    mEntries.push_back({ mText.size(), 2 });
-    mText += mCandidate;
-    return QStringView(mText.data() + mEntries.back().offset, qsizetype(mCandidate.size()));
 }
 
 void EffectsMapIds::makeRoom(size_t more)
