@@ -113,6 +113,18 @@ uint64_t hashEnd(uint64_t state, const char16_t* text, size_t length)
     return fold(state, units);
 }
 
+// Where the number of a suffix as identifierViewFor writes it ("_", then digits without a leading zero)
+// begins at the end of the text, or 0 when it ends otherwise.
+size_t suffixNumberAt(std::u16string_view text)
+{
+    size_t at = text.size();
+    while (at > 0 && text[at - 1] >= u'0' && text[at - 1] <= u'9')
+        --at;
+    if (at == text.size() || at < 2 || text[at - 1] != u'_' || text[at] == u'0')
+        return 0;
+    return at;
+}
+
 }
 
 EffectsMapIds::EffectsMapIds()
@@ -139,14 +151,12 @@ inline QStringView EffectsMapIds::text(size_t entry) const
     return QStringView(mText.data() + offset, qsizetype(end - offset));
 }
 
-uint64_t EffectsMapIds::hashOf(QStringView identifier) const
+uint64_t EffectsMapIds::hashOf(std::u16string_view identifier) const
 {
-    const char16_t* const units = identifier.utf16();
-    const size_t length = size_t(identifier.size());
-    return hashEnd(hashBlocks(mSeed, units, 0, length), units, length);
+    return hashEnd(hashBlocks(mSeed, identifier.data(), 0, identifier.size()), identifier.data(), identifier.size());
 }
 
-inline size_t EffectsMapIds::probe(uint64_t hash) const
+inline size_t EffectsMapIds::probe(uint64_t hash, std::u16string_view identifier) const
 {
     const uint64_t tag = hash & ~uint64_t(0xffffffff);
     const size_t mask = mSlots.size() - 1;
@@ -156,37 +166,63 @@ inline size_t EffectsMapIds::probe(uint64_t hash) const
             return slot;
         if ((at & ~uint64_t(0xffffffff)) == tag) {
             const QStringView entry = text(size_t(uint32_t(at) - 1));
-            if (size_t(entry.size()) == mCandidate.size()
-                && std::equal(mCandidate.cbegin(), mCandidate.cend(), entry.utf16()))
+            if (size_t(entry.size()) == identifier.size()
+                && std::equal(identifier.cbegin(), identifier.cend(), entry.utf16()))
                 return slot;
         }
     }
 }
 
-inline QStringView EffectsMapIds::add(size_t slot, uint64_t hash)
+inline size_t EffectsMapIds::entryAt(size_t slot) const
+{
+    return size_t(uint32_t(mSlots[slot]) - 1);
+}
+
+inline void EffectsMapIds::add(size_t slot, uint64_t hash)
 {
     mSlots[slot] = (hash & ~uint64_t(0xffffffff)) | (uint64_t(mEntries.size()) + 1);
     mEntries.push_back({ mText.size(), 2 });
     mText += mCandidate;
-    return QStringView(mText.data() + mEntries.back().offset, qsizetype(mCandidate.size()));
+    if (suffixNumberAt(mCandidate) != 0)
+        ++mSuffixForms;
+}
+
+bool EffectsMapIds::takenAsSuffix() const
+{
+    const std::u16string_view candidate(mCandidate);
+    const size_t at = suffixNumberAt(candidate);
+    // Nine digits are more suffixes than any page has links.
+    if (at == 0 || candidate.size() - at > 9)
+        return false;
+    int n = 0;
+    for (size_t i = at; i < candidate.size(); ++i)
+        n = 10 * n + (candidate[i] - u'0');
+    const std::u16string_view base = candidate.substr(0, at - 1);
+    const size_t slot = probe(hashOf(base), base);
+    return n >= 2 && mSlots[slot] != 0 && n < mEntries[entryAt(slot)].nextSuffix;
 }
 
 QStringView EffectsMapIds::identifierViewFor(const QString& name)
 {
-    // The base and at most one suffixed identifier are added, so the table grows, if at all, before the
-    // entries it hands out are looked at.
-    makeRoom(2);
+    // At most the base is added, so the table grows, if at all, before its slots are looked at.
+    makeRoom(1);
     mCandidate.clear();
     appendBaseIdentifier(mCandidate, name);
     const size_t baseLength = mCandidate.size();
     const uint64_t baseState = hashBlocks(mSeed, mCandidate.data(), 0, baseLength);
     const uint64_t baseHash = hashEnd(baseState, mCandidate.data(), baseLength);
-    const size_t baseSlot = probe(baseHash);
-    if (mSlots[baseSlot] == 0)
-        return add(baseSlot, baseHash);
-    const size_t base = size_t(uint32_t(mSlots[baseSlot]) - 1);
-    // Suffixes below the one kept are taken already, so many shapes of one name stay linear. Each one
-    // is hashed on from the base's last whole block.
+    const size_t baseSlot = probe(baseHash, mCandidate);
+    if (mSlots[baseSlot] == 0) {
+        // A base that some other base's suffix took is kept too, for the suffixes it takes itself.
+        const bool taken = takenAsSuffix();
+        add(baseSlot, baseHash);
+        if (!taken)
+            return QStringView(mCandidate.data(), qsizetype(baseLength));
+    }
+    const size_t base = entryAt(baseSlot);
+    // Suffixes below the one kept are taken already, so many shapes of one name stay linear. Only an
+    // identifier kept in the table can hold a later one, and only one that ends like a suffix; each is
+    // hashed on from the base's last whole block.
     const size_t whole = baseLength - baseLength % kBlock;
     for (int n = mEntries[base].nextSuffix;;) {
         mCandidate.resize(baseLength + 1 + MarkupWriter::kMaxDigits);
@@ -194,11 +230,10 @@ QStringView EffectsMapIds::identifierViewFor(const QString& name)
         first[baseLength] = u'_';
         const size_t length = size_t(MarkupWriter::writeNumber(first + baseLength + 1, n++) - first);
         mCandidate.resize(length);
-        const uint64_t hash = hashEnd(hashBlocks(baseState, first, whole, length), first, length);
-        const size_t slot = probe(hash);
-        if (mSlots[slot] == 0) {
+        if (mSuffixForms == 0
+            || mSlots[probe(hashEnd(hashBlocks(baseState, first, whole, length), first, length), mCandidate)] == 0) {
             mEntries[base].nextSuffix = n;
-            return add(slot, hash);
+            return QStringView(mCandidate.data(), qsizetype(length));
         }
     }
 }
@@ -227,7 +262,8 @@ void EffectsMapIds::rehash(size_t slotCount)
     mSlots.assign(slotCount, 0);
     const size_t mask = slotCount - 1;
     for (size_t i = 0; i < mEntries.size(); ++i) {
-        const uint64_t hash = hashOf(text(i));
+        const QStringView identifier = text(i);
+        const uint64_t hash = hashOf(std::u16string_view(identifier.utf16(), size_t(identifier.size())));
         size_t slot = size_t(hash) & mask;
         while (mSlots[slot] != 0)
             slot = (slot + 1) & mask;

@@ -35,12 +35,12 @@ class tst_EffectsMapIds : public TestSupport::TestCase {
     static QString randomName(QRandomGenerator& random)
     {
         static const QStringList pieces { QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b"),
-            QStringLiteral(" "), QStringLiteral("-"), QStringLiteral("_"), QStringLiteral("_2"), QStringLiteral("_3"),
-            QStringLiteral("10"), QStringLiteral("."), QStringLiteral("Shape "), QStringLiteral("\u00c9"),
-            QStringLiteral("\u00e9"), QStringLiteral("\u0130"), QStringLiteral("\u03a3"), QStringLiteral("\u65e5"),
-            QStringLiteral("\u20ac"), QString::fromUcs4(U"\U00010400"), QString::fromUcs4(U"\U0001d400"),
-            QString::fromUcs4(U"\U0001f600"), QString(QChar(0xd801)), QString(QChar(0xdc00)), QString(QChar(0)),
-            QStringLiteral("LongerPieceOfTheName") };
+            QStringLiteral(" "), QStringLiteral("-"), QStringLiteral("_"), QStringLiteral("_0"), QStringLiteral("_1"),
+            QStringLiteral("_2"), QStringLiteral("_3"), QStringLiteral("10"), QStringLiteral("."),
+            QStringLiteral("Shape "), QStringLiteral("\u00c9"), QStringLiteral("\u00e9"), QStringLiteral("\u0130"),
+            QStringLiteral("\u03a3"), QStringLiteral("\u65e5"), QStringLiteral("\u20ac"),
+            QString::fromUcs4(U"\U00010400"), QString::fromUcs4(U"\U0001d400"), QString::fromUcs4(U"\U0001f600"),
+            QString(QChar(0xd801)), QString(QChar(0xdc00)), QString(QChar(0)), QStringLiteral("LongerPieceOfTheName") };
         QString name;
         const int count = int(random.bounded(7));
         for (int i = 0; i < count; ++i)
