@@ -34,6 +34,52 @@ constexpr std::array<char16_t, 0x80> kAsciiKept = [] {
     return table;
 }();
 
+// The table's hash: eight UTF-16 units at a time, each block and the state multiplied into a 128-bit
+// product whose two halves together carry every bit of both factors into the low bits the table uses.
+// Both factors hold the seeded state, so no name can be made to cancel one. The last units, padded with
+// zeros, end it with the length. A text's hash goes block by block, so a suffix added to a hashed text
+// goes on from the text's last whole block.
+constexpr size_t kBlock = 8;
+constexpr uint64_t kLengthFactor = 0xc2b2ae3d27d4eb4f;
+
+uint64_t fold(uint64_t state, uint64_t low, uint64_t high)
+{
+    const unsigned __int128 product
+        = static_cast<unsigned __int128>(state ^ low) * (std::rotl(state, 32) ^ high ^ 0x9e3779b97f4a7c15);
+    return uint64_t(product) ^ uint64_t(product >> 64);
+}
+
+uint64_t fold(uint64_t state, const char16_t* units)
+{
+    uint64_t low;
+    uint64_t high;
+    std::memcpy(&low, units, sizeof low);
+    std::memcpy(&high, units + kBlock / 2, sizeof high);
+    return fold(state, low, high);
+}
+
+// The state after the whole blocks of units [from, to); from is a multiple of kBlock.
+uint64_t hashBlocks(uint64_t state, const char16_t* text, size_t from, size_t to)
+{
+    for (; from + kBlock <= to; from += kBlock)
+        state = fold(state, text + from);
+    return state;
+}
+
+// The hash of the text's first length units, given the state after its whole blocks.
+uint64_t hashEnd(uint64_t state, const char16_t* text, size_t length)
+{
+    const size_t whole = length - length % kBlock;
+    char16_t units[kBlock] = {};
+    std::copy(text + whole, text + length, units);
+    return fold(state + kLengthFactor * length, units);
+}
+
+uint64_t hashOf(uint64_t seed, std::u16string_view text)
+{
+    return hashEnd(hashBlocks(seed, text.data(), 0, text.size()), text.data(), text.size());
+}
+
 // Appends the lower-cased name's kept characters to id through the full case mapping, which may change
 // the name's length.
 void appendKeptOfLowerCase(std::u16string& id, const QString& name)
@@ -54,63 +100,40 @@ void appendKeptOfLowerCase(std::u16string& id, const QString& name)
     }
 }
 
-// Appends the base identifier of the name to id.
-void appendBaseIdentifier(std::u16string& id, const QString& name)
+// Makes id the base identifier of the name and returns its hash from the seed.
+uint64_t makeBaseIdentifier(std::u16string& id, const QString& name, uint64_t seed)
 {
     // Names are mostly ASCII, whose lower case is one character each: written straight into room made
-    // once, and cut to what was kept.
-    const size_t start = id.size();
-    id.resize(start + kPrefix.size() + size_t(name.size()));
-    char16_t* out = std::copy(kPrefix.begin(), kPrefix.end(), id.data() + start);
+    // once, and cut to what was kept. The hash goes along in registers: read back at once, units just
+    // written one by one would wait for the writes to land.
+    id.resize(kPrefix.size() + size_t(name.size()));
+    char16_t* out = std::copy(kPrefix.begin(), kPrefix.end(), id.data());
+    uint64_t state = seed;
+    unsigned __int128 block = 0;
+    size_t lane = 0;
+    for (const char16_t c : kPrefix)
+        block |= static_cast<unsigned __int128>(c) << (16 * lane++);
     const std::u16string_view from(QStringView(name).utf16(), size_t(name.size()));
     for (const char16_t c : from) {
         if (c >= 0x80) {
-            id.resize(start + kPrefix.size());
+            id.resize(kPrefix.size());
             appendKeptOfLowerCase(id, name);
-            return;
+            return hashOf(seed, id);
         }
         const char16_t kept = kAsciiKept[c];
         *out = kept;
         out += kept != 0;
+        block |= static_cast<unsigned __int128>(kept) << (16 * lane);
+        lane += kept != 0;
+        if (lane == kBlock) {
+            state = fold(state, uint64_t(block), uint64_t(block >> 64));
+            block = 0;
+            lane = 0;
+        }
     }
-    id.resize(size_t(out - id.data()));
-}
-
-// The table's hash: eight UTF-16 units at a time, each block and the state multiplied into a 128-bit
-// product whose two halves together carry every bit of both factors into the low bits the table uses.
-// Both factors hold the seeded state, so no name can be made to cancel one. A text's hash goes block by
-// block, so a suffix added to a hashed text goes on from the text's last whole block.
-constexpr size_t kBlock = 8;
-
-uint64_t fold(uint64_t state, const char16_t* units)
-{
-    uint64_t low;
-    uint64_t high;
-    std::memcpy(&low, units, sizeof low);
-    std::memcpy(&high, units + kBlock / 2, sizeof high);
-    const unsigned __int128 product
-        = static_cast<unsigned __int128>(state ^ low) * (std::rotl(state, 32) ^ high ^ 0x9e3779b97f4a7c15);
-    return uint64_t(product) ^ uint64_t(product >> 64);
-}
-
-// The state after the whole blocks of units [from, to); from is a multiple of kBlock.
-uint64_t hashBlocks(uint64_t state, const char16_t* text, size_t from, size_t to)
-{
-    for (; from + kBlock <= to; from += kBlock)
-        state = fold(state, text + from);
-    return state;
-}
-
-// The hash of the text's first length units, given the state after its whole blocks: the length, then
-// the last eight units, which may go over units of the last whole block again.
-uint64_t hashEnd(uint64_t state, const char16_t* text, size_t length)
-{
-    state += 0xc2b2ae3d27d4eb4f * length;
-    if (length >= kBlock)
-        return fold(state, text + length - kBlock);
-    char16_t units[kBlock] = {};
-    std::copy(text, text + length, units);
-    return fold(state, units);
+    const size_t length = size_t(out - id.data());
+    id.resize(length);
+    return fold(state + kLengthFactor * length, uint64_t(block), uint64_t(block >> 64));
 }
 
 // Where the number of a suffix as identifierViewFor writes it ("_", then digits without a leading zero)
@@ -135,7 +158,7 @@ EffectsMapIds::EffectsMapIds()
 QString EffectsMapIds::baseIdentifier(const QString& name)
 {
     std::u16string id;
-    appendBaseIdentifier(id, name);
+    makeBaseIdentifier(id, name, 0);
     return QStringView(id).toString();
 }
 
@@ -153,7 +176,7 @@ inline QStringView EffectsMapIds::text(size_t entry) const
 
 uint64_t EffectsMapIds::hashOf(std::u16string_view identifier) const
 {
-    return hashEnd(hashBlocks(mSeed, identifier.data(), 0, identifier.size()), identifier.data(), identifier.size());
+    return ::hashOf(mSeed, identifier);
 }
 
 inline size_t EffectsMapIds::probe(uint64_t hash, std::u16string_view identifier) const
@@ -206,11 +229,8 @@ QStringView EffectsMapIds::identifierViewFor(const QString& name)
 {
     // At most the base is added, so the table grows, if at all, before its slots are looked at.
     makeRoom(1);
-    mCandidate.clear();
-    appendBaseIdentifier(mCandidate, name);
+    const uint64_t baseHash = makeBaseIdentifier(mCandidate, name, mSeed);
     const size_t baseLength = mCandidate.size();
-    const uint64_t baseState = hashBlocks(mSeed, mCandidate.data(), 0, baseLength);
-    const uint64_t baseHash = hashEnd(baseState, mCandidate.data(), baseLength);
     const size_t baseSlot = probe(baseHash, mCandidate);
     if (mSlots[baseSlot] == 0) {
         // A base that some other base's suffix took is kept too, for the suffixes it takes itself.
@@ -224,6 +244,7 @@ QStringView EffectsMapIds::identifierViewFor(const QString& name)
     // identifier kept in the table can hold a later one, and only one that ends like a suffix; each is
     // hashed on from the base's last whole block.
     const size_t whole = baseLength - baseLength % kBlock;
+    const uint64_t baseState = mSuffixForms != 0 ? hashBlocks(mSeed, mCandidate.data(), 0, whole) : 0;
     for (int n = mEntries[base].nextSuffix;;) {
         mCandidate.resize(baseLength + 1 + MarkupWriter::kMaxDigits);
         char16_t* const first = mCandidate.data();
