@@ -1,6 +1,8 @@
 // Builds shapes of every kind from arbitrary bytes (geometry, zoom, link, alternate text, title and the
 // new-window flag) and checks that each area element is well formed: it begins with "<area ", ends with
-// ">", holds no other bracket, keeps its quotes balanced, and reads the same when appended after others.
+// ">", holds no other bracket, keeps its quotes balanced, reads the same when appended after others, and
+// stays within the room it asks for, also as the page's bytes.
+#include "core/MarkupWriter.h"
 #include "shapes/sCircle.h"
 #include "shapes/sFreehand.h"
 #include "shapes/sLine.h"
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -100,6 +103,19 @@ void requireWellFormed(const QString& element)
     require(element.count(QLatin1Char('"')) % 2 == 0);
 }
 
+// Written into exactly the room it asks for (the sanitizer catches a write past it), as characters and as
+// the page's bytes; the bytes are the element's text in the page's encoding.
+void requireWithinItsRoom(const sItem& shape, const QString& element)
+{
+    const size_t room = size_t(shape.shapeHTMLRoom());
+    std::vector<char16_t> characters(room);
+    require(QStringView(characters.data(), shape.writeShapeHTML(characters.data())) == element);
+    std::vector<char> bytes(room);
+    std::vector<char> expected(size_t(MarkupWriter::viewRoom<char>(element.size())));
+    require(QByteArrayView(bytes.data(), shape.writeShapeHTML(bytes.data()))
+        == QByteArrayView(expected.data(), MarkupWriter::put(expected.data(), element)));
+}
+
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -117,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::shared_ptr<sItem> shape = shapeFrom(in);
         const QString element = shape->GetShapeHTML();
         requireWellFormed(element);
+        requireWithinItsRoom(*shape, element);
         shape->appendShapeHTML(map);
         elements << element;
     }

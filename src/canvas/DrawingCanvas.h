@@ -325,6 +325,13 @@ public:
     // "<image>" of the style sheet stands for the k-th picture appended. Names an unnamed map
     // "zuno_css_image_map".
     virtual QString outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStringList& lines);
+    // The page files of the two maps, as their bytes: the page template around what outGetHTML or outGetCSS
+    // gives, written straight in the page's encoding, so that a map of thousands of shapes makes no text in
+    // between. The simple page has picturePath in place of its placeholder. The effects page appends the
+    // pictures to the list as outGetCSS does and has pathOf(k) in place of the k-th picture's placeholder.
+    QByteArray simpleMapPage(QStringView picturePath) const;
+    QByteArray effectsMapPage(
+        QList<std::shared_ptr<Picture>>& pictures, const std::function<QString(qsizetype)>& pathOf);
 
 Q_SIGNALS:
     // The canvas's events, in their declared order.

@@ -24,6 +24,20 @@ constexpr qsizetype kMaxGrowth = 6;
 // of what it wrote.
 char16_t* writeEncoded(char16_t* out, QStringView text);
 
+// The most bytes the page's bytes of encode() take for one character: the page encoding's reference
+// ("&#65535;") is longer than any replacement here.
+constexpr qsizetype kMaxPageGrowth = 8;
+
+// Writes encode(text) as the page's bytes (MarkupWriter's put of the encoded text) at out, which has room
+// for kMaxPageGrowth × text.size() bytes, and returns the end of what it wrote.
+char* writeEncoded(char* out, QStringView text);
+
+// The room writeEncoded() takes at most for that many characters, in characters or bytes.
+template <typename Char> constexpr qsizetype encodedRoom(qsizetype units)
+{
+    return units * (sizeof(Char) == 1 ? kMaxPageGrowth : kMaxGrowth);
+}
+
 // The length of the character reference that begins at text[at] (an '&'), or 0 when there is none:
 // "&name;" (a letter, then letters and digits), "&#" with decimal digits and ";", or "&#x"/"&#X" with
 // hexadecimal digits and ";". The semicolon is required: without it a browser may or may not read a

@@ -1,28 +1,51 @@
 // Writing markup straight into room made ahead in a text: fixed texts, views and whole numbers at a
 // pointer, each returning the end of what it wrote. The export writes megabytes of such pieces, so none
 // of them makes a string of its own.
+//
+// Every writer comes in two forms: UTF-16 (char16_t) for the markup texts the canvas hands out, and bytes
+// (char) for the page file itself, whose encoding is ISO-8859-1 with numeric character references for
+// every other character. A page is written once, in its final bytes, with no text in between.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace MarkupWriter {
 
 // The most characters writeNumber() makes: a 64-bit number's digits and its sign.
 constexpr qsizetype kMaxDigits = 20;
 
+// The most bytes the page's encoding makes of one UTF-16 unit: "&#65535;" (a surrogate pair takes at most
+// "&#1114111;" for its two units).
+constexpr qsizetype kMaxBytesPerUnit = 8;
+
+// The room a view of that many UTF-16 units takes once written: as many characters, or its page bytes.
+template <typename Char> constexpr qsizetype viewRoom(qsizetype units)
+{
+    return std::is_same_v<Char, char> ? units * kMaxBytesPerUnit : units;
+}
+
 template <qsizetype N> constexpr qsizetype lengthOf(const char16_t (&)[N])
 {
     return N - 1;
 }
 
-template <qsizetype N> inline char16_t* put(char16_t* out, const char16_t (&text)[N])
+// A fixed text (ASCII only) at its known length.
+template <typename Char, qsizetype N> inline Char* put(Char* out, const char16_t (&text)[N])
 {
-    std::memcpy(out, text, (N - 1) * sizeof(char16_t));
+    if constexpr (std::is_same_v<Char, char16_t>) {
+        std::memcpy(out, text, (N - 1) * sizeof(char16_t));
+    } else {
+        for (qsizetype i = 0; i < N - 1; ++i)
+            out[i] = static_cast<char>(text[i]);
+    }
     return out + N - 1;
 }
 
@@ -50,60 +73,115 @@ inline char16_t* put(char16_t* out, QStringView text)
     return std::copy_n(in, size, out);
 }
 
+// The text as the page's bytes: ASCII and the printable part of Latin-1 as their own byte, every other
+// character as a reference "&#N;" to its code point (a surrogate pair read as one, a lone surrogate as
+// U+FFFD). At most viewRoom<char>(text.size()) bytes.
+char* put(char* out, QStringView text);
+
+// Whether the character is written as its own byte. Browsers read a page labelled ISO-8859-1 as
+// windows-1252, so the bytes 0x80-0x9F would show other characters: those control characters go out as
+// references like everything beyond the set.
+constexpr bool isPageByte(char16_t c)
+{
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
+}
+
+// The reference for the character at text[at], which is no page byte, and the number of units it takes
+// (two for a surrogate pair).
+char* putReference(char* out, QStringView text, qsizetype at, qsizetype& length);
+
 namespace Detail {
     // "00", "01" ... "99": two digits per division.
-    constexpr std::array<char16_t, 200> digitPairs()
+    constexpr std::array<char, 200> digitPairs()
     {
-        std::array<char16_t, 200> pairs {};
+        std::array<char, 200> pairs {};
         for (int i = 0; i < 100; ++i) {
-            pairs[size_t(2 * i)] = char16_t(u'0' + i / 10);
-            pairs[size_t(2 * i + 1)] = char16_t(u'0' + i % 10);
+            pairs[size_t(2 * i)] = char('0' + i / 10);
+            pairs[size_t(2 * i + 1)] = char('0' + i % 10);
         }
         return pairs;
     }
-    inline constexpr std::array<char16_t, 200> kDigitPairs = digitPairs();
+    inline constexpr std::array<char, 200> kDigitPairs = digitPairs();
+
+    constexpr std::array<uint64_t, 20> powersOfTen()
+    {
+        std::array<uint64_t, 20> powers {};
+        uint64_t power = 1;
+        for (size_t i = 0; i < powers.size(); ++i, power *= 10)
+            powers[i] = power;
+        return powers;
+    }
+    inline constexpr std::array<uint64_t, 20> kPowersOfTen = powersOfTen();
+
+    // The number of decimal digits, from the bit length without a loop: a number of b bits has
+    // floor(b log10 2) or one more digits. Setting the lowest bit keeps the count and gives zero its digit.
+    inline qsizetype digitCount(uint64_t value)
+    {
+        const uint64_t odd = value | 1;
+        const int estimate = ((64 - std::countl_zero(odd)) * 1233) >> 12; // 1233 / 4096 is about log10 2
+        return estimate + (odd >= kPowersOfTen[size_t(estimate)] ? 1 : 0);
+    }
 }
 
 // The number in decimal digits, a minus sign before a negative one.
-inline char16_t* writeNumber(char16_t* out, int64_t value)
+template <typename Char> inline Char* writeNumber(Char* out, int64_t value)
 {
     // Through the unsigned form, so the most negative value has a magnitude too.
     uint64_t magnitude = value < 0 ? 0 - uint64_t(value) : uint64_t(value);
     if (value < 0)
-        *out++ = u'-';
+        *out++ = Char('-');
+    // Coordinates mostly have two to four digits: written without counting them.
+    if (magnitude < 10000) {
+        if (magnitude < 10) {
+            *out = Char('0' + magnitude);
+            return out + 1;
+        }
+        if (magnitude < 100) {
+            out[0] = Char(Detail::kDigitPairs[2 * magnitude]);
+            out[1] = Char(Detail::kDigitPairs[2 * magnitude + 1]);
+            return out + 2;
+        }
+        const size_t high = size_t(magnitude / 100);
+        const size_t low = size_t(magnitude % 100);
+        if (high >= 10)
+            *out++ = Char(Detail::kDigitPairs[2 * high]);
+        out[0] = Char(Detail::kDigitPairs[2 * high + 1]);
+        out[1] = Char(Detail::kDigitPairs[2 * low]);
+        out[2] = Char(Detail::kDigitPairs[2 * low + 1]);
+        return out + 3;
+    }
     // Counted first and written from the last digit back, two at a time: no copy of the digits after.
-    qsizetype length = 1;
-    for (uint64_t power = 10; length < 20 && magnitude >= power; power *= 10)
-        ++length;
-    char16_t* const end = out + length;
-    char16_t* p = end;
+    Char* const end = out + Detail::digitCount(magnitude);
+    Char* p = end;
     while (magnitude >= 100) {
         const size_t pair = size_t(magnitude % 100) * 2;
         magnitude /= 100;
-        *--p = Detail::kDigitPairs[pair + 1];
-        *--p = Detail::kDigitPairs[pair];
+        *--p = Char(Detail::kDigitPairs[pair + 1]);
+        *--p = Char(Detail::kDigitPairs[pair]);
     }
     if (magnitude >= 10) {
         const size_t pair = size_t(magnitude) * 2;
-        *--p = Detail::kDigitPairs[pair + 1];
-        *--p = Detail::kDigitPairs[pair];
+        *--p = Char(Detail::kDigitPairs[pair + 1]);
+        *--p = Char(Detail::kDigitPairs[pair]);
     } else {
-        *--p = char16_t(u'0' + magnitude);
+        *--p = Char('0' + magnitude);
     }
     return end;
 }
 
-// A text written through a pointer: room() grows it ahead of each piece, wrote() takes the pointer back
-// and take() cuts it to what was written.
-class Buffer {
+// A text written through a pointer (a QString of char16_t or the QByteArray of a page's bytes): room()
+// grows it ahead of each piece, wrote() takes the pointer back and take() cuts it to what was written.
+template <typename Char> class Buffer {
 public:
+    using Text = std::conditional_t<std::is_same_v<Char, char16_t>, QString, QByteArray>;
+
     explicit Buffer(qsizetype capacity)
         : mText(capacity, Qt::Uninitialized)
     {
         mOut = begin();
     }
     // Where to write at most length more characters.
-    char16_t* room(qsizetype length)
+    Char* room(qsizetype length)
     {
         const qsizetype used = mOut - begin();
         if (used + length > mText.size()) {
@@ -113,18 +191,21 @@ public:
         }
         return mOut;
     }
-    void wrote(char16_t* end) { mOut = end; }
-    QString take()
+    void wrote(Char* end) { mOut = end; }
+    // What was written so far.
+    const Char* data() const { return reinterpret_cast<const Char*>(mText.constData()); }
+    qsizetype size() const { return mOut - data(); }
+    Text take()
     {
         mText.truncate(mOut - begin());
         return std::move(mText);
     }
 
 private:
-    char16_t* begin() { return reinterpret_cast<char16_t*>(mText.data()); }
+    Char* begin() { return reinterpret_cast<Char*>(mText.data()); }
 
-    QString mText;
-    char16_t* mOut;
+    Text mText;
+    Char* mOut;
 };
 
 }

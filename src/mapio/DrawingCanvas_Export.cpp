@@ -16,92 +16,128 @@
 #include <limits>
 #include <vector>
 
-// Every text of the user goes through the HTML encoder, so none can end an attribute or stand in for
-// the "<image>" placeholder.
-QString DrawingCanvas::outGetHTML() const
+namespace {
+
+using MarkupWriter::Buffer;
+using MarkupWriter::lengthOf;
+using MarkupWriter::put;
+using MarkupWriter::viewRoom;
+
+// A view written at the end of the text, as characters or as the page's bytes.
+template <typename Char> void add(Buffer<Char>& text, QStringView view)
 {
-    const QString name = HtmlText::encode(gMapName);
-    QString html;
-    const auto appendLine = [&html](QStringView line) {
-        html += line;
-        html += PageTemplate::kEndOfLine;
+    text.wrote(put(text.room(viewRoom<Char>(view.size())), view));
+}
+
+// The simple map's markup (see outGetHTML) with picture in place of the placeholder. Every text of the
+// user goes through the HTML encoder, so none can end an attribute or stand in for the placeholder.
+template <typename Char> void writeSimpleMarkup(const DrawingCanvas& canvas, Buffer<Char>& html, QStringView picture)
+{
+    const QString name = HtmlText::encode(canvas.gMapName);
+    const auto addLine = [&html](QStringView line) {
+        add(html, line);
+        html.wrote(put(html.room(lengthOf(PageTemplate::kLineEnd)), PageTemplate::kLineEnd));
     };
-    appendLine(QStringLiteral("<map name=\"") + name + QStringLiteral("\">"));
-    if (!gDefaultLink.isEmpty())
-        appendLine(
-            QStringLiteral("<area shape=\"default\" href=\"") + HtmlText::encode(gDefaultLink) + QStringLiteral("\">"));
+    addLine(QStringLiteral("<map name=\"") + name + QStringLiteral("\">"));
+    if (!canvas.gDefaultLink.isEmpty())
+        addLine(QStringLiteral("<area shape=\"default\" href=\"") + HtmlText::encode(canvas.gDefaultLink)
+            + QStringLiteral("\">"));
     // The area lines through a pointer into room made ahead: one comparison a shape, no call to grow.
-    MarkupWriter::Buffer areas(html.size() + 256 + qsizetype(shapes.size()) * 160);
-    areas.wrote(MarkupWriter::put(areas.room(html.size()), html));
-    for (const std::shared_ptr<sItem>& shape : shapes) {
-        char16_t* out = areas.room(1 + shape->shapeHTMLRoom() + MarkupWriter::lengthOf(PageTemplate::kLineEnd));
-        *out++ = u'\t';
+    for (const std::shared_ptr<sItem>& shape : canvas.shapes) {
+        Char* out = html.room(1 + shape->shapeHTMLRoom() + lengthOf(PageTemplate::kLineEnd));
+        *out++ = Char('\t');
         out = shape->writeShapeHTML(out);
-        areas.wrote(MarkupWriter::put(out, PageTemplate::kLineEnd));
+        html.wrote(put(out, PageTemplate::kLineEnd));
     }
-    html = areas.take();
-    appendLine(u"</map>");
-    html += QStringLiteral("<img src=\"<image>\" alt=\"") + HtmlText::encode(gImageAlt)
-        + QStringLiteral("\" usemap=\"#") + name + QLatin1Char('"');
+    addLine(u"</map>");
+    add(html, u"<img src=\"");
+    add(html, picture);
+    add(html,
+        QStringLiteral("\" alt=\"") + HtmlText::encode(canvas.gImageAlt) + QStringLiteral("\" usemap=\"#") + name
+            + QLatin1Char('"'));
     // Without a picture (an opened page whose picture did not load) the browser takes the picture file's
     // own size.
-    if (pBackPick) {
-        html += QStringLiteral(" width=\"") + QString::number(pBackPick->Width()) + QStringLiteral("\" height=\"")
-            + QString::number(pBackPick->Height()) + QLatin1Char('"');
+    if (canvas.pBackPick) {
+        add(html,
+            QStringLiteral(" width=\"") + QString::number(canvas.pBackPick->Width()) + QStringLiteral("\" height=\"")
+                + QString::number(canvas.pBackPick->Height()) + QLatin1Char('"'));
     }
-    html += QLatin1Char('>');
-    return html;
+    add(html, u">");
+}
+
+// The room the markup of the shapes takes at a first guess, with slack for the room a last element asks
+// (its longest form); the texts grow past it when they must.
+qsizetype markupGuess(const DrawingCanvas& canvas, qsizetype perShape)
+{
+    return 16384 + qsizetype(canvas.shapes.size()) * perShape;
+}
+
+}
+
+QString DrawingCanvas::outGetHTML() const
+{
+    Buffer<char16_t> html(markupGuess(*this, 160));
+    writeSimpleMarkup(*this, html, PageTemplate::kImagePlaceholder);
+    return html.take();
+}
+
+QByteArray DrawingCanvas::simpleMapPage(QStringView picturePath) const
+{
+    const PageTemplate::Parts& parts = PageTemplate::parts();
+    Buffer<char> page(markupGuess(*this, 160));
+    add(page, parts.head);
+    add(page, parts.middle);
+    writeSimpleMarkup(*this, page, picturePath);
+    add(page, parts.tail);
+    return page.take();
 }
 
 namespace {
 
-// The style sheet's elements joined by line ends; an empty line is an element of its own. Written through
-// a pointer into room the text is grown to ahead of each element.
-class StyleSheet {
+// The style sheet's elements joined by line ends, written at the end of a text (its own, or the page's
+// bytes after the head of the template); an empty line is an element of its own. Written through a
+// pointer into room the text is grown to ahead of each element.
+template <typename Char> class StyleSheet {
 public:
-    explicit StyleSheet(qsizetype capacity)
-        : mText(capacity)
+    explicit StyleSheet(Buffer<Char>& text)
+        : mText(text)
     {
     }
-    void add(QStringView element) { mText.wrote(MarkupWriter::put(startElement(element.size()), element)); }
+    void add(QStringView element) { mText.wrote(put(startElement(viewRoom<Char>(element.size())), element)); }
     // Fixed texts are copied at their known length, without a call.
-    template <qsizetype N> void add(const char16_t (&element)[N])
-    {
-        mText.wrote(MarkupWriter::put(startElement(N - 1), element));
-    }
+    template <qsizetype N> void add(const char16_t (&element)[N]) { mText.wrote(put(startElement(N - 1), element)); }
     // A name between fixed texts.
     template <qsizetype N, qsizetype M>
     void add(const char16_t (&first)[N], QStringView name, const char16_t (&last)[M])
     {
-        char16_t* out = MarkupWriter::put(startElement(N - 1 + name.size() + M - 1), first);
-        out = MarkupWriter::put(out, name);
-        mText.wrote(MarkupWriter::put(out, last));
+        Char* out = put(startElement(N - 1 + viewRoom<Char>(name.size()) + M - 1), first);
+        out = put(out, name);
+        mText.wrote(put(out, last));
     }
     void addEmptyLine() { add(PageTemplate::kLineEnd); }
     // TAB, the name, the value and "px;".
     template <qsizetype N> void addLength(const char16_t (&name)[N], int32_t value)
     {
-        char16_t* out = startElement(1 + N - 1 + MarkupWriter::kMaxDigits + 3);
-        *out++ = u'\t';
-        out = MarkupWriter::put(out, name);
+        Char* out = startElement(1 + N - 1 + MarkupWriter::kMaxDigits + 3);
+        *out++ = Char('\t');
+        out = put(out, name);
         out = MarkupWriter::writeNumber(out, value);
-        mText.wrote(MarkupWriter::put(out, u"px;"));
+        mText.wrote(put(out, u"px;"));
     }
-    QString text() { return mText.take(); }
 
 private:
     // Room for the line end and an element of at most that length; where the element starts.
-    char16_t* startElement(qsizetype length)
+    Char* startElement(qsizetype length)
     {
-        char16_t* const out = mText.room(MarkupWriter::lengthOf(PageTemplate::kLineEnd) + length);
+        Char* const out = mText.room(lengthOf(PageTemplate::kLineEnd) + length);
         if (mFirst) {
             mFirst = false;
             return out;
         }
-        return MarkupWriter::put(out, PageTemplate::kLineEnd);
+        return put(out, PageTemplate::kLineEnd);
     }
 
-    MarkupWriter::Buffer mText;
+    Buffer<Char>& mText;
     bool mFirst = true;
 };
 
@@ -135,19 +171,33 @@ private:
     QString mText;
 };
 
+// The effects map's pictures, each placeholder written as what picture(k) gives for the k-th picture of
+// the list.
+template <typename PicturePath> struct EffectsPictures {
+    QList<std::shared_ptr<Picture>>& list;
+    PicturePath picture;
+
+    QStringView add(const std::shared_ptr<Picture>& shown)
+    {
+        const qsizetype k = list.size();
+        list.append(shown);
+        return picture(k);
+    }
+};
+
+template <typename Char, typename Pictures>
 void addStateDeclarations(
-    StyleSheet& css, QList<std::shared_ptr<Picture>>& pictures, const sItem& shape, State state, BorderText& border)
+    StyleSheet<Char>& css, Pictures& pictures, const sItem& shape, State state, BorderText& border)
 {
     if (shape.outUseImages) {
         const std::shared_ptr<Picture> picture = state == State::Normal ? shape.outPictureMouseNormal()
             : state == State::Over                                      ? shape.outPictureMouseOver()
                                                                         : shape.outPictureMouseDown();
         if (picture) {
-            css.add(u"\tbackground-image: url('<image>');");
+            css.add(u"\tbackground-image: url('", pictures.add(picture), u"');");
             // The pressed rule keeps the repeat setting of the rules it overrides.
             if (state != State::Down)
                 css.add(u"\tbackground-repeat: no-repeat;");
-            pictures.append(picture);
             return;
         }
     } else {
@@ -164,64 +214,115 @@ void addStateDeclarations(
     css.add(u"\tbackground-image: none;");
 }
 
-// A link's body line, written into one reused buffer and copied out at its own size: the encoded texts
-// go straight in, with no string of their own.
-class LinkLine {
-public:
-    QString of(const sItem& shape, QStringView id)
+// A link's body line: the encoded texts go straight in, with no string of their own.
+namespace LinkLine {
+    constexpr char16_t kOpen[] = u"\t\t<a href=\"";
+    constexpr char16_t kId[] = u"\" id=\"";
+    constexpr char16_t kNewWindow[] = u" target=\"_blank\"";
+    constexpr char16_t kSpan[] = u"><span>";
+    constexpr char16_t kEnd[] = u"</span></a>";
+
+    template <typename Char> qsizetype room(const sItem& shape, QStringView id)
     {
-        static constexpr char16_t kOpen[] = u"\t\t<a href=\"";
-        static constexpr char16_t kId[] = u"\" id=\"";
-        static constexpr char16_t kNewWindow[] = u" target=\"_blank\"";
-        static constexpr char16_t kSpan[] = u"><span>";
-        static constexpr char16_t kEnd[] = u"</span></a>";
-        using MarkupWriter::lengthOf;
-        const qsizetype room = lengthOf(kOpen) + lengthOf(kId) + 1 + lengthOf(kNewWindow) + lengthOf(kSpan)
-            + lengthOf(kEnd) + id.size() + HtmlText::kMaxGrowth * (shape.outMyURL.size() + shape.outAlt.size());
-        if (qsizetype(mBuffer.size()) < room)
-            mBuffer.resize(size_t(room));
-        using MarkupWriter::put;
-        char16_t* out = put(mBuffer.data(), kOpen);
+        return lengthOf(kOpen) + lengthOf(kId) + 1 + lengthOf(kNewWindow) + lengthOf(kSpan) + lengthOf(kEnd)
+            + viewRoom<Char>(id.size()) + HtmlText::encodedRoom<Char>(shape.outMyURL.size() + shape.outAlt.size());
+    }
+
+    template <typename Char> Char* write(Char* out, const sItem& shape, QStringView id)
+    {
+        out = put(out, kOpen);
         out = HtmlText::writeEncoded(out, shape.outMyURL);
         out = put(out, kId);
         out = put(out, id);
-        *out++ = u'"';
+        *out++ = Char('"');
         if (shape.outOpenInNewWindow)
             out = put(out, kNewWindow);
         out = put(out, kSpan);
         out = HtmlText::writeEncoded(out, shape.outAlt);
-        out = put(out, kEnd);
-        return QStringView(mBuffer.data(), out).toString();
+        return put(out, kEnd);
+    }
+}
+
+// The body lines as a list of texts, each link written into one reused buffer and copied out at its size.
+class LineList {
+public:
+    explicit LineList(QStringList& lines)
+        : mLines(lines)
+    {
+    }
+    void reserve(qsizetype count) { mLines.reserve(mLines.size() + count); }
+    void add(QStringView line) { mLines.append(line.toString()); }
+    void addLink(const sItem& shape, QStringView id)
+    {
+        const qsizetype room = LinkLine::room<char16_t>(shape, id);
+        if (qsizetype(mBuffer.size()) < room)
+            mBuffer.resize(size_t(room));
+        mLines.append(QStringView(mBuffer.data(), LinkLine::write(mBuffer.data(), shape, id)).toString());
     }
 
 private:
+    QStringList& mLines;
     std::vector<char16_t> mBuffer;
 };
 
-}
+// The body lines as the page's bytes, joined by line ends.
+class LineBytes {
+public:
+    explicit LineBytes(qsizetype capacity)
+        : mBytes(capacity)
+    {
+    }
+    void reserve(qsizetype) { }
+    void add(QStringView line) { next(viewRoom<char>(line.size())).wrote(put(mOut, line)); }
+    void addLink(const sItem& shape, QStringView id)
+    {
+        next(LinkLine::room<char>(shape, id)).wrote(LinkLine::write(mOut, shape, id));
+    }
+    QByteArrayView bytes() const { return QByteArrayView(mBytes.data(), mBytes.size()); }
 
-QString DrawingCanvas::outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStringList& lines)
+private:
+    // Room for a line end and a line of at most that length, mOut where the line starts.
+    Buffer<char>& next(qsizetype length)
+    {
+        mOut = mBytes.room(lengthOf(PageTemplate::kLineEnd) + length);
+        if (mFirst)
+            mFirst = false;
+        else
+            mOut = put(mOut, PageTemplate::kLineEnd);
+        return mBytes;
+    }
+
+    Buffer<char> mBytes;
+    char* mOut = nullptr;
+    bool mFirst = true;
+};
+
+// The effects map of the canvas: the style sheet written at the end of css, the body lines added to lines
+// and the pictures to pictures. Names an unnamed map.
+template <typename Char, typename Lines, typename Pictures>
+void writeEffectsMap(DrawingCanvas& canvas, Buffer<Char>& text, Lines& lines, Pictures& pictures)
 {
-    pictures.append(pBackPick);
-    if (gMapName.isEmpty())
-        gMapName = QStringLiteral("zuno_css_image_map");
+    const std::shared_ptr<Picture>& background = canvas.pBackPick;
+    const QStringView backgroundPath = pictures.add(background);
+    if (canvas.gMapName.isEmpty())
+        canvas.gMapName = QStringLiteral("zuno_css_image_map");
 
     // The block is the background picture's own size whatever the zoom; without one (only a preview gets
     // here) the canvas's size in picture pixels.
     QString height;
     QString width;
-    if (pBackPick) {
-        height = QString::number(pBackPick->Height());
-        width = QString::number(pBackPick->Width());
+    if (background) {
+        height = QString::number(background->Height());
+        width = QString::number(background->Width());
     } else {
-        height = QString::number(GetTotalHeight() / pZoom, 'f', QLocale::FloatingPointShortest);
-        width = QString::number(GetTotalWidth() / pZoom, 'f', QLocale::FloatingPointShortest);
+        height = QString::number(canvas.GetTotalHeight() / canvas.pZoom, 'f', QLocale::FloatingPointShortest);
+        width = QString::number(canvas.GetTotalWidth() / canvas.pZoom, 'f', QLocale::FloatingPointShortest);
     }
 
-    StyleSheet css(640 + qsizetype(shapes.size()) * 400);
+    StyleSheet<Char> css(text);
     css.add(u"<style type=\"text/css\">");
     css.add(u"#zuno_css_map {");
-    css.add(u"\tbackground-image: url(<image>);");
+    css.add(u"\tbackground-image: url(", backgroundPath, u");");
     css.add(QStringLiteral("\theight: ") + height + QStringLiteral("px;"));
     css.add(QStringLiteral("\twidth: ") + width + QStringLiteral("px;"));
     css.add(u"\tposition:relative;");
@@ -237,17 +338,17 @@ QString DrawingCanvas::outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStr
     css.add(u"}");
     css.addEmptyLine();
 
-    lines.reserve(lines.size() + qsizetype(shapes.size()) + 4);
-    lines.append(QStringLiteral("<div id=\"zuno_css_map\">"));
-    lines.append(QStringLiteral("\t<div id=\"shapes\">"));
+    const std::vector<std::shared_ptr<sItem>>& shapes = canvas.shapes;
+    lines.reserve(qsizetype(shapes.size()) + 4);
+    lines.add(u"<div id=\"zuno_css_map\">");
+    lines.add(u"\t<div id=\"shapes\">");
 
     EffectsMapIds ids;
     ids.reserve(qsizetype(shapes.size()));
     BorderText border;
-    LinkLine line;
-    const size_t count = shapes.size();
-    for (size_t i = 0; i < count; ++i) {
-        const sItem& shape = *shapes[i];
+    const double zoom = canvas.pZoom;
+    for (const std::shared_ptr<sItem>& item : shapes) {
+        const sItem& shape = *item;
         const QStringView id = ids.identifierViewFor(shape.Name);
         const QString escaped = EffectsMapIds::selectorEscapes(id) ? EffectsMapIds::selector(id.toString()) : QString();
         const QStringView selector = escaped.isNull() ? id : QStringView(escaped);
@@ -255,10 +356,10 @@ QString DrawingCanvas::outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStr
         const int32_t top = shape.TopEdge();
 
         css.add(u"#shapes a#", selector, u"{");
-        css.addLength(u"top: ", unzoomed(top, pZoom));
-        css.addLength(u"left: ", unzoomed(left, pZoom));
-        css.addLength(u"width: ", unzoomed(double(shape.RightEdge()) - left, pZoom));
-        css.addLength(u"height: ", unzoomed(double(shape.BottomEdge()) - top, pZoom));
+        css.addLength(u"top: ", unzoomed(top, zoom));
+        css.addLength(u"left: ", unzoomed(left, zoom));
+        css.addLength(u"width: ", unzoomed(double(shape.RightEdge()) - left, zoom));
+        css.addLength(u"height: ", unzoomed(double(shape.BottomEdge()) - top, zoom));
         addStateDeclarations(css, pictures, shape, State::Normal, border);
         css.add(u"}");
         css.addEmptyLine();
@@ -271,11 +372,41 @@ QString DrawingCanvas::outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStr
         css.add(u"}");
         css.addEmptyLine();
 
-        lines.append(line.of(shape, id));
+        lines.addLink(shape, id);
     }
 
-    lines.append(QStringLiteral("\t</div>"));
-    lines.append(QStringLiteral("</div>"));
+    lines.add(u"\t</div>");
+    lines.add(u"</div>");
     css.add(u"</style>");
-    return css.text();
+}
+
+}
+
+QString DrawingCanvas::outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStringList& lines)
+{
+    Buffer<char16_t> css(markupGuess(*this, 400));
+    LineList lineList(lines);
+    EffectsPictures placeholders { pictures, [](qsizetype) { return QStringView(PageTemplate::kImagePlaceholder); } };
+    writeEffectsMap(*this, css, lineList, placeholders);
+    return css.take();
+}
+
+QByteArray DrawingCanvas::effectsMapPage(
+    QList<std::shared_ptr<Picture>>& pictures, const std::function<QString(qsizetype)>& pathOf)
+{
+    const PageTemplate::Parts& parts = PageTemplate::parts();
+    Buffer<char> page(markupGuess(*this, 300));
+    LineBytes body(markupGuess(*this, 100));
+    QString path;
+    EffectsPictures paths { pictures, [&path, &pathOf](qsizetype k) {
+                               path = pathOf(k);
+                               return QStringView(path);
+                           } };
+    add(page, parts.head);
+    writeEffectsMap(*this, page, body, paths);
+    add(page, parts.middle);
+    const QByteArrayView bodyBytes = body.bytes();
+    page.wrote(std::copy(bodyBytes.begin(), bodyBytes.end(), page.room(bodyBytes.size())));
+    add(page, parts.tail);
+    return page.take();
 }

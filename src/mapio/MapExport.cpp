@@ -154,7 +154,25 @@ namespace {
 
 }
 
-bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const QString& markup,
+QByteArray effectsPage(QStringView styleSheet, const QStringList& paths, const QStringList& bodyLines)
+{
+    // The page is encoded from pieces: the style sheet's text between placeholders and the pictures' paths.
+    QList<QStringView> css;
+    css.reserve(2 * paths.size() + 1);
+    qsizetype copiedTo = 0;
+    for (const QString& path : paths) {
+        const qsizetype at = styleSheet.indexOf(PageTemplate::kImagePlaceholder, copiedTo);
+        if (at < 0)
+            break;
+        css.append(styleSheet.sliced(copiedTo, at - copiedTo));
+        css.append(path);
+        copiedTo = at + PageTemplate::kImagePlaceholder.size();
+    }
+    css.append(styleSheet.sliced(copiedTo));
+    return PageTemplate::encodedPageOfLines(css, bodyLines);
+}
+
+bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const SimplePage& pageFor,
     const std::shared_ptr<Picture>& picture, int32_t type, int32_t quality, bool preview)
 {
     // A preview names its picture afresh, also when there is none to write, so that the page can reach no
@@ -168,27 +186,33 @@ bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const 
         showCantWrite();
         return false;
     }
-    if (!writePage(page, simplePage(markup, imagesFolder.fileName() + QLatin1Char('/') + pictureName))) {
+    if (!writePage(page, pageFor(imagesFolder.fileName() + QLatin1Char('/') + pictureName))) {
         showCantWrite();
         return false;
     }
     return true;
 }
 
-bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, const QString& styleSheet,
-    const QList<std::shared_ptr<Picture>>& pictures, const QStringList& bodyLines, int32_t type, int32_t quality,
-    bool preview)
+bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, const EffectsPage& pageFor, int32_t type,
+    int32_t quality, bool preview)
 {
     const QString extension = pictureExtension(type);
     const QDir folder(imagesFolder.absoluteFilePath());
     const QString folderName = imagesFolder.fileName();
     QSet<int> used;
-    // The page is encoded from pieces: the style sheet's text between placeholders and the pictures' paths.
-    QStringList paths;
-    paths.reserve(pictures.size());
+    // Each picture is named when its placeholder is written, in list order.
+    QStringList names;
+    const auto nameOf = [&](qsizetype k) -> const QString& {
+        while (names.size() <= k) {
+            const int number = preview ? freePreviewNumber(folder, extension, used) : static_cast<int>(names.size());
+            names.append(effectsPictureName(number, extension));
+        }
+        return names.at(k);
+    };
+    QList<std::shared_ptr<Picture>> pictures;
+    const QByteArray bytes = pageFor(pictures, [&](qsizetype k) { return folderName + QLatin1Char('/') + nameOf(k); });
     for (qsizetype k = 0; k < pictures.size(); ++k) {
-        const int number = preview ? freePreviewNumber(folder, extension, used) : static_cast<int>(k);
-        const QString name = effectsPictureName(number, extension);
+        const QString& name = nameOf(k);
         if (const std::shared_ptr<Picture>& picture = pictures.at(k)) {
             const QFileInfo file(folder.filePath(name));
             if (!preview && FileCommands::FileIsOK(file) && !FileCommands::MoveToTrash(file))
@@ -198,22 +222,8 @@ bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, const
                 return false;
             }
         }
-        paths.append(folderName + QLatin1Char('/') + name);
     }
-    QList<QStringView> css;
-    css.reserve(2 * paths.size() + 1);
-    const QStringView sheet(styleSheet);
-    qsizetype copiedTo = 0;
-    for (const QString& path : std::as_const(paths)) {
-        const qsizetype at = sheet.indexOf(PageTemplate::kImagePlaceholder, copiedTo);
-        if (at < 0)
-            break;
-        css.append(sheet.sliced(copiedTo, at - copiedTo));
-        css.append(path);
-        copiedTo = at + PageTemplate::kImagePlaceholder.size();
-    }
-    css.append(sheet.sliced(copiedTo));
-    if (!writePage(page, PageTemplate::encodedPageOfLines(css, bodyLines))) {
+    if (!writePage(page, bytes)) {
         showCantWrite();
         return false;
     }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class DrawingCanvas;
@@ -48,20 +49,32 @@ void showCantWrite();
 // name), which the caller has made safe for an attribute.
 QByteArray simplePage(QStringView markup, QStringView picturePath);
 
+// The bytes of the effects map page from texts already made: the style sheet in the head with its k-th
+// "<image>" replaced by the k-th path (any placeholders beyond the paths stay as they are) and the body
+// lines, joined by line ends, in the body.
+QByteArray effectsPage(QStringView styleSheet, const QStringList& paths, const QStringList& bodyLines);
+
+// The page of a simple map, given the path of its picture (simplePage, or the canvas's own page).
+using SimplePage = std::function<QByteArray(QStringView picturePath)>;
+
 // The simple export once the images folder is there: writes the picture (when there is one) as
 // "zuno_css_imagemap." + extension, or in a preview under a free random number as the effects preview
 // does, then the page. A picture or page that cannot be written is reported and leaves no page; false then.
-bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const QString& markup,
+bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const SimplePage& pageFor,
     const std::shared_ptr<Picture>& picture, int32_t type, int32_t quality, bool preview = false);
 
-// The effects export once the images folder is there and the style sheet made: writes each listed
-// picture (entry k as "zuno_css_imagemap<k>.<ext>", or under a free random number in a preview), puts
-// each file's path in place of the k-th "<image>", then writes the page. An export first moves an
-// existing file of the same name to the trash (a beep when it cannot); a preview never touches the
-// trash. A picture or page that cannot be written is reported and leaves no page; false then.
-bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, const QString& styleSheet,
-    const QList<std::shared_ptr<Picture>>& pictures, const QStringList& bodyLines, int32_t type, int32_t quality,
-    bool preview);
+// The page of an effects map: appends its pictures to the list, the background first, and puts pathOf(k)
+// in place of the k-th picture's placeholder (effectsPage, or the canvas's own page).
+using EffectsPage = std::function<QByteArray(
+    QList<std::shared_ptr<Picture>>& pictures, const std::function<QString(qsizetype)>& pathOf)>;
+
+// The effects export once the images folder is there: makes the page, then writes each of its pictures
+// (entry k as "zuno_css_imagemap<k>.<ext>", or under a free random number in a preview, the path that
+// entry's placeholder was given), then the page. An export first moves an existing file of the same name to
+// the trash (a beep when it cannot); a preview never touches the trash. A picture or page that cannot be
+// written is reported and leaves no page; false then.
+bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, const EffectsPage& pageFor, int32_t type,
+    int32_t quality, bool preview);
 
 // ---- The document window's export operations over its canvas (MapExport_Document.cpp) ----
 

@@ -21,9 +21,7 @@ namespace MapExport {
 
 bool GetHTMLToExport(const DrawingCanvas& canvas, const QFileInfo& page, const QString& pictureName)
 {
-    return writePage(page,
-        simplePage(
-            canvas.outGetHTML(), QString(imagesFolderName() + QLatin1Char('/') + HtmlText::encode(pictureName))));
+    return writePage(page, canvas.simpleMapPage(imagesFolderName() + QLatin1Char('/') + HtmlText::encode(pictureName)));
 }
 
 bool ExportHTML(const DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32_t quality, bool preview)
@@ -33,7 +31,9 @@ bool ExportHTML(const DrawingCanvas& canvas, const QFileInfo& page, int32_t type
     const QFileInfo imagesFolder = CreateImagesFolder(QFileInfo(page.absolutePath()));
     if (imagesFolder.filePath().isEmpty())
         return false;
-    return writeSimpleMap(page, imagesFolder, canvas.outGetHTML(), canvas.GetBackPicture(), type, quality, preview);
+    return writeSimpleMap(
+        page, imagesFolder, [&canvas](QStringView picturePath) { return canvas.simpleMapPage(picturePath); },
+        canvas.GetBackPicture(), type, quality, preview);
 }
 
 bool ExportCSS(DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32_t quality, bool preview)
@@ -43,10 +43,12 @@ bool ExportCSS(DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32
     const QFileInfo imagesFolder = CreateImagesFolder(QFileInfo(page.absolutePath()));
     if (imagesFolder.filePath().isEmpty())
         return false;
-    QList<std::shared_ptr<Picture>> pictures;
-    QStringList lines;
-    const QString styleSheet = canvas.outGetCSS(pictures, lines);
-    return writeEffectsMap(page, imagesFolder, styleSheet, pictures, lines, type, quality, preview);
+    return writeEffectsMap(
+        page, imagesFolder,
+        [&canvas](QList<std::shared_ptr<Picture>>& pictures, const std::function<QString(qsizetype)>& pathOf) {
+            return canvas.effectsMapPage(pictures, pathOf);
+        },
+        type, quality, preview);
 }
 
 bool Preview(DrawingCanvas& canvas)

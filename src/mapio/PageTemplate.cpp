@@ -1,12 +1,9 @@
 // The page template and its encoding.
 #include "mapio/PageTemplate.h"
 
-#include <algorithm>
-#include <cstdint>
+#include "core/MarkupWriter.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <algorithm>
 
 namespace PageTemplate {
 
@@ -32,127 +29,48 @@ QString text()
     return kText;
 }
 
+const Parts& parts()
+{
+    static const QString kPage = text();
+    static const Parts kParts = [] {
+        const QString& page = kPage;
+        const qsizetype css = page.indexOf(kCssMarker);
+        const qsizetype html = page.indexOf(kHtmlMarker);
+        return Parts { QStringView(page).first(css),
+            QStringView(page).sliced(css + kCssMarker.size(), html - css - kCssMarker.size()),
+            QStringView(page).sliced(html + kHtmlMarker.size()) };
+    }();
+    return kParts;
+}
+
 namespace {
 
-    // Characters written as their own byte: ASCII and the printable part of Latin-1.
-    bool isByte(char16_t c)
-    {
-        return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
-    }
-
-    // The code point at i (a surrogate pair read as one, a lone surrogate as U+FFFD) and its length.
-    char32_t codePointAt(QStringView text, qsizetype i, qsizetype& length)
-    {
-        const char16_t c = text[i].unicode();
-        length = 1;
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            length = 2;
-            return QChar::surrogateToUcs4(c, text[i + 1].unicode());
-        }
-        return QChar::isSurrogate(c) ? char32_t(0xFFFD) : char32_t(c);
-    }
-
     // The page's bytes, written through a pointer into room made ahead: the text's length at one byte a
-    // character, grown when a reference needs more. Pages run to megabytes of thousands of pieces, so a
-    // piece costs a comparison rather than a resize of the array.
+    // character and room for one piece's references besides, grown when references need more.
     class PageBytes {
     public:
         explicit PageBytes(qsizetype capacity)
-            : mBytes(capacity, Qt::Uninitialized)
+            : mBytes(capacity + MarkupWriter::viewRoom<char>(kPiece))
         {
-            mOut = mBytes.data();
         }
-
+        // In pieces, so that room for the longest references is made for a piece rather than for the whole
+        // text; a surrogate pair is never split.
         void append(QStringView text)
         {
-            const char16_t* p = text.utf16();
-            const char16_t* const end = p + text.size();
-            makeRoom(end - p);
-            while (p != end) {
-                char* out = mOut;
-                for (;;) {
-#if defined(__SSE2__)
-                    // Markup is mostly ASCII: eight characters at a time while all of them are.
-                    const __m128i high = _mm_set1_epi16(short(0xFF80));
-                    while (end - p >= 8) {
-                        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-                        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(chars, high), _mm_setzero_si128()))
-                            != 0xFFFF)
-                            break;
-                        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(chars, chars));
-                        p += 8;
-                        out += 8;
-                    }
-#endif
-                    if (p == end || !isByte(*p))
-                        break;
-                    *out++ = static_cast<char>(*p++);
-                }
-                mOut = out;
-                if (p != end) {
-                    // Browsers read a page labelled ISO-8859-1 as windows-1252, so the bytes 0x80-0x9F would
-                    // show other characters; those control characters go out as references like everything
-                    // beyond the set.
-                    qsizetype length = 0;
-                    const char32_t codePoint = codePointAt(text, p - text.utf16(), length);
-                    p += length;
-                    // Room for the rest at one byte each besides the reference ("&#1114111;" at most).
-                    makeRoom((end - p) + 10);
-                    *mOut++ = '&';
-                    *mOut++ = '#';
-                    char digits[10];
-                    char* first = digits + sizeof digits;
-                    for (uint32_t rest = codePoint;; rest /= 10) {
-                        *--first = char('0' + rest % 10);
-                        if (rest < 10)
-                            break;
-                    }
-                    mOut = std::copy(first, digits + sizeof digits, mOut);
-                    *mOut++ = ';';
-                }
+            while (!text.isEmpty()) {
+                qsizetype size = std::min(text.size(), kPiece);
+                if (size < text.size() && QChar::isHighSurrogate(text[size - 1].unicode()))
+                    ++size;
+                mBytes.wrote(MarkupWriter::put(mBytes.room(MarkupWriter::viewRoom<char>(size)), text.first(size)));
+                text = text.sliced(size);
             }
         }
-
-        QByteArray take()
-        {
-            mBytes.truncate(mOut - mBytes.data());
-            return std::move(mBytes);
-        }
+        QByteArray take() { return mBytes.take(); }
 
     private:
-        void makeRoom(qsizetype room)
-        {
-            const qsizetype used = mOut - mBytes.data();
-            if (mBytes.size() - used >= room)
-                return;
-            // Grown by half at least, so a page with many references is copied only a few times.
-            mBytes.resize(std::max(used + room, mBytes.size() + mBytes.size() / 2));
-            mOut = mBytes.data() + used;
-        }
-
-        QByteArray mBytes;
-        char* mOut;
+        static constexpr qsizetype kPiece = 4096;
+        MarkupWriter::Buffer<char> mBytes;
     };
-
-    // The template's text before, between and after its two markers.
-    struct TemplateParts {
-        QStringView head;
-        QStringView middle;
-        QStringView tail;
-    };
-    const TemplateParts& templateParts()
-    {
-        static const QString kPage = text();
-        static const TemplateParts kParts = [] {
-            const QString& page = kPage;
-            const qsizetype css = page.indexOf(kCssMarker);
-            const qsizetype html = page.indexOf(kHtmlMarker);
-            return TemplateParts { QStringView(page).first(css),
-                QStringView(page).sliced(css + kCssMarker.size(), html - css - kCssMarker.size()),
-                QStringView(page).sliced(html + kHtmlMarker.size()) };
-        }();
-        return kParts;
-    }
 
     qsizetype totalSize(const QList<QStringView>& pieces)
     {
@@ -178,15 +96,14 @@ namespace {
     template <typename AppendMarkup>
     QByteArray pageAround(const QList<QStringView>& styleSheet, qsizetype markupSize, AppendMarkup appendMarkup)
     {
-        const TemplateParts& parts = templateParts();
-        PageBytes bytes(
-            parts.head.size() + parts.middle.size() + parts.tail.size() + totalSize(styleSheet) + markupSize);
-        bytes.append(parts.head);
+        const Parts& page = parts();
+        PageBytes bytes(page.head.size() + page.middle.size() + page.tail.size() + totalSize(styleSheet) + markupSize);
+        bytes.append(page.head);
         for (const QStringView piece : styleSheet)
             bytes.append(piece);
-        bytes.append(parts.middle);
+        bytes.append(page.middle);
         appendMarkup(bytes);
-        bytes.append(parts.tail);
+        bytes.append(page.tail);
         return bytes.take();
     }
 

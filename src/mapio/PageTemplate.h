@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace PageTemplate {
 
@@ -21,6 +22,14 @@ inline const QString kImagePlaceholder = QStringLiteral("<image>");
 
 // The sixteen template lines joined by carriage returns, with no line end after the last.
 QString text();
+
+// The template's text before, between and after its two markers.
+struct Parts {
+    QStringView head;
+    QStringView middle;
+    QStringView tail;
+};
+const Parts& parts();
 
 // The bytes of the page file: the template with the style sheet's pieces, one after the other, in place
 // of the head marker and the markup's pieces in place of the body marker, encoded as encode() does. The

@@ -5,11 +5,11 @@ namespace CoordinateText {
 
 namespace {
 
-    template <typename Number> char16_t* written(char16_t* out, const Number* first, const Number* last)
+    template <typename Char, typename Number> Char* written(Char* out, const Number* first, const Number* last)
     {
         for (const Number* p = first; p != last; ++p) {
             if (p != first)
-                *out++ = u',';
+                *out++ = Char(',');
             out = MarkupWriter::writeNumber(out, *p);
         }
         return out;
@@ -44,6 +44,16 @@ char16_t* write(char16_t* out, std::initializer_list<int64_t> numbers)
 }
 
 char16_t* write(char16_t* out, const int32_t* first, const int32_t* last)
+{
+    return written(out, first, last);
+}
+
+char* write(char* out, std::initializer_list<int64_t> numbers)
+{
+    return written(out, numbers.begin(), numbers.end());
+}
+
+char* write(char* out, const int32_t* first, const int32_t* last)
 {
     return written(out, first, last);
 }

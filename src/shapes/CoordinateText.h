@@ -22,8 +22,11 @@ QString join(std::initializer_list<int64_t> numbers);
 // The numbers from first up to (not including) last, joined by commas.
 QString join(const int32_t* first, const int32_t* last);
 
-// The same texts written at out, which has room() for them; each returns the end of what it wrote.
+// The same texts written at out, which has room() for them, as characters or as the page's bytes; each
+// returns the end of what it wrote.
 char16_t* write(char16_t* out, std::initializer_list<int64_t> numbers);
 char16_t* write(char16_t* out, const int32_t* first, const int32_t* last);
+char* write(char* out, std::initializer_list<int64_t> numbers);
+char* write(char* out, const int32_t* first, const int32_t* last);
 
 }

@@ -29,11 +29,21 @@ qsizetype sCircle::pointsForHTMLRoom() const
     return CoordinateText::room(3);
 }
 
-char16_t* sCircle::writePointsForHTML(char16_t* out) const
+template <typename Char> Char* sCircle::writeCoordinates(Char* out) const
 {
     const PictureBox box = pictureBox();
     const int32_t radius = box.width / 2;
     return CoordinateText::write(out, { int64_t(box.left) + radius, int64_t(box.top) + box.height / 2, radius });
+}
+
+char16_t* sCircle::writePointsForHTML(char16_t* out) const
+{
+    return writeCoordinates(out);
+}
+
+char* sCircle::writePointsForHTML(char* out) const
+{
+    return writeCoordinates(out);
 }
 
 void sCircle::SetPointsFromHTML(const QString& coords)

@@ -16,6 +16,10 @@ public:
     // Centre and radius in picture pixels; the radius is half the width, the centre uses both extents.
     qsizetype pointsForHTMLRoom() const override;
     char16_t* writePointsForHTML(char16_t* out) const override;
+    char* writePointsForHTML(char* out) const override;
     // Reads centre and radius as they stand, without the zoom; the height becomes the width.
     void SetPointsFromHTML(const QString& coords) override;
+
+private:
+    template <typename Char> Char* writeCoordinates(Char* out) const;
 };

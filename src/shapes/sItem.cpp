@@ -95,6 +95,11 @@ char16_t* sItem::writePointsForHTML(char16_t* out) const
     return out;
 }
 
+char* sItem::writePointsForHTML(char* out) const
+{
+    return out;
+}
+
 void sItem::SetPictures(
     const std::shared_ptr<Picture>& normal, const std::shared_ptr<Picture>& over, const std::shared_ptr<Picture>& down)
 {

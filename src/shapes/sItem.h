@@ -103,17 +103,21 @@ public:
     virtual QString GetShapeHTML() const;
     // Appends the same element to html, which a map of many shapes builds in one string.
     void appendShapeHTML(QString& html) const;
-    // The most characters writeShapeHTML() writes.
+    // The most characters, or bytes of the page, writeShapeHTML() writes.
     qsizetype shapeHTMLRoom() const;
-    // Writes the element at out, which has room for shapeHTMLRoom() characters, and returns its end.
+    // Writes the element at out, which has room for shapeHTMLRoom(), and returns its end: as characters,
+    // or as the page's bytes (char).
     char16_t* writeShapeHTML(char16_t* out) const;
+    char* writeShapeHTML(char* out) const;
     // The kind's coordinate text, as writePointsForHTML() writes it.
     virtual QString GetPointsForHTML() const;
-    // The most characters writePointsForHTML() writes.
+    // The most characters (or bytes: the text is ASCII) writePointsForHTML() writes.
     virtual qsizetype pointsForHTMLRoom() const;
-    // Writes the coordinate text at out, which has room for pointsForHTMLRoom() characters, and returns its
-    // end: the area markup writes it straight into the map's text. None for a kind without coordinates.
+    // Writes the coordinate text at out, which has room for pointsForHTMLRoom(), and returns its end: the
+    // area markup writes it straight into the map's text or the page's bytes. None for a kind without
+    // coordinates; a kind overrides both forms.
     virtual char16_t* writePointsForHTML(char16_t* out) const;
+    virtual char* writePointsForHTML(char* out) const;
     // Stores the three roll-over pictures (any may be null), then SetDirty.
     virtual void SetPictures(const std::shared_ptr<Picture>& normal, const std::shared_ptr<Picture>& over,
         const std::shared_ptr<Picture>& down);

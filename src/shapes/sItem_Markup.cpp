@@ -53,27 +53,42 @@ void sItem::appendShapeHTML(QString& html) const
 
 qsizetype sItem::shapeHTMLRoom() const
 {
-    return kFixedRoom + GetShapeTypeForHTML().size() + pointsForHTMLRoom()
-        + HtmlText::kMaxGrowth * (outMyURL.size() + outAlt.size() + outTitle.size());
+    // Room for the page's bytes, which is also room enough for the characters.
+    return kFixedRoom + MarkupWriter::viewRoom<char>(GetShapeTypeForHTML().size()) + pointsForHTMLRoom()
+        + HtmlText::encodedRoom<char>(outMyURL.size() + outAlt.size() + outTitle.size());
+}
+
+namespace {
+
+template <typename Char> Char* writeElement(const sItem& shape, Char* out)
+{
+    out = put(out, kOpen);
+    out = put(out, shape.GetShapeTypeForHTML());
+    if (shape.outMyURL.isEmpty()) {
+        out = put(out, kNoHref);
+    } else {
+        out = put(out, kHref);
+        out = HtmlText::writeEncoded(out, shape.outMyURL);
+    }
+    out = put(out, kCoords);
+    out = shape.writePointsForHTML(out);
+    out = put(out, kAlt);
+    out = HtmlText::writeEncoded(out, shape.outAlt);
+    if (!shape.outTitle.isEmpty()) {
+        out = put(out, kTitle);
+        out = HtmlText::writeEncoded(out, shape.outTitle);
+    }
+    return shape.outOpenInNewWindow ? put(out, kNewWindowEnd) : put(out, kEnd);
+}
+
 }
 
 char16_t* sItem::writeShapeHTML(char16_t* out) const
 {
-    out = put(out, kOpen);
-    out = put(out, GetShapeTypeForHTML());
-    if (outMyURL.isEmpty()) {
-        out = put(out, kNoHref);
-    } else {
-        out = put(out, kHref);
-        out = HtmlText::writeEncoded(out, outMyURL);
-    }
-    out = put(out, kCoords);
-    out = writePointsForHTML(out);
-    out = put(out, kAlt);
-    out = HtmlText::writeEncoded(out, outAlt);
-    if (!outTitle.isEmpty()) {
-        out = put(out, kTitle);
-        out = HtmlText::writeEncoded(out, outTitle);
-    }
-    return outOpenInNewWindow ? put(out, kNewWindowEnd) : put(out, kEnd);
+    return writeElement(*this, out);
+}
+
+char* sItem::writeShapeHTML(char* out) const
+{
+    return writeElement(*this, out);
 }

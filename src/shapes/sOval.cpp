@@ -23,10 +23,20 @@ qsizetype sOval::pointsForHTMLRoom() const
     return CoordinateText::room(4);
 }
 
-char16_t* sOval::writePointsForHTML(char16_t* out) const
+template <typename Char> Char* sOval::writeCoordinates(Char* out) const
 {
     const PictureBox box = pictureBox();
     return CoordinateText::write(out, { box.left, box.top, box.width, box.height });
+}
+
+char16_t* sOval::writePointsForHTML(char16_t* out) const
+{
+    return writeCoordinates(out);
+}
+
+char* sOval::writePointsForHTML(char* out) const
+{
+    return writeCoordinates(out);
 }
 
 std::shared_ptr<sItem> sOval::DetachedCopy() const

@@ -14,4 +14,8 @@ public:
     // Left, top, width and height in picture pixels: not a shape any map reader takes, kept as maps have it.
     qsizetype pointsForHTMLRoom() const override;
     char16_t* writePointsForHTML(char16_t* out) const override;
+    char* writePointsForHTML(char* out) const override;
+
+private:
+    template <typename Char> Char* writeCoordinates(Char* out) const;
 };

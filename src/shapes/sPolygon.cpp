@@ -433,7 +433,7 @@ qsizetype sPolygon::pointsForHTMLRoom() const
     return CoordinateText::room(qsizetype(Points.size()));
 }
 
-char16_t* sPolygon::writePointsForHTML(char16_t* out) const
+template <typename Char> Char* sPolygon::writeCoordinates(Char* out) const
 {
     // Index 0 is the placeholder, never written.
     if (pZoom == 1.0)
@@ -442,6 +442,16 @@ char16_t* sPolygon::writePointsForHTML(char16_t* out) const
     PointList scaled(Points.begin(), Points.begin() + qsizetype(paired));
     ScalePoly(1.0 / pZoom, scaled);
     return scaled.size() < 2 ? out : CoordinateText::write(out, scaled.data() + 1, scaled.data() + scaled.size());
+}
+
+char16_t* sPolygon::writePointsForHTML(char16_t* out) const
+{
+    return writeCoordinates(out);
+}
+
+char* sPolygon::writePointsForHTML(char* out) const
+{
+    return writeCoordinates(out);
 }
 
 QString sPolygon::GetPointsForXML() const

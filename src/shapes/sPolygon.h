@@ -58,6 +58,7 @@ public:
     // included), else the complete pairs scaled by 1 / pZoom.
     qsizetype pointsForHTMLRoom() const override;
     char16_t* writePointsForHTML(char16_t* out) const override;
+    char* writePointsForHTML(char* out) const override;
     // Reads a point text in picture pixels and scales it to pZoom; fewer than three numbers gain the points
     // (100, 150) and (200, 250).
     void SetPoints(const QString& text) override;
@@ -92,6 +93,7 @@ public:
     void RemovePoint(int32_t k);
 
 private:
+    template <typename Char> Char* writeCoordinates(Char* out) const;
     struct Box {
         int32_t left = 0, top = 0, right = 0, bottom = 0;
     };

@@ -82,11 +82,21 @@ qsizetype sRectangle::pointsForHTMLRoom() const
     return CoordinateText::room(4);
 }
 
-char16_t* sRectangle::writePointsForHTML(char16_t* out) const
+template <typename Char> Char* sRectangle::writeCoordinates(Char* out) const
 {
     const PictureBox box = pictureBox();
     return CoordinateText::write(
         out, { box.left, box.top, int64_t(box.left) + box.width, int64_t(box.top) + box.height });
+}
+
+char16_t* sRectangle::writePointsForHTML(char16_t* out) const
+{
+    return writeCoordinates(out);
+}
+
+char* sRectangle::writePointsForHTML(char* out) const
+{
+    return writeCoordinates(out);
 }
 
 void sRectangle::SetPointsFromHTML(const QString& coords)

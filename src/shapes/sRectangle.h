@@ -17,7 +17,11 @@ public:
     // Left, top, right and bottom in picture pixels; right and bottom are sums of separately rounded values.
     qsizetype pointsForHTMLRoom() const override;
     char16_t* writePointsForHTML(char16_t* out) const override;
+    char* writePointsForHTML(char* out) const override;
     // Reads left, top, right and bottom as they stand, without the zoom; a right edge left of the left edge
     // gives a negative width.
     void SetPointsFromHTML(const QString& coords) override;
+
+private:
+    template <typename Char> Char* writeCoordinates(Char* out) const;
 };

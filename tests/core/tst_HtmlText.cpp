@@ -1,6 +1,7 @@
 // The HTML encoder: which characters are replaced, which ampersands count as references, and that a browser
 // reads an encoded attribute back as the original text.
 #include "core/HtmlText.h"
+#include "core/MarkupWriter.h"
 #include "support/TestMain.h"
 
 #include <QTextBlock>
@@ -119,6 +120,9 @@ private Q_SLOTS:
         QTest::newRow("numeric reference") << "&#x41;";
         QTest::newRow("unfinished reference") << "&#12";
         QTest::newRow("beyond Latin-1") << "\u65e5\U0001F600";
+        QTest::newRow("Latin-1 and a C1 control") << "\u00e9\u0085";
+        // A pair, then a lone low and a lone high surrogate.
+        QTest::newRow("surrogates") << QStringView(u"\xD800\xDC00\xDC00\xD800").toString();
     }
     void blocksEncodeAsSingleCharacters()
     {
@@ -143,10 +147,19 @@ private Q_SLOTS:
             }
             return out;
         };
+        // The page's bytes of the same text: the encoded text in the page's encoding.
+        const auto pageBytes = [](QStringView text, auto write) {
+            QByteArray bytes(MarkupWriter::viewRoom<char>(text.size()) + 16, Qt::Uninitialized);
+            bytes.truncate(write(bytes.data(), text) - bytes.data());
+            return bytes;
+        };
+        const auto put = [](char* out, QStringView text) { return MarkupWriter::put(out, text); };
+        const auto encoded = [](char* out, QStringView text) { return HtmlText::writeEncoded(out, text); };
         for (int before = 0; before <= 17; ++before) {
-            for (int after : { 0, 1, 7, 8, 9, 16 }) {
+            for (int after : { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16 }) {
                 const QString text = QString(before, u'a') + piece + QString(after, u'z') + piece;
                 QCOMPARE(HtmlText::encode(text), byCharacter(text));
+                QCOMPARE(pageBytes(text, encoded), pageBytes(byCharacter(text), put));
             }
         }
     }

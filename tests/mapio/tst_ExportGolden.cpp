@@ -1,6 +1,7 @@
 // Both exported pages of generated maps full of awkward texts, names and boxes, byte for byte against
-// pages kept in tests/data/mapio/generated: the export's text building may change how it works, never what
-// it writes. Run with PW_WRITE_GOLDEN=1 to write the pages again (only after a deliberate change of output).
+// pages kept in tests/data/mapio/generated and against the canvas's markup texts in the template: the
+// export's text building may change how it works, never what it writes. Run with PW_WRITE_GOLDEN=1 to
+// write the pages again (only after a deliberate change of output).
 #include "canvas/DrawingCanvas.h"
 #include "mapio/MapExport.h"
 #include "support/Files.h"
@@ -182,6 +183,40 @@ private Q_SLOTS:
                 QVERIFY(TestSupport::writeFile(goldenPath(row, kind), bytes));
             QCOMPARE(bytes, TestSupport::fileBytes(goldenPath(row, kind)));
         }
+    }
+
+    // The pages are written straight as their bytes; the canvas's markup texts put into the template must
+    // give the same bytes, for many more maps than are kept as pages (the paths with characters the page
+    // encodes).
+    void pagesAreTheMarkupTextsInTheTemplate_data()
+    {
+        QTest::addColumn<MapSetup>("setup");
+        const double zooms[] = { 1.0, 2.0, 0.3, 1.5 };
+        for (uint32_t seed = 100; seed < 140; ++seed) {
+            const MapSetup setup { seed, int(seed % 7) * 40, zooms[seed % 4], seed % 5 != 0, seed % 6 != 0 };
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << setup;
+        }
+    }
+    void pagesAreTheMarkupTextsInTheTemplate()
+    {
+        QFETCH(MapSetup, setup);
+        DrawingCanvas canvas;
+        canvas.ensurePolished();
+        fill(canvas, setup);
+        const QString picturePath = QStringLiteral("images/pic \u00e9\u65e5\U0001F600 \"1\".jpg");
+        QCOMPARE(canvas.simpleMapPage(picturePath), MapExport::simplePage(canvas.outGetHTML(), picturePath));
+
+        const auto pathOf = [](qsizetype k) { return QStringLiteral("images/p%1\u20ac.png").arg(k); };
+        QList<std::shared_ptr<Picture>> written;
+        const QByteArray page = canvas.effectsMapPage(written, pathOf);
+        QList<std::shared_ptr<Picture>> listed;
+        QStringList lines;
+        const QString styleSheet = canvas.outGetCSS(listed, lines);
+        QCOMPARE(written, listed);
+        QStringList paths;
+        for (qsizetype k = 0; k < listed.size(); ++k)
+            paths.append(pathOf(k));
+        QCOMPARE(page, MapExport::effectsPage(styleSheet, paths, lines));
     }
 };
 

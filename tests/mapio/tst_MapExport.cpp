@@ -39,6 +39,25 @@ QString cantWrite()
     return Localization::kCantExport() + QStringLiteral("\n\n") + Localization::kCantWriteToFile();
 }
 
+// Pages of texts already made, so that these tests pick what the page holds.
+MapExport::SimplePage simple(const QString& markup)
+{
+    return [markup](QStringView picturePath) { return MapExport::simplePage(markup, picturePath); };
+}
+
+MapExport::EffectsPage effects(
+    const QString& styleSheet, const QList<std::shared_ptr<Picture>>& pictures, const QStringList& bodyLines)
+{
+    return [=](QList<std::shared_ptr<Picture>>& list, const std::function<QString(qsizetype)>& pathOf) {
+        QStringList paths;
+        for (qsizetype k = 0; k < pictures.size(); ++k) {
+            list.append(pictures.at(k));
+            paths.append(pathOf(k));
+        }
+        return MapExport::effectsPage(styleSheet, paths, bodyLines);
+    };
+}
+
 }
 
 class tst_MapExport : public TestSupport::TestCase {
@@ -109,7 +128,7 @@ private Q_SLOTS:
             TestSupport::AsOrdinaryUser user;
             const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
             if (!folder.filePath().isEmpty())
-                written = MapExport::writeSimpleMap(page, folder, QStringLiteral("<map>"), picture, 0, 75);
+                written = MapExport::writeSimpleMap(page, folder, simple(QStringLiteral("<map>")), picture, 0, 75);
             else
                 written = false;
         }
@@ -128,7 +147,8 @@ private Q_SLOTS:
         TestSupport::dialogs().messages.clear();
         {
             TestSupport::AsOrdinaryUser user;
-            written = MapExport::writeSimpleMap(page, QFileInfo(images), QStringLiteral("<map>"), picture, 0, 75);
+            written
+                = MapExport::writeSimpleMap(page, QFileInfo(images), simple(QStringLiteral("<map>")), picture, 0, 75);
         }
         QVERIFY(QFile::setPermissions(page.absolutePath(), kOpenFolder));
         QVERIFY(!written);
@@ -173,7 +193,8 @@ private Q_SLOTS:
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
         // Only the first placeholder is the picture's.
         const QString markup = QStringLiteral("<map name=\"m\">\n</map>\n<img src=\"<image>\" alt=\"\u20ac\"><image>");
-        QVERIFY(MapExport::writeSimpleMap(page, folder, markup, TestSupport::solidPicture(40, 30, Qt::blue), type, 50));
+        QVERIFY(MapExport::writeSimpleMap(
+            page, folder, simple(markup), TestSupport::solidPicture(40, 30, Qt::blue), type, 50));
         const QString picturePath = QDir(folder.absoluteFilePath()).filePath(pictureName);
         const std::shared_ptr<Picture> readBack = Picture::OpenAsPicture(picturePath);
         QVERIFY(readBack);
@@ -205,10 +226,10 @@ private Q_SLOTS:
         const int qualities[2] = { 25, 100 };
         for (int i = 0; i < 2; ++i) {
             QVERIFY(MapExport::writeSimpleMap(QFileInfo(mDir->filePath(QStringLiteral("a.html"))), folder,
-                QStringLiteral("<image>"), picture, 0, qualities[i]));
+                simple(QStringLiteral("<image>")), picture, 0, qualities[i]));
             jpeg[i] = TestSupport::fileBytes(dir.filePath(QStringLiteral("zuno_css_imagemap.jpg")));
             QVERIFY(MapExport::writeSimpleMap(QFileInfo(mDir->filePath(QStringLiteral("a.html"))), folder,
-                QStringLiteral("<image>"), picture, 1, qualities[i]));
+                simple(QStringLiteral("<image>")), picture, 1, qualities[i]));
             png[i] = TestSupport::fileBytes(dir.filePath(QStringLiteral("zuno_css_imagemap.png")));
         }
         QVERIFY(jpeg[0].size() < jpeg[1].size());
@@ -222,7 +243,8 @@ private Q_SLOTS:
     {
         const QFileInfo page = pageIn(QStringLiteral("preview"));
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
-        QVERIFY(MapExport::writeSimpleMap(page, folder, QStringLiteral("<img src=\"<image>\">"), nullptr, 0, 100));
+        QVERIFY(
+            MapExport::writeSimpleMap(page, folder, simple(QStringLiteral("<img src=\"<image>\">")), nullptr, 0, 100));
         QVERIFY(TestSupport::fileBytes(page.absoluteFilePath()).contains("<img src=\"images/zuno_css_imagemap.jpg\">"));
         QVERIFY(QDir(folder.absoluteFilePath()).isEmpty());
     }
@@ -237,13 +259,15 @@ private Q_SLOTS:
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
         QVERIFY(!folder.filePath().isEmpty());
         QVERIFY(!MapExport::writeSimpleMap(
-            page, folder, QStringLiteral("<image>"), TestSupport::solidPicture(2, 2, Qt::red), 0, 75));
+            page, folder, simple(QStringLiteral("<image>")), TestSupport::solidPicture(2, 2, Qt::red), 0, 75));
         QVERIFY(!page.exists());
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList(cantWrite()));
 
         TestSupport::dialogs().messages.clear();
-        QVERIFY(!MapExport::writeEffectsMap(page, folder, QStringLiteral("url(<image>)"),
-            { TestSupport::solidPicture(2, 2, Qt::red) }, { QStringLiteral("<div>") }, 1, 75, false));
+        QVERIFY(!MapExport::writeEffectsMap(page, folder,
+            effects(QStringLiteral("url(<image>)"), { TestSupport::solidPicture(2, 2, Qt::red) },
+                { QStringLiteral("<div>") }),
+            1, 75, false));
         QVERIFY(!page.exists());
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList(cantWrite()));
     }
@@ -254,7 +278,7 @@ private Q_SLOTS:
         QVERIFY(QDir(mDir->path()).mkdir(QStringLiteral("index.html"))); // a folder where the page goes
         const QFileInfo page(mDir->filePath(QStringLiteral("index.html")));
         QVERIFY(!MapExport::writeSimpleMap(
-            page, folder, QStringLiteral("<image>"), TestSupport::solidPicture(2, 2, Qt::red), 1, 75));
+            page, folder, simple(QStringLiteral("<image>")), TestSupport::solidPicture(2, 2, Qt::red), 1, 75));
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList(cantWrite()));
         QVERIFY(page.isDir());
     }
@@ -268,7 +292,7 @@ private Q_SLOTS:
             TestSupport::solidPicture(3, 3, Qt::blue) };
         const QString css = QStringLiteral("a url(<image>);\nb url('<image>');\nc url('<image>');\nd url('<image>');");
         const QStringList body { QStringLiteral("<div id=\"zuno_css_map\">"), QStringLiteral("</div>") };
-        QVERIFY(MapExport::writeEffectsMap(page, folder, css, pictures, body, 1, 75, false));
+        QVERIFY(MapExport::writeEffectsMap(page, folder, effects(css, pictures, body), 1, 75, false));
         const QDir dir(folder.absoluteFilePath());
         for (int k = 0; k < 4; ++k) {
             const std::shared_ptr<Picture> read
@@ -289,8 +313,10 @@ private Q_SLOTS:
         const QFileInfo page = pageIn(QStringLiteral("site"));
         Preferences::setBooleanValue(QStringLiteral("Rapidweaver_Compatible"), true);
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
-        QVERIFY(MapExport::writeEffectsMap(page, folder, QStringLiteral("url(<image>) url('<image>')"),
-            { nullptr, TestSupport::solidPicture(2, 2, Qt::red) }, {}, 0, 75, false));
+        QVERIFY(MapExport::writeEffectsMap(page, folder,
+            effects(QStringLiteral("url(<image>) url('<image>')"),
+                { nullptr, TestSupport::solidPicture(2, 2, Qt::red) }, {}),
+            0, 75, false));
         QCOMPARE(QDir(folder.absoluteFilePath()).entryList(QDir::Files),
             QStringList(QStringLiteral("zuno_css_imagemap1.jpg")));
         QVERIFY(TestSupport::fileBytes(page.absoluteFilePath())
@@ -303,12 +329,15 @@ private Q_SLOTS:
         const QFileInfo page = pageIn(QStringLiteral("site"));
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
         const QString css = QStringLiteral("<image><image><image>");
-        QVERIFY(MapExport::writeEffectsMap(page, folder, css,
-            { TestSupport::solidPicture(5, 5, Qt::red), TestSupport::solidPicture(6, 6, Qt::red),
-                TestSupport::solidPicture(7, 7, Qt::red) },
-            {}, 1, 75, false));
-        QVERIFY(MapExport::writeEffectsMap(page, folder, css,
-            { TestSupport::solidPicture(8, 8, Qt::red), TestSupport::solidPicture(9, 9, Qt::red) }, {}, 1, 75, false));
+        QVERIFY(MapExport::writeEffectsMap(page, folder,
+            effects(css,
+                { TestSupport::solidPicture(5, 5, Qt::red), TestSupport::solidPicture(6, 6, Qt::red),
+                    TestSupport::solidPicture(7, 7, Qt::red) },
+                {}),
+            1, 75, false));
+        QVERIFY(MapExport::writeEffectsMap(page, folder,
+            effects(css, { TestSupport::solidPicture(8, 8, Qt::red), TestSupport::solidPicture(9, 9, Qt::red) }, {}), 1,
+            75, false));
         const QDir dir(folder.absoluteFilePath());
         QCOMPARE(dir.entryList(QDir::Files).size(), 3); // the first export's third picture stays
         QCOMPARE(Picture::OpenAsPicture(dir.filePath(QStringLiteral("zuno_css_imagemap1.png")))->Width(), 9);
@@ -328,10 +357,10 @@ private Q_SLOTS:
         blocker.close();
         const QFileInfo page = pageIn(QStringLiteral("site"));
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
-        QVERIFY(MapExport::writeEffectsMap(
-            page, folder, QStringLiteral("<image>"), { TestSupport::solidPicture(5, 5, Qt::red) }, {}, 1, 75, false));
-        QVERIFY(MapExport::writeEffectsMap(
-            page, folder, QStringLiteral("<image>"), { TestSupport::solidPicture(6, 6, Qt::red) }, {}, 1, 75, false));
+        QVERIFY(MapExport::writeEffectsMap(page, folder,
+            effects(QStringLiteral("<image>"), { TestSupport::solidPicture(5, 5, Qt::red) }, {}), 1, 75, false));
+        QVERIFY(MapExport::writeEffectsMap(page, folder,
+            effects(QStringLiteral("<image>"), { TestSupport::solidPicture(6, 6, Qt::red) }, {}), 1, 75, false));
         QCOMPARE(TestSupport::dialogs().beeps, 1);
         QCOMPARE(
             Picture::OpenAsPicture(QDir(folder.absoluteFilePath()).filePath(QStringLiteral("zuno_css_imagemap0.png")))
@@ -352,7 +381,7 @@ private Q_SLOTS:
             css += QStringLiteral("url('<image>')\n");
         }
         for (int round = 0; round < 2; ++round)
-            QVERIFY(MapExport::writeEffectsMap(page, folder, css, pictures, {}, 0, 100, true));
+            QVERIFY(MapExport::writeEffectsMap(page, folder, effects(css, pictures, {}), 0, 100, true));
         const QDir dir(folder.absoluteFilePath());
         QCOMPARE(dir.entryList(QDir::Files).size(), 2 * kPictures);
         QVERIFY(!QFileInfo::exists(Trash::homeTrashFolder()));

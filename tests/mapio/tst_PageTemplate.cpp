@@ -58,6 +58,12 @@ private Q_SLOTS:
         QTest::newRow("long runs broken by others")
             << QStringLiteral("0123456789abcdef\u00e9ghijklmnopqrstu\u20acvwxyz0123456789\u0085ABCDEFGHIJ\u00ff")
             << QByteArray("0123456789abcdef\xe9ghijklmnopqrstu&#8364;vwxyz0123456789&#133;ABCDEFGHIJ\xff");
+        // Long texts are encoded a few thousand characters at a time; a pair is read as one wherever it lies.
+        for (const int at : { 4094, 4095, 4096, 8191 }) {
+            QTest::newRow(qPrintable(QStringLiteral("pair at %1").arg(at)))
+                << QString(at, u'a') + QString::fromUcs4(U"\U00020000") + QStringLiteral("b")
+                << QByteArray(at, 'a') + QByteArray("&#131072;b");
+        }
         QTest::newRow("reference at a block's end")
             << QStringLiteral("abcdefg\u65e5hijklmno") << QByteArray("abcdefg&#26085;hijklmno");
     }

@@ -183,6 +183,8 @@ private Q_SLOTS:
         for (const int64_t number : numbers) {
             expected.append(QString::number(number));
             QCOMPARE(CoordinateText::join({ number }), expected.last());
+            char bytes[CoordinateText::room(1)];
+            QCOMPARE(QByteArray(bytes, CoordinateText::write(bytes, { number }) - bytes), expected.last().toLatin1());
         }
         QCOMPARE(
             CoordinateText::join({ numbers[0], numbers[1], numbers[2] }), expected.mid(0, 3).join(QLatin1Char(',')));
