@@ -6,10 +6,13 @@
 #include <QStringView>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class EffectsMapIds {
 public:
+    EffectsMapIds();
+
     // "zuno_" and the lower-cased name keeping only a-z, 0-9, "_", "-" and letters beyond ASCII, whatever
     // the name's length. The prefix makes every identifier start with a letter.
     static QString baseIdentifier(const QString& name);
@@ -31,23 +34,36 @@ public:
     static bool selectorEscapes(QStringView identifier);
 
 private:
-    // The page's identifiers, their characters one after the other in one text, each hashed once and
-    // found through an open-addressed table of entry numbers.
+    // The base identifiers of the page, their characters one after the other in one text; an entry's
+    // identifier runs to the next entry's offset. A suffixed identifier is not kept: those of a base are
+    // the base's suffixes below its next one, and only a base identifier can take one of them first. An
+    // open-addressed table holds each entry's number beside the high half of its hash, so a probe reads
+    // an entry only when that half matches. Kept small: the export builds one table per page and pays
+    // for every page of memory it touches.
     struct Entry {
-        size_t hash;
         size_t offset;
-        size_t length;
-        int nextSuffix; // were it a base identifier, where the search for a free suffix goes on
+        int nextSuffix; // where the search for a free suffix of this base goes on
     };
-    static constexpr int32_t kFree = -1;
 
-    QStringView text(const Entry& entry) const;
-    // The entry of the candidate (mCandidate), added when missing; added tells which.
-    size_t find(bool& added);
-    void grow(size_t slotCount);
+    QStringView text(size_t entry) const;
+    uint64_t hashOf(std::u16string_view identifier) const;
+    // The slot of the identifier, whose hash is given: its entry's, or the free one it would take.
+    size_t probe(uint64_t hash, std::u16string_view identifier) const;
+    size_t entryAt(size_t slot) const;
+    // Adds the candidate (mCandidate) in the free slot probe() gave.
+    void add(size_t slot, uint64_t hash);
+    // Whether the candidate, not in the table, was handed out as a suffix of another base.
+    bool takenAsSuffix() const;
+    // Grows the table, if need be, so that it holds that many more entries within its load.
+    void makeRoom(size_t more);
+    void rehash(size_t slotCount);
 
     std::u16string mText;
     std::vector<Entry> mEntries;
-    std::vector<int32_t> mSlots;
+    std::vector<uint64_t> mSlots; // 0 free, else the hash's high half and the entry's number + 1
+    // How many entries end like a suffix; while none does, no suffix needs looking up.
+    size_t mSuffixForms = 0;
     std::u16string mCandidate;
+    // The process's hash seed, so that no name can be picked to crowd the table.
+    uint64_t mSeed;
 };
