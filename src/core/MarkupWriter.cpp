@@ -43,6 +43,19 @@ char* put(char* out, QStringView text)
                 p += 8;
                 out += 8;
             }
+            // A last run of four to seven, all ASCII, as two overlapping fours.
+            if (const qsizetype left = end - p; left >= 4 && left < 8) {
+                const __m128i first = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+                const __m128i last = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(end - 4));
+                if (_mm_movemask_epi8(
+                        _mm_cmpeq_epi16(_mm_and_si128(_mm_unpacklo_epi64(first, last), high), _mm_setzero_si128()))
+                    == 0xFFFF) {
+                    Detail::narrowAscii(out, p, left);
+                    out += left;
+                    p = end;
+                    break;
+                }
+            }
 #endif
             if (p == end || !isPageByte(*p))
                 break;

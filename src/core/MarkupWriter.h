@@ -17,6 +17,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace MarkupWriter {
 
 // The most characters writeNumber() makes: a 64-bit number's digits and its sign.
@@ -37,15 +41,46 @@ template <qsizetype N> constexpr qsizetype lengthOf(const char16_t (&)[N])
     return N - 1;
 }
 
+namespace Detail {
+    // Characters known to be ASCII as their bytes: eight at a time, the last eight overlapping the block
+    // before them; four to seven as two overlapping fours.
+    inline void narrowAscii(char* out, const char16_t* in, qsizetype size)
+    {
+#if defined(__SSE2__)
+        if (size >= 8) {
+            const auto eight = [](char* to, const char16_t* from) {
+                const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(units, units));
+            };
+            for (qsizetype i = 0; i + 8 <= size; i += 8)
+                eight(out + i, in + i);
+            if (size % 8 != 0)
+                eight(out + size - 8, in + size - 8);
+            return;
+        }
+        if (size >= 4) {
+            const auto four = [](char* to, const char16_t* from) {
+                const __m128i units = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from));
+                const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(units, units));
+                std::memcpy(to, &bytes, 4);
+            };
+            four(out, in);
+            four(out + size - 4, in + size - 4);
+            return;
+        }
+#endif
+        for (qsizetype i = 0; i < size; ++i)
+            out[i] = static_cast<char>(in[i]);
+    }
+}
+
 // A fixed text (ASCII only) at its known length.
 template <typename Char, qsizetype N> inline Char* put(Char* out, const char16_t (&text)[N])
 {
-    if constexpr (std::is_same_v<Char, char16_t>) {
+    if constexpr (std::is_same_v<Char, char16_t>)
         std::memcpy(out, text, (N - 1) * sizeof(char16_t));
-    } else {
-        for (qsizetype i = 0; i < N - 1; ++i)
-            out[i] = static_cast<char>(text[i]);
-    }
+    else
+        Detail::narrowAscii(out, text, N - 1);
     return out + N - 1;
 }
 

@@ -73,6 +73,39 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QCOMPARE(PageTemplate::encode(text), bytes);
     }
+
+    // ASCII is copied in blocks of eight and a last run of four to seven in two overlapping halves: a
+    // character that is not a byte of its own at any place of any length, against one character at a time.
+    void encodeMatchesCharacterByCharacter()
+    {
+        const auto byCharacter = [](const QString& text) {
+            QByteArray bytes;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const char16_t c = text[i].unicode();
+                if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+                    bytes += char(c);
+                } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                    bytes += "&#" + QByteArray::number(QChar::surrogateToUcs4(c, text[i + 1].unicode())) + ';';
+                    ++i;
+                } else {
+                    bytes += "&#" + QByteArray::number(QChar::isSurrogate(c) ? 0xFFFD : c) + ';';
+                }
+            }
+            return bytes;
+        };
+        const QList<QString> others { QStringLiteral("\u00e9"), QStringLiteral("\u20ac"), QStringLiteral("\u0085"),
+            QStringView(u"\xDC00").toString(), QString::fromUcs4(U"\U0001F600") };
+        for (int length = 0; length <= 20; ++length) {
+            const QString ascii = QStringLiteral("abcdefghijklmnopqrstuvwxyz").left(length);
+            QCOMPARE(PageTemplate::encode(ascii), ascii.toLatin1());
+            for (int at = 0; at <= length; ++at) {
+                for (const QString& other : others) {
+                    const QString text = ascii.left(at) + other + ascii.mid(at);
+                    QCOMPARE(PageTemplate::encode(text), byCharacter(text));
+                }
+            }
+        }
+    }
 };
 
 PW_TEST_MAIN(tst_PageTemplate)
