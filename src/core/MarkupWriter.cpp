@@ -25,49 +25,33 @@ char* putReference(char* out, QStringView text, qsizetype at, qsizetype& length)
     return out;
 }
 
+namespace {
+
+    // The characters that are no byte of their own; the block test takes all beyond ASCII, and Latin-1
+    // letters among them are written as their byte one at a time.
+    struct PageStops {
+        static bool stops(char16_t c) { return c >= 0x80; }
+#if defined(__SSE2__)
+        static unsigned mask(__m128i chars)
+        {
+            return Detail::beyondAscii(chars);
+        }
+#endif
+        static char* write(char* out, QStringView text, qsizetype at, qsizetype& length)
+        {
+            const char16_t c = text[at].unicode();
+            if (!isPageByte(c))
+                return putReference(out, text, at, length);
+            *out = static_cast<char>(c);
+            return out + 1;
+        }
+    };
+
+}
+
 char* put(char* out, QStringView text)
 {
-    const char16_t* const begin = text.utf16();
-    const char16_t* p = begin;
-    const char16_t* const end = p + text.size();
-    while (p != end) {
-        for (;;) {
-#if defined(__SSE2__)
-            // Markup is mostly ASCII: eight characters at a time while all of them are.
-            const __m128i high = _mm_set1_epi16(short(0xFF80));
-            while (end - p >= 8) {
-                const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-                if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(chars, high), _mm_setzero_si128())) != 0xFFFF)
-                    break;
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(chars, chars));
-                p += 8;
-                out += 8;
-            }
-            // A last run of four to seven, all ASCII, as two overlapping fours.
-            if (const qsizetype left = end - p; left >= 4 && left < 8) {
-                const __m128i first = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-                const __m128i last = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(end - 4));
-                if (_mm_movemask_epi8(
-                        _mm_cmpeq_epi16(_mm_and_si128(_mm_unpacklo_epi64(first, last), high), _mm_setzero_si128()))
-                    == 0xFFFF) {
-                    Detail::narrowAscii(out, p, left);
-                    out += left;
-                    p = end;
-                    break;
-                }
-            }
-#endif
-            if (p == end || !isPageByte(*p))
-                break;
-            *out++ = static_cast<char>(*p++);
-        }
-        if (p != end) {
-            qsizetype length = 0;
-            out = putReference(out, text, p - begin, length);
-            p += length;
-        }
-    }
-    return out;
+    return Detail::writeRuns<char, PageStops>(out, text);
 }
 
 }

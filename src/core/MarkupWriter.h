@@ -126,6 +126,96 @@ constexpr bool isPageByte(char16_t c)
 char* putReference(char* out, QStringView text, qsizetype at, qsizetype& length);
 
 namespace Detail {
+#if defined(__SSE2__)
+    // Eight characters written whole: as they are, or as their low bytes (all of them ASCII up to the
+    // first stop, and only those are kept).
+    template <typename Char> void storeBlock(Char* out, __m128i chars)
+    {
+        if constexpr (std::is_same_v<Char, char>)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(chars, chars));
+        else
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), chars);
+    }
+
+    // The same for a block read as the first four and the last four of a run of four to seven characters:
+    // the halves stored where those characters go.
+    template <typename Char> void storeHalves(Char* out, __m128i chars, qsizetype length)
+    {
+        if constexpr (std::is_same_v<Char, char>) {
+            const __m128i bytes = _mm_packus_epi16(chars, chars);
+            const uint32_t first = uint32_t(_mm_cvtsi128_si32(bytes));
+            const uint32_t last = uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(bytes, 4)));
+            std::memcpy(out, &first, 4);
+            std::memcpy(out + length - 4, &last, 4);
+        } else {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), chars);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + length - 4), _mm_srli_si128(chars, 8));
+        }
+    }
+
+    // Two mask bits for each of eight characters beyond ASCII.
+    inline unsigned beyondAscii(__m128i chars)
+    {
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(chars, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128());
+        return unsigned(_mm_movemask_epi8(ascii)) ^ 0xFFFFu;
+    }
+#endif
+
+    // Writes text at out: runs of characters that need nothing are copied (as characters, or as bytes,
+    // being ASCII), and each character that does is handed to Stops::write. Stops says which characters
+    // those are, one at a time (stops) and eight at a time (mask, two bits each; ASCII only for bytes).
+    // Most text has none: eight are read at a time while a block has none, and a last run of four to
+    // seven as its first four and its last four, which overlap. Blocks are stored whole, never past one
+    // character for each unit of text left, the least room out has.
+    template <typename Char, typename Stops> Char* writeRuns(Char* out, QStringView text)
+    {
+        const char16_t* const begin = text.utf16();
+        const char16_t* const end = begin + text.size();
+        const char16_t* p = begin;
+        while (p != end) {
+#if defined(__SSE2__)
+            const qsizetype left = end - p;
+            if (left >= 8) {
+                const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                storeBlock(out, chars);
+                const unsigned found = Stops::mask(chars);
+                const qsizetype plain = found == 0 ? 8 : std::countr_zero(found) / 2;
+                p += plain;
+                out += plain;
+                if (found == 0)
+                    continue;
+            } else if (left >= 4) {
+                const __m128i chars = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(end - 4)));
+                storeHalves(out, chars, left);
+                const unsigned found = Stops::mask(chars);
+                const unsigned first = found & 0xFF;
+                const unsigned last = found >> 8;
+                // A stop among the last four lies past the first four, which had none.
+                const qsizetype plain = first != 0 ? std::countr_zero(first) / 2
+                    : last != 0                    ? left - 4 + std::countr_zero(last) / 2
+                                                   : left;
+                p += plain;
+                out += plain;
+                if (first == 0 && last == 0)
+                    continue;
+            }
+            if (p == end)
+                break;
+#endif
+            if (!Stops::stops(*p)) {
+                *out++ = Char(*p++);
+                continue;
+            }
+            qsizetype length = 1;
+            out = Stops::write(out, text, p - begin, length);
+            p += length;
+        }
+        return out;
+    }
+}
+
+namespace Detail {
     // "00", "01" ... "99": two digits per division.
     constexpr std::array<char, 200> digitPairs()
     {
