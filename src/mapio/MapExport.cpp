@@ -16,10 +16,6 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace MapExport {
 
 QString pictureExtension(int32_t type)
@@ -74,46 +70,9 @@ void showCantWrite()
         + Localization::kCantWriteToFile());
 }
 
-namespace {
-
-    // The first "<image>": every "<" followed by an "i" is a candidate, found eight places at a time, since
-    // a map's markup holds a "<" a line and runs to megabytes.
-    qsizetype firstPlaceholder(QStringView text)
-    {
-        const char16_t* const chars = text.utf16();
-        const qsizetype size = text.size();
-        const auto isPlaceholder
-            = [text](qsizetype at) { return text.sliced(at).startsWith(PageTemplate::kImagePlaceholder); };
-        qsizetype at = 0;
-#if defined(__SSE2__)
-        const __m128i open = _mm_set1_epi16(u'<');
-        const __m128i letter = _mm_set1_epi16(u'i');
-        for (; at + 9 <= size; at += 8) {
-            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + at));
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + at + 1));
-            for (unsigned found = unsigned(
-                     _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(here, open), _mm_cmpeq_epi16(next, letter))));
-                 found != 0; found &= found - 1) {
-                const qsizetype candidate = at + __builtin_ctz(found) / 2;
-                // Each character sets two bits of the mask; the second is cleared with the first.
-                found &= found - 1;
-                if (isPlaceholder(candidate))
-                    return candidate;
-            }
-        }
-#endif
-        for (; at < size; ++at) {
-            if (chars[at] == u'<' && isPlaceholder(at))
-                return at;
-        }
-        return -1;
-    }
-
-}
-
 QByteArray simplePage(QStringView markup, QStringView picturePath)
 {
-    const qsizetype at = firstPlaceholder(markup);
+    const qsizetype at = markup.indexOf(PageTemplate::kImagePlaceholder);
     if (at < 0)
         return PageTemplate::encodedPage({}, { markup });
     return PageTemplate::encodedPage(

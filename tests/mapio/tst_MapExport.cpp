@@ -156,8 +156,8 @@ private Q_SLOTS:
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList(cantWrite()));
     }
 
-    // The placeholder is looked for eight characters at a time: at every place in and across those
-    // blocks, after look-alikes, against replacing the first one in the text.
+    // Only the first placeholder is the picture's: at every place, after look-alikes, against replacing
+    // the first one in the text.
     void simplePageReplacesTheFirstPlaceholderOnly()
     {
         const QString path = QStringLiteral("images/p.jpg");
