@@ -94,40 +94,16 @@ QByteArray DrawingCanvas::simpleMapPage(QStringView picturePath) const
 
 namespace {
 
-// The style sheet's elements joined by line ends, written at the end of a text (its own, or the page's
-// bytes after the head of the template); an empty line is an element of its own. Written through a
-// pointer into room the text is grown to ahead of each element.
-template <typename Char> class StyleSheet {
+// Pieces joined by line ends at the end of a text, each written through a pointer into room the text is
+// grown to ahead of it.
+template <typename Char> class JoinedLines {
 public:
-    explicit StyleSheet(Buffer<Char>& text)
+    explicit JoinedLines(Buffer<Char>& text)
         : mText(text)
     {
     }
-    void add(QStringView element) { mText.wrote(put(startElement(viewRoom<Char>(element.size())), element)); }
-    // Fixed texts are copied at their known length, without a call.
-    template <qsizetype N> void add(const char16_t (&element)[N]) { mText.wrote(put(startElement(N - 1), element)); }
-    // A name between fixed texts.
-    template <qsizetype N, qsizetype M>
-    void add(const char16_t (&first)[N], QStringView name, const char16_t (&last)[M])
-    {
-        Char* out = put(startElement(N - 1 + viewRoom<Char>(name.size()) + M - 1), first);
-        out = put(out, name);
-        mText.wrote(put(out, last));
-    }
-    void addEmptyLine() { add(PageTemplate::kLineEnd); }
-    // TAB, the name, the value and "px;".
-    template <qsizetype N> void addLength(const char16_t (&name)[N], int32_t value)
-    {
-        Char* out = startElement(1 + N - 1 + MarkupWriter::kMaxDigits + 3);
-        *out++ = Char('\t');
-        out = put(out, name);
-        out = MarkupWriter::writeNumber(out, value);
-        mText.wrote(put(out, u"px;"));
-    }
-
-private:
-    // Room for the line end and an element of at most that length; where the element starts.
-    Char* startElement(qsizetype length)
+    // Room for the line end and a piece of at most that length; where the piece starts.
+    Char* start(qsizetype length)
     {
         Char* const out = mText.room(lengthOf(PageTemplate::kLineEnd) + length);
         if (mFirst) {
@@ -136,9 +112,45 @@ private:
         }
         return put(out, PageTemplate::kLineEnd);
     }
+    void wrote(Char* end) { mText.wrote(end); }
 
+private:
     Buffer<Char>& mText;
     bool mFirst = true;
+};
+
+// The style sheet's elements joined by line ends, written at the end of a text (its own, or the page's
+// bytes after the head of the template); an empty line is an element of its own.
+template <typename Char> class StyleSheet {
+public:
+    explicit StyleSheet(Buffer<Char>& text)
+        : mLines(text)
+    {
+    }
+    void add(QStringView element) { mLines.wrote(put(mLines.start(viewRoom<Char>(element.size())), element)); }
+    // Fixed texts are copied at their known length, without a call.
+    template <qsizetype N> void add(const char16_t (&element)[N]) { mLines.wrote(put(mLines.start(N - 1), element)); }
+    // A name between fixed texts.
+    template <qsizetype N, qsizetype M>
+    void add(const char16_t (&first)[N], QStringView name, const char16_t (&last)[M])
+    {
+        Char* out = put(mLines.start(N - 1 + viewRoom<Char>(name.size()) + M - 1), first);
+        out = put(out, name);
+        mLines.wrote(put(out, last));
+    }
+    void addEmptyLine() { add(PageTemplate::kLineEnd); }
+    // TAB, the name, the value and "px;".
+    template <qsizetype N> void addLength(const char16_t (&name)[N], int32_t value)
+    {
+        Char* out = mLines.start(1 + N - 1 + MarkupWriter::kMaxDigits + 3);
+        *out++ = Char('\t');
+        out = put(out, name);
+        out = MarkupWriter::writeNumber(out, value);
+        mLines.wrote(put(out, u"px;"));
+    }
+
+private:
+    JoinedLines<Char> mLines;
 };
 
 // A view length at the zoom back in picture pixels, whole.
@@ -273,28 +285,16 @@ public:
     {
     }
     void reserve(qsizetype) { }
-    void add(QStringView line) { next(viewRoom<char>(line.size())).wrote(put(mOut, line)); }
+    void add(QStringView line) { mLines.wrote(put(mLines.start(viewRoom<char>(line.size())), line)); }
     void addLink(const sItem& shape, QStringView id)
     {
-        next(LinkLine::room<char>(shape, id)).wrote(LinkLine::write(mOut, shape, id));
+        mLines.wrote(LinkLine::write(mLines.start(LinkLine::room<char>(shape, id)), shape, id));
     }
     QByteArrayView bytes() const { return QByteArrayView(mBytes.data(), mBytes.size()); }
 
 private:
-    // Room for a line end and a line of at most that length, mOut where the line starts.
-    Buffer<char>& next(qsizetype length)
-    {
-        mOut = mBytes.room(lengthOf(PageTemplate::kLineEnd) + length);
-        if (mFirst)
-            mFirst = false;
-        else
-            mOut = put(mOut, PageTemplate::kLineEnd);
-        return mBytes;
-    }
-
     Buffer<char> mBytes;
-    char* mOut = nullptr;
-    bool mFirst = true;
+    JoinedLines<char> mLines { mBytes };
 };
 
 // The effects map of the canvas: the style sheet written at the end of css, the body lines added to lines
