@@ -3,7 +3,7 @@
 // "htmlmap" and "Map" (Documents: the HTML page and the project file the program opens and saves).
 #pragma once
 
-#include "framework/FileTypeRegistry.h"
+#include "app/FileTypeRegistry.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 #include "app/ShellCanvasApplication.h"
 
 #include "app/BuiltInPictures.h"
-#include "framework/FileTypeRegistry.h"
+#include "app/FileTypeRegistry.h"
 #include "framework/Services.h"
 
 QStringList ShellCanvasApplication::imageExtensions() const

@@ -70,7 +70,6 @@ public:
 
     // The grip picture; nothing is redrawn.
     void SetResizerPic(std::shared_ptr<Picture> picture) { ResizerImage = std::move(picture); }
-    std::shared_ptr<Picture> resizerPicture() const { return ResizerImage; }
     std::shared_ptr<Picture> backgroundPicture() const { return ActionBarBackground; }
 
     // Registers a control that follows the grip. It matters only for a control right of the bar's right

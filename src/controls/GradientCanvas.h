@@ -39,7 +39,6 @@ public:
     int GetButtonIndexByTag(const QString& tag) const;
 
     int buttonOver() const { return ButtonOver; }
-    int buttonDown() const { return ButtonDown; }
 
 Q_SIGNALS:
     void ButtonAction(std::shared_ptr<GradientButton> item, int index);

@@ -3,7 +3,7 @@
 
 #include "controls/ControlFont.h"
 #include "controls/cAppIcon.h"
-#include "feedback/ApplicationFacts.h"
+#include "core/ApplicationFacts.h"
 #include "feedback/CreditsMarkup.h"
 #include "framework/Services.h"
 

@@ -3,10 +3,10 @@
 
 #include "controls/ControlFont.h"
 #include "controls/LinkText.h"
+#include "core/ApplicationFacts.h"
 #include "core/MakerSite.h"
 #include "core/RuntimeExceptionPlus1.h"
 #include "core/StringFunctions.h"
-#include "feedback/ApplicationFacts.h"
 #include "feedback/MailMessage.h"
 #include "feedback/SystemDescription.h"
 #include "framework/Seams.h"

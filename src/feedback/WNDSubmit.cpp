@@ -2,11 +2,11 @@
 #include "feedback/WNDSubmit.h"
 
 #include "controls/ControlFont.h"
+#include "core/ApplicationFacts.h"
 #include "core/LocalizedStrings.h"
 #include "core/MakerSite.h"
 #include "core/MakerSiteConnection.h"
 #include "core/StringFunctions.h"
-#include "feedback/ApplicationFacts.h"
 #include "feedback/BetaModule.h"
 #include "feedback/MailMessage.h"
 #include "feedback/SystemDescription.h"

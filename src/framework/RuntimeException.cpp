@@ -1,9 +1,8 @@
 // The program's runtime exception.
 #include "framework/RuntimeException.h"
 
-RuntimeException::RuntimeException(const QString& message, int errorNumber)
+RuntimeException::RuntimeException(const QString& message)
     : mMessage(message)
-    , mErrorNumber(errorNumber)
     , mWhat(message.toStdString())
 {
 }

@@ -9,12 +9,11 @@
 
 class RuntimeException : public std::exception {
 public:
-    explicit RuntimeException(const QString& message = QString(), int errorNumber = 0);
+    explicit RuntimeException(const QString& message = QString());
     ~RuntimeException() override;
 
     const char* what() const noexcept override;
     QString Message() const { return mMessage; }
-    int ErrorNumber() const { return mErrorNumber; }
 
     // The location trace that catch sites append to on the way up (see RuntimeExceptionPlus1).
     QString trace() const { return mTrace; }
@@ -27,7 +26,6 @@ public:
 
 private:
     QString mMessage;
-    int mErrorNumber = 0;
     QString mTrace;
     QStringList mStack;
     std::string mWhat;

@@ -1,8 +1,8 @@
 // The program's own answers to what the software update asks of the application.
 #include "update/SoftwareUpdateHost.h"
 
+#include "core/ApplicationFacts.h"
 #include "core/FileCommands.h"
-#include "feedback/ApplicationFacts.h"
 #include "framework/Services.h"
 
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 
 #include "app/BuildDate.h"
 #include "app/MenuItemAccessors.h"
+#include "core/ApplicationFacts.h"
 #include "core/MakerSite.h"
 #include "docwindow/WNDDrawWindow.h"
-#include "feedback/ApplicationFacts.h"
 #include "framework/Application.h"
 #include "framework/MenuModel.h"
 #include "framework/RuntimeException.h"

@@ -2,7 +2,7 @@
 // and fixed application facts, installed as services for one test function.
 #pragma once
 
-#include "feedback/ApplicationFacts.h"
+#include "core/ApplicationFacts.h"
 #include "framework/Services.h"
 #include "platform/SystemGestalt.h"
 

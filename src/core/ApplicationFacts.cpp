@@ -1,8 +1,8 @@
 // The application facts as the build and the running program give them.
-#include "feedback/ApplicationFacts.h"
+#include "core/ApplicationFacts.h"
 
 #include "core/ApplicationIdentity.h"
-#include "feedback/BuildVersion.h"
+#include "core/BuildVersion.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

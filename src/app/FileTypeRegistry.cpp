@@ -1,5 +1,5 @@
 // The declared file types and how files are matched against them.
-#include "framework/FileTypeRegistry.h"
+#include "app/FileTypeRegistry.h"
 
 #include "platform/FileTypeCodes.h"
 
