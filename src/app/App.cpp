@@ -223,5 +223,10 @@ QString App::GetApplicationIdentifier()
 
 QStringList App::GetOpenDocumentTypes()
 {
-    return Service<FileTypeRegistry>::get().dialogFilters(Documents::All());
+    // Every kind together first, so that a folder of maps and pages shows them all; then each kind; then any
+    // file, since a file without an extension is opened by its content.
+    const FileTypeRegistry& registry = Service<FileTypeRegistry>::get();
+    QStringList filters { registry.dialogFilter(QStringLiteral("Maps and web pages"), QStringLiteral("Map;htmlmap;")) };
+    filters << registry.dialogFilters(QStringLiteral("Map;htmlmap;")) << QStringLiteral("All files (*)");
+    return filters;
 }

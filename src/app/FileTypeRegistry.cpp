@@ -27,6 +27,18 @@ QString extensionOf(const QString& fileName)
     return dot <= 0 ? QString() : name.mid(dot + 1);
 }
 
+// "Caption (*.a *.b *.A *.B)": Qt's file dialogs compare patterns with case on Linux, so the capitals
+// list "X.ZPLW" as well.
+QString filterOf(const QString& caption, const QStringList& extensions)
+{
+    QStringList patterns;
+    for (const QString& extension : extensions)
+        patterns << QStringLiteral("*.") + extension;
+    for (const QString& extension : extensions)
+        patterns << QStringLiteral("*.") + extension.toUpper();
+    return QStringLiteral("%1 (%2)").arg(caption, patterns.join(u' '));
+}
+
 }
 
 QStringList FileType::extensionList() const
@@ -60,12 +72,7 @@ bool FileType::matches(const QString& path) const
 
 QString FileType::dialogFilter() const
 {
-    QStringList patterns;
-    for (const QString& extension : extensionList()) {
-        // Qt's file dialogs compare patterns with case on Linux; both spellings list "X.ZPLW" as well.
-        patterns << QStringLiteral("*.") + extension << QStringLiteral("*.") + extension.toUpper();
-    }
-    return QStringLiteral("%1 (%2)").arg(Name, patterns.join(u' '));
+    return filterOf(Description.isEmpty() ? Name : Description, extensionList());
 }
 
 std::unique_ptr<FileTypeRegistry> FileTypeRegistry::makeDefault()
@@ -125,4 +132,9 @@ QStringList FileTypeRegistry::dialogFilters(const QString& names) const
     for (const FileType* type : typesIn(names))
         filters.append(type->dialogFilter());
     return filters;
+}
+
+QString FileTypeRegistry::dialogFilter(const QString& caption, const QString& names) const
+{
+    return filterOf(caption, extensionsOf(names));
 }

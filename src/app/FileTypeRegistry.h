@@ -14,6 +14,7 @@ struct FileType {
     QString Extensions; // as declared: extensions separated by commas or semicolons, each with or without "."
     QString MacType; // four-letter type code
     QString MacCreator; // four-letter creator code; "????" is any creator
+    QString Description; // the name dialogs show; Name when empty
 
     // The extensions without periods, lower case, in declared order.
     QStringList extensionList() const;
@@ -23,7 +24,7 @@ struct FileType {
     bool hasMacType(const QString& path) const;
     // The file is of this type: by its type code first, then by its extension.
     bool matches(const QString& path) const;
-    // An open dialog's filter: "Name (*.ext *.EXT ...)".
+    // An open dialog's filter: "Description (*.ext ... *.EXT ...)".
     QString dialogFilter() const;
 };
 
@@ -44,6 +45,8 @@ public:
     bool accepts(const QString& names, const QString& path) const;
     // An open dialog's filters for the named types, one per type.
     QStringList dialogFilters(const QString& names) const;
+    // One filter for every extension of the named types, under the caption.
+    QString dialogFilter(const QString& caption, const QString& names) const;
 
     void clear() { mTypes.clear(); }
 

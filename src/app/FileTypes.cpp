@@ -6,10 +6,12 @@
 
 namespace {
 
-void declare(const char* name, const char* extensions, const char* macType, const char* macCreator)
+void declare(
+    const char* name, const char* extensions, const char* macType, const char* macCreator, const char* description = "")
 {
     FileType type;
     type.Name = QString::fromLatin1(name);
+    type.Description = QString::fromLatin1(description);
     type.Extensions = QString::fromLatin1(extensions);
     type.MacType = QString::fromLatin1(macType);
     type.MacCreator = QString::fromLatin1(macCreator);
@@ -48,8 +50,8 @@ const FileType* External::Images()
 
 void Documents::_Initialize()
 {
-    declare("htmlmap", "html", "TEXT", "????");
-    declare("Map", "zplw", "ZPDC", "ZPLW");
+    declare("htmlmap", "html,htm", "TEXT", "????", "Web page");
+    declare("Map", "zplw", "ZPDC", "ZPLW", "Plotweave map");
 }
 
 const FileType* Documents::Htmlmap()

@@ -6,6 +6,7 @@
 
 #include "docframe/UndoWindow.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QPointer>
 #include <QRect>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ActionBar;
@@ -25,6 +27,7 @@ class GradientButton;
 class GradientCanvas;
 class ListShapes;
 class MainToolbar;
+class Picture;
 class QAction;
 class QDrag;
 class QLabel;
@@ -236,6 +239,19 @@ private:
     QByteArray projectFileBytes() const;
     bool saveProjectFile(const QFileInfo& file);
     bool readProjectFile(const QByteArray& bytes);
+    // A document opened from a page: the page as it was read or last written, so that a save changes only
+    // its map, and the background it showed then (a new one is written beside the page).
+    struct PageOrigin {
+        QString path;
+        QByteArray bytes;
+        qint64 size = -1;
+        QDateTime modified;
+        std::shared_ptr<Picture> picture;
+    };
+    void rememberPage(const QFileInfo& file, const QByteArray& bytes);
+    bool savePageBack(const QFileInfo& file);
+    bool savePageAs(const QFileInfo& file);
+    std::optional<PageOrigin> mPageOrigin;
 
     Content* mContent = nullptr;
     std::vector<Locked> mLocks;

@@ -1,21 +1,29 @@
 // Reading and writing the document's file: a project file (the "root" element with the program's version,
-// holding the map) or, for a document opened from an HTML page, that page written afresh.
+// holding the map) or, for a document opened from an HTML page, that page with its map replaced.
 #include "docwindow/WNDDrawWindow.h"
 
 #include "canvas/DrawingCanvas.h"
 #include "controls/GradientCanvas.h"
 #include "core/FileCommands.h"
+#include "core/HtmlText.h"
 #include "core/Localization.h"
+#include "core/MDGlobals.h"
+#include "core/Preferences.h"
 #include "docwindow/MapFileType.h"
+#include "framework/Picture.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 #include "mapio/HTMLPage.h"
 #include "mapio/MapExport.h"
+#include "mapio/PageSaveBack.h"
 #include "platform/FileTypeCodes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +32,36 @@ QString longVersion()
 {
     const QString version = QCoreApplication::applicationVersion();
     return QCoreApplication::applicationName() + (version.isEmpty() ? QString() : QLatin1Char(' ') + version);
+}
+
+// A file whose name and codes say nothing is taken by its content: a project's document element is "root".
+bool looksLikeProject(const QByteArray& bytes)
+{
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            return reader.name() == QLatin1String("root");
+    }
+    return false;
+}
+
+// Pictures a save writes beside a page are of the kind and quality the export sheet last chose.
+int32_t exportPictureType()
+{
+    return Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), MapExport::kPictureJPEG);
+}
+
+int32_t exportQuality()
+{
+    const int32_t index = Preferences::IntegerValue(QStringLiteral("Save_Image_Quality"), 2);
+    return (std::clamp(index, 0, 3) + 1) * 25;
+}
+
+QString kPageChanged(const QString& name)
+{
+    return QStringLiteral("The page \"") + name
+        + QStringLiteral("\" has been changed by another program since it was "
+                         "opened. Do you want to save over it?");
 }
 
 }
@@ -36,6 +74,12 @@ QString WNDDrawWindow::DocumentTypeString()
 void WNDDrawWindow::SetupSaveDialog(FileRequest& dialog)
 {
     dialog.initialFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A file without an extension is known only by its codes, which copies lose.
+    if (FileCommands::ExtractExtension(dialog.suggestedName).isEmpty())
+        dialog.suggestedName += QLatin1Char('.') + MapFileType::kProjectExtension;
+    dialog.filters = QStringList { MapFileType::kProjectFilter };
+    if (DrawingCanvas1->HTMLMapOpened)
+        dialog.filters.prepend(MapFileType::kPageFilter);
 }
 
 void WNDDrawWindow::FileLoaded(const QFileInfo&)
@@ -55,17 +99,21 @@ bool WNDDrawWindow::RestoreFile(const QFileInfo& file, QString&)
         stream.close();
 
         const QString extension = FileCommands::Extension(file);
-        if (extension.compare(MapFileType::kProjectExtension, Qt::CaseInsensitive) == 0
-            || FileTypeCodes::type(file.filePath()).compare(MapFileType::kProjectType, Qt::CaseInsensitive) == 0) {
+        const bool project = extension.compare(MapFileType::kProjectExtension, Qt::CaseInsensitive) == 0
+            || FileTypeCodes::type(file.filePath()).compare(MapFileType::kProjectType, Qt::CaseInsensitive) == 0;
+        const bool known = project || MapFileType::isPageExtension(extension);
+        if (project || (!known && looksLikeProject(bytes))) {
             if (!readProjectFile(bytes))
                 return false;
             setModified(false);
             return true;
         }
-        if (extension.compare(MapFileType::kPageExtension, Qt::CaseInsensitive) == 0) {
-            // Not UTF-8 alone: pages we export ourselves are ISO-8859-1, and their letters must survive.
-            if (!DrawingCanvas1->LoadHTML(HTMLPage::decode(bytes), file))
+        // Not UTF-8 alone: pages we export ourselves are ISO-8859-1, and their letters must survive.
+        const QString text = HTMLPage::decode(bytes);
+        if (known || HTMLPage::isHTMLPage(text)) {
+            if (!DrawingCanvas1->LoadHTML(text, file))
                 return false;
+            rememberPage(file, bytes);
             setModified(false);
             return true;
         }
@@ -99,16 +147,14 @@ bool WNDDrawWindow::SaveFile(const QFileInfo& file)
             if (FileCommands::ExtractExtension(file.fileName())
                     .compare(MapFileType::kProjectExtension, Qt::CaseInsensitive)
                 != 0) {
-                if (MapExport::GetHTMLToExport(*DrawingCanvas1, file, DrawingCanvas1->MyHTMLPicName))
-                    return true;
-                // A save that silently did nothing would look like a save.
-                Seams::dialogs().beep();
-                Seams::dialogs().msgBox(QStringLiteral("Unable to write to file: ") + file.fileName());
-                return false;
+                if (mPageOrigin && mPageOrigin->path == file.absoluteFilePath())
+                    return savePageBack(file);
+                return savePageAs(file);
             }
             if (!saveProjectFile(file))
                 return false;
             DrawingCanvas1->HTMLMapOpened = false;
+            mPageOrigin.reset();
             return true;
         }
         return saveProjectFile(file);
@@ -132,5 +178,82 @@ bool WNDDrawWindow::saveProjectFile(const QFileInfo& file)
         return false;
     // Where the file system keeps no codes the extension alone tells the file's kind.
     FileTypeCodes::write(file.filePath(), MapFileType::kProjectType, MapFileType::kProjectCreator);
+    return true;
+}
+
+void WNDDrawWindow::rememberPage(const QFileInfo& file, const QByteArray& bytes)
+{
+    const QFileInfo now(file.absoluteFilePath());
+    mPageOrigin = PageOrigin { now.absoluteFilePath(), bytes, now.size(), now.lastModified(),
+        DrawingCanvas1->GetBackPicture() };
+}
+
+bool WNDDrawWindow::savePageBack(const QFileInfo& file)
+{
+    const QFileInfo onDisk(file.absoluteFilePath());
+    if (onDisk.exists() && (onDisk.size() != mPageOrigin->size || onDisk.lastModified() != mPageOrigin->modified)) {
+        MessageRequest request;
+        request.message = kPageChanged(file.fileName());
+        request.explanation = QStringLiteral("Only the page's image map is replaced; the rest of the page is kept as "
+                                             "it is now.");
+        request.icon = MessageRequest::Caution;
+        request.actionCaption = QLatin1Char('&') + MDGlobals::kSave();
+        request.cancelVisible = true;
+        request.parent = this;
+        if (Seams::dialogs().showMessage(request) != MessageAnswer::Action)
+            return false;
+    }
+    // The page as it is now, so that edits made elsewhere outside its map survive; the page as it was read
+    // when it is gone or no longer holds a map.
+    QByteArray page = mPageOrigin->bytes;
+    if (QFile current(onDisk.absoluteFilePath()); onDisk.isFile() && current.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = current.readAll();
+        if (current.error() == QFileDevice::NoError && PageSaveBack::findMap(bytes))
+            page = bytes;
+    }
+
+    std::optional<PageSaveBack::NewPicture> picture;
+    const std::shared_ptr<Picture> background = DrawingCanvas1->GetBackPicture();
+    QString pictureName;
+    if (background && background != mPageOrigin->picture) {
+        const QFileInfo imagesFolder = MapExport::CreateImagesFolder(QFileInfo(onDisk.absolutePath()));
+        if (imagesFolder.filePath().isEmpty())
+            return false;
+        const int32_t type = exportPictureType();
+        pictureName = QStringLiteral("zuno_css_imagemap.") + MapExport::pictureExtension(type);
+        if (!MapExport::savePicture(
+                *background, QDir(imagesFolder.absoluteFilePath()).filePath(pictureName), type, exportQuality())) {
+            MapExport::showCantWrite();
+            return false;
+        }
+        picture = PageSaveBack::NewPicture { HtmlText::encode(imagesFolder.fileName() + QLatin1Char('/') + pictureName),
+            background->Width(), background->Height() };
+    }
+
+    const std::optional<QByteArray> bytes
+        = PageSaveBack::replaceMap(page, PageSaveBack::mapElementOf(DrawingCanvas1->outGetHTML()), picture);
+    if (!bytes || !WriteDocumentFile(file, *bytes))
+        return false;
+    rememberPage(file, *bytes);
+    if (!pictureName.isEmpty())
+        DrawingCanvas1->MyHTMLPicName = pictureName;
+    return true;
+}
+
+bool WNDDrawWindow::savePageAs(const QFileInfo& file)
+{
+    // A page of its own, as the simple export writes it; it is then the page later saves write into.
+    if (!QFileInfo(file.absolutePath()).isDir()) {
+        Seams::dialogs().beep();
+        Seams::dialogs().msgBox(QStringLiteral("Unable to write to file: ") + file.fileName());
+        return false;
+    }
+    const int32_t type = exportPictureType();
+    if (!MapExport::ExportHTML(*DrawingCanvas1, file, type, exportQuality()))
+        return false;
+    QFile written(file.absoluteFilePath());
+    if (written.open(QIODevice::ReadOnly))
+        rememberPage(file, written.readAll());
+    DrawingCanvas1->MyHTMLPicName = QStringLiteral("zuno_css_imagemap.") + MapExport::pictureExtension(type);
     return true;
 }

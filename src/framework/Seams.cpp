@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -52,6 +53,21 @@ QString joinFilters(const QStringList& filters)
     return filters.join(QStringLiteral(";;"));
 }
 
+// The first extension a filter lists ("Plotweave map (*.zplw *.ZPLW)" gives "zplw"); "" for "*" or none.
+QString firstExtension(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9_]+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString runFileDialog(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 class QtDialogs final : public Dialogs {
 public:
     MessageAnswer showMessage(const MessageRequest& request) override
@@ -85,31 +101,20 @@ public:
     QString chooseOpenFile(const FileRequest& request) override
     {
         refuseInTests("open dialog");
-        return QFileDialog::getOpenFileName(
-            request.parent, request.title, request.initialFolder, joinFilters(request.filters));
+        return runFileDialog(*Seams::makeFileDialog(request, Seams::FileDialogKind::Open));
     }
 
     QString chooseSaveFile(const FileRequest& request) override
     {
         refuseInTests("save dialog");
-        QString start = request.initialFolder;
-        if (!request.suggestedName.isEmpty())
-            start = start.isEmpty() ? request.suggestedName : start + QLatin1Char('/') + request.suggestedName;
-        // Our own (non-native) dialog, so that on a document it is a sheet: modal to that window only.
-        QFileDialog dialog(request.parent, request.title, start, joinFilters(request.filters));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        if (request.parent)
-            dialog.setWindowModality(Qt::WindowModal);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
+        return runFileDialog(*Seams::makeFileDialog(request, Seams::FileDialogKind::Save));
     }
 
     QString chooseFolder(const FileRequest& request) override
     {
         refuseInTests("folder dialog");
-        return QFileDialog::getExistingDirectory(request.parent, request.title, request.initialFolder);
+        return QFileDialog::getExistingDirectory(
+            request.parent, Seams::fileDialogCaption(request), request.initialFolder);
     }
 
     std::optional<QColor> pickColor(const QColor& initial, const QString& prompt) override
@@ -287,4 +292,40 @@ std::unique_ptr<Timers> Timers::makeDefault()
 std::unique_ptr<RandomNumbers> RandomNumbers::makeDefault()
 {
     return std::make_unique<SystemRandomNumbers>();
+}
+
+QString Seams::fileDialogCaption(const FileRequest& request)
+{
+    if (request.prompt.isEmpty() || request.prompt == request.title)
+        return request.title;
+    if (request.title.isEmpty())
+        return request.prompt;
+    return request.title + QStringLiteral(": ") + request.prompt;
+}
+
+std::unique_ptr<QFileDialog> Seams::makeFileDialog(const FileRequest& request, FileDialogKind kind)
+{
+    QString start = request.initialFolder;
+    if (kind == FileDialogKind::Save && !request.suggestedName.isEmpty())
+        start = start.isEmpty() ? request.suggestedName : start + QLatin1Char('/') + request.suggestedName;
+    auto dialog = std::make_unique<QFileDialog>(
+        request.parent, fileDialogCaption(request), start, joinFilters(request.filters));
+    if (kind == FileDialogKind::Open) {
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        return dialog;
+    }
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    // Our own (non-native) dialog, so that on a document it is a sheet: modal to that window only.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    if (request.parent)
+        dialog->setWindowModality(Qt::WindowModal);
+    // A name typed without an extension gets that of the chosen kind, as Linux programs do; the dialog then
+    // asks before replacing a file of the completed name.
+    QFileDialog* const shown = dialog.get();
+    const auto followFilter = [shown](const QString& filter) { shown->setDefaultSuffix(firstExtension(filter)); };
+    if (!request.filters.isEmpty())
+        followFilter(request.filters.constFirst());
+    QObject::connect(shown, &QFileDialog::filterSelected, shown, followFilter);
+    return dialog;
 }

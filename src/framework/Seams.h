@@ -21,6 +21,7 @@
 #include <optional>
 
 class QDialog;
+class QFileDialog;
 
 // A message box: a message, an optional explanation below it, and up to three buttons.
 struct MessageRequest {
@@ -45,7 +46,9 @@ struct FileRequest {
     QString prompt;
     QString initialFolder;
     QString suggestedName; // save dialogs
-    QStringList filters; // e.g. "Pictures (*.png *.jpg)"
+    // e.g. "Pictures (*.png *.jpg)". A save dialog adds the chosen filter's first extension to a name typed
+    // without one.
+    QStringList filters;
     QPointer<QWidget> parent;
 };
 
@@ -161,6 +164,13 @@ public:
 };
 
 namespace Seams {
+// The dialog the Qt form runs for an open or save request, made but not shown: the title (else the
+// prompt, or both when they differ), the starting file and the filters. Tests look at it offscreen.
+enum class FileDialogKind { Open, Save };
+std::unique_ptr<QFileDialog> makeFileDialog(const FileRequest& request, FileDialogKind kind);
+// The window title a file request shows.
+QString fileDialogCaption(const FileRequest& request);
+
 inline Dialogs& dialogs()
 {
     return Service<Dialogs>::get();

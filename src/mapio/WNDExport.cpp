@@ -109,22 +109,22 @@ WNDExport::WNDExport(QWidget* documentWindow)
               QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popSaveAs.Simple"), QStringLiteral("Simple Image Map (HTML)")),
             LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popSaveAs.Effects"),
                 QStringLiteral("Effects Image Map (HTML/CSS)")) },
-        inGroup(132, 93, 319, 20));
+        inGroup(132, 78, 319, 20));
     StaticText1 = newLabel(this, QStringLiteral("StaticText1"),
         LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText1"),
             QStringLiteral("Select the format for your Image Map:")),
         { 80, 14, 441, 32 });
     StaticText2 = newLabel(GroupBox1, QStringLiteral("StaticText2"),
         LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText2"), QStringLiteral("Save As:")),
-        inGroup(35, 94, 85, 20), Qt::AlignRight | Qt::AlignVCenter);
+        inGroup(35, 79, 85, 20), Qt::AlignRight | Qt::AlignVCenter);
     StaticText3 = newLabel(GroupBox1, QStringLiteral("StaticText3"),
         LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.StaticText3"), QStringLiteral("Format:")),
-        inGroup(35, 170, 86, 20), Qt::AlignRight | Qt::AlignVCenter);
+        inGroup(35, 191, 86, 20), Qt::AlignRight | Qt::AlignVCenter);
     popImageType = newPopup(GroupBox1, QStringLiteral("popImageType"),
-        { QStringLiteral("JPEG"), QStringLiteral("PNG") }, inGroup(132, 169, 83, 20));
+        { QStringLiteral("JPEG"), QStringLiteral("PNG") }, inGroup(132, 190, 83, 20));
     LblQuality = newLabel(GroupBox1, QStringLiteral("LblQuality"),
         LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.LblQuality"), QStringLiteral("Quality:")),
-        inGroup(227, 170, 62, 20), Qt::AlignRight | Qt::AlignVCenter);
+        inGroup(227, 191, 62, 20), Qt::AlignRight | Qt::AlignVCenter);
 
     // The slider, its number field and their captions lie below the sheet's bottom edge, out of sight;
     // they follow the quality pop-up all the same.
@@ -154,7 +154,7 @@ WNDExport::WNDExport(QWidget* documentWindow)
                 QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popQuality.High"), QStringLiteral("High")),
             LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popQuality.Maximum"),
                 QStringLiteral("Maximum (Large File Size)")) },
-        inGroup(298, 169, 153, 20));
+        inGroup(298, 190, 153, 20));
     popQuality->setCurrentIndex(kDefaultQualityIndex);
 
     txtQuality = new QLineEdit(this);
@@ -165,20 +165,22 @@ WNDExport::WNDExport(QWidget* documentWindow)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), txtQuality));
     txtQuality->setAttribute(Qt::WA_MacShowFocusRect, false);
 
+    // The rows stand closer to the group's edges than the fixed layout had them, so that the warning has room
+    // for five lines of the desktop's font; at 25 pixels it was cut after two.
     txtError = newLabel(
-        GroupBox1, QStringLiteral("txtError"), QString(), inGroup(100, 125, 351, 25), Qt::AlignLeft | Qt::AlignTop);
+        GroupBox1, QStringLiteral("txtError"), QString(), inGroup(100, 106, 351, 78), Qt::AlignLeft | Qt::AlignTop);
     txtError->setWordWrap(true);
     setTextSize(txtError, 10);
 
     chkReveal = new QCheckBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.chkReveal"),
-                                  QStringLiteral("Reveal In Finder After Export")),
+                                  QStringLiteral("Reveal In File Manager After Export")),
         this);
     chkReveal->setObjectName(QStringLiteral("chkReveal"));
-    chkReveal->setGeometry(27, 238, 247, 20);
+    chkReveal->setGeometry(27, 238, 260, 20);
     chkReveal->setChecked(true);
 
     Canvas1 = newLabel(
-        GroupBox1, QStringLiteral("Canvas1"), QString(), inGroup(69, 125, 19, 20), Qt::AlignLeft | Qt::AlignTop);
+        GroupBox1, QStringLiteral("Canvas1"), QString(), inGroup(69, 106, 19, 20), Qt::AlignLeft | Qt::AlignTop);
     Canvas1->setPixmap(bundlePicture(QStringLiteral("error.png")));
     Canvas2 = newLabel(this, QStringLiteral("Canvas2"), QString(), { 35, 14, 32, 32 }, Qt::AlignLeft | Qt::AlignTop);
     Canvas2->setPixmap(bundlePicture(QStringLiteral("export-picture.png")));

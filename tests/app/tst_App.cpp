@@ -85,6 +85,30 @@ private Q_SLOTS:
         QVERIFY(windows.first()->Title().startsWith(QStringLiteral("Harbour")));
     }
 
+    void openOffersEveryKindAndOpensAFileByItsContent()
+    {
+        QTemporaryDir dir;
+        // A page copied without its extension.
+        const QString copy = dir.filePath(QStringLiteral("nav copy"));
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html><map name=\"m\"><area shape=\"rect\" coords=\"0,0,9,9\"></map></html>");
+        file.close();
+        f.app->Start({});
+        TestSupport::dialogs().fileAnswers.enqueue(copy);
+        choose(QStringLiteral("FileOpen"));
+        QCOMPARE(TestSupport::dialogs().fileRequests.size(), 1);
+        QCOMPARE(TestSupport::dialogs().fileRequests[0].filters,
+            QStringList({ "Maps and web pages (*.zplw *.html *.htm *.ZPLW *.HTML *.HTM)",
+                "Plotweave map (*.zplw *.ZPLW)", "Web page (*.html *.htm *.HTML *.HTM)", "All files (*)" }));
+        QCOMPARE(TestSupport::dialogs().messages.size(), 0);
+        QStringList names;
+        for (const DocumentWindow* window : AppFixture::documents())
+            names << window->Title();
+        names.sort();
+        QCOMPARE(names, QStringList({ "Untitled Map", "nav copy" }));
+    }
+
     void unreadablePathShowsOpenFailureAndQuits()
     {
         f.app->Start({ QStringLiteral("/nonexistent/folder/Lost.zplw") });

@@ -47,9 +47,9 @@ private Q_SLOTS:
         QCOMPARE(registry.extensionsOf("image"), QStringList({ "png", "jpg", "jpeg", "gif" }));
         QCOMPARE(registry.extensionsOf("text"), QStringList());
         QCOMPARE(registry.find("TEXT")->MacCreator, QStringLiteral("R*ch"));
-        // The open dialog offers pages and projects only.
+        // Dialogs show the readable names.
         QCOMPARE(registry.dialogFilters(Documents::All()),
-            QStringList({ "htmlmap (*.html *.HTML)", "Map (*.zplw *.ZPLW)" }));
+            QStringList({ "Web page (*.html *.htm *.HTML *.HTM)", "Plotweave map (*.zplw *.ZPLW)" }));
     }
 
     void documentsAreToldApart_data()
@@ -61,7 +61,7 @@ private Q_SLOTS:
         QTest::newRow("project in capitals") << "x.ZPLW" << true << false;
         QTest::newRow("page") << "x.html" << false << true;
         QTest::newRow("page in capitals") << "x.HTML" << false << true;
-        QTest::newRow("htm is no page") << "x.htm" << false << false;
+        QTest::newRow("htm page") << "x.htm" << false << true;
         QTest::newRow("picture") << "x.png" << false << false;
         QTest::newRow("no extension") << "x" << false << false;
         QTest::newRow("extension of a folder only") << "maps.zplw/x" << false << false;
@@ -138,7 +138,7 @@ private Q_SLOTS:
     void registeringANameAgainReplacesIt()
     {
         FileTypeRegistry& registry = Service<FileTypeRegistry>::get();
-        registry.Register({ "map", "zplw;zpl", "ZPDC", "ZPLW" });
+        registry.Register({ "map", "zplw;zpl", "ZPDC", "ZPLW", "" });
         QCOMPARE(registry.typesIn("htmlmap;Map;").size(), 2);
         QVERIFY(registry.accepts("Map", "old.zpl"));
         QVERIFY(!registry.accepts("Nothing;", "old.zpl"));

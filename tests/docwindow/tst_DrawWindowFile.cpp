@@ -155,29 +155,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content"); // empty: a project saved by the program
         QTest::addColumn<bool>("typed"); // the file carries the project type code
-        QTest::addColumn<bool>("opens");
+        QTest::addColumn<int>("shapes"); // -1: the open fails
 
-        QTest::newRow("upper-case extension") << "A.ZPLW" << QByteArray() << false << true;
-        QTest::newRow("no extension, typed") << "noext" << QByteArray() << true << true;
-        QTest::newRow("no extension, untyped") << "noext" << QByteArray() << false << false;
-        QTest::newRow("page name, typed project") << "p.html" << QByteArray() << true << true;
-        QTest::newRow(".htm page") << "x.htm"
-                                   << QByteArray("<html><map name=\"m\"><area shape=\"rect\" coords=\"0,0,9,9\"></map>"
-                                                 "<img src=\"p.png\" usemap=\"#m\"></html>")
-                                   << false << false;
-        QTest::newRow("not XML") << "bad.zplw" << QByteArray("this is <not xml") << false << false;
+        const QByteArray page = "<html><map name=\"m\"><area shape=\"rect\" coords=\"0,0,9,9\"></map>"
+                                "<img src=\"p.png\" usemap=\"#m\"></html>";
+        QTest::newRow("upper-case extension") << "A.ZPLW" << QByteArray() << false << 3;
+        QTest::newRow("no extension, typed") << "noext" << QByteArray() << true << 3;
+        // Copies lose the codes: the content tells.
+        QTest::newRow("no extension, untyped project") << "noext" << QByteArray() << false << 3;
+        QTest::newRow("no extension, a page") << "noext" << page << false << 1;
+        QTest::newRow("unknown extension, a project") << "map.bak" << QByteArray() << false << 3;
+        QTest::newRow("no extension, other XML") << "noext" << QByteArray("<shapes/>") << false << -1;
+        QTest::newRow("no extension, a root without a map")
+            << "noext" << QByteArray("<?xml version=\"1.0\"?><root version=\"1\"/>") << false << -1;
+        QTest::newRow("no extension, text") << "noext" << QByteArray("just some notes") << false << -1;
+        QTest::newRow("page name, typed project") << "p.html" << QByteArray() << true << 3;
+        QTest::newRow(".htm page") << "x.htm" << page << false << 1;
+        QTest::newRow(".HTM page") << "x.HTM" << page << false << 1;
+        QTest::newRow("not XML") << "bad.zplw" << QByteArray("this is <not xml") << false << -1;
         QTest::newRow("empty root")
-            << "empty.zplw" << QByteArray("<?xml version=\"1.0\"?><root version=\"1\"/>") << false << false;
-        QTest::newRow("no document element")
-            << "nothing.zplw" << QByteArray("<?xml version=\"1.0\"?>") << false << false;
-        QTest::newRow("a project's extension too long") << "map.zplwzplwzplw" << QByteArray() << false << false;
+            << "empty.zplw" << QByteArray("<?xml version=\"1.0\"?><root version=\"1\"/>") << false << -1;
+        QTest::newRow("no document element") << "nothing.zplw" << QByteArray("<?xml version=\"1.0\"?>") << false << -1;
+        QTest::newRow("a project's extension too long: its content")
+            << "map.zplwzplwzplw" << QByteArray() << false << 3;
     }
     void whatOpens()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
         QFETCH(bool, typed);
-        QFETCH(bool, opens);
+        QFETCH(int, shapes);
+        const bool opens = shapes >= 0;
         if (content.isEmpty()) {
             WNDDrawWindow* source = newWindow();
             fillRichMap(*source->DrawingCanvas1);
@@ -197,7 +205,7 @@ private Q_SLOTS:
         WNDDrawWindow* window = opened(path(name));
         QCOMPARE(window != nullptr, opens);
         if (opens) {
-            QCOMPARE(window->DrawingCanvas1->shapes.size(), size_t(3));
+            QCOMPARE(window->DrawingCanvas1->shapes.size(), size_t(shapes));
             QVERIFY(dialogs().messages.isEmpty());
         } else {
             // The open-failure dialog alone.

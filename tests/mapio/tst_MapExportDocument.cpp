@@ -23,6 +23,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -369,6 +371,27 @@ private Q_SLOTS:
         QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), -1), type);
         QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Quality"), -1), qualityIndex);
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
+    }
+
+    void theSaveDialogShowsItsPrompt()
+    {
+        DrawingCanvas canvas;
+        canvas.ensurePolished();
+        TestSupport::fillWorkedExample(canvas);
+        RecordingServices services;
+        TestSupport::dialogs().modalHandlers.enqueue(sheetAnswer(0, 0, 2, false));
+        MapExport::ShowExportWindow(canvas, &mWindow);
+        QCOMPARE(TestSupport::dialogs().fileRequests.size(), 1);
+
+        // The dialog the desktop's seam makes of that request, shown offscreen.
+        mWindow.show();
+        const std::unique_ptr<QFileDialog> dialog
+            = Seams::makeFileDialog(TestSupport::dialogs().fileRequests.at(0), Seams::FileDialogKind::Save);
+        dialog->open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Select a location to save your sitemap too..."));
+        QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("index.html"));
+        dialog->reject();
     }
 
     void cancelledSaveDialogWritesAndRevealsNothing()

@@ -95,6 +95,41 @@ private Q_SLOTS:
         QVERIFY(TestSupport::desktop().quitRequests.isEmpty());
     }
 
+    void theWarningAndTheRevealBoxAreShownWhole_data()
+    {
+        QTest::addColumn<int>("mapKind");
+        QTest::newRow("simple map warning") << 0;
+        QTest::newRow("effects map warning") << 1;
+    }
+    void theWarningAndTheRevealBoxAreShownWhole()
+    {
+        QFETCH(int, mapKind);
+        WNDExport sheet(&mWindow);
+        TestSupport::dialogs().modalHandlers.enqueue([&](QDialog& shown) {
+            shown.show();
+            [&] {
+                QVERIFY(QTest::qWaitForWindowExposed(&shown));
+                auto* warning = control<QLabel>(shown, "txtError");
+                QVERIFY(!warning->text().isEmpty());
+                QVERIFY2(warning->heightForWidth(warning->width()) <= warning->height(),
+                    qPrintable(QStringLiteral("needs %1, has %2")
+                                   .arg(warning->heightForWidth(warning->width()))
+                                   .arg(warning->height())));
+                // Clear of the format row below it and inside its group.
+                QVERIFY(warning->geometry().bottom() < control<QComboBox>(shown, "popImageType")->geometry().top());
+                QVERIFY(warning->geometry().right() < warning->parentWidget()->width());
+                auto* reveal = control<QCheckBox>(shown, "chkReveal");
+                QCOMPARE(reveal->text(), QStringLiteral("Reveal In File Manager After Export"));
+                QVERIFY(reveal->sizeHint().width() <= reveal->width());
+                QVERIFY(reveal->geometry().right() < control<QPushButton>(shown, "PBCancel")->geometry().left());
+            }();
+            control<QPushButton>(shown, "PBCancel")->click();
+            return shown.result();
+        });
+        sheet.SHowMe(mapKind);
+        QCOMPARE(TestSupport::dialogs().modalHandlers.size(), 0);
+    }
+
     void pictureTypeShowsTheQualityForJpegOnly()
     {
         WNDExport sheet(&mWindow);
