@@ -9,6 +9,9 @@ namespace kCommonStrings {
 QString kCantFindHelp();
 // Holds "^0", which the caller replaces with the application's file name.
 QString kCantFindHelpExpl();
+// The user guide is there but the desktop has no program to show it; "^0" is the guide's path.
+QString kCantOpenHelp();
+QString kCantOpenHelpExpl();
 QString kCancel();
 QString kSave();
 QString kSaveAs();
