@@ -81,4 +81,16 @@ QString kPaste()
     return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "kCommonStrings.kPaste"), QStringLiteral("Paste"));
 }
 
+QString kServiceNotAvailable()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "kCommonStrings.kServiceNotAvailable"),
+        QStringLiteral("This service is not available in this build."));
+}
+
+QString kServiceNotAvailableExpl()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "kCommonStrings.kServiceNotAvailableExpl"),
+        QStringLiteral("This copy of the program was built without a web site to talk to, so nothing was sent."));
+}
+
 }

@@ -21,5 +21,8 @@ QString kInspector();
 QString kPreview();
 QString kCut();
 QString kPaste();
+// Check For Update and Submit Feedback in a build without a maker's site.
+QString kServiceNotAvailable();
+QString kServiceNotAvailableExpl();
 
 }

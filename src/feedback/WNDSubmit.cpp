@@ -6,6 +6,7 @@
 #include "core/MakerSite.h"
 #include "core/MakerSiteConnection.h"
 #include "core/StringFunctions.h"
+#include "core/kCommonStrings.h"
 #include "feedback/ApplicationFacts.h"
 #include "feedback/BetaModule.h"
 #include "feedback/MailMessage.h"
@@ -88,6 +89,12 @@ QString kSubmitFeedback()
 
 bool SubmitFeedback_Action()
 {
+    // Without a maker's site the form would have nowhere to go, and the e-mail fallback is for failed posts.
+    if (!Service<MakerSiteConnection>::get().available()) {
+        Seams::dialogs().msgBox(kCommonStrings::kServiceNotAvailable() + QStringLiteral("\n\n")
+            + kCommonStrings::kServiceNotAvailableExpl());
+        return false;
+    }
     WNDSubmit* window = WNDSubmit::instance();
     window->show();
     window->raise();

@@ -1,6 +1,7 @@
 // The feedback form against an https server the test starts on 127.0.0.1: the twelve fields it posts,
 // the answers that count as sent, and the e-mail offered for every other outcome.
 #include "core/MakerSite.h"
+#include "core/MakerSiteConnection.h"
 #include "feedback/BetaModule.h"
 #include "feedback/WNDSubmit.h"
 #include "support/Controls.h"
@@ -9,6 +10,7 @@
 #include "support/TestHttpsServer.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,6 +252,19 @@ private Q_SLOTS:
                            "application: plotweave\nbuilddate 2026-03-04\nversion: 2.5.1\nOS: 10.4.9\nCPU: \ndate: ")
                 + today() + QStringLiteral("\n"));
         QTRY_VERIFY(mWindow.isNull());
+    }
+
+    void buildWithoutAMakersSiteSendsNothing()
+    {
+        delete mWindow;
+        Service<MakerSiteConnection>::install(std::make_unique<MakerSiteConnection>(QString()));
+        QCOMPARE(BetaModule::SubmitFeedback_Action(), false);
+        QCOMPARE(TestSupport::dialogs().messageTexts(),
+            QStringList(QStringLiteral("This service is not available in this build.\n\nThis copy of the program was "
+                                       "built without a web site to talk to, so nothing was sent.")));
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<WNDSubmit*>(window));
+        QCOMPARE(mServer->connections, 0);
     }
 
     void closingDuringAPostDropsIt()

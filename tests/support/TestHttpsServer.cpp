@@ -54,6 +54,7 @@ public:
         , mTrust(trust)
     {
     }
+    bool available() const override { return true; }
     QUrl url(const QString& path) const override { return localUrl(mPort, path); }
     QSslConfiguration sslConfiguration() const override
     {
