@@ -196,10 +196,15 @@ private Q_SLOTS:
         QTest::newRow("0") << 200 << QByteArray("0 failed") << "server" << QStringLiteral("Connected");
         QTest::newRow("404") << 404 << QByteArray("1") << "server" << error.arg(404);
         QTest::newRow("redirect not followed") << 302 << QByteArray() << "server" << error.arg(302);
+        // Failures of the connection are told in words, not as Qt's error numbers.
         QTest::newRow("refused")
-            << 0 << QByteArray() << "refused" << error.arg(int(QNetworkReply::ConnectionRefusedError));
+            << 0 << QByteArray() << "refused" << error.arg(QStringLiteral("The server refused the connection."));
         QTest::newRow("certificate not trusted")
-            << 200 << QByteArray("1") << "untrusted" << error.arg(int(QNetworkReply::SslHandshakeFailedError));
+            << 200 << QByteArray("1") << "untrusted"
+            << error.arg(QStringLiteral("A secure connection to the server could not be made."));
+        // A confirmation followed by a flood is not taken in, nor counted as sent.
+        QTest::newRow("answer too long") << 200 << QByteArray("1") + QByteArray(1024 * 1024, ' ') << "server"
+                                         << error.arg(QStringLiteral("The server's answer was larger than expected."));
     }
     void failuresOfferTheEmail()
     {
@@ -228,6 +233,7 @@ private Q_SLOTS:
                 "Your default email client will be opened and you will be able to send the report by email"));
         QCOMPARE(box.actionCaption, QStringLiteral("Yes"));
         QCOMPARE(box.cancelCaption, QStringLiteral("No"));
+        QCOMPARE(box.icon, MessageRequest::Question);
         QVERIFY(TestSupport::desktop().openedUrls.isEmpty());
         QCOMPARE(status(), statusAfterNo);
         // What the user entered stays, and Send works again.
