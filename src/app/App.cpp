@@ -96,8 +96,12 @@ bool App::_HelpZUNOPlotweaveHelp_Action()
 {
     const QFileInfo guide(QDir(MainBundle::resourcesFolder()).filePath(kUserGuideName()));
     if (FileCommands::FileIsOK(guide)) {
-        if (!Seams::desktop().openUrl(QUrl::fromLocalFile(guide.absoluteFilePath())))
-            Seams::dialogs().beep();
+        if (!Seams::desktop().openUrl(QUrl::fromLocalFile(guide.absoluteFilePath()))) {
+            // A desktop without a PDF viewer: say where the guide is rather than only beep.
+            QString explanation = kCommonStrings::kCantOpenHelpExpl();
+            explanation.replace(QStringLiteral("^0"), QDir::toNativeSeparators(guide.absoluteFilePath()));
+            Seams::dialogs().msgBox(kCommonStrings::kCantOpenHelp() + QStringLiteral("\n\n") + explanation);
+        }
         return true;
     }
     QString explanation = kCommonStrings::kCantFindHelpExpl();

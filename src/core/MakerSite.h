@@ -10,10 +10,9 @@ namespace MakerSite {
 inline constexpr char kAddress[] = "https://plotweave.net";
 inline constexpr char kProductsPage[] = "https://plotweave.net/products.php";
 
-// The host of the web endpoints, e.g. "example.org".
+// The host of the web endpoints, e.g. "example.org"; empty in a build that talks to no maker's site (the
+// default). Reach it through Service<MakerSiteConnection>, which says whether there is one.
 inline constexpr char kHost[] = PW_MAKER_HOST;
-// "https://" + the host, without a trailing slash.
-inline constexpr char kBaseUrl[] = "https://" PW_MAKER_HOST;
 // Where exception reports, and feedback that could not be posted, are mailed.
 inline constexpr char kSupportEmail[] = PW_SUPPORT_EMAIL;
 // The marker the feedback endpoint recognises our posts by; agreed with the endpoint, public, never a

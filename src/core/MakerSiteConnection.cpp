@@ -3,11 +3,28 @@
 
 #include "core/MakerSite.h"
 
+MakerSiteConnection::MakerSiteConnection()
+    : MakerSiteConnection(QString::fromUtf8(MakerSite::kHost))
+{
+}
+
+MakerSiteConnection::MakerSiteConnection(const QString& host)
+    : mHost(host)
+{
+}
+
 MakerSiteConnection::~MakerSiteConnection() = default;
+
+bool MakerSiteConnection::available() const
+{
+    return !mHost.isEmpty();
+}
 
 QUrl MakerSiteConnection::url(const QString& path) const
 {
-    return QUrl(QLatin1String(MakerSite::kBaseUrl) + path);
+    if (!available())
+        return QUrl();
+    return QUrl(QStringLiteral("https://") + mHost + path);
 }
 
 QSslConfiguration MakerSiteConnection::sslConfiguration() const

@@ -21,6 +21,18 @@ QString kCantFindHelpExpl()
             + QLatin1String(MakerSite::kAddress) + QStringLiteral(" and download it again."));
 }
 
+QString kCantOpenHelp()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "kCommonStrings.kCantOpenHelp"),
+        QStringLiteral("The Manual Could Not Be Opened"));
+}
+
+QString kCantOpenHelpExpl()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "kCommonStrings.kCantOpenHelpExpl"),
+        QStringLiteral("No program to show PDF documents was found. You can open the manual with one from ^0"));
+}
+
 QString kCancel()
 {
     return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "kCommonStrings.kCancel"), QStringLiteral("Cancel"));
@@ -67,6 +79,18 @@ QString kCut()
 QString kPaste()
 {
     return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "kCommonStrings.kPaste"), QStringLiteral("Paste"));
+}
+
+QString kServiceNotAvailable()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "kCommonStrings.kServiceNotAvailable"),
+        QStringLiteral("This service is not available in this build."));
+}
+
+QString kServiceNotAvailableExpl()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "kCommonStrings.kServiceNotAvailableExpl"),
+        QStringLiteral("This copy of the program was built without a web site to talk to, so nothing was sent."));
 }
 
 }

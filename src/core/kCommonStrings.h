@@ -9,6 +9,9 @@ namespace kCommonStrings {
 QString kCantFindHelp();
 // Holds "^0", which the caller replaces with the application's file name.
 QString kCantFindHelpExpl();
+// The user guide is there but the desktop has no program to show it; "^0" is the guide's path.
+QString kCantOpenHelp();
+QString kCantOpenHelpExpl();
 QString kCancel();
 QString kSave();
 QString kSaveAs();
@@ -18,5 +21,8 @@ QString kInspector();
 QString kPreview();
 QString kCut();
 QString kPaste();
+// Check For Update and Submit Feedback in a build without a maker's site.
+QString kServiceNotAvailable();
+QString kServiceNotAvailableExpl();
 
 }

@@ -5,6 +5,7 @@
 #include "controls/LinkText.h"
 #include "core/ApplicationFacts.h"
 #include "core/MakerSite.h"
+#include "core/MakerSiteConnection.h"
 #include "core/RuntimeExceptionPlus1.h"
 #include "core/StringFunctions.h"
 #include "feedback/MailMessage.h"
@@ -93,6 +94,10 @@ WNDReportIssue::WNDReportIssue(QWidget* parent)
     connect(LinkText1, &LinkText::Open, this, &WNDReportIssue::LinkText1_Open);
     fitWidth(StaticText3);
     fitWidth(LinkText1);
+    // A build without a maker's site has no pages to point at.
+    const bool site = Service<MakerSiteConnection>::get().available();
+    StaticText3->setVisible(site);
+    LinkText1->setVisible(site);
 }
 
 WNDReportIssue::~WNDReportIssue() = default;
@@ -166,10 +171,10 @@ void WNDReportIssue::ok_Action()
 
 void WNDReportIssue::StaticText3_Open()
 {
-    StaticText3->sURL = QLatin1String(MakerSite::kBaseUrl) + QStringLiteral("/techsupport.php");
+    StaticText3->sURL = Service<MakerSiteConnection>::get().url(QStringLiteral("/techsupport.php")).toString();
 }
 
 void WNDReportIssue::LinkText1_Open()
 {
-    LinkText1->sURL = QLatin1String(MakerSite::kBaseUrl) + QStringLiteral("/privacy.php");
+    LinkText1->sURL = Service<MakerSiteConnection>::get().url(QStringLiteral("/privacy.php")).toString();
 }

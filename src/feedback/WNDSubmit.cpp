@@ -6,7 +6,9 @@
 #include "core/LocalizedStrings.h"
 #include "core/MakerSite.h"
 #include "core/MakerSiteConnection.h"
+#include "core/NetworkErrorText.h"
 #include "core/StringFunctions.h"
+#include "core/kCommonStrings.h"
 #include "feedback/BetaModule.h"
 #include "feedback/MailMessage.h"
 #include "feedback/SystemDescription.h"
@@ -88,6 +90,12 @@ QString kSubmitFeedback()
 
 bool SubmitFeedback_Action()
 {
+    // Without a maker's site the form would have nowhere to go, and the e-mail fallback is for failed posts.
+    if (!Service<MakerSiteConnection>::get().available()) {
+        Seams::dialogs().msgBox(kCommonStrings::kServiceNotAvailable() + QStringLiteral("\n\n")
+            + kCommonStrings::kServiceNotAvailableExpl());
+        return false;
+    }
     WNDSubmit* window = WNDSubmit::instance();
     window->show();
     window->raise();
@@ -260,7 +268,17 @@ void WNDSubmit::PushButton1_Action()
     request.setTransferTimeout(kInactivityMilliseconds);
     // A second post of the same form would only duplicate the report, so Send waits for the answer.
     PushButton1->setEnabled(false);
+    mReplyTooLarge = false;
     mReply = socketsend->post(request, formEncoded(formFields()));
+    // The answer is a short confirmation: Qt stops reading once a little more than that is in, and the
+    // post ends there, so a server cannot fill the memory.
+    mReply->setReadBufferSize(kMaxAnswerBytes + 1);
+    connect(mReply, &QNetworkReply::readyRead, this, [this] {
+        if (mReply && mReply->bytesAvailable() > kMaxAnswerBytes) {
+            mReplyTooLarge = true;
+            mReply->abort();
+        }
+    });
     connect(mReply, &QNetworkReply::encrypted, this, &WNDSubmit::socketsend_Connected);
     connect(mReply, &QNetworkReply::finished, this, &WNDSubmit::socketsend_Finished);
 }
@@ -283,6 +301,12 @@ void WNDSubmit::socketsend_Finished()
         return;
     reply->deleteLater();
     PushButton1->setEnabled(true);
+    if (mReplyTooLarge) {
+        SendByEmailMsg();
+        if (isVisible())
+            lblStatus->setText(kBetaError() + NetworkErrorText::kAnswerTooLarge());
+        return;
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid())
         socketsend_PageReceived(status.toInt(), QString::fromUtf8(reply->readAll()));
@@ -310,7 +334,7 @@ void WNDSubmit::socketsend_Error(int32_t code)
 {
     SendByEmailMsg();
     if (isVisible())
-        lblStatus->setText(kBetaError() + QString::number(code));
+        lblStatus->setText(kBetaError() + NetworkErrorText::text(QNetworkReply::NetworkError(code)));
 }
 
 void WNDSubmit::SendByEmailMsg()
@@ -321,6 +345,7 @@ void WNDSubmit::SendByEmailMsg()
     box.actionCaption = QStringLiteral("Yes");
     box.cancelCaption = QStringLiteral("No");
     box.cancelVisible = true;
+    box.icon = MessageRequest::Question;
     if (Seams::dialogs().showMessage(box) != MessageAnswer::Action)
         return;
     const ApplicationFacts& facts = Service<ApplicationFacts>::get();

@@ -34,6 +34,8 @@ public:
 
     // The endpoint gives up after this long without any data moving.
     static constexpr int kInactivityMilliseconds = 30000;
+    // The endpoint answers "1" or a short text; a longer answer is refused as a failed post.
+    static constexpr qint64 kMaxAnswerBytes = 4096;
 
     // The twelve form fields in their order, read from the controls, the application and the system now.
     QList<QPair<QString, QString>> formFields() const;
@@ -70,6 +72,7 @@ private:
     QLabel* lblStatus;
     QNetworkAccessManager* socketsend;
     QPointer<QNetworkReply> mReply;
+    bool mReplyTooLarge = false;
 
     static QPointer<WNDSubmit> sInstance;
 };

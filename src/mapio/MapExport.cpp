@@ -13,8 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <cerrno>
+#include <cstdio>
+#include <map>
+#include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace MapExport {
 
@@ -113,6 +118,110 @@ namespace {
 
 }
 
+namespace {
+
+    // The files of one export, written under temporary names in a scratch folder beside their places (so
+    // each is renamed within its file system) and put in place only when every one of them is written, the
+    // page last. Until then the published page and its pictures stay as they were. An older file that a
+    // picture replaces is kept under a second name until the new one is in place, and only then retired
+    // to the trash. Whatever is left in the scratch folders goes with them.
+    class Publication {
+    public:
+        // The name to write the file meant for finalPath under; "" when no scratch folder can be made.
+        QString stage(const QString& finalPath, bool retireOld)
+        {
+            const QFileInfo target(finalPath);
+            std::unique_ptr<QTemporaryDir>& scratch = mScratch[target.absolutePath()];
+            if (!scratch) {
+                scratch = std::make_unique<QTemporaryDir>(
+                    QDir(target.absolutePath()).filePath(QStringLiteral(".zuno-export-XXXXXX")));
+                if (!scratch->isValid()) {
+                    scratch.reset();
+                    mScratch.erase(target.absolutePath());
+                    return QString();
+                }
+            }
+            const QString staged = QDir(scratch->path()).filePath(target.fileName());
+            mFiles.append({ staged, target.absoluteFilePath(), retireOld, QString() });
+            return staged;
+        }
+
+        // Puts every staged file in place, in the order staged. False, with everything as it was before,
+        // when one cannot be.
+        bool putInPlace()
+        {
+            for (File& file : mFiles) {
+                if (file.retireOld && QFileInfo(file.finalPath).isFile() && !QFileInfo(file.finalPath).isSymLink())
+                    file.kept = keepOld(file);
+            }
+            for (qsizetype k = 0; k < mFiles.size(); ++k) {
+                if (!rename(mFiles.at(k).staged, mFiles.at(k).finalPath)) {
+                    undo(k);
+                    return false;
+                }
+            }
+            return true;
+        }
+
+        // Moves the replaced files to the trash; false when one could not go there (it is then gone).
+        bool retireOld()
+        {
+            bool allRetired = true;
+            for (const File& file : mFiles) {
+                if (file.hadOld && (file.kept.isEmpty() || !FileCommands::MoveToTrash(QFileInfo(file.kept))))
+                    allRetired = false;
+            }
+            return allRetired;
+        }
+
+    private:
+        struct File {
+            QString staged;
+            QString finalPath;
+            bool retireOld = false;
+            QString kept; // the older file under its second name
+            bool hadOld = false;
+        };
+
+        static bool rename(const QString& from, const QString& to)
+        {
+            return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+        }
+
+        // A second name for the older file, in the scratch folder under its own name (which the trash
+        // shows): a hard link, else a copy.
+        QString keepOld(File& file)
+        {
+            file.hadOld = true;
+            const QFileInfo staged(file.staged);
+            const QString folder = staged.dir().filePath(QStringLiteral("replaced"));
+            if (!QDir().mkpath(folder))
+                return QString();
+            const QString kept = QDir(folder).filePath(staged.fileName());
+            if (::link(QFile::encodeName(file.finalPath).constData(), QFile::encodeName(kept).constData()) == 0
+                || QFile::copy(file.finalPath, kept))
+                return kept;
+            return QString();
+        }
+
+        // Takes back the first count files put in place.
+        void undo(qsizetype count)
+        {
+            for (qsizetype k = count - 1; k >= 0; --k) {
+                const File& file = mFiles.at(k);
+                if (!file.kept.isEmpty())
+                    rename(file.kept, file.finalPath);
+                else if (!file.hadOld)
+                    QFile::remove(file.finalPath);
+            }
+        }
+
+        QList<File> mFiles;
+        std::map<QString, std::unique_ptr<QTemporaryDir>> mScratch;
+    };
+
+}
+
 QByteArray effectsPage(QStringView styleSheet, const QStringList& paths, const QStringList& bodyLines)
 {
     // The page is encoded from pieces: the style sheet's text between placeholders and the pictures' paths.
@@ -170,22 +279,31 @@ bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, const
     };
     QList<std::shared_ptr<Picture>> pictures;
     const QByteArray bytes = pageFor(pictures, [&](qsizetype k) { return folderName + QLatin1Char('/') + nameOf(k); });
+    // A full disk or a kill half way must leave the published page with all of its pictures.
+    Publication publication;
     for (qsizetype k = 0; k < pictures.size(); ++k) {
-        const QString& name = nameOf(k);
         if (const std::shared_ptr<Picture>& picture = pictures.at(k)) {
-            const QFileInfo file(folder.filePath(name));
-            if (!preview && FileCommands::FileIsOK(file) && !FileCommands::MoveToTrash(file))
-                Seams::dialogs().beep();
-            if (!savePicture(*picture, file.absoluteFilePath(), type, quality)) {
+            const QString staged = publication.stage(folder.filePath(nameOf(k)), !preview);
+            if (staged.isEmpty() || !savePicture(*picture, staged, type, quality)) {
                 showCantWrite();
                 return false;
             }
         }
     }
-    if (!writePage(page, bytes)) {
+    const QString stagedPage = publication.stage(page.absoluteFilePath(), false);
+    if (stagedPage.isEmpty() || !writePage(QFileInfo(stagedPage), bytes)) {
         showCantWrite();
         return false;
     }
+    // The page's permissions are kept as a save in place would keep them.
+    if (page.isFile())
+        QFile::setPermissions(stagedPage, QFile::permissions(page.absoluteFilePath()));
+    if (!publication.putInPlace()) {
+        showCantWrite();
+        return false;
+    }
+    if (!publication.retireOld())
+        Seams::dialogs().beep();
     return true;
 }
 

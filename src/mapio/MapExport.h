@@ -70,9 +70,11 @@ using EffectsPage = std::function<QByteArray(
 
 // The effects export once the images folder is there: makes the page, then writes each of its pictures
 // (entry k as "zuno_css_imagemap<k>.<ext>", or under a free random number in a preview, the path that
-// entry's placeholder was given), then the page. An export first moves an existing file of the same name to
-// the trash (a beep when it cannot); a preview never touches the trash. A picture or page that cannot be
-// written is reported and leaves no page; false then.
+// entry's placeholder was given), then the page, all under temporary names; only when every one is written
+// do they take their names, the page last. A file of the same name that a picture replaces then goes to the
+// trash (a beep when it cannot); a preview never touches the trash. A picture or page that cannot be
+// written is reported and leaves the earlier page and pictures as they were (no page when there was none);
+// false then.
 bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, const EffectsPage& pageFor, int32_t type,
     int32_t quality, bool preview);
 

@@ -214,7 +214,8 @@ void DRWMediaBrowsers::Event_Open()
     ImageFileBrowser1->SingleSelect = true;
     const QString root
         = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Thumbnails");
-    QDir().mkpath(root);
+    QDir().mkpath(QFileInfo(root).path());
+    ThumbnailHandler::MakePrivateFolder(root);
     ThumbnailHandler::setRootFolder(QFileInfo(root));
     Splitter1->AvoidControls.append(lblitems);
 }

@@ -6,6 +6,10 @@
 #include "framework/Services.h"
 
 #include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ThumbnailHandler {
 
@@ -47,6 +51,22 @@ void setRootFolder(const QFileInfo& folder)
     store().root = folder;
 }
 
+bool MakePrivateFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) == 0)
+        return true;
+    if (errno != EEXIST)
+        return false;
+    struct stat info { };
+    // A link or a folder of another user is left as it is.
+    if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    if (info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
+        ::chmod(name.constData(), 0700);
+    return true;
+}
+
 QString KeyFromFile(const QFileInfo& file)
 {
     const QDateTime modified = QFileInfo(file.filePath()).lastModified();
@@ -82,12 +102,10 @@ void AddThumbnail(const std::shared_ptr<Picture>& picture, const QString& key)
     try {
         if (!picture || !IsUsableKey(key))
             return;
-        QDir dir;
-        const QString year = folderPath(key, 0);
-        if (!QFileInfo(year).isDir() && !dir.mkdir(year))
+        if (!MakePrivateFolder(folderPath(key, 0)))
             return;
-        dir.mkdir(folderPath(key, 1));
-        dir.mkdir(folderPath(key, 2));
+        MakePrivateFolder(folderPath(key, 1));
+        MakePrivateFolder(folderPath(key, 2));
         const QString file = folderPath(key, 2) + QLatin1Char('/') + key;
         if (!QFileInfo::exists(file))
             picture->SavePNG(file);

@@ -19,6 +19,9 @@ constexpr int kMaxKeyLength = 30;
 // The disk level's root; no item until the media browser sets it.
 QFileInfo RootFolder();
 void setRootFolder(const QFileInfo& folder);
+// Makes a cache folder (the root or a date level) readable by its owner only, as the thumbnails of private
+// photos are private; an existing folder of ours is made so too. False when there is no folder.
+bool MakePrivateFolder(const QString& path);
 
 // The key made from a file: yyyyMMdd of its modification day and its name, cut to kMaxKeyLength code points.
 QString KeyFromFile(const QFileInfo& file);

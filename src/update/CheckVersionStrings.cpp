@@ -142,22 +142,34 @@ QString kServerAnswered()
         QStringLiteral("The server answered with status ^0."));
 }
 
-QString kConnectionFailed()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kConnectionFailed"),
-        QStringLiteral("The connection to the server failed (error ^0)."));
-}
-
 QString kDownloadIncomplete()
 {
     return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kDownloadIncomplete"),
         QStringLiteral("The file arrived incomplete."));
 }
 
+QString kFileNotWritten()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kFileNotWritten"),
+        QStringLiteral("The file could not be written to the download folder."));
+}
+
+QString kDownloadTooLarge()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kDownloadTooLarge"),
+        QStringLiteral("The file is larger than the ^0 an update may be."));
+}
+
 QString kTooManyRedirects()
 {
     return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kTooManyRedirects"),
         QStringLiteral("The server redirected the download too many times."));
+}
+
+QString kRedirectWithoutAddress()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kRedirectWithoutAddress"),
+        QStringLiteral("The server redirected the download without giving a new address."));
 }
 
 QString kNotVerified()
@@ -169,7 +181,14 @@ QString kNotVerified()
 QString kNotVerifiedDetail()
 {
     return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kNotVerifiedDetail"),
-        QStringLiteral("It has been left in its folder for you to inspect."));
+        QStringLiteral("Its SHA-256 digest is not the one the update's description gives, so it has been deleted."));
+}
+
+QString kNoDigest()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kNoDigest"),
+        QStringLiteral(
+            "The update's description gives no SHA-256 digest to check it against, so it has been deleted."));
 }
 
 QString kUnpackFailed()
@@ -188,6 +207,18 @@ QString kNotAnArchive()
 {
     return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kNotAnArchive"),
         QStringLiteral("The file is not a readable zip archive."));
+}
+
+QString kUnzipMissing()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kUnzipMissing"),
+        QStringLiteral("The unzip program, which unpacks the update, could not be found."));
+}
+
+QString kUnpackedTooLarge()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "CheckVersionStrings.kUnpackedTooLarge"),
+        QStringLiteral("The archive would unpack to more than ^0."));
 }
 
 QString kDownloadCancelled()

@@ -33,14 +33,21 @@ QString kDownload();
 QString kInsecureAddress();
 QString kDownloadFailed();
 QString kServerAnswered();
-QString kConnectionFailed();
 QString kDownloadIncomplete();
+QString kFileNotWritten();
+// "^0" is the largest size, as FileCommands::FormatFileSize writes it.
+QString kDownloadTooLarge();
 QString kTooManyRedirects();
+QString kRedirectWithoutAddress();
 QString kNotVerified();
 QString kNotVerifiedDetail();
+QString kNoDigest();
 QString kUnpackFailed();
 QString kUnsafeArchive();
 QString kNotAnArchive();
+QString kUnzipMissing();
+// "^0" is the largest size, as FileCommands::FormatFileSize writes it.
+QString kUnpackedTooLarge();
 QString kDownloadCancelled();
 
 }

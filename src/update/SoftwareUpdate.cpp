@@ -1,8 +1,11 @@
 // The two triggers of the update check.
 #include "update/SoftwareUpdate.h"
 
+#include "core/MakerSiteConnection.h"
 #include "core/Preferences.h"
+#include "core/kCommonStrings.h"
 #include "framework/MenuItemClasses.h"
+#include "framework/Seams.h"
 #include "framework/Services.h"
 #include "update/CheckVersionStrings.h"
 #include "update/MICheckForUpdate.h"
@@ -28,13 +31,19 @@ namespace {
 
 OnOpenVersionCheck* startupCheck()
 {
-    if (!Preferences::BooleanValue(QStringLiteral("Check_Version"), false))
+    if (!Preferences::BooleanValue(QStringLiteral("Check_Version"), false)
+        || !Service<MakerSiteConnection>::get().available())
         return nullptr;
     return startCheck(true);
 }
 
 OnOpenVersionCheck* checkForUpdate()
 {
+    if (!Service<MakerSiteConnection>::get().available()) {
+        Seams::dialogs().msgBox(kCommonStrings::kServiceNotAvailable() + QStringLiteral("\n\n")
+            + kCommonStrings::kServiceNotAvailableExpl());
+        return nullptr;
+    }
     return startCheck(false);
 }
 

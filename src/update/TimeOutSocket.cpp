@@ -145,12 +145,20 @@ void TimeOutSocket::onReadyRead()
     if (!mReply)
         return;
     restartInactivityLimit();
-    const QByteArray data = mReply->readAll();
+    // A reply that announces more than the limit is refused before its body is taken in; one that does
+    // not say (or says less) is cut off when its bytes pass the limit.
+    const qint64 limit = mFile ? Service<UpdateSettings>::get().maxDownloadBytes : kMaxPageBytes;
+    const QVariant total = mReply->header(QNetworkRequest::ContentLengthHeader);
+    if (total.isValid() && total.toLongLong() > limit) {
+        failRequest(kTooLarge);
+        return;
+    }
+    const QByteArray data = mReply->read(limit - mReceived + 1);
     if (data.isEmpty())
         return;
     mReceived += data.size();
-    if (!mFile && mReceived > kMaxPageBytes) {
-        failRequest(kPageTooLarge);
+    if (mReceived > limit) {
+        failRequest(kTooLarge);
         return;
     }
     if (!mFile)
@@ -158,7 +166,6 @@ void TimeOutSocket::onReadyRead()
     else if (!mWriteFailed && mFile->write(data) != data.size())
         mWriteFailed = true;
     // Counted here rather than by Qt's progress signal, which holds back reports that come close together.
-    const QVariant total = mReply->header(QNetworkRequest::ContentLengthHeader);
     Q_EMIT ReceiveProgress(mReceived, total.isValid() ? total.toLongLong() : -1);
 }
 

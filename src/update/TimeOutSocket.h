@@ -6,7 +6,8 @@
 // Events: Connected when the request has been sent; TimedOut when a limit ran out (the request has been
 // dropped); Error with a socket code (100 the connection could not be made, 102 the server closed the
 // connection, 103 the host is unknown, 104 the address is not https, 105 the file could not be written,
-// 106 a page larger than kMaxPageBytes); PageReceived or
+// 106 a reply larger than its limit: kMaxPageBytes for a page, the settings' maxDownloadBytes for a
+// file); PageReceived or
 // DownloadComplete for a reply. Exactly one of TimedOut, Error and the reply ends each request.
 //
 // A socket made with setDeleteWhenDone(true) owns itself: nothing needs to hold it while its request runs,
@@ -35,7 +36,7 @@ public:
     static constexpr int kHostNotFound = 103;
     static constexpr int kNotSecure = 104;
     static constexpr int kFileNotWritten = 105;
-    static constexpr int kPageTooLarge = 106;
+    static constexpr int kTooLarge = 106;
     // A page is read into memory; a server that sends more than this is cut off instead of filling it.
     static constexpr qint64 kMaxPageBytes = 16 * 1024 * 1024;
 

@@ -4,6 +4,7 @@
 #include "controls/ControlFont.h"
 #include "controls/cAppIcon.h"
 #include "core/FileCommands.h"
+#include "core/NetworkErrorText.h"
 #include "framework/Seams.h"
 #include "framework/Services.h"
 #include "update/CheckVersionStrings.h"
@@ -20,7 +21,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUrl>
+#include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -46,6 +50,34 @@ QString sha256Of(const QString& path)
 bool isRedirect(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// Puts the verified file at its name. rename() replaces whatever is there, a link included, and never
+// writes through it.
+bool moveIntoPlace(const QString& from, const QString& to, QString* why)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    *why = qt_error_string(errno);
+    return false;
+}
+
+// What a socket error means, in words.
+QString socketErrorText(int code)
+{
+    switch (code) {
+    case TimeOutSocket::kRemoteClosed:
+        return CheckVersionStrings::kDownloadIncomplete();
+    case TimeOutSocket::kHostNotFound:
+        return NetworkErrorText::kServerNotFound();
+    case TimeOutSocket::kFileNotWritten:
+        return CheckVersionStrings::kFileNotWritten();
+    case TimeOutSocket::kTooLarge:
+        return CheckVersionStrings::replaceFirst(CheckVersionStrings::kDownloadTooLarge(), QStringLiteral("^0"),
+            FileCommands::FormatFileSize(double(Service<UpdateSettings>::get().maxDownloadBytes)));
+    default:
+        return NetworkErrorText::kConnectionFailed();
+    }
 }
 
 }
@@ -76,6 +108,8 @@ WNDDownloadUpdate::WNDDownloadUpdate()
     CreateControls();
     Event_Open();
 }
+
+WNDDownloadUpdate::~WNDDownloadUpdate() = default;
 
 void WNDDownloadUpdate::CreateControls()
 {
@@ -164,9 +198,19 @@ void WNDDownloadUpdate::GetFile(const QString& url, const QString& sha256)
         return;
     }
     DownloadedFile = QDir(folder).filePath(targetFileName(url));
+    // Received into a folder of our own (made afresh, mode 0700), so that nothing another program put at
+    // the file's name, a link least of all, is written through before the file has been verified.
+    mPrivateFolder = std::make_unique<QTemporaryDir>(QDir(folder).filePath(QStringLiteral(".plotweave-XXXXXX")));
+    if (!mPrivateFolder->isValid()) {
+        mPrivateFolder.reset();
+        tell(CheckVersionStrings::kDownloadFailed(), CheckVersionStrings::kFileNotWritten());
+        close();
+        return;
+    }
+    mReceivedFile = QDir(mPrivateFolder->path()).filePath(targetFileName(url));
     mExpectedSha256 = sha256.trimmed().toLower();
     mRedirects = 0;
-    HTTPGetFile->Get(url, DownloadedFile, connectLimit());
+    HTTPGetFile->Get(url, mReceivedFile, connectLimit());
 }
 
 void WNDDownloadUpdate::HTTPGetFile_ReceiveProgress(qint64 received, qint64 total)
@@ -193,13 +237,18 @@ void WNDDownloadUpdate::HTTPGetFile_DownloadComplete(
             return;
         }
         const QByteArray location = TimeOutSocket::headerValue(headers, "Location").trimmed();
+        if (location.isEmpty()) {
+            tell(CheckVersionStrings::kDownloadFailed(), CheckVersionStrings::kRedirectWithoutAddress());
+            close();
+            return;
+        }
         const QUrl next = QUrl(url).resolved(QUrl::fromEncoded(location));
-        if (location.isEmpty() || !TimeOutSocket::isSecureUrl(next)) {
+        if (!TimeOutSocket::isSecureUrl(next)) {
             tell(CheckVersionStrings::kInsecureAddress(), QString());
             close();
             return;
         }
-        HTTPGetFile->Get(next.toString(QUrl::FullyEncoded), DownloadedFile, connectLimit());
+        HTTPGetFile->Get(next.toString(QUrl::FullyEncoded), mReceivedFile, connectLimit());
         return;
     }
     if (status < 200 || status > 299 || file.isEmpty() || !QFileInfo::exists(file)) {
@@ -216,17 +265,27 @@ void WNDDownloadUpdate::useFile(const QString& file)
 {
     SoftwareUpdateHost& host = Service<SoftwareUpdateHost>::get();
     if (mExpectedSha256.isEmpty() || sha256Of(file) != mExpectedSha256) {
-        host.reveal(file);
-        tell(CheckVersionStrings::kNotVerified(), CheckVersionStrings::kNotVerifiedDetail());
+        // An unverified file is neither kept nor shown: the private folder goes with it.
+        mPrivateFolder.reset();
+        tell(CheckVersionStrings::kNotVerified(),
+            mExpectedSha256.isEmpty() ? CheckVersionStrings::kNoDigest() : CheckVersionStrings::kNotVerifiedDetail());
         close();
         return;
     }
-    const QFileInfo info(file);
-    if (info.suffix().compare(QStringLiteral("zip"), Qt::CaseInsensitive) == 0) {
-        ShellExtract->start(file, QDir(info.absolutePath()).filePath(info.completeBaseName()));
+    QString why;
+    if (!moveIntoPlace(file, DownloadedFile, &why)) {
+        mPrivateFolder.reset();
+        tell(CheckVersionStrings::kDownloadFailed(), CheckVersionStrings::kFileNotWritten() + QLatin1Char(' ') + why);
+        close();
         return;
     }
-    host.reveal(file);
+    mPrivateFolder.reset();
+    const QFileInfo info(DownloadedFile);
+    if (info.suffix().compare(QStringLiteral("zip"), Qt::CaseInsensitive) == 0) {
+        ShellExtract->start(DownloadedFile, QDir(info.absolutePath()).filePath(info.completeBaseName()));
+        return;
+    }
+    host.reveal(DownloadedFile);
     close();
 }
 
@@ -251,9 +310,7 @@ void WNDDownloadUpdate::HTTPGetFile_TimedOut()
 
 void WNDDownloadUpdate::HTTPGetFile_Error(int code)
 {
-    tell(CheckVersionStrings::kDownloadFailed(),
-        CheckVersionStrings::replaceFirst(
-            CheckVersionStrings::kConnectionFailed(), QStringLiteral("^0"), QString::number(code)));
+    tell(CheckVersionStrings::kDownloadFailed(), socketErrorText(code));
     close();
 }
 
@@ -270,6 +327,7 @@ void WNDDownloadUpdate::stopEverything()
 {
     HTTPGetFile->Disconnect();
     ShellExtract->cancel();
+    mPrivateFolder.reset();
 }
 
 void WNDDownloadUpdate::closeEvent(QCloseEvent* event)

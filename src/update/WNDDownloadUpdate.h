@@ -1,17 +1,20 @@
 // The download window: fetches the update over https into the user's download folder, with progress and a
 // Cancel button, follows redirections (https only, at most 10), and checks the file's SHA-256 against the
-// version description before using it. A verified zip archive is unpacked into a folder beside it, which is
+// version description before using it. The file is received in a private folder and takes its name in the
+// download folder only once verified. A verified zip archive is unpacked into a folder beside it, which is
 // then shown, and the archive goes to the trash; any other verified file is shown. An unverified file is
-// only shown. Every failure is told to the user and leaves no partly received file. At most one is open.
+// deleted. Every failure is told to the user and leaves no partly received file. At most one is open.
 #pragma once
 
 #include "update/TimeOutSocket.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
+class QTemporaryDir;
 class QPushButton;
 class ZipUnpacker;
 class cAppIcon;
@@ -23,12 +26,13 @@ public:
     static WNDDownloadUpdate* instance();
     // The open window or nullptr.
     static WNDDownloadUpdate* existing();
+    ~WNDDownloadUpdate() override;
 
     // Starts the download of the address, whose file must have the digest (hexadecimal SHA-256); returns
     // at once. An empty address starts nothing.
     void GetFile(const QString& url, const QString& sha256 = QString());
 
-    // The file the download is written to.
+    // The file the download is put at once verified.
     QString DownloadedFile;
 
     // "<display name> <kDownload>" and the extension of the address's last path segment when that is
@@ -66,6 +70,8 @@ private:
     QPushButton* PushButton1;
     QLabel* txtTransfer;
 
+    std::unique_ptr<QTemporaryDir> mPrivateFolder; // while a file is being received
+    QString mReceivedFile; // in the private folder
     QString mExpectedSha256;
     int mRedirects = 0;
 

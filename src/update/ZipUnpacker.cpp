@@ -1,6 +1,7 @@
 // Listing, checking and unpacking a zip archive through the unzip program.
 #include "update/ZipUnpacker.h"
 
+#include "core/FileCommands.h"
 #include "framework/Services.h"
 #include "update/CheckVersionStrings.h"
 #include "update/UpdateSettings.h"
@@ -10,6 +11,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,6 +48,64 @@ bool moveContents(const QString& from, const QString& to)
             return false;
     }
     return true;
+}
+
+// Gives what unzip wrote the permissions of a file the user made: the user's umask applies, and no set-id
+// or world-write bit survives from the archive. Folders keep their owner's access so that their contents
+// can be moved. Adds the bytes of the regular files to total; false when a mode cannot be set.
+bool tamePermissions(const QString& folder, mode_t umask, qint64& total)
+{
+    const QFileInfoList entries
+        = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        const QByteArray path = QFile::encodeName(entry.absoluteFilePath());
+        struct stat info { };
+        if (::lstat(path.constData(), &info) != 0)
+            return false;
+        if (S_ISLNK(info.st_mode))
+            continue;
+        mode_t mode = info.st_mode & 07777 & ~umask & ~mode_t(S_ISUID | S_ISGID | S_IWOTH);
+        if (S_ISDIR(info.st_mode))
+            mode |= S_IRWXU;
+        if (mode != (info.st_mode & 07777) && ::chmod(path.constData(), mode) != 0)
+            return false;
+        if (S_ISDIR(info.st_mode)) {
+            if (!tamePermissions(entry.absoluteFilePath(), umask, total))
+                return false;
+        } else if (S_ISREG(info.st_mode)) {
+            total += info.st_size;
+        }
+    }
+    return true;
+}
+
+mode_t currentUmask()
+{
+    // Reading the mask means setting it; the program makes no files on other threads meanwhile.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+// The total of the "N files, M bytes uncompressed, ..." line that ends a zipinfo listing; -1 without one.
+qint64 unpackedTotal(const QStringList& lines)
+{
+    static const QRegularExpression totals(QStringLiteral("^\\s*\\d+ files?, (\\d+) bytes? uncompressed"));
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        const QRegularExpressionMatch match = totals.match(lines.at(i));
+        if (match.hasMatch()) {
+            bool ok = false;
+            const qint64 total = match.captured(1).toLongLong(&ok);
+            return ok ? total : -1;
+        }
+    }
+    return -1;
+}
+
+QString tooLarge()
+{
+    return CheckVersionStrings::replaceFirst(CheckVersionStrings::kUnpackedTooLarge(), QStringLiteral("^0"),
+        FileCommands::FormatFileSize(double(Service<UpdateSettings>::get().maxUnpackedBytes)));
 }
 
 bool holdsLinks(const QString& folder)
@@ -108,8 +170,19 @@ void ZipUnpacker::run(Step step, const QStringList& arguments)
     connect(mProcess, &QProcess::finished, this, &ZipUnpacker::onProcessFinished);
     connect(mProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            fail(CheckVersionStrings::kNotAnArchive());
+            fail(CheckVersionStrings::kUnzipMissing());
     });
+    if (step == Step::Extracting) {
+        // No file may grow beyond the whole archive's limit, whatever sizes the archive declares: the kernel
+        // stops unzip there.
+        const rlim_t limit = rlim_t(std::max<qint64>(Service<UpdateSettings>::get().maxUnpackedBytes, 0));
+        mProcess->setChildProcessModifier([limit] {
+            const struct rlimit size {
+                limit, limit
+            };
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        });
+    }
     mProcess->start(Service<UpdateSettings>::get().unzipProgram, arguments);
 }
 
@@ -151,6 +224,15 @@ void ZipUnpacker::stepDone(Step step, const QByteArray& output)
                 return;
             }
         }
+        const qint64 total = unpackedTotal(lines);
+        if (total < 0) {
+            fail(CheckVersionStrings::kNotAnArchive());
+            return;
+        }
+        if (total > Service<UpdateSettings>::get().maxUnpackedBytes) {
+            fail(tooLarge());
+            return;
+        }
         const QFileInfo destination(mDestination);
         mScratch = std::make_unique<QTemporaryDir>(
             destination.absolutePath() + QStringLiteral("/.") + destination.fileName() + QStringLiteral("-XXXXXX"));
@@ -163,7 +245,14 @@ void ZipUnpacker::stepDone(Step step, const QByteArray& output)
         return;
     }
     case Step::Extracting: {
-        const bool ok = !holdsLinks(mScratch->path()) && moveContents(mScratch->path(), mDestination);
+        qint64 total = 0;
+        const bool tamed = tamePermissions(mScratch->path(), currentUmask(), total);
+        // The sizes an archive declares may lie; what was written counts.
+        if (tamed && total > Service<UpdateSettings>::get().maxUnpackedBytes) {
+            fail(tooLarge());
+            return;
+        }
+        const bool ok = tamed && !holdsLinks(mScratch->path()) && moveContents(mScratch->path(), mDestination);
         mScratch.reset();
         mStep = Step::Idle;
         if (!ok) {

@@ -1,8 +1,10 @@
 // Unpacks a downloaded zip archive with the unzip program, run without a shell and without input. The
 // entries are listed first: an archive with an absolute entry, an entry with a ".." component or a link is
-// refused whole. The archive is unpacked into a scratch folder beside the destination and its contents
-// are then moved into the destination (replacing files of the same names), so a failed or cancelled
-// unpacking leaves nothing behind.
+// refused whole, and so is one that would unpack to more than the settings' maxUnpackedBytes. The archive
+// is unpacked into a scratch folder beside the destination, its files get the permissions of files the
+// user makes (umask applied, no set-id or world-write bits), and its contents are then moved into the
+// destination (replacing files of the same names), so a failed or cancelled unpacking leaves nothing
+// behind.
 #pragma once
 
 #include <QObject>

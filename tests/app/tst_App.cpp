@@ -191,12 +191,16 @@ private Q_SLOTS:
     void helpOpensTheUserGuide_data()
     {
         QTest::addColumn<bool>("guidePresent");
-        QTest::newRow("missing") << false;
-        QTest::newRow("present") << true;
+        QTest::addColumn<bool>("viewer");
+        QTest::newRow("missing") << false << true;
+        QTest::newRow("present") << true << true;
+        QTest::newRow("present, no PDF viewer") << true << false;
     }
     void helpOpensTheUserGuide()
     {
         QFETCH(bool, guidePresent);
+        QFETCH(bool, viewer);
+        TestSupport::desktop().canOpen = viewer;
         QTemporaryDir resources;
         MainBundle::setResourcesFolder(resources.path());
         const QString guide = resources.filePath(App::kUserGuideName());
@@ -205,10 +209,15 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("%PDF-1.4\n");
         }
-        QVERIFY(f.app->_HelpZUNOPlotweaveHelp_Action());
+        choose(QStringLiteral("HelpZUNOPlotweaveHelp"));
         if (guidePresent) {
             QCOMPARE(TestSupport::desktop().openedUrls, QList<QUrl>({ QUrl::fromLocalFile(guide) }));
-            QVERIFY(TestSupport::dialogs().messages.isEmpty());
+            QCOMPARE(TestSupport::dialogs().messageTexts(),
+                viewer ? QStringList()
+                       : QStringList(QStringLiteral("The Manual Could Not Be Opened\n\nNo program to show PDF "
+                                                    "documents was found. You can open the manual with one from ")
+                           + guide));
+            QCOMPARE(TestSupport::dialogs().beeps, 0);
             return;
         }
         QVERIFY(TestSupport::desktop().openedUrls.isEmpty());

@@ -1,12 +1,14 @@
 // The exception report window: the report it hands to the mail program, and the ways it closes without one.
 #include "controls/LinkText.h"
 #include "core/MakerSite.h"
+#include "core/MakerSiteConnection.h"
 #include "core/RuntimeExceptionPlus1.h"
 #include "feedback/MailMessage.h"
 #include "feedback/WNDReportIssue.h"
 #include "support/Controls.h"
 #include "support/Fakes.h"
 #include "support/FeedbackFakes.h"
+#include "support/TestHttpsServer.h"
 #include "support/TestMain.h"
 
 #include <QCloseEvent>
@@ -60,6 +62,8 @@ private Q_SLOTS:
 
     void windowAsDesigned()
     {
+        TestHttpsServer site;
+        site.installAsMakerSite();
         WNDReportIssue window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Report Issue"));
         QCOMPARE(window.size(), QSize(488, 321));
@@ -70,9 +74,23 @@ private Q_SLOTS:
         auto* privacy = control<LinkText>(window, "LinkText1");
         support->ensurePolished();
         privacy->ensurePolished();
-        QCOMPARE(support->sURL, QLatin1String(MakerSite::kBaseUrl) + QStringLiteral("/techsupport.php"));
-        QCOMPARE(privacy->sURL, QLatin1String(MakerSite::kBaseUrl) + QStringLiteral("/privacy.php"));
+        QCOMPARE(support->sURL, site.url(QStringLiteral("/techsupport.php")).toString());
+        QCOMPARE(privacy->sURL, site.url(QStringLiteral("/privacy.php")).toString());
         QVERIFY(support->sURL.startsWith(QStringLiteral("https://")));
+        QVERIFY(!support->isHidden());
+        QVERIFY(!privacy->isHidden());
+    }
+
+    void buildWithoutAMakersSiteShowsNoLinks()
+    {
+        Service<MakerSiteConnection>::install(std::make_unique<MakerSiteConnection>(QString()));
+        WNDReportIssue window;
+        QVERIFY(control<LinkText>(window, "StaticText3")->isHidden());
+        QVERIFY(control<LinkText>(window, "LinkText1")->isHidden());
+        // The report itself still goes by e-mail.
+        answerWith(QStringLiteral("Hi"), "ok");
+        window.askToSend(exampleException(), QStringLiteral("here"));
+        QCOMPARE(TestSupport::desktop().openedUrls.size(), 1);
     }
 
     void emailReportOpensTheExampleReport()

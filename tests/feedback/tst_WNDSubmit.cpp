@@ -1,6 +1,7 @@
 // The feedback form against an https server the test starts on 127.0.0.1: the twelve fields it posts,
 // the answers that count as sent, and the e-mail offered for every other outcome.
 #include "core/MakerSite.h"
+#include "core/MakerSiteConnection.h"
 #include "feedback/BetaModule.h"
 #include "feedback/WNDSubmit.h"
 #include "support/Controls.h"
@@ -9,6 +10,7 @@
 #include "support/TestHttpsServer.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,10 +196,15 @@ private Q_SLOTS:
         QTest::newRow("0") << 200 << QByteArray("0 failed") << "server" << QStringLiteral("Connected");
         QTest::newRow("404") << 404 << QByteArray("1") << "server" << error.arg(404);
         QTest::newRow("redirect not followed") << 302 << QByteArray() << "server" << error.arg(302);
+        // Failures of the connection are told in words, not as Qt's error numbers.
         QTest::newRow("refused")
-            << 0 << QByteArray() << "refused" << error.arg(int(QNetworkReply::ConnectionRefusedError));
+            << 0 << QByteArray() << "refused" << error.arg(QStringLiteral("The server refused the connection."));
         QTest::newRow("certificate not trusted")
-            << 200 << QByteArray("1") << "untrusted" << error.arg(int(QNetworkReply::SslHandshakeFailedError));
+            << 200 << QByteArray("1") << "untrusted"
+            << error.arg(QStringLiteral("A secure connection to the server could not be made."));
+        // A confirmation followed by a flood is not taken in, nor counted as sent.
+        QTest::newRow("answer too long") << 200 << QByteArray("1") + QByteArray(1024 * 1024, ' ') << "server"
+                                         << error.arg(QStringLiteral("The server's answer was larger than expected."));
     }
     void failuresOfferTheEmail()
     {
@@ -226,6 +233,7 @@ private Q_SLOTS:
                 "Your default email client will be opened and you will be able to send the report by email"));
         QCOMPARE(box.actionCaption, QStringLiteral("Yes"));
         QCOMPARE(box.cancelCaption, QStringLiteral("No"));
+        QCOMPARE(box.icon, MessageRequest::Question);
         QVERIFY(TestSupport::desktop().openedUrls.isEmpty());
         QCOMPARE(status(), statusAfterNo);
         // What the user entered stays, and Send works again.
@@ -250,6 +258,19 @@ private Q_SLOTS:
                            "application: plotweave\nbuilddate 2026-03-04\nversion: 2.5.1\nOS: 10.4.9\nCPU: \ndate: ")
                 + today() + QStringLiteral("\n"));
         QTRY_VERIFY(mWindow.isNull());
+    }
+
+    void buildWithoutAMakersSiteSendsNothing()
+    {
+        delete mWindow;
+        Service<MakerSiteConnection>::install(std::make_unique<MakerSiteConnection>(QString()));
+        QCOMPARE(BetaModule::SubmitFeedback_Action(), false);
+        QCOMPARE(TestSupport::dialogs().messageTexts(),
+            QStringList(QStringLiteral("This service is not available in this build.\n\nThis copy of the program was "
+                                       "built without a web site to talk to, so nothing was sent.")));
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<WNDSubmit*>(window));
+        QCOMPARE(mServer->connections, 0);
     }
 
     void closingDuringAPostDropsIt()

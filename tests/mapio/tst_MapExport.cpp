@@ -3,8 +3,10 @@
 #include "core/FileCommands.h"
 #include "core/Localization.h"
 #include "core/Preferences.h"
+#include "framework/AtomicFile.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
+#include "framework/Services.h"
 #include "mapio/MapExport.h"
 #include "mapio/PageTemplate.h"
 #include "platform/Trash.h"
@@ -38,6 +40,22 @@ QString cantWrite()
 {
     return Localization::kCantExport() + QStringLiteral("\n\n") + Localization::kCantWriteToFile();
 }
+
+// A write of the file of that name that fails, while it is written or when it would take its name.
+class FailingFile final : public AtomicFileFaults {
+public:
+    FailingFile(const QString& name, bool atCommit)
+        : mName(name)
+        , mAtCommit(atCommit)
+    {
+    }
+    bool failWrite(const QString& path) override { return !mAtCommit && QFileInfo(path).fileName() == mName; }
+    bool failCommit(const QString& path) override { return mAtCommit && QFileInfo(path).fileName() == mName; }
+
+private:
+    QString mName;
+    bool mAtCommit;
+};
 
 // Pages of texts already made, so that these tests pick what the page holds.
 MapExport::SimplePage simple(const QString& markup)
@@ -345,6 +363,74 @@ private Q_SLOTS:
         const QDir trash(Trash::homeTrashFolder() + QStringLiteral("/files"));
         QCOMPARE(trash.entryList(QDir::Files).size(), 2);
         QCOMPARE(TestSupport::dialogs().beeps, 0);
+    }
+
+    void failedEffectsExportLeavesThePublishedPageWhole_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<bool>("atCommit");
+        QTest::newRow("second picture") << "zuno_css_imagemap1.png" << false;
+        QTest::newRow("last picture, as it takes its name") << "zuno_css_imagemap2.png" << true;
+        QTest::newRow("page") << "index.html" << false;
+    }
+    void failedEffectsExportLeavesThePublishedPageWhole()
+    {
+        QFETCH(QString, failing);
+        QFETCH(bool, atCommit);
+        PrivateHome home;
+        const QFileInfo page = pageIn(QStringLiteral("site"));
+        const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
+        QVERIFY(MapExport::writeEffectsMap(page, folder,
+            effects(QStringLiteral("old <image><image><image>"),
+                { TestSupport::solidPicture(5, 5, Qt::red), TestSupport::solidPicture(6, 6, Qt::red),
+                    TestSupport::solidPicture(7, 7, Qt::red) },
+                {}),
+            1, 75, false));
+        const QByteArray published = TestSupport::fileBytes(page.absoluteFilePath());
+
+        Service<AtomicFileFaults>::install(std::make_unique<FailingFile>(failing, atCommit));
+        QVERIFY(!MapExport::writeEffectsMap(page, folder,
+            effects(QStringLiteral("new <image><image><image>"),
+                { TestSupport::solidPicture(8, 8, Qt::red), TestSupport::solidPicture(9, 9, Qt::red),
+                    TestSupport::solidPicture(10, 10, Qt::red) },
+                {}),
+            1, 75, false));
+        QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList(cantWrite()));
+        // The old page with every one of its pictures, nothing in the trash and no scratch files left.
+        QCOMPARE(TestSupport::fileBytes(page.absoluteFilePath()), published);
+        const QDir dir(folder.absoluteFilePath());
+        for (int k = 0; k < 3; ++k) {
+            const std::shared_ptr<Picture> picture
+                = Picture::OpenAsPicture(dir.filePath(QStringLiteral("zuno_css_imagemap%1.png").arg(k)));
+            QVERIFY2(picture, qPrintable(QString::number(k)));
+            QCOMPARE(picture->Width(), 5 + k);
+        }
+        QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 3);
+        QCOMPARE(QDir(page.absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({ QStringLiteral("images"), QStringLiteral("index.html") }));
+        QVERIFY(QDir(Trash::homeTrashFolder() + QStringLiteral("/files")).isEmpty());
+    }
+
+    void effectsPageThatCannotTakeItsNamePutsNoPictureInPlace()
+    {
+        PrivateHome home;
+        const QFileInfo page = pageIn(QStringLiteral("site"));
+        const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
+        QVERIFY(MapExport::writeEffectsMap(page, folder,
+            effects(QStringLiteral("<image>"), { TestSupport::solidPicture(5, 5, Qt::red) }, {}), 1, 75, false));
+        // A folder where the page goes: the page is written but cannot take its name.
+        QVERIFY(QFile::remove(page.absoluteFilePath()));
+        QVERIFY(QDir().mkdir(page.absoluteFilePath()));
+        QVERIFY(!MapExport::writeEffectsMap(page, folder,
+            effects(QStringLiteral("<image><image>"),
+                { TestSupport::solidPicture(6, 6, Qt::red), TestSupport::solidPicture(7, 7, Qt::red) }, {}),
+            1, 75, false));
+        QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList(cantWrite()));
+        const QDir dir(folder.absoluteFilePath());
+        QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList(QStringLiteral("zuno_css_imagemap0.png")));
+        QCOMPARE(Picture::OpenAsPicture(dir.filePath(QStringLiteral("zuno_css_imagemap0.png")))->Width(), 5);
+        QVERIFY(QDir(Trash::homeTrashFolder() + QStringLiteral("/files")).isEmpty());
     }
 
     void trashThatFailsBeepsAndWritesOver()

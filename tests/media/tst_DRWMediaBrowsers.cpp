@@ -288,6 +288,30 @@ private Q_SLOTS:
             + QStringLiteral("/Thumbnails/%1/%2/%3/%4").arg(key.left(4), key.mid(4, 2), key.mid(6, 2), key)));
     }
 
+    void thumbnailCacheIsPrivate()
+    {
+        // A cache left readable by an earlier run is closed too.
+        const QString root
+            = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Thumbnails");
+        QVERIFY(QDir().mkpath(root));
+        QVERIFY(QFile::setPermissions(root,
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                | QFile::ReadOther | QFile::ExeOther));
+        const mode_t oldMask = ::umask(022);
+        showBrowser();
+        chooseRow(1);
+        QVERIFY(mBrowser->ImageFileBrowser1_GetFilePreview(1));
+        ::umask(oldMask);
+        const QString key = ThumbnailHandler::KeyFromFile(QFileInfo(libraryFolder() + "/Thumbs/blue.png"));
+        const QStringList folders { root, root + "/" + key.left(4), root + "/" + key.left(4) + "/" + key.mid(4, 2),
+            root + "/" + key.left(4) + "/" + key.mid(4, 2) + "/" + key.mid(6, 2) };
+        for (const QString& folder : folders) {
+            struct stat info { };
+            QVERIFY2(::stat(QFile::encodeName(folder).constData(), &info) == 0, qPrintable(folder));
+            QCOMPARE(info.st_mode & 07777, mode_t(0700));
+        }
+    }
+
     void doubleClickSetsTheTargetsBackground()
     {
         // Activated before the browser was shown, the document is no target yet.

@@ -80,10 +80,11 @@ class FakeDesktop final : public Desktop {
 public:
     QList<QUrl> openedUrls;
     QList<int> quitRequests;
+    bool canOpen = true; // false: a desktop with no program for the address
     bool openUrl(const QUrl& url) override
     {
         openedUrls.append(url);
-        return true;
+        return canOpen;
     }
     void requestQuit(int status) override { quitRequests.append(status); }
 };

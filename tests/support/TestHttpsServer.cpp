@@ -54,6 +54,7 @@ public:
         , mTrust(trust)
     {
     }
+    bool available() const override { return true; }
     QUrl url(const QString& path) const override { return localUrl(mPort, path); }
     QSslConfiguration sslConfiguration() const override
     {
@@ -175,7 +176,9 @@ void TestHttpsServer::answer(QSslSocket* socket, const Response& response)
     for (const auto& [name, value] : response.headers)
         text += name + ": " + value + "\r\n";
     const qsizetype announced = response.body.size() + (response.trouble == Response::ShortBody ? 100 : 0);
-    text += "Content-Length: " + QByteArray::number(announced) + "\r\nConnection: close\r\n\r\n";
+    if (response.trouble != Response::NoLength)
+        text += "Content-Length: " + QByteArray::number(announced) + "\r\n";
+    text += "Connection: close\r\n\r\n";
     if (response.trouble == Response::HalfBodyThenSilent) {
         socket->write(text + response.body.left(response.body.size() / 2));
         return;

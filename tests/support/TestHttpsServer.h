@@ -36,6 +36,7 @@ public:
             CloseAtOnce, // close the connection instead of answering
             ShortBody, // announce more bytes than the body has, send the body, close
             HalfBodyThenSilent, // the head and half the body, then nothing more
+            NoLength, // no Content-Length: the body ends where the connection closes
         };
         Trouble trouble = NoTrouble;
         int delayMs = 0; // before answering

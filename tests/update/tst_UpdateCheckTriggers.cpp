@@ -1,5 +1,6 @@
 // The start-up check and the menu command against a local https server: what each shows for each outcome,
 // the skip preference, and Last_Update_Check.
+#include "core/MakerSiteConnection.h"
 #include "core/Preferences.h"
 #include "framework/MenuItemClasses.h"
 #include "support/Fakes.h"
@@ -187,6 +188,22 @@ private Q_SLOTS:
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList { kError });
         QTest::qWait(50);
         QCOMPARE(server.connections, 0);
+    }
+
+    void buildWithoutAMakersSiteChecksNothing()
+    {
+        Service<MakerSiteConnection>::install(std::make_unique<MakerSiteConnection>(QString()));
+        Preferences::setBooleanValue("Check_Version", true);
+        QVERIFY(!SoftwareUpdate::startupCheck());
+        QVERIFY(TestSupport::dialogs().messages.isEmpty());
+        SoftwareUpdate::registerMenuItemClass();
+        std::unique_ptr<MenuItem> item = Service<MenuItemClasses>::get().create("MICheckForUpdate");
+        QVERIFY(!item->Action());
+        QCOMPARE(TestSupport::dialogs().messageTexts(),
+            QStringList { QStringLiteral("This service is not available in this build.\n\nThis copy of the program "
+                                         "was built without a web site to talk to, so nothing was sent.") });
+        QVERIFY(!SoftwareUpdate::checkForUpdate());
+        QCOMPARE(Preferences::DoubleValue("Last_Update_Check", -1), -1.0);
     }
 
     void menuItemShowsItsTextAndStartsTheMenuCheck()

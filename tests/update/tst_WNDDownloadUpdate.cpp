@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using UpdateTest::Response;
@@ -72,6 +73,20 @@ const QString kTimedOut = QStringLiteral(
 const QString kCancelled = QStringLiteral("The update was cancelled.");
 const QString kInsecure
     = QStringLiteral("The update was not downloaded because its address is not a secure (https) address.");
+const QString kMismatch
+    = QStringLiteral("Its SHA-256 digest is not the one the update's description gives, so it has been deleted.");
+const QString kNoDigest
+    = QStringLiteral("The update's description gives no SHA-256 digest to check it against, so it has been deleted.");
+const QString kUnsafe = QStringLiteral("The archive holds entries that would be written outside its folder, or links.");
+const QString kNotAnArchive = QStringLiteral("The file is not a readable zip archive.");
+const QString kIncomplete = QStringLiteral("The file arrived incomplete.");
+
+// The mode bits of the item itself (a link is not followed).
+mode_t modeOf(const QString& path)
+{
+    struct stat info { };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 07777) : mode_t(-1);
+}
 
 }
 
@@ -133,6 +148,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("digest"); // "ok": the served body's
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("why"); // the explanation
         QTest::addColumn<QStringList>("left"); // what stays in the download folder
 
         const QStringList nothing;
@@ -148,25 +164,31 @@ private Q_SLOTS:
             zip.add(name, mode == 0120777 ? "/etc/passwd" : "evil", mode);
             return zip.bytes();
         };
-        QTest::newRow("digest mismatch") << Response { 200, goodZip() } << "00" << false << kNotVerified << archive;
-        QTest::newRow("no digest") << Response { 200, goodZip() } << "" << false << kNotVerified << archive;
+        // A file that fails its digest is deleted, never shown.
+        QTest::newRow("digest mismatch")
+            << Response { 200, goodZip() } << "00" << false << kNotVerified << kMismatch << nothing;
+        QTest::newRow("no digest")
+            << Response { 200, goodZip() } << "" << false << kNotVerified << kNoDigest << nothing;
         QTest::newRow("../ entry")
-            << Response { 200, zipOf("../evil.txt") } << "ok" << false << kUnpackFailed << archive;
+            << Response { 200, zipOf("../evil.txt") } << "ok" << false << kUnpackFailed << kUnsafe << archive;
         QTest::newRow("nested .. entry")
-            << Response { 200, zipOf("a/../../evil.txt") } << "ok" << false << kUnpackFailed << archive;
+            << Response { 200, zipOf("a/../../evil.txt") } << "ok" << false << kUnpackFailed << kUnsafe << archive;
         QTest::newRow("absolute entry")
-            << Response { 200, zipOf("/tmp/evil.txt") } << "ok" << false << kUnpackFailed << archive;
+            << Response { 200, zipOf("/tmp/evil.txt") } << "ok" << false << kUnpackFailed << kUnsafe << archive;
         QTest::newRow("symlink entry")
-            << Response { 200, zipOf("link", 0120777) } << "ok" << false << kUnpackFailed << archive;
-        QTest::newRow("corrupt zip")
-            << Response { 200, "PK\x03\x04 this is no archive" } << "ok" << false << kUnpackFailed << archive;
-        QTest::newRow("404") << Response { 404, "not found" } << "ok" << false << kFailed << nothing;
-        QTest::newRow("500") << Response { 500, goodZip() } << "ok" << false << kFailed << nothing;
+            << Response { 200, zipOf("link", 0120777) } << "ok" << false << kUnpackFailed << kUnsafe << archive;
+        QTest::newRow("corrupt zip") << Response { 200, "PK\x03\x04 this is no archive" } << "ok" << false
+                                     << kUnpackFailed << kNotAnArchive << archive;
+        QTest::newRow("404") << Response { 404, "not found" } << "ok" << false << kFailed
+                             << "The server answered with status 404." << nothing;
+        QTest::newRow("500") << Response { 500, goodZip() } << "ok" << false << kFailed
+                             << "The server answered with status 500." << nothing;
+        // Told in its own words, not as a socket error number.
         QTest::newRow("body shorter than announced")
-            << troubled(goodZip(), Response::ShortBody) << "ok" << false << kFailed << nothing;
-        QTest::newRow("silent server") << Response { 200, "", {}, true } << "ok" << false << kTimedOut << nothing;
-        QTest::newRow("cancel mid-transfer")
-            << troubled(QByteArray(200000, 'x'), Response::HalfBodyThenSilent) << "ok" << true << kCancelled << nothing;
+            << troubled(goodZip(), Response::ShortBody) << "ok" << false << kFailed << kIncomplete << nothing;
+        QTest::newRow("silent server") << Response { 200, "", {}, true } << "ok" << false << kTimedOut << "" << nothing;
+        QTest::newRow("cancel mid-transfer") << troubled(QByteArray(200000, 'x'), Response::HalfBodyThenSilent) << "ok"
+                                             << true << kCancelled << "" << nothing;
     }
     void failures()
     {
@@ -194,12 +216,125 @@ private Q_SLOTS:
 
         QFETCH(QString, message);
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList { message });
+        QTEST(TestSupport::dialogs().messages.value(0).explanation, "why");
         QFETCH(QStringList, left);
         QCOMPARE(QDir(mDownloads->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), left);
         QVERIFY(!QFile::exists(mHome->filePath("evil.txt")));
         QVERIFY(!QFile::exists("/tmp/evil.txt"));
         QVERIFY(QDir(Trash::homeTrashFolder() + "/files").isEmpty());
+        QVERIFY(mHost->revealed.isEmpty());
         QVERIFY(childProcesses().isEmpty());
+    }
+
+    void sizeLimits_data()
+    {
+        QTest::addColumn<Response>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QStringList>("left");
+        TinyZip bomb;
+        bomb.add("Plotweave/big.txt", QByteArray(5000, 'z'));
+        Response unannounced { 200, QByteArray(5000, 'x') };
+        unannounced.trouble = Response::NoLength;
+        const QString tooLarge = QStringLiteral("The file is larger than the 2 K an update may be.");
+        QTest::newRow("announced beyond the limit")
+            << Response { 200, QByteArray(5000, 'x') } << kFailed << tooLarge << QStringList();
+        QTest::newRow("unannounced beyond the limit") << unannounced << kFailed << tooLarge << QStringList();
+        QTest::newRow("unpacks beyond the limit") << Response { 200, bomb.bytes() } << kUnpackFailed
+                                                  << QStringLiteral("The archive would unpack to more than 2 K.")
+                                                  << QStringList { QStringLiteral("Plotweave Download.zip") };
+    }
+    void sizeLimits()
+    {
+        QFETCH(Response, reply);
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        server.enqueue(reply);
+        UpdateSettings& settings = UpdateTest::installSettings(mDownloads->path());
+        settings.maxDownloadBytes = 2048;
+        settings.maxUnpackedBytes = 2048;
+        if (reply.body.startsWith("PK"))
+            settings.maxDownloadBytes = reply.body.size();
+        WNDDownloadUpdate::instance()->GetFile(server.url("/u.zip").toString(), sha256(reply.body));
+        QTRY_VERIFY(!WNDDownloadUpdate::existing());
+        QFETCH(QString, message);
+        QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList { message });
+        QTEST(TestSupport::dialogs().messages.value(0).explanation, "why");
+        QTEST(QDir(mDownloads->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), "left");
+        QVERIFY(childProcesses().isEmpty());
+    }
+
+    void downloadIsNeverWrittenThroughALink_data()
+    {
+        QTest::addColumn<bool>("verified");
+        QTest::newRow("digest mismatch") << false;
+        QTest::newRow("verified") << true;
+    }
+    void downloadIsNeverWrittenThroughALink()
+    {
+        QFETCH(bool, verified);
+        const QString precious = mHome->filePath("precious");
+        QFile file(precious);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("precious") == 8);
+        file.close();
+        const QString target = QDir(mDownloads->path()).filePath("Plotweave Download.zip");
+        QVERIFY(QFile::link(precious, target));
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        const QByteArray zip = goodZip();
+        server.enqueue(200, zip);
+        UpdateTest::installSettings(mDownloads->path());
+        WNDDownloadUpdate::instance()->GetFile(server.url("/u.zip").toString(), verified ? sha256(zip) : "00");
+        QTRY_VERIFY(!WNDDownloadUpdate::existing());
+        QCOMPARE(readAll(precious), QStringLiteral("precious"));
+        if (verified) {
+            // The link was replaced by the download, which was unpacked and went to the trash.
+            QVERIFY(TestSupport::dialogs().messages.isEmpty());
+            QVERIFY(!QFileInfo(target).isSymLink());
+            QCOMPARE(readAll(QDir(mDownloads->path()).filePath("Plotweave Download/Plotweave/readme.txt")),
+                QStringLiteral("new readme"));
+        } else {
+            QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList { kNotVerified });
+            QVERIFY(QFileInfo(target).isSymLink());
+        }
+    }
+
+    void unpackedFilesGetTheUsersPermissions()
+    {
+        TinyZip zip;
+        zip.add("Plotweave/", "", 040777);
+        zip.add("Plotweave/open.txt", "anyone may write", 0100666);
+        zip.add("Plotweave/tool", "#!/bin/sh\n", 0104777);
+        zip.add("Plotweave/private.txt", "mine", 0100600);
+        const QByteArray bytes = zip.bytes();
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        server.enqueue(200, bytes);
+        UpdateTest::installSettings(mDownloads->path());
+        const mode_t oldMask = ::umask(027);
+        WNDDownloadUpdate::instance()->GetFile(server.url("/u.zip").toString(), sha256(bytes));
+        QTRY_VERIFY(!WNDDownloadUpdate::existing());
+        ::umask(oldMask);
+        QVERIFY(TestSupport::dialogs().messages.isEmpty());
+        const QDir unpacked(QDir(mDownloads->path()).filePath("Plotweave Download/Plotweave"));
+        QCOMPARE(modeOf(unpacked.path()), mode_t(0750));
+        QCOMPARE(modeOf(unpacked.filePath("open.txt")), mode_t(0640));
+        QCOMPARE(modeOf(unpacked.filePath("tool")), mode_t(0750));
+        QCOMPARE(modeOf(unpacked.filePath("private.txt")), mode_t(0600));
+    }
+
+    void missingUnzipSaysSo()
+    {
+        TestHttpsServer server;
+        server.installAsMakerSite();
+        const QByteArray zip = goodZip();
+        server.enqueue(200, zip);
+        UpdateTest::installSettings(mDownloads->path()).unzipProgram = mHome->filePath("no-such-unzip");
+        WNDDownloadUpdate::instance()->GetFile(server.url("/u.zip").toString(), sha256(zip));
+        QTRY_VERIFY(!WNDDownloadUpdate::existing());
+        QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList { kUnpackFailed });
+        QCOMPARE(TestSupport::dialogs().messages.value(0).explanation,
+            QStringLiteral("The unzip program, which unpacks the update, could not be found."));
     }
 
     void connectTimeOutShowsTheMessage()
@@ -248,6 +383,8 @@ private Q_SLOTS:
         QTest::newRow("to http") << QByteArray("http://127.0.0.1:1/real.zip") << kInsecure << 1;
         QTest::newRow("to file") << QByteArray("file:///etc/passwd") << kInsecure << 1;
         QTest::newRow("loop") << QByteArray("/start.zip") << kFailed << 11;
+        // Nothing to follow is not an insecure address.
+        QTest::newRow("no Location") << QByteArray() << kFailed << 1;
     }
     void redirectsAreFollowedOverHttpsOnly()
     {
@@ -256,7 +393,9 @@ private Q_SLOTS:
         TestHttpsServer server;
         server.installAsMakerSite();
         const QByteArray zip = goodZip();
-        const Response moved { 302, "moved", { { "Location", location } } };
+        const Response moved { 302, "moved",
+            location.isEmpty() ? QList<QPair<QByteArray, QByteArray>>()
+                               : QList { qMakePair(QByteArray("Location"), location) } };
         for (int i = 0; i < (location == "/start.zip" ? 11 : 1); ++i)
             server.enqueue(moved);
         server.enqueue(200, zip);
