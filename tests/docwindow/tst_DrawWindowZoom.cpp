@@ -196,11 +196,11 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QString>("edited");
 
-        // At 75% the box 81,51 of 91 x 69 is stored as 61,38 of 68 x 52.
-        // Moved 7 right and 5 down: 68 / 0.75 = 90.7 and 43 / 0.75 = 57.3; the size stays as it was.
-        QTest::newRow("moved") << QPoint(90, 60) << "91,57,91,69";
+        // At 75% the box 82,51 of 91 x 69 is stored as 62,38 of 68 x 52.
+        // Moved 7 right and 5 down: 69 / 0.75 = 92 and 43 / 0.75 = 57.3; the size stays as it was.
+        QTest::newRow("moved") << QPoint(90, 60) << "92,57,91,69";
         // Resized by the bottom-right handle: 75 / 0.75 = 100 and 57 / 0.75 = 76; the corner stays.
-        QTest::newRow("resized") << QPoint(129, 90) << "81,51,100,76";
+        QTest::newRow("resized") << QPoint(130, 90) << "82,51,100,76";
     }
     void anEditAtAnotherZoomLandsOnAPicturePixelAndStays()
     {
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QFETCH(QString, edited);
         offerLevels(awkwardLevels());
         giveMapPicture(*window);
-        addShape(newBox(QStringLiteral("RECT"), 81, 51, 91, 69));
+        addShape(newBox(QStringLiteral("RECT"), 82, 51, 91, 69));
         addShape(newPolygon({ 13, 17, 101, 9, 57, 83 }));
         window->uMgr()->Reset();
         window->setModified(false);
@@ -225,9 +225,12 @@ private Q_SLOTS:
         }
         zoomTo("100%");
         QCOMPARE(pointsOf(0), edited);
-        // Undo at another zoom puts the box back where it was.
+        // Undo at another zoom puts the box back where it was (62 / 0.75 would have given 83).
         window->_EditUndo_Action();
-        QCOMPARE(pointsOf(0), QStringLiteral("81,51,91,69"));
+        QCOMPARE(pointsOf(0), QStringLiteral("82,51,91,69"));
+        zoomTo("75%");
+        window->_EditRedo_Action();
+        QCOMPARE(pointsOf(0), edited);
     }
 
     void keyboardZoomShowsItsLevelAndRebuildsTheRulers()
