@@ -100,7 +100,7 @@ MenuBar10& MenuBar10::instance()
 
 void MenuBar10::Untitled0()
 {
-    add(*this, nullptr, nullptr, { "", "FileMenu", on, noIndex, QStringLiteral("File"), "" });
+    add(*this, nullptr, nullptr, { "", "FileMenu", on, noIndex, QStringLiteral("&File"), "" });
     addAll(*this, "FileMenu", nullptr,
         {
             { "", "FileNew", on, noIndex, QStringLiteral("New..."), "Cmd+N" },
@@ -138,7 +138,7 @@ void MenuBar10::Untitled2()
             { "", "EditCut", on, noIndex, QStringLiteral("Cut"), "Cmd+X" },
             { "", "EditCopy", on, noIndex, QStringLiteral("Copy"), "Cmd+C" },
             { "", "EditPaste", on, noIndex, QStringLiteral("Paste"), "Cmd+V" },
-            { "", "EditClear", on, noIndex, QStringLiteral("Clear"), "" },
+            { "", "EditClear", on, noIndex, QStringLiteral("Clear"), "Delete" },
             { "", "EditSelectAll", off, noIndex, QStringLiteral("Select All"), "Cmd+A" },
             separator("UntitledSeparator1"),
             { "", "EditChangeBackroundPicture", on, noIndex, Localization::kChangeBackImage(), "" },
@@ -165,7 +165,7 @@ void MenuBar10::Untitled2()
 
 void MenuBar10::Untitled3()
 {
-    add(*this, nullptr, nullptr, { "", "ToolsMenu", on, noIndex, QStringLiteral("Tools"), "" });
+    add(*this, nullptr, nullptr, { "", "ToolsMenu", on, noIndex, QStringLiteral("&Tools"), "" });
     // The indexes are the tool-strip positions of the same tools; position 1 is a gap in the strip.
     addAll(*this, "ToolsMenu", nullptr,
         {
@@ -181,10 +181,12 @@ void MenuBar10::Untitled3()
 
 void MenuBar10::Untitled4()
 {
-    add(*this, nullptr, nullptr, { "", "ViewMenu", on, noIndex, QStringLiteral("View"), "" });
+    add(*this, nullptr, nullptr, { "", "ViewMenu", on, noIndex, QStringLiteral("&View"), "" });
     addAll(*this, "ViewMenu", nullptr,
         {
             { "", "ViewZoom", on, noIndex, QStringLiteral("Zoom"), "" },
+            { "", "ViewZoomIn", on, noIndex, QStringLiteral("Zoom In"), "Cmd+=" },
+            { "", "ViewZoomOut", on, noIndex, QStringLiteral("Zoom Out"), "Cmd+-" },
             separator("UntitledSeparator3"),
             { "", "ViewShoHideGuides", on, noIndex, QStringLiteral("Hide Guides"), "" },
             { "", "ViewRemoveAllGuides", on, noIndex, QStringLiteral("Remove All Guides"), "" },
@@ -206,7 +208,7 @@ void MenuBar10::Untitled4()
 
 void MenuBar10::Untitled5()
 {
-    add(*this, nullptr, nullptr, { "", "WindowMenu", on, noIndex, QStringLiteral("Window"), "" });
+    add(*this, nullptr, nullptr, { "", "WindowMenu", on, noIndex, QStringLiteral("&Window"), "" });
     addAll(*this, "WindowMenu", nullptr,
         {
             { "", "WindowMInimize", off, noIndex, QStringLiteral("Minimize"), "Cmd+M" },
@@ -221,7 +223,7 @@ void MenuBar10::Untitled5()
 
 void MenuBar10::Untitled6()
 {
-    add(*this, nullptr, nullptr, { "", "HelpMenu", on, noIndex, QStringLiteral("Help"), "" });
+    add(*this, nullptr, nullptr, { "", "HelpMenu", on, noIndex, QStringLiteral("&Help"), "" });
     addAll(*this, "HelpMenu", nullptr,
         {
             { "", "HelpZUNOPlotweaveHelp", on, noIndex, QStringLiteral("ZUNO Plotweave Help"), "Cmd+?" },

@@ -245,13 +245,18 @@ public:
     // ---- Keyboard (DrawingCanvas_Keys.cpp) ----
 
     // The canvas's own key handler, given the key text (framework/KeyText.h): Return applies the crop,
-    // Backspace removes the selected shape. Never consumes the key (false), so the window sees it next.
+    // Backspace or Delete removes the selected shape. Never consumes the key (false), so the window sees it
+    // next.
     bool Event_KeyDown(const QString& key);
     // While the crop rectangle is shown: crops the background to it and leaves nothing selected.
     void ReturnKey();
     // The window hands every key here. An arrow moves the selected object one content pixel (a listed shape
     // records the step as "Move"); "=" or "+" with Ctrl zooms in one step, "-" with Ctrl out. True when used.
     bool MoveShapeFromKey(const QString& key);
+    // One zoom step in or out (25% steps up to 100%, whole steps from there, 25% to 800%), then ZoomChanged:
+    // the zoom keys, View > Zoom In and Zoom Out and Ctrl with the wheel.
+    void ZoomIn();
+    void ZoomOut();
 
     // ---- Context menu (DrawingCanvas_ContextMenu.cpp) ----
 

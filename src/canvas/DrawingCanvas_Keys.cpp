@@ -1,5 +1,5 @@
-// The canvas's keys: its own handler (Return applies the crop, Backspace removes the selected shape) and
-// the keys the window hands on (arrow steps of the selected object, the Ctrl zoom steps).
+// The canvas's keys: its own handler (Return applies the crop, Backspace or Delete removes the selected
+// shape) and the keys the window hands on (arrow steps of the selected object, the Ctrl zoom steps).
 #include "canvas/DrawingCanvas.h"
 
 #include "framework/KeyText.h"
@@ -20,8 +20,9 @@ bool DrawingCanvas::Event_KeyDown(const QString& key)
 {
     if (key == QChar(KeyText::Return))
         ReturnKey();
-    // Forward delete (127) removes nothing; only the key marked delete on Mac keyboards does.
-    if (SelectedShape && key == QChar(KeyText::Backspace))
+    // Both delete keys: Backspace, the key marked delete on Mac keyboards, and Delete, which removes a
+    // selected thing everywhere else on Linux.
+    if (SelectedShape && (key == QChar(KeyText::Backspace) || key == QChar(KeyText::Delete)))
         RemoveShape(SelectedShape);
     return false;
 }
@@ -73,20 +74,30 @@ bool DrawingCanvas::MoveShapeFromKey(const QString& key)
         return false;
     // "+" is what Ctrl with the "=" key gives on many layouts (with Shift, or from the keypad).
     if (key == QLatin1String("=") || key == QLatin1String("+")) {
-        if (pZoom < 1.0)
-            Zoom(pZoom + 0.25);
-        else if (pZoom < 8.0)
-            Zoom(pZoom + 1.0);
-        Q_EMIT ZoomChanged();
+        ZoomIn();
         return true;
     }
     if (key == QLatin1String("-")) {
-        if (pZoom > 1.0)
-            Zoom(pZoom - 1.0);
-        else if (pZoom > 0.25)
-            Zoom(pZoom - 0.25);
-        Q_EMIT ZoomChanged();
+        ZoomOut();
         return true;
     }
     return false;
+}
+
+void DrawingCanvas::ZoomIn()
+{
+    if (pZoom < 1.0)
+        Zoom(pZoom + 0.25);
+    else if (pZoom < 8.0)
+        Zoom(pZoom + 1.0);
+    Q_EMIT ZoomChanged();
+}
+
+void DrawingCanvas::ZoomOut()
+{
+    if (pZoom > 1.0)
+        Zoom(pZoom - 1.0);
+    else if (pZoom > 0.25)
+        Zoom(pZoom - 0.25);
+    Q_EMIT ZoomChanged();
 }

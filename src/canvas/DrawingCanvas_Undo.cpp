@@ -82,11 +82,17 @@ void DrawingCanvas::undoMove(const ShapeMoveAction& move)
         return;
     }
     FireModifiedEvent(moveStartingNow(shape), QStringLiteral("Move"));
-    const int32_t x = atZoom(move.x, move.zoom, pZoom);
-    const int32_t y = atZoom(move.y, move.zoom, pZoom);
+    int32_t x = atZoom(move.x, move.zoom, pZoom);
+    int32_t y = atZoom(move.y, move.zoom, pZoom);
     // A polygon gets its place back and keeps the outline it has now.
     if (dynamic_cast<sPolygon*>(shape.get())) {
         shape->MoveBy(Numbers::toInt32(double(x) - shape->LeftEdge()), Numbers::toInt32(double(y) - shape->TopEdge()));
+    } else if (move.zoom != pZoom && !move.points.isEmpty()) {
+        // The picture pixels themselves, scaled as a zoom change scales them.
+        shape->SetPoints(move.points);
+        shape->SetZoom(pZoom);
+        x = shape->LeftEdge();
+        y = shape->TopEdge();
     } else {
         shape->SetLeft(x);
         shape->SetTop(y);

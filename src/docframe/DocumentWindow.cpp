@@ -151,6 +151,7 @@ bool DocumentWindow::PerformSave(const QFileInfo& file)
     if (!SaveFile(file))
         return false;
     setModified(false);
+    DocumentSaved();
     setFile(file);
     SetTitle();
     RecentFilesManager::Add(file);
@@ -372,6 +373,7 @@ bool DocumentWindow::SaveFile(const QFileInfo&)
 {
     return false;
 }
+void DocumentWindow::DocumentSaved() { }
 void DocumentWindow::SetupSaveDialog(FileRequest&) { }
 bool DocumentWindow::PrintSetup()
 {

@@ -105,6 +105,8 @@ protected:
     virtual bool RestoreFile(const QFileInfo& file, QString& errorText);
     // Writes the document into the file. True when written.
     virtual bool SaveFile(const QFileInfo& file);
+    // The document was written to its file and is no longer modified.
+    virtual void DocumentSaved();
     // The save dialog before it shows: its folder, suggested name and file types.
     virtual void SetupSaveDialog(FileRequest& dialog);
     // True cancels printing.

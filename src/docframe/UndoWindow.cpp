@@ -6,7 +6,6 @@
 #include "docframe/DocumentMenus.h"
 #include "docframe/SavePrompt.h"
 #include "framework/RuntimeException.h"
-#include "platform/macos/CarbonDeclares.h"
 #include "undo/ChangeAction.h"
 #include "undo/UndoGlobals.h"
 #include "undo/UndoStack.h"
@@ -126,6 +125,19 @@ void UndoWindow::ClearChangeFlags()
     });
 }
 
+void UndoWindow::ChangedOutsideHistory()
+{
+    cascading("UndoWindow.ChangedOutsideHistory", [&] {
+        need(mStack.get()).LoseSavedState();
+        SetAquaChangeFlag();
+    });
+}
+
+void UndoWindow::DocumentSaved()
+{
+    ClearChangeFlags();
+}
+
 bool UndoWindow::SaveChanges()
 {
     return cascading("UndoWindow.SaveChanges", [&] {
@@ -139,8 +151,8 @@ bool UndoWindow::SaveChanges()
 
 void UndoWindow::SetAquaChangeFlag()
 {
-    cascading("UndoWindow.SetAquaChangeFlag",
-        [&] { CarbonDeclares::SetWindowModified(this, need(mStack.get()).HasChanged()); });
+    // The flag, not only the mark: Save, Revert and the close guard read it.
+    cascading("UndoWindow.SetAquaChangeFlag", [&] { setModified(need(mStack.get()).HasChanged()); });
 }
 
 void UndoWindow::setUndoMenuText(const QString& text)

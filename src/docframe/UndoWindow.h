@@ -1,7 +1,7 @@
 // The document window's layer that owns its undo history: the stack is made when the window opens, Edit >
-// Undo and Redo go to it and take their texts from it, and the modified mark follows its changed state
-// (the document's own modified flag writes the same mark; the last writer wins). The window is also the
-// undo provider of undoable radio buttons placed directly in it.
+// Undo and Redo go to it and take their texts from it, and the modified flag and mark follow its changed
+// state: each save marks the position saved, so undoing or redoing back to it clears the mark and away from
+// it sets it. The window is also the undo provider of undoable radio buttons placed directly in it.
 #pragma once
 
 #include "docframe/WindowMenuWindow.h"
@@ -42,6 +42,9 @@ public:
     // save did not happen); nothing is asked when the stack has no changes.
     bool PromptToSaveChanges();
     void ClearChangeFlags();
+    // Marks the document modified by a change the history does not hold (the map's kind, its settings):
+    // from now on only a save clears the mark, whatever is undone or redone.
+    void ChangedOutsideHistory();
     // Saves the document (DocumentWindow::Save) and, when it was written, marks the stack saved. True
     // when nothing was saved.
     bool SaveChanges();
@@ -70,6 +73,7 @@ private:
     void WindowMenuEnableMenuItems() final;
     void WindowMenuOpen() final;
     void DocumentClose() final;
+    void DocumentSaved() final;
 
     std::unique_ptr<UndoStack> mStack;
     QPointer<UndoableRadioButton> oldButton;

@@ -375,6 +375,16 @@ bool WNDDrawWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == DrawingCanvas1 && event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            // Ctrl with the wheel zooms, one step a notch (120 angle units); a fine wheel adds up to notches.
+            mZoomWheel += wheel->angleDelta().y();
+            for (; mZoomWheel >= 120; mZoomWheel -= 120)
+                DrawingCanvas1->ZoomIn();
+            for (; mZoomWheel <= -120; mZoomWheel += 120)
+                DrawingCanvas1->ZoomOut();
+            return true;
+        }
+        mZoomWheel = 0;
         const QPoint at = wheel->position().toPoint();
         // One unit is one zoomed pixel: a notch is 120 angle units, the platform's 15 degrees.
         const QPoint delta = wheel->pixelDelta().isNull() ? -wheel->angleDelta() / 8 : -wheel->pixelDelta();

@@ -125,6 +125,9 @@ public:
     bool _ToolsFront_Action();
     bool _ToolsSendBackwards_Action();
     bool _ViewZoomOption_Action(int32_t index);
+    // One step in or out, as the zoom keys take it.
+    bool _ViewZoomIn_Action();
+    bool _ViewZoomOut_Action();
     bool _ViewRemoveAllGuides_Action();
     bool _ViewShoHideGuides_Action();
     bool _ShowGeneric_Action();
@@ -257,4 +260,5 @@ private:
     std::vector<Locked> mLocks;
     QSize mLaidOutSize; // the content size the controls are placed for
     bool mGuideDragStarted = false; // a drag left the ruler since the last press
+    int mZoomWheel = 0; // Ctrl-wheel turn not yet taken as a zoom step, in angle units
 };

@@ -75,6 +75,8 @@ void WNDDrawWindow::AddMenuHandlers()
     table.AddMenuHandler(QStringLiteral("ToolsSendBackwards"), [this] { return _ToolsSendBackwards_Action(); });
     table.AddMenuHandler(
         QStringLiteral("ViewZoomOption"), [this](int32_t index) { return _ViewZoomOption_Action(index); });
+    table.AddMenuHandler(QStringLiteral("ViewZoomIn"), [this] { return _ViewZoomIn_Action(); });
+    table.AddMenuHandler(QStringLiteral("ViewZoomOut"), [this] { return _ViewZoomOut_Action(); });
     table.AddMenuHandler(QStringLiteral("ViewRemoveAllGuides"), [this] { return _ViewRemoveAllGuides_Action(); });
     table.AddMenuHandler(QStringLiteral("ViewShoHideGuides"), [this] { return _ViewShoHideGuides_Action(); });
     table.AddMenuHandler(QStringLiteral("ShowGeneric"), [this] { return _ShowGeneric_Action(); });
@@ -247,6 +249,18 @@ bool WNDDrawWindow::_ViewZoomOption_Action(int32_t index)
     const QString caption = item ? item->Text() : ZoomLevels::levels().value(index);
     if (!caption.isEmpty())
         ZoomToLevel(caption);
+    return true;
+}
+
+bool WNDDrawWindow::_ViewZoomIn_Action()
+{
+    DrawingCanvas1->ZoomIn();
+    return true;
+}
+
+bool WNDDrawWindow::_ViewZoomOut_Action()
+{
+    DrawingCanvas1->ZoomOut();
     return true;
 }
 

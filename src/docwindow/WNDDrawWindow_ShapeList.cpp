@@ -67,7 +67,7 @@ bool WNDDrawWindow::LSTShapes_KeyDown(const QString& key)
     if (LSTShapes->SelCount() != 1 || key.size() != 1)
         return false;
     const char16_t code = key.at(0).unicode();
-    if (code == KeyText::Backspace) {
+    if (code == KeyText::Backspace || code == KeyText::Delete) {
         // The canvas reports the removal; the list then selects the row that took its place.
         DrawingCanvas1->RemoveShape(LSTShapes->ListIndex());
         return true;

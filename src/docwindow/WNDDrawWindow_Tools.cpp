@@ -81,7 +81,8 @@ void WNDDrawWindow::GradientCanvas1_ButtonAction(const std::shared_ptr<GradientB
         GradientCanvas1->Button(kSimpleMapButton)->setValue(0);
         GradientCanvas1->Button(kEffectsMapButton)->setValue(2);
         DrawingCanvas1->ImageMapType = 1;
-        setModified(true);
+        // The map's kind is not in the undo history: undoing back to the last save must not hide it.
+        ChangedOutsideHistory();
         if (DrawingCanvas1->HTMLMapOpened) {
             // The page cannot carry an effects map; the next Save asks where to put the project.
             SetFileToNil();
@@ -93,7 +94,7 @@ void WNDDrawWindow::GradientCanvas1_ButtonAction(const std::shared_ptr<GradientB
         GradientCanvas1->Button(kEffectsMapButton)->setValue(0);
         GradientCanvas1->Button(kSimpleMapButton)->setValue(2);
         DrawingCanvas1->ImageMapType = 0;
-        setModified(true);
+        ChangedOutsideHistory();
     } else if (isToolPosition(index)) {
         SelectTool(index);
     }

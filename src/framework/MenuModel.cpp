@@ -260,10 +260,11 @@ bool MenuModel::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::ShortcutOverride: {
-        // Every shortcut of the bar has Command or Option: a plain key cannot be one, and typing should
-        // not cost a pass per key.
+        // Every shortcut of the bar but Clear's Delete has Command or Option: no other plain key can be one,
+        // and typing should not cost a pass per key.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            || key->key() == Qt::Key_Delete)
             runEnablingPass();
         break;
     }

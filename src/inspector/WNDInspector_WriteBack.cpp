@@ -21,10 +21,17 @@ void WNDInspector::UpdateOwner()
     if (!owner)
         return;
     DrawingCanvas* canvas = owner->DrawingCanvas1;
+    const QString name = canvas->GetName();
+    const QString link = canvas->GetDefaultLink();
+    const QString folder = canvas->MySiteDirectory;
     canvas->SetName(TxtMapName->text());
     canvas->SetDefaultLink(txtDefaultLink->text());
     canvas->SetDefaultDirectory(mMySiteFolder);
-    owner->setModified(true);
+    // The map's own settings are not in the undo history: undoing back to the last save must not hide them.
+    if (canvas->GetName() != name || canvas->GetDefaultLink() != link || canvas->MySiteDirectory != folder)
+        owner->ChangedOutsideHistory();
+    else
+        owner->setModified(true);
 
     // The emptied controls of the empty state never reach a shape, nor do the values of a shape that has left
     // this canvas (another document's, or one removed since it was loaded).

@@ -251,17 +251,27 @@ int32_t sCommonRect::RightEdge() const
 
 void sCommonRect::MouseMove(int32_t, int32_t) { }
 
-// The box goes back to picture pixels and is scaled from there, so a round trip can move it by a pixel.
+// The box is scaled from its picture pixels, which the last scaling remembers, so no round trip moves it.
 // A zoom that is not a positive number is refused: it would turn the next rescale into a division by zero.
 void sCommonRect::SetZoom(double zoom)
 {
     if (!(zoom > 0.0) || !std::isfinite(zoom))
         return;
-    for (int32_t* v : { &height, &width, &left, &top })
-        *v = Numbers::roundToInt32(*v / pZoom);
+    const PictureBox box = pictureBox();
     pZoom = zoom;
-    for (int32_t* v : { &height, &width, &left, &top })
-        *v = Numbers::roundToInt32(*v * pZoom);
+    const std::array<int32_t, 4> picture { box.left, box.top, box.width, box.height };
+    left = Numbers::roundToInt32(box.left * pZoom);
+    top = Numbers::roundToInt32(box.top * pZoom);
+    width = Numbers::roundToInt32(box.width * pZoom);
+    height = Numbers::roundToInt32(box.height * pZoom);
+    rememberZoomed(picture);
+}
+
+void sCommonRect::rememberZoomed(const std::array<int32_t, 4>& picture)
+{
+    mZoomed.picture = picture;
+    mZoomed.stored = { left, top, width, height };
+    mZoomed.known = true;
 }
 
 void sCommonRect::SetLeft(int32_t value)

@@ -51,7 +51,7 @@ public:
     // divided by pZoom and rounded on its own.
     QString GetPointsForXML() const override;
     // Reads that text at pZoom: fields 1 to 4 times pZoom, the fraction dropped; a missing field is 0 and
-    // fields after the fourth are ignored.
+    // fields after the fourth are ignored. A whole number read stays that picture value at every zoom.
     void SetPoints(const QString& text) override;
 
     // The eight handles of a selected shape, 10 pixels across at every zoom; hpos, vpos the scroll offsets.
@@ -90,6 +90,18 @@ protected:
     bool ellipseContains(int32_t x, int32_t y) const;
 
 private:
+    // The box in picture pixels that the last zoom change (or SetPoints) scaled to pZoom, with the stored
+    // values it gave, in the order left, top, width, height. A stored value that still equals what the
+    // scaling gave stands for exactly that picture value, so zooming out and back never moves the box; a
+    // value changed since, by an edit at this zoom, stands for its nearest picture pixel.
+    struct ZoomedBox {
+        std::array<int32_t, 4> picture {};
+        std::array<int32_t, 4> stored {};
+        bool known = false;
+    };
+    ZoomedBox mZoomed;
+    void rememberZoomed(const std::array<int32_t, 4>& picture);
+
     std::shared_ptr<Picture> highlight(const QColor& colour, int32_t opacity) const;
     // Width and height change together while Shift is down, and always for a circle.
     bool constrained() const;

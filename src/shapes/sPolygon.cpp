@@ -354,16 +354,50 @@ void sPolygon::Scale(double factorX, double)
     ScalePoly(factorX, Points);
 }
 
-// Back to picture pixels, then out to the new zoom, rounding both times: setting the zoom a polygon
-// already has can move its points by a pixel. A zoom that is not a positive number is refused.
+// Out to the new zoom from the picture points, which the last scaling remembers, so no round trip moves a
+// point. A zoom that is not a positive number is refused.
 void sPolygon::SetZoom(double zoom)
 {
     if (!(zoom > 0.0) || !std::isfinite(zoom))
         return;
-    Scale(1.0 / pZoom, 1.0 / pZoom);
+    const PointList picture = picturePoints();
     pZoom = zoom;
-    Scale(zoom, zoom);
+    scaleFromPicture(picture);
     PointsAdjusted = true;
+}
+
+sPolygon::PointList sPolygon::picturePoints() const
+{
+    if (pZoom == 1.0)
+        return Points;
+    PointList picture = Points;
+    const int32_t n = lastIndex(picture) / 2;
+    if (n <= 1)
+        return picture;
+    const bool remembered = !mZoomedTo.empty() && mZoomedTo.size() == mZoomedFrom.size();
+    for (int32_t i = 1; i <= 2 * n; ++i) {
+        const size_t at = size_t(i);
+        if (remembered && at < mZoomedTo.size() && mZoomedTo[at] == Points[at])
+            picture[at] = mZoomedFrom[at];
+        else
+            picture[at] = Numbers::roundToInt32(Points[at] / pZoom);
+    }
+    return picture;
+}
+
+void sPolygon::scaleFromPicture(const PointList& picture)
+{
+    Points = picture;
+    // At zoom 1.0 the points are their own picture points: nothing to remember, and a large map loads
+    // without two more copies of every list.
+    if (pZoom == 1.0) {
+        mZoomedFrom.clear();
+        mZoomedTo.clear();
+        return;
+    }
+    ScalePoly(pZoom, Points);
+    mZoomedFrom = picture;
+    mZoomedTo = Points;
 }
 
 sPolygon::PointList sPolygon::GetLocalPoints() const
@@ -439,9 +473,9 @@ template <typename Char> Char* sPolygon::writeCoordinates(Char* out) const
     if (pZoom == 1.0)
         return Points.size() < 2 ? out : CoordinateText::write(out, Points.data() + 1, Points.data() + Points.size());
     const size_t paired = std::min(Points.size(), size_t(2 * NumberOfPoints() + 1));
-    PointList scaled(Points.begin(), Points.begin() + qsizetype(paired));
-    ScalePoly(1.0 / pZoom, scaled);
-    return scaled.size() < 2 ? out : CoordinateText::write(out, scaled.data() + 1, scaled.data() + scaled.size());
+    PointList picture = picturePoints();
+    picture.resize(paired);
+    return picture.size() < 2 ? out : CoordinateText::write(out, picture.data() + 1, picture.data() + picture.size());
 }
 
 char16_t* sPolygon::writePointsForHTML(char16_t* out) const
@@ -472,7 +506,7 @@ void sPolygon::SetPointsFromHTML(const QString& coords)
 void sPolygon::SetPoints(const QString& text)
 {
     SetPointsFromHTML(text);
-    Scale(pZoom, pZoom);
+    scaleFromPicture(PointList(Points));
 }
 
 std::shared_ptr<sItem> sPolygon::DetachedCopy() const

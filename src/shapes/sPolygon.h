@@ -60,7 +60,7 @@ public:
     char16_t* writePointsForHTML(char16_t* out) const override;
     char* writePointsForHTML(char* out) const override;
     // Reads a point text in picture pixels and scales it to pZoom; fewer than three numbers gain the points
-    // (100, 150) and (200, 250).
+    // (100, 150) and (200, 250). The values read stay those picture values at every zoom.
     void SetPoints(const QString& text) override;
     // The same text as GetPointsForHTML.
     QString GetPointsForXML() const override;
@@ -94,6 +94,15 @@ public:
 
 private:
     template <typename Char> Char* writeCoordinates(Char* out) const;
+    // The points in picture pixels: at zoom 1.0 the list as it is; else the complete pairs, each value that
+    // still equals what the last scaling to pZoom gave being the picture value it was scaled from, and any
+    // other (moved at this zoom) its nearest picture pixel. The placeholder and an unpaired last value stay.
+    PointList picturePoints() const;
+    // Scales the picture points to pZoom as ScalePoly does and remembers both lists.
+    void scaleFromPicture(const PointList& picture);
+    // The picture points the last scaling started from and the stored points it gave.
+    PointList mZoomedFrom;
+    PointList mZoomedTo;
     struct Box {
         int32_t left = 0, top = 0, right = 0, bottom = 0;
     };

@@ -173,6 +173,11 @@ void UndoStack::SavedChanges()
     mDirty = false;
 }
 
+void UndoStack::LoseSavedState()
+{
+    mDirty = true;
+}
+
 bool UndoStack::HasChanged() const
 {
     return mIndex != mSaveIndex || mDirty;

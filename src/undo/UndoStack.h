@@ -40,6 +40,8 @@ public:
     void SetUndoLimit(int limit);
     // Marks the present position as the saved state.
     void SavedChanges();
+    // A change the history does not hold: the saved state can no longer be reached by undoing or redoing.
+    void LoseSavedState();
     // True when the content differs from the saved state.
     bool HasChanged() const;
 

@@ -58,7 +58,7 @@ const Expected kBar[] = {
     { "EditMenu", "EditCut", "Cut", "Ctrl+X", true, -1 },
     { "EditMenu", "EditCopy", "Copy", "Ctrl+C", true, -1 },
     { "EditMenu", "EditPaste", "Paste", "Ctrl+V", true, -1 },
-    { "EditMenu", "EditClear", "Clear", "", true, -1 },
+    { "EditMenu", "EditClear", "Clear", "Del", true, -1 },
     { "EditMenu", "EditSelectAll", "Select All", "Ctrl+A", false, -1 },
     { "EditMenu", "UntitledSeparator1", "-", "", true, -1 },
     { "EditMenu", "EditChangeBackroundPicture", "Change Image...", "", true, -1 },
@@ -82,6 +82,8 @@ const Expected kBar[] = {
     { "ToolsMenu", "ToolsToolItem", "Circle", "Ctrl+2", true, -1 },
     { "ToolsMenu", "ToolsToolItem", "Polygon", "Ctrl+3", true, -1 },
     { "ViewMenu", "ViewZoom", "Zoom", "", true, 1 },
+    { "ViewMenu", "ViewZoomIn", "Zoom In", "Ctrl+=", true, -1 },
+    { "ViewMenu", "ViewZoomOut", "Zoom Out", "Ctrl+-", true, -1 },
     { "ViewMenu", "UntitledSeparator3", "-", "", true, -1 },
     { "ViewMenu", "ViewShoHideGuides", "Hide Guides", "", true, -1 },
     { "ViewMenu", "ViewRemoveAllGuides", "Remove All Guides", "", true, -1 },
@@ -144,7 +146,8 @@ private Q_SLOTS:
         QStringList titles;
         for (QAction* menu : window.menuBar()->actions())
             titles << menu->text();
-        QCOMPARE(titles, QStringList({ "File", "&Edit", "Tools", "View", "Window", "Help" }));
+        // Each title has its access key (Alt+F opens File...).
+        QCOMPARE(titles, QStringList({ "&File", "&Edit", "&Tools", "&View", "&Window", "&Help" }));
         QStringList names;
         for (int i = 0; i < MenuBar10::instance().bar().Count(); ++i)
             names << MenuBar10::instance().bar().Item(i)->Name();

@@ -1,4 +1,4 @@
-// The canvas's keys: Return applies the crop, Backspace removes the selected shape (and nothing else), the
+// The canvas's keys: Return applies the crop, Backspace or Delete removes the selected shape (and nothing else), the
 // keys always go on to the window, arrow steps move the selected object one content pixel and record the
 // step of a listed shape as "Move", and Ctrl with "=", "+" or "-" steps the zoom within its bounds.
 #include "canvas/CanvasGuide.h"
@@ -56,22 +56,29 @@ private Q_SLOTS:
             QCOMPARE(canvas.shapes.front()->LeftEdge(), 10);
     }
 
+    void backspaceRemovesTheSelectedShapeOnly_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+        QTest::newRow("Delete") << int(Qt::Key_Delete);
+    }
     void backspaceRemovesTheSelectedShapeOnly()
     {
+        QFETCH(int, qtKey);
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         canvas.appendShape(rectangle("A", QRect(10, 10, 50, 40)));
         canvas.appendShape(rectangle("B", QRect(100, 10, 50, 40)));
 
-        QTest::keyClick(&canvas, Qt::Key_Backspace); // nothing selected
+        QTest::keyClick(&canvas, Qt::Key(qtKey)); // nothing selected
         QCOMPARE(canvas.shapes.size(), size_t(2));
 
         canvas.SelectShape(1);
-        QTest::keyClick(&canvas, Qt::Key_Delete); // forward delete is not the delete key
+        QTest::keyClick(&canvas, Qt::Key_Space);
         QCOMPARE(canvas.shapes.size(), size_t(2));
 
         window.events.clear();
-        QTest::keyClick(&canvas, Qt::Key_Backspace);
+        QTest::keyClick(&canvas, Qt::Key(qtKey));
         QCOMPARE(canvas.shapes.size(), size_t(1));
         QCOMPARE(canvas.shapes.front()->Name, QStringLiteral("A"));
         QVERIFY(!canvas.GetSelectedShape());

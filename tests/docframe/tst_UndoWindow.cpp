@@ -122,7 +122,10 @@ private Q_SLOTS:
         DocFrame::activate(first);
         edit(first, QStringLiteral("Resize"));
         QCOMPARE(text("EditUndo"), QStringLiteral("Undo Resize"));
+        // The edit is unsaved: the close guard asks, and Don't Save lets the window go.
+        TestSupport::dialogs().messageAnswers.enqueue(MessageAnswer::Alternate);
         first->close();
+        QVERIFY(first->hasClosed());
         QCOMPARE(text("EditUndo"), QStringLiteral("Can't Undo"));
         QCOMPARE(text("EditRedo"), QStringLiteral("Can't Redo"));
         QCOMPARE(first->events.last(), QStringLiteral("Close"));

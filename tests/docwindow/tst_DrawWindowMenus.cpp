@@ -1,6 +1,8 @@
 // The map window's menus, chosen through the application's menu model while the window is in front: the
 // handlers bound by item name and their answers, the enabling and check marks after the window's state,
-// and the commands on the canvas, the tool strip, the zoom label and the guides.
+// the commands on the canvas, the tool strip, the zoom label and the guides, the keys that reach them
+// (access keys, Delete, the zoom keys and Ctrl with the wheel), and the modified mark through saves,
+// undo and redo.
 #include "app/MenuBar10.h"
 #include "app/ViewZoomOption.h"
 #include "canvas/CNVZoomButton.h"
@@ -14,7 +16,11 @@
 #include "support/TestMain.h"
 #include "undo/UndoStack.h"
 
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWheelEvent>
 
 using namespace TestSupport;
 
@@ -88,8 +94,9 @@ private Q_SLOTS:
             "ToolsToolItem", "EditChangeBackroundPicture", "FilePreview", "ToolsBack", "ToolsBringForward",
             "ToolsFront", "ToolsSendBackwards", "ViewZoomOption", "ViewRemoveAllGuides", "ViewShoHideGuides",
             "ShowGeneric", "ShowMouseDown", "ShowMouseOver", "ShowNormal", "EditCopy", "EditUndo", "EditRedo",
-            "WindowMinimize", "WindowZoom", "FileClose", "FilePrint", "FileReverttoSaved", "FileSaveAs", "FileSave" };
-        QCOMPARE(names.size(), 29);
+            "WindowMinimize", "WindowZoom", "FileClose", "FilePrint", "FileReverttoSaved", "FileSaveAs", "FileSave",
+            "ViewZoomIn", "ViewZoomOut" };
+        QCOMPARE(names.size(), 31);
         for (const QString& name : names)
             QVERIFY2(window->menuHandlers().hasHandler(name), qPrintable(name));
         // Handler names that differ in case from their items still reach them.
@@ -286,6 +293,239 @@ private Q_SLOTS:
         QVERIFY(window->LSTShapes->hasFocus());
         menus().runEnablingPass();
         QVERIFY(item("EditSelectAll")->Enabled());
+    }
+
+    void deleteRemovesTheSelectedShapeAsBackspaceDoes_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Delete on the canvas") << "canvas" << int(Qt::Key_Delete);
+        QTest::newRow("Delete in the shape list") << "list" << int(Qt::Key_Delete);
+        QTest::newRow("Backspace on the canvas") << "canvas" << int(Qt::Key_Backspace);
+        QTest::newRow("Backspace in the shape list") << "list" << int(Qt::Key_Backspace);
+    }
+    void deleteRemovesTheSelectedShapeAsBackspaceDoes()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QCOMPARE(item("EditClear")->action()->shortcut(), QKeySequence(Qt::Key_Delete));
+        addSelected("CIRC");
+        addSelected("RECT");
+        QWidget* target = focus == "canvas" ? static_cast<QWidget*>(window->DrawingCanvas1) : window->LSTShapes;
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 1);
+        QCOMPARE(window->DrawingCanvas1->shapes.front()->ShapeType(), QStringLiteral("CIRC"));
+        QCOMPARE(window->LSTShapes->ListCount(), 1);
+        QCOMPARE(undoMenuTexts(*window->uMgr()), QStringList({ "Remove HotSpot" }));
+        // With nothing selected the key removes nothing.
+        window->DrawingCanvas1->SelectShape(-1);
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 1);
+    }
+
+    void deleteWhileRenamingARowEditsTheName()
+    {
+        addSelected("RECT");
+        window->LSTShapes->EditCell(0, 0);
+        auto* editor = window->LSTShapes->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->isVisible());
+        editor->setFocus();
+        editor->setCursorPosition(0);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QCOMPARE(editor->text(), QStringLiteral("ectangle 1"));
+        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 1);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 1);
+    }
+
+    void everyMenuTitleOpensWithItsAccessKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("File") << int(Qt::Key_F) << "&File";
+        QTest::newRow("Edit") << int(Qt::Key_E) << "&Edit";
+        QTest::newRow("Tools") << int(Qt::Key_T) << "&Tools";
+        QTest::newRow("View") << int(Qt::Key_V) << "&View";
+        QTest::newRow("Window") << int(Qt::Key_W) << "&Window";
+        QTest::newRow("Help") << int(Qt::Key_H) << "&Help";
+    }
+    void everyMenuTitleOpensWithItsAccessKey()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, title);
+        window->DrawingCanvas1->setFocus();
+        QTest::keyClick(window->DrawingCanvas1, Qt::Key(key), Qt::AltModifier);
+        QAction* open = window->menuBar()->activeAction();
+        QVERIFY(open);
+        QCOMPARE(open->text(), title);
+        QTRY_VERIFY(open->menu()->isVisible());
+        open->menu()->close();
+    }
+
+    void zoomInAndOutStandInTheViewMenuWithTheirKeys()
+    {
+        MenuItem* zoomIn = item("ViewZoomIn");
+        MenuItem* zoomOut = item("ViewZoomOut");
+        QCOMPARE(zoomIn->Text(), QStringLiteral("Zoom In"));
+        QCOMPARE(zoomOut->Text(), QStringLiteral("Zoom Out"));
+        QCOMPARE(zoomIn->action()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal));
+        QCOMPARE(zoomOut->action()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QVERIFY(item("ViewMenu")->Child(QStringLiteral("ViewZoomIn")));
+        QVERIFY(item("ViewMenu")->Child(QStringLiteral("ViewZoomOut")));
+
+        window->DrawingCanvas1->setFocus();
+        QTest::keyClick(window->DrawingCanvas1, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(window->DrawingCanvas1->pZoom, 2.0);
+        QCOMPARE(window->BBZoom->Caption(), QStringLiteral("200%"));
+        QCOMPARE(window->topRuler->ruler()->scale, 2.0);
+        QVERIFY(choose("ViewZoomOut"));
+        QVERIFY(choose("ViewZoomOut"));
+        QCOMPARE(window->DrawingCanvas1->pZoom, 0.75);
+        QTest::keyClick(window->DrawingCanvas1, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(window->DrawingCanvas1->pZoom, 0.5);
+        QCOMPARE(window->BBZoom->Caption(), QStringLiteral("50%"));
+        QVERIFY(choose("ViewZoomIn"));
+        QCOMPARE(window->DrawingCanvas1->pZoom, 0.75);
+        QVERIFY(!window->Modified());
+    }
+
+    void ctrlWithTheWheelZoomsThroughTheSameSteps_data()
+    {
+        QTest::addColumn<QList<int>>("turns"); // angle units, 120 a notch
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("a notch up") << QList<int> { 120 } << 2.0;
+        QTest::newRow("two notches down") << QList<int> { -120, -120 } << 0.5;
+        QTest::newRow("half notches add up") << QList<int> { 60, 30, 30 } << 2.0;
+        QTest::newRow("half a notch is nothing yet") << QList<int> { 60 } << 1.0;
+        QTest::newRow("down past the least") << QList<int> { -720 } << 0.25;
+        QTest::newRow("up past the most") << QList<int> { 1200 } << 8.0;
+    }
+    void ctrlWithTheWheelZoomsThroughTheSameSteps()
+    {
+        QFETCH(QList<int>, turns);
+        QFETCH(double, zoom);
+        DrawingCanvas* canvas = window->DrawingCanvas1;
+        const QPoint at(50, 50);
+        for (int turn : turns) {
+            QWheelEvent wheel(QPointF(at), QPointF(canvas->mapToGlobal(at)), QPoint(), QPoint(0, turn), Qt::NoButton,
+                Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(canvas, &wheel);
+        }
+        QCOMPARE(canvas->pZoom, zoom);
+        QCOMPARE(window->BBZoom->Caption(), QString::number(zoom * 100) + "%");
+        QCOMPARE(window->topRuler->ruler()->scale, zoom);
+        QCOMPARE(canvas->VPos, 0);
+    }
+
+    void theWheelWithoutCtrlScrollsAndDoesNotZoom()
+    {
+        DrawingCanvas* canvas = window->DrawingCanvas1;
+        const QPoint at(50, 50);
+        QWheelEvent wheel(QPointF(at), QPointF(canvas->mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(canvas, &wheel);
+        QCOMPARE(canvas->pZoom, 1.0);
+        QCOMPARE(canvas->VPos, 15);
+    }
+
+    // Edits made through the window's own controls, each one step on the undo stack.
+    void edit(const QString& how)
+    {
+        DrawingCanvas* canvas = window->DrawingCanvas1;
+        if (how == "draw") {
+            window->SelectTool(WNDDrawWindow::kRectangleTool);
+            CanvasMouse(canvas).pressDragRelease(QPoint(200, 150), { QPoint(230, 170), QPoint(260, 190) });
+        } else if (how == "drag") {
+            CanvasMouse(canvas).pressDragRelease(QPoint(40, 40), { QPoint(45, 42), QPoint(52, 47) });
+        } else if (how == "arrow") {
+            canvas->setFocus();
+            QTest::keyClick(canvas, Qt::Key_Right);
+        } else if (how == "clear") {
+            QVERIFY(choose("EditClear"));
+        } else if (how == "paste") {
+            QVERIFY(choose("EditCopy"));
+            QVERIFY(choose("EditPaste"));
+        }
+    }
+    // The mark in the title, the flag, and Save and Revert To Saved, which follow it.
+    QString mark()
+    {
+        menus().runEnablingPass();
+        return QStringLiteral("%1%2%3%4")
+            .arg(window->isWindowModified() ? "*" : "-", window->Modified() ? "M" : "-",
+                item("FileSave")->Enabled() ? "S" : "-", item("FileRevertToSaved")->Enabled() ? "R" : "-");
+    }
+
+    void theModifiedMarkSaysWhetherTheDocumentDiffersFromItsFile_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("drawing a rectangle") << "draw";
+        QTest::newRow("dragging a shape") << "drag";
+        QTest::newRow("an arrow key step") << "arrow";
+        QTest::newRow("Edit > Clear") << "clear";
+        QTest::newRow("Copy and Paste") << "paste";
+    }
+    void theModifiedMarkSaysWhetherTheDocumentDiffersFromItsFile()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir folder;
+        addSelected("RECT");
+        const QString untouched = window->DrawingCanvas1->ProjectFileText(QStringLiteral("1"));
+        edit(how);
+        QCOMPARE(undoMenuTexts(*window->uMgr()).size(), 1);
+        const QString edited = window->DrawingCanvas1->ProjectFileText(QStringLiteral("1"));
+        QVERIFY(edited != untouched);
+        // Untitled: nothing to revert to.
+        QCOMPARE(mark(), QStringLiteral("*MS-"));
+
+        dialogs().fileAnswers.enqueue(folder.filePath(QStringLiteral("u1.zplw")));
+        choose("FileSaveAs");
+        QCOMPARE(window->Title(), QStringLiteral("u1.zplw"));
+        QCOMPARE(mark(), QStringLiteral("----"));
+        // Undo leaves the saved state, Redo comes back to it.
+        QVERIFY(!choose("EditUndo"));
+        QCOMPARE(window->DrawingCanvas1->ProjectFileText(QStringLiteral("1")), untouched);
+        QCOMPARE(mark(), QStringLiteral("*MSR"));
+        choose("EditRedo");
+        QCOMPARE(window->DrawingCanvas1->ProjectFileText(QStringLiteral("1")), edited);
+        QCOMPARE(mark(), QStringLiteral("----"));
+        choose("EditUndo");
+        QCOMPARE(mark(), QStringLiteral("*MSR"));
+        // Saved while undone, the saved state is the one before the edit.
+        choose("FileSave");
+        QCOMPARE(mark(), QStringLiteral("----"));
+        choose("EditRedo");
+        QCOMPARE(mark(), QStringLiteral("*MSR"));
+        choose("EditUndo");
+        QCOMPARE(mark(), QStringLiteral("----"));
+        QCOMPARE(window->Title(), QStringLiteral("u1.zplw"));
+    }
+
+    void aChangeTheHistoryDoesNotHoldKeepsTheMarkUntilSaved()
+    {
+        QTemporaryDir folder;
+        addSelected("RECT");
+        dialogs().fileAnswers.enqueue(folder.filePath(QStringLiteral("u2.zplw")));
+        choose("FileSaveAs");
+        QCOMPARE(mark(), QStringLiteral("----"));
+        const GradientCanvas& strip = *window->GradientCanvas1;
+        int x = 0;
+        while (x < strip.width() && strip.IsOnButton(x, strip.height() / 2) != WNDDrawWindow::kEffectsMapButton)
+            ++x;
+        CanvasMouse(window->GradientCanvas1).click(QPoint(x + 2, strip.height() / 2));
+        QCOMPARE(window->DrawingCanvas1->ImageMapType, 1);
+        QCOMPARE(mark(), QStringLiteral("*MSR"));
+        edit("arrow");
+        choose("EditUndo");
+        QCOMPARE(mark(), QStringLiteral("*MSR"));
+        choose("FileSave");
+        QCOMPARE(mark(), QStringLiteral("----"));
+        choose("EditRedo");
+        QCOMPARE(mark(), QStringLiteral("*MSR"));
+        choose("EditUndo");
+        QCOMPARE(mark(), QStringLiteral("----"));
     }
 };
 

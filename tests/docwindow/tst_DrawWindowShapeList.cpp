@@ -159,21 +159,24 @@ private Q_SLOTS:
 
     void backspaceDeletesTheRowsShapeAndSelectsTheNext_data()
     {
+        QTest::addColumn<int>("key");
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("a middle row") << 1 << QStringList { "A", "C" } << "C";
-        QTest::newRow("the last row") << 2 << QStringList { "A", "B" } << "B";
+        QTest::newRow("a middle row") << int(Qt::Key_Backspace) << 1 << QStringList { "A", "C" } << "C";
+        QTest::newRow("the last row") << int(Qt::Key_Backspace) << 2 << QStringList { "A", "B" } << "B";
+        QTest::newRow("a middle row, Delete") << int(Qt::Key_Delete) << 1 << QStringList { "A", "C" } << "C";
     }
     void backspaceDeletesTheRowsShapeAndSelectsTheNext()
     {
+        QFETCH(int, key);
         QFETCH(int, row);
         QFETCH(QStringList, left);
         QFETCH(QString, selected);
         addShapes({ "A", "B", "C" });
         const QString removed = QStringList({ "A", "B", "C" }).at(row);
         listMouse().click(rowPoint(row));
-        QTest::keyClick(&list(), Qt::Key_Backspace);
+        QTest::keyClick(&list(), Qt::Key(key));
         QCOMPARE(rows(), left);
         QCOMPARE(list().Cell(list().ListIndex(), 0), selected);
         QCOMPARE(selectedShapeName(), selected);

@@ -1,12 +1,15 @@
 // The map window's zoom controls: the label's pop-up of levels, where it opens, what a choice and a
-// dismissal do, the hidden zoom button, and the keyboard zoom's caption.
+// dismissal do, the hidden zoom button, and the keyboard zoom's caption; and that zooming is only a way
+// of looking, which never moves a shape, while an edit at any zoom lands on a picture pixel.
 #include "canvas/CNVZoomButton.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "framework/MenuModel.h"
 #include "support/CanvasMouse.h"
 #include "support/DrawWindowFixture.h"
+#include "support/Shapes.h"
 #include "support/TestMain.h"
+#include "undo/UndoStack.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -24,6 +27,36 @@ private:
         const QWidget* label = window->BBZoom;
         return window->content()->mapToGlobal(QPoint(label->x(), label->y() + label->height() + 5));
     }
+
+    // A View > Zoom holding these levels, which the label then offers.
+    static void offerLevels(const QStringList& captions)
+    {
+        auto model = std::make_unique<MenuModel>();
+        auto view = std::make_unique<MenuItem>(QStringLiteral("View"));
+        view->setName(QStringLiteral("ViewMenu"));
+        MenuItem* menu = model->bar().Append(std::move(view));
+        for (const QString& caption : captions) {
+            auto level = std::make_unique<MenuItem>(caption);
+            level->setName(QStringLiteral("ViewZoomOption"));
+            level->setIndex(int32_t(menu->Count()));
+            menu->Append(std::move(level));
+        }
+        Service<MenuModel>::install(std::move(model));
+    }
+    static QStringList awkwardLevels() { return { "5%", "25%", "33%", "75%", "100%", "800%" }; }
+    // Chooses the level from the label's pop-up, as the user does.
+    void zoomTo(const QString& level)
+    {
+        dialogs().menuAnswers.enqueue(int(awkwardLevels().indexOf(level)));
+        CanvasMouse(window->BBZoom).press(QPoint(10, 5));
+        QCOMPARE(window->BBZoom->Caption(), level);
+    }
+    void addShape(const std::shared_ptr<sItem>& shape)
+    {
+        window->DrawingCanvas1->appendShape(shape);
+        Q_EMIT window->DrawingCanvas1->ShapeAdded(shape);
+    }
+    QString pointsOf(int index) const { return window->DrawingCanvas1->shapes.at(size_t(index))->GetPointsForXML(); }
 
 protected:
     void initTest() override { window = startDrawWindowTest(log); }
@@ -111,6 +144,93 @@ private Q_SLOTS:
         QCOMPARE(window->BBZoom->Caption(), QStringLiteral("100%"));
         window->BBZoom1_Action(-1);
         QCOMPARE(window->DrawingCanvas1->pZoom, 3.0);
+    }
+
+    void zoomingNeverMovesAShape_data()
+    {
+        QTest::addColumn<QStringList>("levels");
+        for (const char* level : { "75%", "25%", "33%", "800%", "5%" })
+            QTest::addRow("%s and back", level) << QStringList({ QLatin1String(level), "100%" });
+        QTest::newRow("down, up and back") << QStringList({ "75%", "25%", "33%", "800%", "5%", "100%" });
+        QTest::newRow("staying at 33%") << QStringList({ "5%", "800%", "33%" });
+        QStringList many;
+        for (int trip = 0; trip < 40; ++trip)
+            many << "75%"
+                 << "33%"
+                 << "5%"
+                 << "800%"
+                 << "25%"
+                 << "100%";
+        QTest::newRow("many round trips") << many;
+    }
+    void zoomingNeverMovesAShape()
+    {
+        QFETCH(QStringList, levels);
+        offerLevels(awkwardLevels());
+        giveMapPicture(*window);
+        window->SelectTool(WNDDrawWindow::kRectangleTool);
+        CanvasMouse(window->DrawingCanvas1).pressDragRelease(QPoint(80, 50), { QPoint(120, 90), QPoint(171, 119) });
+        addShape(newBox(QStringLiteral("RECT"), 7, 13, 1, 3));
+        addShape(newBox(QStringLiteral("CIRC"), 33, 47, 27, 27));
+        addShape(newBox(QStringLiteral("OVAL"), 101, 3, 59, 17));
+        addShape(newPolygon({ 13, 17, 101, 9, 57, 83, 31, 61 }));
+        window->uMgr()->Reset();
+        window->setModified(false);
+        DrawingCanvas& canvas = *window->DrawingCanvas1;
+        QCOMPARE(pointsOf(0), QStringLiteral("80,50,91,69"));
+        const QString markup = canvas.outGetHTML();
+        const QString project = canvas.ProjectFileText(QStringLiteral("1"));
+        QVERIFY(markup.contains(QLatin1String("coords=\"80,50,171,119\"")));
+
+        for (const QString& level : levels)
+            zoomTo(level);
+
+        QCOMPARE(canvas.outGetHTML(), markup);
+        QCOMPARE(canvas.ProjectFileText(QStringLiteral("1")), project);
+        QVERIFY(!window->Modified());
+        QVERIFY(!window->uMgr()->HasUndo());
+    }
+
+    void anEditAtAnotherZoomLandsOnAPicturePixelAndStays_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QString>("edited");
+
+        // At 75% the box 82,51 of 91 x 69 is stored as 62,38 of 68 x 52.
+        // Moved 7 right and 5 down: 69 / 0.75 = 92 and 43 / 0.75 = 57.3; the size stays as it was.
+        QTest::newRow("moved") << QPoint(90, 60) << "92,57,91,69";
+        // Resized by the bottom-right handle: 75 / 0.75 = 100 and 57 / 0.75 = 76; the corner stays.
+        QTest::newRow("resized") << QPoint(130, 90) << "82,51,100,76";
+    }
+    void anEditAtAnotherZoomLandsOnAPicturePixelAndStays()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QString, edited);
+        offerLevels(awkwardLevels());
+        giveMapPicture(*window);
+        addShape(newBox(QStringLiteral("RECT"), 82, 51, 91, 69));
+        addShape(newPolygon({ 13, 17, 101, 9, 57, 83 }));
+        window->uMgr()->Reset();
+        window->setModified(false);
+        const QString polygon = pointsOf(1);
+
+        zoomTo("75%");
+        CanvasMouse(window->DrawingCanvas1).pressDragRelease(from, { from + QPoint(3, 2), from + QPoint(7, 5) });
+        QVERIFY(window->Modified());
+        QCOMPARE(pointsOf(0), edited);
+        for (const QString& level : QStringList({ "25%", "800%", "33%", "5%", "75%", "100%", "33%" })) {
+            zoomTo(level);
+            QCOMPARE(pointsOf(0), edited);
+            QCOMPARE(pointsOf(1), polygon);
+        }
+        zoomTo("100%");
+        QCOMPARE(pointsOf(0), edited);
+        // Undo at another zoom puts the box back where it was (62 / 0.75 would have given 83).
+        window->_EditUndo_Action();
+        QCOMPARE(pointsOf(0), QStringLiteral("82,51,91,69"));
+        zoomTo("75%");
+        window->_EditRedo_Action();
+        QCOMPARE(pointsOf(0), edited);
     }
 
     void keyboardZoomShowsItsLevelAndRebuildsTheRulers()

@@ -240,8 +240,11 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("bounds");
         QTest::addColumn<QList<double>>("zooms");
         QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("quarter and back drifts a pixel")
-            << QList<int> { 11, 0, 100, 52 } << QList<double> { 0.25, 1.0 } << QList<int> { 12, 0, 100, 52 };
+        QTest::newRow("quarter and back keeps the box")
+            << QList<int> { 11, 0, 100, 52 } << QList<double> { 0.25, 1.0 } << QList<int> { 11, 0, 100, 52 };
+        QTest::newRow("down and up through odd zooms")
+            << QList<int> { 11, 7, 91, 53 } << QList<double> { 0.75, 0.05, 0.33, 8.0, 1.0 }
+            << QList<int> { 11, 7, 91, 53 };
         QTest::newRow("at a quarter")
             << QList<int> { 11, 0, 100, 52 } << QList<double> { 0.25 } << QList<int> { 3, 0, 25, 13 };
         QTest::newRow("double and back")

@@ -354,6 +354,9 @@ private Q_SLOTS:
         const QList<QPoint> two { { 5, 7 }, { 11, -3 } };
         QTest::newRow("1 to 2") << two << 1.0 << QList<double> { 2.0 } << QList<QPoint> { { 10, 14 }, { 22, -6 } };
         QTest::newRow("1 to 2 to 1") << two << 1.0 << QList<double> { 2.0, 1.0 } << two;
+        QTest::newRow("1 to a quarter and odd zooms back to 1")
+            << QList<QPoint> { { 13, 17 }, { 101, 9 }, { 57, 83 } } << 1.0 << QList<double> { 0.25, 0.33, 0.05, 1.0 }
+            << QList<QPoint> { { 13, 17 }, { 101, 9 }, { 57, 83 } };
         QTest::newRow("3 to 1 loses precision") << QList<QPoint> { { 10, 10 }, { 20, 20 } } << 3.0
                                                 << QList<double> { 1.0 } << QList<QPoint> { { 3, 3 }, { 7, 7 } };
         QTest::newRow("3 to 3 moves a point") << QList<QPoint> { { 10, 10 }, { 20, 20 } } << 3.0
