@@ -18,16 +18,16 @@ AliasData::AliasData(const FSRef* target, const FSRef* fromFile)
 {
     if (!target || !target->GetFSRefStruct()) {
         pLastError = kMissing;
-        throw NilObjectException(QStringLiteral("No item to make an alias of"), pLastError);
+        throw NilObjectException(QStringLiteral("No item to make an alias of"));
     }
     const auto from = fromFile ? fromFile->GetFSRefStruct() : nullptr;
     if (fromFile && !from) {
         pLastError = FileManagerCore::paramErr;
-        throw NilObjectException(QStringLiteral("No item to make the alias relative to"), pLastError);
+        throw NilObjectException(QStringLiteral("No item to make the alias relative to"));
     }
     pLastError = FileManagerCore::newAlias(from.get(), *target->GetFSRefStruct(), pAliasHandle);
     if (!pAliasHandle)
-        throw NilObjectException(QStringLiteral("The alias could not be made"), pLastError);
+        throw NilObjectException(QStringLiteral("The alias could not be made"));
 }
 
 AliasData::AliasData(const QByteArray& record)
