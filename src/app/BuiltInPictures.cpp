@@ -14,6 +14,10 @@ QString resourcePath(const char* kind, int32_t number)
     return QStringLiteral(":/plotweave/builtin/%1-%2.png").arg(QLatin1String(kind)).arg(number);
 }
 
+// Every built-in picture is a PNG. Naming the format spares the first read a probe of every image plug-in
+// installed, which loads each of them.
+constexpr const char* kFormat = "PNG";
+
 }
 
 std::shared_ptr<Picture> BuiltInPictures::picture(int32_t number)
@@ -24,7 +28,7 @@ std::shared_ptr<Picture> BuiltInPictures::picture(int32_t number)
     const QString path = resourcePath("picture", number);
     if (!QFile::exists(path))
         return nullptr;
-    std::shared_ptr<Picture> read = Picture::fromImage(QImage(path));
+    std::shared_ptr<Picture> read = Picture::fromImage(QImage(path, kFormat));
     if (read)
         cache.insert(number, read);
     return read;
@@ -32,7 +36,7 @@ std::shared_ptr<Picture> BuiltInPictures::picture(int32_t number)
 
 std::optional<QCursor> BuiltInPictures::cursor(int32_t number)
 {
-    const QPixmap pixmap(resourcePath("cursor", number));
+    const QPixmap pixmap(resourcePath("cursor", number), kFormat);
     if (pixmap.isNull())
         return std::nullopt;
     // The crosshair's lines cross at its centre.
