@@ -4,6 +4,7 @@
 #include "framework/Services.h"
 
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
@@ -58,6 +59,10 @@ std::shared_ptr<Picture> BuiltInPictures::AppIconMask()
 std::shared_ptr<Picture> BuiltInPictures::AppIcon()
 {
     return picture(173);
+}
+QIcon BuiltInPictures::WindowIcon()
+{
+    return QIcon(QPixmap(resourcePath("picture", 173), kFormat));
 }
 std::shared_ptr<Picture> BuiltInPictures::SearchTypeButtonPressedFill()
 {

@@ -55,6 +55,10 @@ private Q_SLOTS:
         QVERIFY(map);
         QCOMPARE(map->Title(), QStringLiteral("Untitled Map"));
         QVERIFY(map->isVisible());
+        // The window shows the program's icon, as every window does.
+        const QImage icon(QStringLiteral(":/plotweave/builtin/picture-173.png"));
+        QVERIFY(!icon.isNull());
+        QCOMPARE(map->windowIcon().pixmap(icon.size()).toImage().convertToFormat(icon.format()), icon);
         QStringList menus;
         for (QAction* action : map->menuBar()->actions())
             menus << action->text().remove(QLatin1Char('&'));
