@@ -65,6 +65,7 @@ enum class Format { FromContent, Given };
 QImage readImage(QImageReader& reader, Format format = Format::FromContent)
 {
     reader.setDecideFormatFromContent(format == Format::FromContent);
+    reader.setAutoDetectImageFormat(format == Format::FromContent);
     reader.setAllocationLimit(kReadAllocationLimitMiB);
     const QSize size = reader.size();
     if (size.isValid() && !sizeIsSane(size.width(), size.height()))

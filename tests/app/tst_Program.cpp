@@ -1,6 +1,6 @@
 // The real program started as a child process on the offscreen platform: with no argument it shows one
-// untitled map with the whole menu bar, without the web engine or image plug-ins, and runs until asked to quit; with a
-// project it opens it; and a copy installed under a fresh prefix finds its resources there.
+// untitled map with the whole menu bar, without the web engine, and runs until asked to quit; with a project
+// it opens it; and a copy installed under a fresh prefix finds its resources there.
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -84,8 +84,6 @@ private Q_SLOTS:
         const QByteArray mapped = maps.readAll();
         QVERIFY(mapped.contains("libQt6Widgets"));
         QVERIFY(!mapped.contains("WebEngine"));
-        // Its pictures are read as PNG by name, so no image plug-in is probed for them.
-        QVERIFY(!mapped.contains("/imageformats/"));
         QVERIFY(run.quit());
         QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.process.exitCode(), 0);

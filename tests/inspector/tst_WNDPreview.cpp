@@ -23,6 +23,7 @@
 #include "support/TestMain.h"
 
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <climits>
 
@@ -426,9 +427,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << QString() << QStringLiteral("No such file or directory");
-        // A library that loads but is not the module: the tests' shared library, which has no module entry.
+        // A library that loads but is not the module: Qt's own core library, which has no module entry.
         QTest::newRow("not the module")
-            << QCoreApplication::applicationDirPath() + QStringLiteral("/libplotweave_lib.so")
+            << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6")
             << QStringLiteral("is not a web engine module of this version");
     }
 
