@@ -11,11 +11,31 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
+#include <QOpenGLContext>
 #include <QResizeEvent>
 #include <QUrl>
 #include <optional>
 
+// Qt GUI's own, exported without a public header: sets the context that every later one shares with.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
 namespace {
+
+// The engine hands its pictures to the windows through one OpenGL context that all others share with; Qt
+// makes it at start only when told to before the application exists, which costs every start-up an OpenGL
+// stack. It is made here instead, before the engine first loads, as Qt would have made it. Where there is
+// no OpenGL (the offscreen platform) there is none to share and the engine draws without it.
+void shareOneOpenGLContext()
+{
+    if (QOpenGLContext::globalShareContext() || !QCoreApplication::instance())
+        return;
+    auto* context = new QOpenGLContext(QCoreApplication::instance());
+    if (!context->create()) {
+        delete context;
+        return;
+    }
+    qt_gl_set_global_share_context(context);
+}
 
 // The module, or why there is none. It is never unloaded: the engine cannot be brought down and up again.
 struct LoadedModule {
@@ -26,6 +46,7 @@ struct LoadedModule {
 LoadedModule loadModule(const QStringList& paths)
 {
     QStringList failures;
+    shareOneOpenGLContext();
     for (const QString& path : paths) {
         QLibrary library(path);
         if (!library.load()) {
