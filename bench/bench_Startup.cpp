@@ -1,7 +1,9 @@
 // Start-up: from starting the process to its first document window painted, for the editor and for the
-// smallest Qt program that shows one QMainWindow, measured in the same run on the offscreen platform.
-// Prints the editor's fastest time as a ratio to the yardstick's (the machine is shared, so the fastest of
-// several runs is the fairest figure). Wall-clock time: a start-up is mostly loading and waiting.
+// smallest Qt program that shows one QMainWindow, both built with the same Qt. The two are started in
+// turn, round after round (which one goes first alternates), so that a busy spell of the shared machine
+// falls on both; the fastest and the median of each, and their ratios, are printed at the end.
+// The platform is the benchmark's own QT_QPA_PLATFORM (offscreen when unset): `QT_QPA_PLATFORM=xcb
+// DISPLAY=:N bench_Startup` times the two under an X server. Wall-clock time: a start-up is mostly loading.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,11 +12,20 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <limits>
+#include <vector>
 
 namespace {
 
-double gFastest[2] = { std::numeric_limits<double>::max(), std::numeric_limits<double>::max() };
+struct Program {
+    const char* name;
+    const char* text; // what it prints once its first window is painted
+    std::vector<double> ms;
+};
+
+Program gPrograms[2] = {
+    { "plotweave", "window shown: Untitled Map", {} },
+    { "startup_reference_mainwindow", "window shown", {} },
+};
 
 // Milliseconds until the program writes the text, or a negative number when it never does.
 double timeToFirstWindow(const QString& program, const QString& text)
@@ -23,7 +34,8 @@ double timeToFirstWindow(const QString& program, const QString& text)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("plotweave.app.debug=true"));
     QProcess process;
     process.setProcessEnvironment(env);
@@ -50,30 +62,42 @@ QString sibling(const char* name)
     return QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(name));
 }
 
-void run(benchmark::State& state, int which, const char* program, const char* text)
+double fastest(std::vector<double> ms)
 {
+    return *std::min_element(ms.begin(), ms.end());
+}
+
+double median(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    const size_t n = ms.size();
+    return n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
+}
+
+// One round: both programs, the first of them alternating from round to round. The time of the round is
+// the editor's.
+void BM_StartupInterleaved(benchmark::State& state)
+{
+    int round = 0;
     for (auto _ : state) {
-        const double ms = timeToFirstWindow(sibling(program), QLatin1String(text));
-        if (ms < 0) {
-            state.SkipWithError("the program showed no window");
-            return;
+        double editor = 0;
+        for (int k = 0; k < 2; ++k) {
+            Program& program = gPrograms[(round + k) % 2];
+            const double ms = timeToFirstWindow(sibling(program.name), QLatin1String(program.text));
+            if (ms < 0) {
+                state.SkipWithError("a program showed no window");
+                return;
+            }
+            program.ms.push_back(ms);
+            if (&program == &gPrograms[0])
+                editor = ms;
         }
-        gFastest[which] = std::min(gFastest[which], ms);
-        state.SetIterationTime(ms / 1000.0);
+        state.SetIterationTime(editor / 1000.0);
+        ++round;
     }
 }
 
-void BM_StartupPlotweave(benchmark::State& state)
-{
-    run(state, 0, "plotweave", "window shown: Untitled Map");
-}
-void BM_StartupMinimalQt(benchmark::State& state)
-{
-    run(state, 1, "startup_reference_mainwindow", "window shown");
-}
-
-BENCHMARK(BM_StartupMinimalQt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
-BENCHMARK(BM_StartupPlotweave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_StartupInterleaved)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }
 
@@ -83,8 +107,16 @@ int main(int argc, char* argv[])
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (gFastest[0] < std::numeric_limits<double>::max() && gFastest[1] < std::numeric_limits<double>::max())
-        std::printf("Start-up to the first window, fastest run: Plotweave %.1f ms, minimal Qt %.1f ms, ratio %.2f\n",
-            gFastest[0], gFastest[1], gFastest[0] / gFastest[1]);
+    const Program& editor = gPrograms[0];
+    const Program& minimal = gPrograms[1];
+    if (editor.ms.empty() || editor.ms.size() != minimal.ms.size())
+        return 1;
+    const QByteArray platform = qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? qgetenv("QT_QPA_PLATFORM") : "offscreen";
+    std::printf(
+        "Start-up to the first window (%s, %zu runs each, interleaved):\n", platform.constData(), editor.ms.size());
+    std::printf("  Plotweave  fastest %.1f ms, median %.1f ms\n", fastest(editor.ms), median(editor.ms));
+    std::printf("  minimal Qt fastest %.1f ms, median %.1f ms\n", fastest(minimal.ms), median(minimal.ms));
+    std::printf("  ratio      fastest %.2f, median %.2f\n", fastest(editor.ms) / fastest(minimal.ms),
+        median(editor.ms) / median(minimal.ms));
     return 0;
 }

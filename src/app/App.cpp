@@ -1,6 +1,7 @@
 // The application's events and commands.
 #include "app/App.h"
 
+#include "app/BuiltInPictures.h"
 #include "app/FileTypeRegistry.h"
 #include "app/FileTypes.h"
 #include "app/InspectorLink.h"
@@ -25,6 +26,7 @@
 #include "update/OnOpenVersionCheck.h"
 #include "update/SoftwareUpdate.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QMainWindow>
@@ -55,6 +57,8 @@ public:
 App::App()
     : reportException([](const RuntimeException& e) { WNDReportIssue::reportUnhandled(e); })
 {
+    // Every window, tool windows and dialogs included, shows the program's icon rather than a generic one.
+    QApplication::setWindowIcon(BuiltInPictures::WindowIcon());
     Service<FloatingWindows>::install(std::make_unique<AppFloatingWindows>());
 }
 

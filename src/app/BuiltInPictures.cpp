@@ -4,7 +4,9 @@
 #include "framework/Services.h"
 
 #include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace {
@@ -12,6 +14,16 @@ namespace {
 QString resourcePath(const char* kind, int32_t number)
 {
     return QStringLiteral(":/plotweave/builtin/%1-%2.png").arg(QLatin1String(kind)).arg(number);
+}
+
+// Every built-in picture is a PNG. Reading it as one, with detection off, spares the first read a probe of
+// every image plug-in installed, which loads each of them (a format named alone does not: Qt still asks
+// the plug-ins before its own decoders).
+QImage readPNG(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 }
@@ -24,7 +36,7 @@ std::shared_ptr<Picture> BuiltInPictures::picture(int32_t number)
     const QString path = resourcePath("picture", number);
     if (!QFile::exists(path))
         return nullptr;
-    std::shared_ptr<Picture> read = Picture::fromImage(QImage(path));
+    std::shared_ptr<Picture> read = Picture::fromImage(readPNG(path));
     if (read)
         cache.insert(number, read);
     return read;
@@ -32,7 +44,7 @@ std::shared_ptr<Picture> BuiltInPictures::picture(int32_t number)
 
 std::optional<QCursor> BuiltInPictures::cursor(int32_t number)
 {
-    const QPixmap pixmap(resourcePath("cursor", number));
+    const QPixmap pixmap = QPixmap::fromImage(readPNG(resourcePath("cursor", number)));
     if (pixmap.isNull())
         return std::nullopt;
     // The crosshair's lines cross at its centre.
@@ -54,6 +66,10 @@ std::shared_ptr<Picture> BuiltInPictures::AppIconMask()
 std::shared_ptr<Picture> BuiltInPictures::AppIcon()
 {
     return picture(173);
+}
+QIcon BuiltInPictures::WindowIcon()
+{
+    return QIcon(QPixmap::fromImage(readPNG(resourcePath("picture", 173))));
 }
 std::shared_ptr<Picture> BuiltInPictures::SearchTypeButtonPressedFill()
 {

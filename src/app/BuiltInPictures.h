@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QHash>
+#include <QIcon>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@ std::shared_ptr<Picture> arrow(); // 168, the tab strip's overflow arrow
 std::shared_ptr<Picture> arrowmask(); // 169
 std::shared_ptr<Picture> AppIconMask(); // 172
 std::shared_ptr<Picture> AppIcon(); // 173
+QIcon WindowIcon(); // 173, the program's icon in every title bar and task switcher
 std::shared_ptr<Picture> SearchTypeButtonPressedFill(); // 175
 std::shared_ptr<Picture> SearchTypeButtonPressedL(); // 176
 std::shared_ptr<Picture> SearchTypeButtonPressedR(); // 177

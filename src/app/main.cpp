@@ -36,9 +36,6 @@ void closeRemainingWindows()
 
 int main(int argc, char* argv[])
 {
-    // The preview's web view shares GL contexts with the rest of the program; Qt needs this before the
-    // application exists.
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZUNO Plotweave"));
     QGuiApplication::setDesktopFileName(QStringLiteral("net.plotweave.Plotweave"));

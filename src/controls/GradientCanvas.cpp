@@ -82,6 +82,12 @@ int GradientCanvas::GetButtonIndexByTag(const QString& tag) const
     return -1;
 }
 
+void GradientCanvas::measureButtons() const
+{
+    for (const std::shared_ptr<GradientButton>& item : Buttons)
+        item->SetTextSizeAndFont(TextSize, TextFont);
+}
+
 int GradientCanvas::GetTotalWidthOfButtonsFromButton(int first) const
 {
     int sum = 0;
@@ -122,10 +128,10 @@ void GradientCanvas::RedrawBar(QPainter& g)
         rebuildBackground();
     g.drawImage(0, 0, backpic);
 
+    measureButtons();
     int x = 10;
     for (int index = 0; index < Count(); ++index) {
         GradientButton& item = *Buttons[size_t(index)];
-        item.SetTextSizeAndFont(TextSize, TextFont);
         if (item.isText) {
             item.Image(g, x);
             x += item.ButtonWidth - 5;
@@ -149,6 +155,7 @@ void GradientCanvas::RedrawBar(QPainter& g)
 
 int GradientCanvas::IsOnButton(int x, int y) const
 {
+    measureButtons();
     int right = 0;
     const int top = (height() - 17) / 2 + 1;
     for (int index = 0; index < Count(); ++index) {

@@ -55,6 +55,9 @@ protected:
 
 private:
     int GetTotalWidthOfButtonsFromButton(int first) const;
+    // Measures every item in the bar's font and size. All of them before any is placed: the items right
+    // of the flexible space are placed from the widths of those after it.
+    void measureButtons() const;
     void rebuildBackground();
 
     std::vector<std::shared_ptr<GradientButton>> Buttons;

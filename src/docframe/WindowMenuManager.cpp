@@ -60,8 +60,12 @@ void Zoom(WindowMenuWindow& window)
         window.OldHeight = now.height();
         const QList<QScreen*> screens = QGuiApplication::screens();
         if (index >= 0 && index < screens.size()) {
+            // The frame, title bar included, fills the area the desktop leaves free; the panels are
+            // already outside it and no menu bar sits above the window here.
             const QRect available = screens[index]->availableGeometry();
-            window.setGeometry(available.x(), available.y() + 22, available.width(), available.height() - 22);
+            const QRect frame = window.frameGeometry();
+            window.setGeometry(available.adjusted(now.left() - frame.left(), now.top() - frame.top(),
+                now.right() - frame.right(), now.bottom() - frame.bottom()));
         }
     }
     window.IsZoomed = !window.IsZoomed;

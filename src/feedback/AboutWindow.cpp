@@ -52,6 +52,7 @@ AboutWindow::AboutWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
     setFixedSize(kWidth, kHeightWithoutCredits);
+    mMenuHandlers.AddMenuHandler(QStringLiteral("FileClose"), [this] { return FileClose_Action(); });
 
     const ApplicationFacts& facts = Service<ApplicationFacts>::get();
 

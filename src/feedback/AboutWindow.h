@@ -1,7 +1,9 @@
 // The About window: the application's icon, name, version and copyright line, and optionally a credits
 // field whose text may carry a small markup (b, /b, i, /i, font size="n", /font). One instance at a time;
-// closing it destroys it.
+// closing it destroys it. It takes part in the menu commands, so File > Close (Ctrl+W) closes it.
 #pragma once
+
+#include "framework/MenuWindow.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -10,7 +12,7 @@ class cAppIcon;
 class QLabel;
 class QTextEdit;
 
-class AboutWindow : public QWidget {
+class AboutWindow : public QWidget, public MenuWindow {
     Q_OBJECT
 public:
     // The existing window, or a new one (shown at once).
@@ -22,6 +24,8 @@ public:
     void SetCreditsFieldText(const QString& text, bool markup);
     // File > Close while the window is in front: closes it; answers false like every menu handler here.
     bool FileClose_Action();
+
+    MenuHandlerTable& menuHandlers() override { return mMenuHandlers; }
 
     // The copyright line shown when the application gives no package information.
     static QString fixedCopyright();
@@ -37,6 +41,8 @@ private:
     QLabel* StatAppVersion;
     QLabel* StatAppCopyright;
     QTextEdit* EditAppCredits;
+
+    MenuHandlerTable mMenuHandlers;
 
     static QPointer<AboutWindow> sInstance;
 };

@@ -5,6 +5,7 @@
 #include "framework/Graphics.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -58,9 +59,13 @@ void splitAlpha(const QImage& source, QImage& colours, QImage& mask)
     }
 }
 
-QImage readImage(QImageReader& reader)
+// Reads with the format the content shows, unless the caller knows the format (the content was found to
+// have it): then only that decoder is asked, and no image plug-in is loaded to probe the file.
+enum class Format { FromContent, Given };
+QImage readImage(QImageReader& reader, Format format = Format::FromContent)
 {
-    reader.setDecideFormatFromContent(true);
+    reader.setDecideFormatFromContent(format == Format::FromContent);
+    reader.setAutoDetectImageFormat(format == Format::FromContent);
     reader.setAllocationLimit(kReadAllocationLimitMiB);
     const QSize size = reader.size();
     if (size.isValid() && !sizeIsSane(size.width(), size.height()))
@@ -163,11 +168,12 @@ std::shared_ptr<Picture> Picture::OpenAsPicture(const QString& path)
 
 std::shared_ptr<Picture> Picture::OpenAsPictureWithMask(const QString& path)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (reader.format() != "png")
+    // The content must be PNG whatever the name says; its signature tells without probing every decoder.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.peek(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
         return nullptr;
-    return withAlphaMask(readImage(reader));
+    QImageReader reader(&file, "png");
+    return withAlphaMask(readImage(reader, Format::Given));
 }
 
 std::shared_ptr<Picture> Picture::FromFileBytes(const QByteArray& bytes)

@@ -1,24 +1,39 @@
-// The preview's viewer over Qt WebEngine. The engine shares its GL contexts with the widgets, so the
-// program sets Qt::AA_ShareOpenGLContexts before its QApplication exists.
+// The preview's viewer over the web engine module (WebEngineModule.h), which is loaded when the first
+// viewer is made. Where the module cannot be loaded the viewer says so in place of the page.
 #pragma once
 
 #include "inspector/HTMLPreview.h"
 
-class QWebEngineView;
+#include <QStringList>
+
+class QLabel;
+class WebEngineModule;
 
 class HTMLPreviewWebEngine final : public HTMLPreview {
     Q_OBJECT
 public:
-    explicit HTMLPreviewWebEngine(QWidget* parent = nullptr);
+    // Over the loaded module, or without one (the error says why) when module is null.
+    HTMLPreviewWebEngine(WebEngineModule* module, const QString& error, QWidget* parent = nullptr);
 
     void LoadPage(const QFileInfo& page) override;
     void DoEditCommand(EditCommand command) override;
 
-    QWebEngineView* view() const { return mView; }
+    // The engine's view, nullptr without the module.
+    QWidget* view() const { return mView; }
+    // The text shown in place of the page without the module, empty with it.
+    QString errorText() const;
+
+    // The files the module is looked for in, first found first: beside the program, then in the
+    // installed library folder.
+    static QStringList modulePaths();
+    // A maker whose viewers load the module from the first of these paths that loads.
+    static std::unique_ptr<HTMLPreviewMaker> makerFrom(const QStringList& paths);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWebEngineView* mView;
+    WebEngineModule* mModule;
+    QWidget* mView = nullptr;
+    QLabel* mError = nullptr;
 };

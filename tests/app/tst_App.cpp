@@ -7,17 +7,20 @@
 #include "core/ApplicationFacts.h"
 #include "core/MakerSite.h"
 #include "docwindow/WNDDrawWindow.h"
+#include "feedback/AboutWindow.h"
 #include "framework/Application.h"
 #include "framework/MenuModel.h"
 #include "framework/RuntimeException.h"
 #include "mapio/FloatingWindows.h"
 #include "mapio/PagePreview.h"
 #include "platform/MainBundle.h"
+#include "support/MenuTesting.h"
 #include "support/TestHttpsServer.h"
 #include "update/OnOpenVersionCheck.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -55,6 +58,10 @@ private Q_SLOTS:
         QVERIFY(map);
         QCOMPARE(map->Title(), QStringLiteral("Untitled Map"));
         QVERIFY(map->isVisible());
+        // The window shows the program's icon, as every window does.
+        const QImage icon(QStringLiteral(":/plotweave/builtin/picture-173.png"));
+        QVERIFY(!icon.isNull());
+        QCOMPARE(map->windowIcon().pixmap(icon.size()).toImage().convertToFormat(icon.format()), icon);
         QStringList menus;
         for (QAction* action : map->menuBar()->actions())
             menus << action->text().remove(QLatin1Char('&'));
@@ -62,6 +69,37 @@ private Q_SLOTS:
         // The export sheet reaches the application's floating windows.
         QVERIFY(Service<FloatingWindows>::find());
         QVERIFY(Service<PagePreview>::find());
+    }
+
+    void aboutWindowClosesWithFileClose_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Ctrl+W") << true;
+        QTest::newRow("File > Close") << false;
+    }
+
+    void aboutWindowClosesWithFileClose()
+    {
+        QFETCH(bool, byKey);
+        f.app->Start({});
+        WNDDrawWindow* map = qobject_cast<WNDDrawWindow*>(AppFixture::documents().first());
+        QVERIFY(showActive(map));
+        MenuModel& model = Service<MenuModel>::get();
+        model.Child(QStringLiteral("HelpAbout"))->action()->trigger();
+        QPointer<AboutWindow> about = AboutWindow::instance();
+        QVERIFY(showActive(about));
+
+        if (byKey) {
+            QTest::keyClick(about, Qt::Key_W, Qt::ControlModifier);
+        } else {
+            QMenu* fileMenu = model.Child(QStringLiteral("FileMenu"))->menu();
+            Q_EMIT fileMenu->aboutToShow();
+            model.Child(QStringLiteral("FileClose"))->action()->trigger();
+        }
+        QTRY_VERIFY(!about);
+        // The map behind it stays open.
+        QCOMPARE(AppFixture::documents(), QList<DocumentWindow*>({ map }));
+        QVERIFY(map->isVisible());
     }
 
     void startWithProjectOpensIt()

@@ -1,6 +1,6 @@
 // The real program started as a child process on the offscreen platform: with no argument it shows one
-// untitled map with the whole menu bar and runs until asked to quit; with a project it opens it; and a copy
-// installed under a fresh prefix finds its resources there.
+// untitled map with the whole menu bar, without the web engine, and runs until asked to quit; with a project
+// it opens it; and a copy installed under a fresh prefix finds its resources there.
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -78,6 +78,12 @@ private Q_SLOTS:
         QVERIFY2(run.waitFor(QStringLiteral("window shown: Untitled Map | ") + kMenus), qPrintable(run.log));
         QCOMPARE(run.log.count(QStringLiteral("window shown:")), 1);
         QCOMPARE(run.process.state(), QProcess::Running);
+        // The web engine comes only with the first preview: nothing of it is mapped at start.
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(run.process.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Widgets"));
+        QVERIFY(!mapped.contains("WebEngine"));
         QVERIFY(run.quit());
         QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.process.exitCode(), 0);
@@ -115,8 +121,8 @@ private Q_SLOTS:
         QVERIFY(install.waitForFinished(120000));
         QVERIFY2(install.exitCode() == 0, install.readAll().constData());
         const QDir installed(prefix.path());
-        for (const char* part : { "bin/plotweave", "share/plotweave/resources/caution.png",
-                 "share/plotweave/resources/ZUNO Plotweave User Guide.pdf",
+        for (const char* part : { "bin/plotweave", "lib/plotweave/libplotweave_webengine.so",
+                 "share/plotweave/resources/caution.png", "share/plotweave/resources/ZUNO Plotweave User Guide.pdf",
                  "share/applications/net.plotweave.Plotweave.desktop",
                  "share/mime/packages/net.plotweave.Plotweave.xml" })
             QVERIFY2(installed.exists(QLatin1String(part)), part);

@@ -70,17 +70,19 @@ private Q_SLOTS:
         QVERIFY(DocFrame::menuItem(QStringLiteral("WindowMInimize"))->Enabled());
     }
 
-    void zoomTwiceRestoresTheExactFrame()
+    void zoomFillsTheAvailableAreaAndTwiceRestoresTheFrame()
     {
         TestDocWindow* window = DocFrame::newWindow();
         window->setGeometry(37, 81, 311, 207);
         const QRect before = window->geometry();
-        window->_WindowZoom_Action();
-        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(
-            window->geometry(), QRect(available.x(), available.y() + 22, available.width(), available.height() - 22));
+        DocFrame::activate(window);
+        MenuModel& model = Service<MenuModel>::get();
+        model.runEnablingPass();
+        model.dispatch(DocFrame::menuItem(QStringLiteral("WindowZoom")));
+        // The whole available area: no strip is left free above the window.
+        QCOMPARE(window->frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
         QVERIFY(window->IsZoomed);
-        window->_WindowZoom_Action();
+        model.dispatch(DocFrame::menuItem(QStringLiteral("WindowZoom")));
         QCOMPARE(window->geometry(), before);
         QVERIFY(!window->IsZoomed);
     }

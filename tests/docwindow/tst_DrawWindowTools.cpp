@@ -89,6 +89,40 @@ private Q_SLOTS:
         QCOMPARE(log.calls, QStringList());
     }
 
+    void stripButtonsKeepTheirPlaceWhenTheToolChanges()
+    {
+        // A window of its own, so that the strip's very first paint is the one compared.
+        QPointer<WNDDrawWindow> fresh = new WNDDrawWindow;
+        fresh->Constructor();
+        fresh->show();
+        GradientCanvas& strip = *fresh->GradientCanvas1;
+        const int y = strip.height() / 2;
+        // Where each item's hit area starts.
+        const auto lefts = [&] {
+            QList<int> found;
+            for (int x = 0; x < strip.width(); ++x)
+                if (found.size() <= strip.IsOnButton(x, y))
+                    found.append(x);
+            return found;
+        };
+        const QList<int> before = lefts();
+        const QImage first = strip.grab().toImage();
+
+        CanvasMouse(&strip).click(QPoint(before.at(WNDDrawWindow::kRectangleTool) + 2, y));
+        QCOMPARE(pressedStripButtons(strip), QStringLiteral("Rectangle|Simple Map"));
+        const QImage after = strip.grab().toImage();
+        QCOMPARE(lefts(), before);
+        // The map-kind buttons, right of the flexible space, are painted exactly where they were.
+        const QRect mapKinds(before.at(WNDDrawWindow::kSimpleMapButton), 0,
+            strip.width() - before.at(WNDDrawWindow::kSimpleMapButton), strip.height());
+        QCOMPARE(after.copy(mapKinds), first.copy(mapKinds));
+        // "Effects Map" keeps clear of the window's edge: the last columns show only the bar's gradient.
+        for (int row = 0; row < after.height(); ++row)
+            for (int x = after.width() - 8; x < after.width(); ++x)
+                QCOMPARE(after.pixel(x, row), after.pixel(after.width() - 1, row));
+        delete fresh;
+    }
+
     void theChosenToolDraws()
     {
         giveMapPicture(*window);

@@ -9,6 +9,7 @@
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
 #include "inspector/CCHTMLPreview.h"
+#include "inspector/HTMLPreviewWebEngine.h"
 #include "inspector/WNDPreview.h"
 #include "mapio/MapExport.h"
 #include "mapio/PagePreview.h"
@@ -22,6 +23,7 @@
 #include "support/TestMain.h"
 
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <climits>
 
@@ -418,6 +420,48 @@ private Q_SLOTS:
         QVERIFY(model.Child(item)->Enabled());
         QVERIFY(model.dispatch(model.Child(item)));
         QCOMPARE(mViewers->commands, QList<HTMLPreview::EditCommand> { HTMLPreview::EditCommand(command) });
+    }
+
+    void withoutTheEngineModuleThePreviewSaysSo_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QString() << QStringLiteral("No such file or directory");
+        // A library that loads but is not the module: Qt's own core library, which has no module entry.
+        QTest::newRow("not the module")
+            << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6")
+            << QStringLiteral("is not a web engine module of this version");
+    }
+
+    void withoutTheEngineModuleThePreviewSaysSo()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, reason);
+        QStringList paths { mDir->filePath(QStringLiteral("missing/libplotweave_webengine.so")) };
+        if (!module.isEmpty())
+            paths.append(module);
+        Service<HTMLPreviewMaker>::install(HTMLPreviewWebEngine::makerFrom(paths));
+        MenuBar10::instance();
+        WNDPreview* window = shownPreview(writePage(QStringLiteral("page.html"), "<html></html>"));
+        auto* viewer = qobject_cast<HTMLPreviewWebEngine*>(window->CCHTMLPreview1->HTMLPreview1());
+        QVERIFY(viewer);
+        QVERIFY(!viewer->view());
+        const QString text = viewer->errorText();
+        QVERIFY2(text.startsWith(QStringLiteral("The preview cannot show the page: its web engine module")),
+            qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        auto* label = window->findChild<QLabel*>(QStringLiteral("WebEngineError"));
+        QVERIFY(label && label->isVisible());
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->size(), window->CCHTMLPreview1->size());
+
+        // Reload and the Edit items find no page and do nothing.
+        clickBarAt(*window, 600);
+        QVERIFY(showActive(window));
+        MenuModel& model = Service<MenuModel>::get();
+        model.runEnablingPass();
+        QVERIFY(model.dispatch(model.Child(QStringLiteral("EditSelectAll"))));
+        QVERIFY(window->isVisible());
     }
 };
 

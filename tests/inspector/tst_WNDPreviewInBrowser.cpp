@@ -24,16 +24,11 @@
 
 namespace {
 
-// WebEngine shares its GL contexts with the widgets; the attribute must be set before the application.
-const bool kShareContexts = [] {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return true;
-}();
-
+// The engine's view, made by the web engine module the preview loads.
 QWebEngineView* engineOf(const WNDPreview& window)
 {
     auto* viewer = qobject_cast<HTMLPreviewWebEngine*>(window.CCHTMLPreview1->HTMLPreview1());
-    return viewer ? viewer->view() : nullptr;
+    return viewer ? qobject_cast<QWebEngineView*>(viewer->view()) : nullptr;
 }
 
 QVariant evaluate(QWebEngineView& view, const QString& script)
@@ -103,8 +98,6 @@ class tst_WNDPreviewInBrowser : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(kShareContexts); }
-
     void init()
     {
         TestSupport::installFakes();
