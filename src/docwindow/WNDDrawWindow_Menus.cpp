@@ -213,6 +213,7 @@ bool WNDDrawWindow::_FilePreview_Action()
 
 void WNDDrawWindow::Preview()
 {
+    CommitPendingEdits();
     MapExport::Preview(*DrawingCanvas1);
 }
 

@@ -72,6 +72,8 @@ public:
     void SetMySiteFolder(const QFileInfo& folder);
     // Writes the map settings and the shown shape's values into the bound document.
     void UpdateOwner();
+    // Runs the write-back an edit is waiting for, now; nothing when no edit waits.
+    void flushPendingEdit();
 
     // The bound document window; nullptr when none is bound or it has closed.
     WNDDrawWindow* OwnerWindow() const;
@@ -197,8 +199,6 @@ private:
 
     // A key in one of the five text fields.
     bool restartEditTimer();
-    // Runs the write-back an edit is waiting for, now.
-    void flushPendingEdit();
     // The text field with the keyboard focus, if it is one of the inspector's.
     QWidget* focusedTextField() const;
     bool editFocusedField(const QString& command);

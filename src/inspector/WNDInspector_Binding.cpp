@@ -73,6 +73,17 @@ public:
     }
     void LoadShape(const std::shared_ptr<sItem>& shape) override { WNDInspector::instance()->LoadShape(shape); }
     void SelectTab(int32_t index) override { WNDInspector::instance()->Tabs1->SelectTab(index, true); }
+    void FlushPendingEdit() override
+    {
+        if (WNDInspector* inspector = WNDInspector::existing())
+            inspector->flushPendingEdit();
+    }
+    bool HasPendingEdit(const QWidget* documentWindow) const override
+    {
+        const WNDInspector* inspector = WNDInspector::existing();
+        return inspector && inspector->TMRUpdate->isActive() && inspector->OwnerWindow()
+            && inspector->OwnerWindow() == documentWindow;
+    }
 };
 
 }
