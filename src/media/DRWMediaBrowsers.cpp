@@ -190,6 +190,11 @@ void DRWMediaBrowsers::CreateControls()
     font.setPixelSize(11);
     lblitems->setFont(font);
 
+    // The bar stays above the controls it moves, so a drag can always take it again.
+    Splitter1->raise();
+    ImageFileBrowser1->setMinimumHeight(kMinimumGridHeight);
+    ScrollBar1->setMinimumHeight(kMinimumGridHeight);
+
     mPlacements = {
         { ListBox1, true, true, true, false },
         { Splitter1, true, false, true, false },
@@ -202,6 +207,10 @@ void DRWMediaBrowsers::CreateControls()
 void DRWMediaBrowsers::Splitter1_Open()
 {
     Splitter1->Minimum = 100;
+    // The lowest the bar goes leaves the grid its least height above the item count.
+    const int32_t gridTop = ImageFileBrowser1->y() - (Splitter1->y() + Splitter1->height());
+    const int32_t belowGrid = height() - (ImageFileBrowser1->y() + ImageFileBrowser1->height());
+    Splitter1->Maximum = belowGrid + kMinimumGridHeight + gridTop;
 }
 
 void DRWMediaBrowsers::Event_Open()
@@ -383,6 +392,10 @@ void DRWMediaBrowsers::resizeEvent(QResizeEvent* event)
     // Each control follows the window edges it is locked to, by the change in size.
     const int dx = event->size().width() - event->oldSize().width();
     const int dy = event->size().height() - event->oldSize().height();
+    // A shorter window first lifts a low bar to its lowest place, so the grid below it keeps its height.
+    const int lowest = event->size().height() - Splitter1->Maximum - Splitter1->height();
+    if (Splitter1->y() > lowest)
+        Splitter1->HorizontalSplit(std::max(Splitter1->Minimum, lowest) - Splitter1->y());
     for (const Placement& p : std::as_const(mPlacements)) {
         QRect r = p.control->geometry();
         if (p.right) {

@@ -409,6 +409,55 @@ private Q_SLOTS:
         QCOMPARE(mBrowser->pos(), QPoint(5, 60));
     }
 
+    // Dragged as far down as the pointer goes, the bar stops where the grid keeps its least height, stays on
+    // top where the pointer finds it, and comes back up; a shorter window lifts it.
+    void splitBarCannotGetStuck()
+    {
+        showBrowser();
+        Splitter& bar = *mBrowser->Splitter1;
+        const QRect label = mBrowser->lblitems->geometry();
+        const auto drag = [&](int toY) {
+            const QPoint grip(150, bar.y() + bar.height() / 2);
+            QWidget* hit = mBrowser->childAt(grip);
+            QCOMPARE(hit, &bar);
+            const QPoint from = bar.mapFrom(mBrowser, grip);
+            const QPointF to = QPointF(bar.mapFrom(mBrowser, QPoint(150, toY)));
+            QTest::mousePress(&bar, Qt::LeftButton, {}, from);
+            QMouseEvent move(QEvent::MouseMove, to, bar.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&bar, &move);
+            QTest::mouseRelease(&bar, Qt::LeftButton, {}, to.toPoint());
+        };
+        const auto checkLimits = [&] {
+            for (QWidget* control : std::initializer_list<QWidget*> {
+                     mBrowser->ListBox1, mBrowser->ImageFileBrowser1, mBrowser->ScrollBar1 }) {
+                QVERIFY2(control->height() >= std::max(1, control->minimumHeight()), qPrintable(control->objectName()));
+                QVERIFY2(control->y() + control->height() <= label.y(), qPrintable(control->objectName()));
+                QVERIFY2(!control->geometry().intersects(bar.geometry()), qPrintable(control->objectName()));
+            }
+            QCOMPARE(mBrowser->lblitems->geometry().size(), label.size());
+        };
+
+        drag(mBrowser->height() + 300);
+        QCOMPARE(bar.y(), 451 - 150 - 9);
+        QCOMPARE(mBrowser->ImageFileBrowser1->geometry(), QRect(12, 303, 263, 100));
+        QCOMPARE(mBrowser->ScrollBar1->geometry(), QRect(275, 303, 16, 100));
+        checkLimits();
+
+        drag(-300);
+        QCOMPARE(bar.y(), 100);
+        QCOMPARE(mBrowser->ImageFileBrowser1->geometry(), QRect(12, 111, 263, 292));
+        checkLimits();
+
+        drag(mBrowser->height());
+        mBrowser->resize(mBrowser->width(), DRWMediaBrowsers::kMinimumSize.height());
+        QCOMPARE(bar.y(), 300 - 150 - 9);
+        QCOMPARE(mBrowser->ImageFileBrowser1->geometry(), QRect(12, 152, 263, 100));
+        checkLimits();
+        drag(0);
+        QCOMPARE(bar.y(), 100);
+        checkLimits();
+    }
+
     void resizingKeepsTheEdgeLocks()
     {
         showBrowser();
