@@ -12,12 +12,14 @@
 #include "controls/tabs/Tabs.h"
 #include "core/FileCommands.h"
 #include "core/Preferences.h"
+#include "docframe/DocumentWindowTracker.h"
 #include "docframe/MultipleDocumentApplication.h"
 #include "docwindow/WNDDrawWindow.h"
 #include "framework/KeyText.h"
 #include "framework/MenuItem.h"
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
+#include "framework/WindowPlacement.h"
 #include "shapes/sItem.h"
 
 #include <QApplication>
@@ -99,6 +101,8 @@ WNDInspector* WNDInspector::instance()
     if (!theInspector()) {
         auto* inspector = new WNDInspector;
         theInspector() = inspector;
+        // Above the front document from its first show: changing that later means showing it again.
+        WindowPlacement::keepAbove(*inspector, Service<DocumentWindowTracker>::get().front());
         inspector->show();
         inspector->Event_Open();
     }
@@ -134,6 +138,8 @@ void WNDInspector::Event_Open()
     mShownTab = 0;
     setFixedWidth(kWidth);
     setFixedHeight(kMapHeight);
+    // A stored position from a larger or another screen must not leave the window partly off this one.
+    WindowPlacement::keepInsideScreen(*this);
 }
 
 void WNDInspector::closeEvent(QCloseEvent* event)
@@ -214,6 +220,7 @@ void WNDInspector::SetOwner(WNDDrawWindow* window)
         // record stays as it is (the emptied field must not count as the user clearing it).
         const QSignalBlocker quiet(txtWebSiteDirectory);
         txtWebSiteDirectory->setText(FileCommands::FileIsOK(folder) ? fileUrl(folder) : QString());
+        WindowPlacement::keepAbove(*this, window);
     } else {
         PagePanel1->setEnabled(false);
     }

@@ -9,6 +9,7 @@
 #include "docwindow/WNDDrawWindow.h"
 #include "framework/Picture.h"
 #include "framework/Services.h"
+#include "framework/WindowPlacement.h"
 #include "media/ImageFileBrowser.h"
 #include "media/MediaBrowser.h"
 #include "media/Splitter.h"
@@ -220,6 +221,7 @@ void DRWMediaBrowsers::Event_Open()
     const int32_t left = Preferences::IntegerValue(QStringLiteral("MB_Left"), -1);
     if (top > -1 || left > -1)
         move(left > -1 ? left : x(), top > -1 ? top : y());
+    WindowPlacement::keepInsideScreen(*this);
     ImageFileBrowser1->SingleSelect = true;
     const QString root
         = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Thumbnails");

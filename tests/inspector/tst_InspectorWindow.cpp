@@ -261,6 +261,41 @@ private Q_SLOTS:
         QCOMPARE(shown.x(), leftApplied ? storedLeft : placed.x());
     }
 
+    void aStoredPlaceOffTheScreenIsBroughtInside()
+    {
+        Preferences::setIntegerValue(QStringLiteral("Inspector_Top"), 5000);
+        Preferences::setIntegerValue(QStringLiteral("Inspector_Left"), 7000);
+        WNDInspector* inspector = WNDInspector::instance();
+        const QRect available = inspector->screen()->availableGeometry();
+        QVERIFY(available.contains(inspector->frameGeometry()));
+        QCOMPARE(inspector->frameGeometry().right(), available.right());
+        QCOMPARE(inspector->frameGeometry().bottom(), available.bottom());
+    }
+
+    // The window manager keeps a tool window in front of its transient parent: the front document.
+    void theInspectorStaysInFrontOfTheFrontDocument()
+    {
+        WNDDrawWindow* first = fixture.newMap({ "A" }, QStringLiteral("Map 1"));
+        WNDDrawWindow* second = fixture.newMap({ "B" }, QStringLiteral("Map 2"));
+        first->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), first);
+        WNDInspector* inspector = InspectorFixture::showInspector(first);
+        QCOMPARE(inspector->windowHandle()->transientParent(), first->windowHandle());
+        const QPoint at = inspector->pos();
+
+        second->activateWindow();
+        QTRY_COMPARE(inspector->OwnerWindow(), second);
+        QCOMPARE(inspector->windowHandle()->transientParent(), second->windowHandle());
+        QVERIFY(inspector->isVisible());
+        QCOMPARE(inspector->pos(), at);
+        QTRY_COMPARE(QApplication::activeWindow(), second);
+
+        // Closing that document leaves the inspector open, unbound.
+        QVERIFY(second->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(inspector->isVisible());
+    }
+
     void closingStoresThePositionAndEndsTheInstance()
     {
         WNDInspector* inspector = WNDInspector::instance();

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QWindow>
 #include <sys/stat.h>
 
 namespace {
@@ -290,17 +291,11 @@ private Q_SLOTS:
 
     void doubleClickSetsTheTargetsBackground()
     {
-        // Activated before the browser was shown, the document is no target yet.
+        // The document in front when the browser opens is its target from the start, though it never becomes
+        // active again: a lone document takes the picture.
         QPointer<WNDDrawWindow> document = TestSupport::newShownWindow();
         showBrowser();
         chooseRow(1);
-        QVERIFY(!mBrowser->MyWin);
-        mBrowser->ImageFileBrowser1_DoubleClick({ 0 });
-        QVERIFY(!document->DrawingCanvas1->pBackPick);
-
-        // Activated again while the browser is shown, it becomes the target.
-        document->deactivateDocument();
-        document->activateDocument();
         QCOMPARE(mBrowser->MyWin.data(), document.data());
         mBrowser->ImageFileBrowser1_DoubleClick({ 0 });
         const std::shared_ptr<Picture> background = document->DrawingCanvas1->pBackPick;
@@ -316,13 +311,39 @@ private Q_SLOTS:
         mBrowser->ImageFileBrowser1_DoubleClick({});
         QCOMPARE(TestSupport::undoMenuTexts(*document->uMgr()).size(), 1);
 
-        // Deactivation clears the target; a closed target is never used.
+        // Deactivation clears the target, activation sets it again, and so does showing the browser again.
         document->deactivateDocument();
         QVERIFY(!mBrowser->MyWin);
         document->activateDocument();
+        QCOMPARE(mBrowser->MyWin.data(), document.data());
+        mBrowser->MyWin = nullptr;
+        showBrowser();
+        QCOMPARE(mBrowser->MyWin.data(), document.data());
+        MediaBrowser::Hide();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        showBrowser();
+        QCOMPARE(mBrowser->MyWin.data(), document.data());
+
+        // A closed target is never used.
         delete document;
+        chooseRow(1);
         mBrowser->ImageFileBrowser1_DoubleClick({ 1 });
         QVERIFY(!mBrowser->MyWin);
+    }
+
+    // The window manager keeps the browser in front of its transient parent: the target document.
+    void theBrowserStaysInFrontOfTheFrontDocument()
+    {
+        QPointer<WNDDrawWindow> first = TestSupport::newShownWindow(QStringLiteral("Map 1"));
+        showBrowser();
+        QCOMPARE(mBrowser->windowHandle()->transientParent(), first->windowHandle());
+        QPointer<WNDDrawWindow> second = TestSupport::newShownWindow(QStringLiteral("Map 2"));
+        QCOMPARE(mBrowser->MyWin.data(), second.data());
+        QCOMPARE(mBrowser->windowHandle()->transientParent(), second->windowHandle());
+        QVERIFY(mBrowser->isVisible());
+        delete second;
+        delete first;
+        QVERIFY(mBrowser->isVisible());
     }
 
     void doubleClickThroughTheGrid()
