@@ -209,7 +209,7 @@ private Q_SLOTS:
         QPointer<WNDNotesWarning> tip = WNDNotesWarning::instance();
         QVERIFY(tip->isVisible());
         tip->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(tip));
+        QTRY_COMPARE(QApplication::activeWindow(), tip.data());
 
         QCOMPARE(inspector->PagePanel1->currentIndex(), 1);
         QCOMPARE(inspector->shownShape(), shown);

@@ -313,7 +313,7 @@ private Q_SLOTS:
         dialogs().whileOpen = [&] {
             inFront.show();
             inFront.activateWindow();
-            dialogWasActive = QTest::qWaitForWindowActive(&inFront);
+            dialogWasActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == &inFront; });
         };
         auto* clicked = inspector->findChild<QWidget*>(control);
         QVERIFY(clicked && clicked->isEnabled());
