@@ -60,6 +60,8 @@ public:
     static constexpr int32_t kMapHeight = 315;
     static constexpr int32_t kEffectsHeight = 310;
     static constexpr int32_t kBehaviorHeight = 260;
+    // The room left under a page's lowest control when its controls need more than the tab's height.
+    static constexpr int32_t kPageMargin = 14;
 
     // ---- Binding, loading, write-back ----
     // Binds the inspector to the document window and fills the Map page from its canvas; nullptr disables the
@@ -203,6 +205,8 @@ private:
     QWidget* focusedTextField() const;
     bool editFocusedField(const QString& command);
     void showTabPage(const std::shared_ptr<TabData>& tab);
+    // The window height that shows the page's controls whole, with the margin below them.
+    int32_t pageContentHeight(const QWidget* page) const;
     void ownerClosed();
     DrawingCanvas* ownerCanvas() const;
 

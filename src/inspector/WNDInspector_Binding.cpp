@@ -137,7 +137,7 @@ void WNDInspector::Event_Open()
     PagePanel1->setCurrentIndex(0);
     mShownTab = 0;
     setFixedWidth(kWidth);
-    setFixedHeight(kMapHeight);
+    setFixedHeight(std::max(kMapHeight, pageContentHeight(PagePanel1->widget(0))));
     // A stored position from a larger or another screen must not leave the window partly off this one.
     WindowPlacement::keepInsideScreen(*this);
 }

@@ -154,6 +154,21 @@ private Q_SLOTS:
         QVERIFY(dialogs().messages.isEmpty());
     }
 
+    // A page whose controls reach below the tab's height makes the window taller, never cut.
+    void aTabGrowsToShowItsWholePage()
+    {
+        WNDInspector* inspector = WNDInspector::instance();
+        for (QWidget* well :
+            std::initializer_list<QWidget*> { inspector->PicNormal, inspector->PicOver, inspector->PicDown })
+            well->move(well->x(), well->y() + 40);
+        clickTab(inspector, 1);
+        QCOMPARE(inspector->PagePanel1->currentIndex(), 1);
+        QCOMPARE(inspector->height(), 310 + 40);
+        QCOMPARE(lowestControl(inspector, 1) + WNDInspector::kPageMargin, inspector->height());
+        clickTab(inspector, 2);
+        QCOMPARE(inspector->height(), 260);
+    }
+
     void effectsTabOnASimpleMapAsksFirst()
     {
         WNDDrawWindow* window = fixture.newMap();
