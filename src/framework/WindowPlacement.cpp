@@ -1,11 +1,29 @@
 // Window placement on the desktop: the available screen area and tool windows' transient parents.
 #include "framework/WindowPlacement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+
+namespace {
+
+QMargins shownFrameMargins(const QWidget& except)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget* other : windows) {
+        if (other == &except || !other->isVisible() || !other->windowHandle())
+            continue;
+        const QMargins margins = other->windowHandle()->frameMargins();
+        if (!margins.isNull())
+            return margins;
+    }
+    return QMargins();
+}
+
+}
 
 namespace WindowPlacement {
 
@@ -34,9 +52,13 @@ void keepInsideScreen(QWidget& window)
     // A window never placed is left to the window manager, which places new windows on the screen.
     if (!window.isVisible() && !window.testAttribute(Qt::WA_Moved))
         return;
-    // Before the first show the window manager has not framed the window yet: its own rectangle is all
-    // there is to go by.
-    const QRect frame = window.isVisible() ? window.frameGeometry() : window.geometry();
+    // Before the first show the window manager has not framed the window yet: the frame of another shown
+    // window of the program stands in for its own (the position includes the frame either way).
+    QRect frame = window.frameGeometry();
+    if (!window.isVisible()) {
+        const QMargins margins = shownFrameMargins(window);
+        frame = QRect(window.pos(), window.size().grownBy(margins));
+    }
     const QRect available = availableAround(frame);
     if (available.isEmpty())
         return;

@@ -206,6 +206,8 @@ void WNDPreview::ShowMe(const QFileInfo& file)
     }
     myFile = file;
     show();
+    // Now that it has its frame, the whole of it goes inside the screen.
+    WindowPlacement::keepInsideScreen(*this);
     raise();
     activateWindow();
     CCHTMLPreview1->HTMLPreview1()->LoadPage(file);
