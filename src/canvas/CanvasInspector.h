@@ -22,6 +22,11 @@ public:
     virtual void LoadShape(const std::shared_ptr<sItem>& shape) = 0;
     // Makes a tab of its strip the active one ("Map" 0, "Effects" 1, "Behavior" 2), as a click would.
     virtual void SelectTab(int32_t index) = 0;
+    // Writes an edit still waiting for its typing delay into the bound document now, so that whatever reads
+    // or ends the document next sees it. Never opens the inspector.
+    virtual void FlushPendingEdit() { }
+    // True while an edit waits for its typing delay to be written into that document window.
+    virtual bool HasPendingEdit(const QWidget* /*documentWindow*/) const { return false; }
 
     static constexpr int32_t kMapTab = 0;
     static constexpr int32_t kEffectsTab = 1;

@@ -82,8 +82,23 @@ void DropCanvas::paintEvent(QPaintEvent*)
     QPainter painter(this);
     Graphics g(painter, width(), height());
     if (!MyPic) {
-        if (NoPic)
+        if (!NoPic)
+            return;
+        if (NoPic->Width() <= width() && NoPic->Height() <= height()) {
             g.DrawPicture(NoPic, 0, 0);
+            return;
+        }
+        // A well smaller than the placeholder (the inspector's are 64 pixels) shows it whole, shrunk and
+        // centred, rather than cut at its edges.
+        int32_t x = 0;
+        int32_t y = 0;
+        int32_t w = 0;
+        int32_t h = 0;
+        if (const std::shared_ptr<Picture> fitted
+            = PictureEffects::ScaleDimensions(NoPic, width(), height(), x, y, w, h)) {
+            fitted->setWhiteIsTransparent(true);
+            g.DrawPicture(fitted, x, y);
+        }
         return;
     }
     int32_t x = 0;

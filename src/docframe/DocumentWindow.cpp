@@ -148,6 +148,7 @@ bool DocumentWindow::AskSaveAs()
 
 bool DocumentWindow::PerformSave(const QFileInfo& file)
 {
+    CommitPendingEdits();
     if (!SaveFile(file))
         return false;
     setModified(false);
@@ -229,6 +230,8 @@ bool DocumentWindow::_FilePrint_Action()
 
 bool DocumentWindow::_FileReverttoSaved_Action()
 {
+    // A waiting edit is part of what the revert throws away, not a change for the close guard to ask about.
+    CommitPendingEdits();
     const QFileInfo file = pFile;
     // Enabled only while the file is there, but it may vanish between the menu and the command: closing
     // the window then would lose the document.
@@ -261,10 +264,11 @@ bool DocumentWindow::_FileSave_Action()
 
 void DocumentWindow::EnableMenuItemsPass()
 {
+    const bool modified = pIsModified || HasPendingEdits();
     DocumentMenus::setEnabled(QStringLiteral("FileSaveAs"), true);
     DocumentMenus::setEnabled(QStringLiteral("FileClose"), true);
-    DocumentMenus::setEnabled(QStringLiteral("FileSave"), pIsModified);
-    DocumentMenus::setEnabled(QStringLiteral("FileRevertToSaved"), pIsModified && FileCommands::FileIsOK(pFile));
+    DocumentMenus::setEnabled(QStringLiteral("FileSave"), modified);
+    DocumentMenus::setEnabled(QStringLiteral("FileRevertToSaved"), modified && FileCommands::FileIsOK(pFile));
     DocumentMenus::setEnabled(QStringLiteral("FilePrint"), pCanBePrinted);
     DocumentEnableMenuItems();
 }
@@ -304,6 +308,7 @@ void DocumentWindow::deactivateDocument()
 
 bool DocumentWindow::Event_CancelClose(bool appQuitting)
 {
+    CommitPendingEdits();
     const bool keepForSheet = pIsModified ? mAskSaveChanges() : false;
     const bool keepForSubclass = CancelClose(appQuitting);
     return keepForSheet || keepForSubclass;
@@ -383,3 +388,8 @@ void DocumentWindow::Export(const QVariantList&) { }
 void DocumentWindow::FileLoaded(const QFileInfo&) { }
 void DocumentWindow::Activate() { }
 void DocumentWindow::Deactivate() { }
+void DocumentWindow::CommitPendingEdits() { }
+bool DocumentWindow::HasPendingEdits() const
+{
+    return false;
+}

@@ -116,6 +116,11 @@ protected:
     // The window became, or stopped being, the front document window.
     virtual void Activate();
     virtual void Deactivate();
+    // Edits held back by a companion window (a typing delay) go into the document now: called before the
+    // document is saved, reverted or its close guard looks at the modified flag.
+    virtual void CommitPendingEdits();
+    // True while such an edit waits: the menus count the document as modified, so Save is there for it.
+    virtual bool HasPendingEdits() const;
 
     void closeEvent(QCloseEvent* event) override;
 

@@ -41,6 +41,11 @@ void DocumentWindowTracker::focusWindowChanged(QWindow* window)
         return;
     if (window->type() == Qt::Tool)
         return;
+    // A dialog (a message, a chooser, the colour picker, a tip) is asked in front of the document and goes
+    // again: the document behind it stays the front one, so what the inspector shows and the answer it
+    // waits for still belong to it.
+    if (window->type() == Qt::Dialog || window->type() == Qt::Sheet)
+        return;
     QWidget* widget = nullptr;
     const QWidgetList all = QApplication::topLevelWidgets();
     for (QWidget* candidate : all) {

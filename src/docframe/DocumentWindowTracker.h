@@ -1,8 +1,8 @@
 // Which document window is in front. Focus moving to another document window deactivates the one before
-// and activates the new one; floating tool windows (inspector, media browser), pop-ups and a document's
-// own sheets do not count, so focusing them changes nothing. Focus on any other window (preferences, an
-// application-modal dialog) deactivates the front document. Tracked once per process from Qt's focus
-// window.
+// and activates the new one; floating tool windows (inspector, media browser), pop-ups, dialogs of any
+// kind (messages, choosers, the colour picker, tips) and a document's own sheets do not count, so focusing
+// them changes nothing. Focus on any other window (preferences, About) deactivates the front document.
+// Tracked once per process from Qt's focus window.
 #pragma once
 
 #include <QObject>

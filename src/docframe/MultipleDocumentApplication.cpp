@@ -12,6 +12,7 @@
 #include "framework/MenuItemClasses.h"
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
+#include "framework/WindowPlacement.h"
 
 #include <QApplication>
 #include <QPageSetupDialog>
@@ -293,6 +294,7 @@ void MultipleDocumentApplication::NewDocument(bool)
     if (!window)
         return;
     window->Constructor();
+    WindowPlacement::keepInsideScreen(*window);
     window->show();
 }
 
@@ -303,8 +305,10 @@ void MultipleDocumentApplication::OpenDocument(const QFileInfo& file, bool)
         return;
     window->Constructor();
     window->RestoreItem(file);
-    if (window && !window->hasClosed())
+    if (window && !window->hasClosed()) {
+        WindowPlacement::keepInsideScreen(*window);
         window->show();
+    }
 }
 
 DocumentWindow* MultipleDocumentApplication::CreateDocumentWindow()

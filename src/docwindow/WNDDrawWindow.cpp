@@ -319,6 +319,20 @@ void WNDDrawWindow::Deactivate()
     }
 }
 
+void WNDDrawWindow::CommitPendingEdits()
+{
+    if (!Service<DocumentCompanions>::get().InspectorIsOpen())
+        return;
+    if (CanvasInspector* inspector = Service<CanvasInspector>::find())
+        inspector->FlushPendingEdit();
+}
+
+bool WNDDrawWindow::HasPendingEdits() const
+{
+    const CanvasInspector* inspector = Service<CanvasInspector>::find();
+    return inspector && inspector->HasPendingEdit(this);
+}
+
 void WNDDrawWindow::Event_Resizing()
 {
     DrawingCanvas1->SetBars();

@@ -199,6 +199,8 @@ protected:
     void Open() override;
     void Activate() override;
     void Deactivate() override;
+    void CommitPendingEdits() override;
+    bool HasPendingEdits() const override;
     void Close() override;
     QString DocumentTypeString() override;
     void SetupSaveDialog(FileRequest& dialog) override;

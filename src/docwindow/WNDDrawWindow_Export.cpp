@@ -24,5 +24,6 @@ void WNDDrawWindow::Export(const QVariantList& options)
 
 void WNDDrawWindow::ShowExportWindow()
 {
+    CommitPendingEdits();
     MapExport::ShowExportWindow(*DrawingCanvas1, this);
 }

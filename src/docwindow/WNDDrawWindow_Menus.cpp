@@ -215,6 +215,7 @@ bool WNDDrawWindow::_FilePreview_Action()
 
 void WNDDrawWindow::Preview()
 {
+    CommitPendingEdits();
     MapExport::Preview(*DrawingCanvas1);
 }
 

@@ -60,6 +60,8 @@ public:
     static constexpr int32_t kMapHeight = 315;
     static constexpr int32_t kEffectsHeight = 310;
     static constexpr int32_t kBehaviorHeight = 260;
+    // The room left under a page's lowest control when its controls need more than the tab's height.
+    static constexpr int32_t kPageMargin = 14;
 
     // ---- Binding, loading, write-back ----
     // Binds the inspector to the document window and fills the Map page from its canvas; nullptr disables the
@@ -72,6 +74,8 @@ public:
     void SetMySiteFolder(const QFileInfo& folder);
     // Writes the map settings and the shown shape's values into the bound document.
     void UpdateOwner();
+    // Runs the write-back an edit is waiting for, now; nothing when no edit waits.
+    void flushPendingEdit();
 
     // The bound document window; nullptr when none is bound or it has closed.
     WNDDrawWindow* OwnerWindow() const;
@@ -197,12 +201,12 @@ private:
 
     // A key in one of the five text fields.
     bool restartEditTimer();
-    // Runs the write-back an edit is waiting for, now.
-    void flushPendingEdit();
     // The text field with the keyboard focus, if it is one of the inspector's.
     QWidget* focusedTextField() const;
     bool editFocusedField(const QString& command);
     void showTabPage(const std::shared_ptr<TabData>& tab);
+    // The window height that shows the page's controls whole, with the margin below them.
+    int32_t pageContentHeight(const QWidget* page) const;
     void ownerClosed();
     DrawingCanvas* ownerCanvas() const;
 

@@ -12,12 +12,14 @@
 #include "controls/tabs/Tabs.h"
 #include "core/FileCommands.h"
 #include "core/Preferences.h"
+#include "docframe/DocumentWindowTracker.h"
 #include "docframe/MultipleDocumentApplication.h"
 #include "docwindow/WNDDrawWindow.h"
 #include "framework/KeyText.h"
 #include "framework/MenuItem.h"
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
+#include "framework/WindowPlacement.h"
 #include "shapes/sItem.h"
 
 #include <QApplication>
@@ -73,6 +75,17 @@ public:
     }
     void LoadShape(const std::shared_ptr<sItem>& shape) override { WNDInspector::instance()->LoadShape(shape); }
     void SelectTab(int32_t index) override { WNDInspector::instance()->Tabs1->SelectTab(index, true); }
+    void FlushPendingEdit() override
+    {
+        if (WNDInspector* inspector = WNDInspector::existing())
+            inspector->flushPendingEdit();
+    }
+    bool HasPendingEdit(const QWidget* documentWindow) const override
+    {
+        const WNDInspector* inspector = WNDInspector::existing();
+        return inspector && inspector->TMRUpdate->isActive() && inspector->OwnerWindow()
+            && inspector->OwnerWindow() == documentWindow;
+    }
 };
 
 }
@@ -88,6 +101,8 @@ WNDInspector* WNDInspector::instance()
     if (!theInspector()) {
         auto* inspector = new WNDInspector;
         theInspector() = inspector;
+        // Above the front document from its first show: changing that later means showing it again.
+        WindowPlacement::keepAbove(*inspector, Service<DocumentWindowTracker>::get().front());
         inspector->show();
         inspector->Event_Open();
     }
@@ -122,7 +137,9 @@ void WNDInspector::Event_Open()
     PagePanel1->setCurrentIndex(0);
     mShownTab = 0;
     setFixedWidth(kWidth);
-    setFixedHeight(kMapHeight);
+    setFixedHeight(std::max(kMapHeight, pageContentHeight(PagePanel1->widget(0))));
+    // A stored position from a larger or another screen must not leave the window partly off this one.
+    WindowPlacement::keepInsideScreen(*this);
 }
 
 void WNDInspector::closeEvent(QCloseEvent* event)
@@ -203,6 +220,7 @@ void WNDInspector::SetOwner(WNDDrawWindow* window)
         // record stays as it is (the emptied field must not count as the user clearing it).
         const QSignalBlocker quiet(txtWebSiteDirectory);
         txtWebSiteDirectory->setText(FileCommands::FileIsOK(folder) ? fileUrl(folder) : QString());
+        WindowPlacement::keepAbove(*this, window);
     } else {
         PagePanel1->setEnabled(false);
     }

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTimer>
+#include <algorithm>
 
 // ---- the edit timer
 
@@ -192,14 +193,24 @@ void WNDInspector::showTabPage(const std::shared_ptr<TabData>& tab)
     if (page >= 0 && page < PagePanel1->count())
         PagePanel1->setCurrentIndex(page);
     mShownTab = Tabs1->GetTabIndex(tab);
-    const int32_t size = tab->GetTabOption(QStringLiteral("Size")).toInt();
-    if (size < 64)
+    const int32_t stored = tab->GetTabOption(QStringLiteral("Size")).toInt();
+    if (stored < 64)
         return;
+    // The tab's height, grown when its page's controls reach lower, so nothing on the page is cut off.
+    const int32_t size = std::max(stored, pageContentHeight(PagePanel1->currentWidget()));
     // The user cannot resize the window; only the tabs change its height, keeping its top edge.
     setMinimumHeight(64);
     setMaximumHeight(32000);
     SmoothResize(0, size - height(), 1);
     setFixedHeight(size);
+}
+
+int32_t WNDInspector::pageContentHeight(const QWidget* page) const
+{
+    int32_t bottom = 0;
+    for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        bottom = std::max(bottom, int32_t(control->mapTo(this, QPoint(0, control->height())).y()));
+    return bottom + kPageMargin;
 }
 
 // ---- the choosers

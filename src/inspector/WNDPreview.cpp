@@ -7,6 +7,7 @@
 #include "core/Preferences.h"
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
+#include "framework/WindowPlacement.h"
 #include "inspector/CCHTMLPreview.h"
 #include "mapio/PagePreview.h"
 
@@ -146,6 +147,7 @@ void WNDPreview::Event_Open()
     if (left > -1)
         move(left, pos().y());
     setContentSize(QSize(width, height));
+    WindowPlacement::keepInsideScreen(*this);
 }
 
 void WNDPreview::Event_Close()
@@ -204,6 +206,8 @@ void WNDPreview::ShowMe(const QFileInfo& file)
     }
     myFile = file;
     show();
+    // Now that it has its frame, the whole of it goes inside the screen.
+    WindowPlacement::keepInsideScreen(*this);
     raise();
     activateWindow();
     CCHTMLPreview1->HTMLPreview1()->LoadPage(file);

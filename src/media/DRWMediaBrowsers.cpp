@@ -9,6 +9,7 @@
 #include "docwindow/WNDDrawWindow.h"
 #include "framework/Picture.h"
 #include "framework/Services.h"
+#include "framework/WindowPlacement.h"
 #include "media/ImageFileBrowser.h"
 #include "media/MediaBrowser.h"
 #include "media/Splitter.h"
@@ -190,6 +191,11 @@ void DRWMediaBrowsers::CreateControls()
     font.setPixelSize(11);
     lblitems->setFont(font);
 
+    // The bar stays above the controls it moves, so a drag can always take it again.
+    Splitter1->raise();
+    ImageFileBrowser1->setMinimumHeight(kMinimumGridHeight);
+    ScrollBar1->setMinimumHeight(kMinimumGridHeight);
+
     mPlacements = {
         { ListBox1, true, true, true, false },
         { Splitter1, true, false, true, false },
@@ -202,6 +208,10 @@ void DRWMediaBrowsers::CreateControls()
 void DRWMediaBrowsers::Splitter1_Open()
 {
     Splitter1->Minimum = 100;
+    // The lowest the bar goes leaves the grid its least height above the item count.
+    const int32_t gridTop = ImageFileBrowser1->y() - (Splitter1->y() + Splitter1->height());
+    const int32_t belowGrid = height() - (ImageFileBrowser1->y() + ImageFileBrowser1->height());
+    Splitter1->Maximum = belowGrid + kMinimumGridHeight + gridTop;
 }
 
 void DRWMediaBrowsers::Event_Open()
@@ -211,6 +221,7 @@ void DRWMediaBrowsers::Event_Open()
     const int32_t left = Preferences::IntegerValue(QStringLiteral("MB_Left"), -1);
     if (top > -1 || left > -1)
         move(left > -1 ? left : x(), top > -1 ? top : y());
+    WindowPlacement::keepInsideScreen(*this);
     ImageFileBrowser1->SingleSelect = true;
     const QString root
         = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Thumbnails");
@@ -384,6 +395,10 @@ void DRWMediaBrowsers::resizeEvent(QResizeEvent* event)
     // Each control follows the window edges it is locked to, by the change in size.
     const int dx = event->size().width() - event->oldSize().width();
     const int dy = event->size().height() - event->oldSize().height();
+    // A shorter window first lifts a low bar to its lowest place, so the grid below it keeps its height.
+    const int lowest = event->size().height() - Splitter1->Maximum - Splitter1->height();
+    if (Splitter1->y() > lowest)
+        Splitter1->HorizontalSplit(std::max(Splitter1->Minimum, lowest) - Splitter1->y());
     for (const Placement& p : std::as_const(mPlacements)) {
         QRect r = p.control->geometry();
         if (p.right) {

@@ -28,6 +28,8 @@ class DRWMediaBrowsers : public QWidget {
 public:
     static constexpr QSize kSize { 303, 451 };
     static constexpr QSize kMinimumSize { 275, 300 };
+    // The least height of the thumbnail grid (and its scroll bar) that the split bar leaves.
+    static constexpr int32_t kMinimumGridHeight = 100;
 
     // The open browser, created (and opened) when there is none.
     static DRWMediaBrowsers* instance();

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <algorithm>
 
 namespace {
 
@@ -52,15 +53,50 @@ bool Splitter::IsAvoidControl(const QWidget* control) const
     return false;
 }
 
+QList<QWidget*> Splitter::movedControls() const
+{
+    QList<QWidget*> moved;
+    const QWidget* host = parentWidget();
+    if (!host)
+        return moved;
+    const QList<QWidget*> controls = host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        if (control == this || control->isWindow())
+            continue;
+        const bool within = IsVertical()
+            ? control->y() >= y() && control->y() + control->height() <= y() + height()
+            : control->x() >= x() && control->x() + control->width() <= x() + width() && !IsAvoidControl(control);
+        if (within)
+            moved.append(control);
+    }
+    return moved;
+}
+
+int32_t Splitter::keepMinimumSizes(int32_t delta) const
+{
+    // Each control it resizes keeps at least its minimum extent: the one the bar moves towards shrinks,
+    // the one it moves away from grows.
+    const bool vertical = IsVertical();
+    for (const QWidget* control : movedControls()) {
+        const int32_t at = vertical ? control->x() : control->y();
+        const int32_t extent = vertical ? control->width() : control->height();
+        const int32_t least = std::max(0, vertical ? control->minimumWidth() : control->minimumHeight());
+        const bool beyond = at > (vertical ? x() : y());
+        if (beyond && !(isSpinning(control) && !vertical)) {
+            if (delta > 0)
+                delta = std::min(delta, std::max(0, extent - least));
+        } else if (!beyond && delta < 0) {
+            delta = std::max(delta, std::min(0, least - extent));
+        }
+    }
+    return delta;
+}
+
 void Splitter::HorizontalSplit(int32_t delta)
 {
     QWidget* host = parentWidget();
     if (host) {
-        const QList<QWidget*> controls = host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (QWidget* control : controls) {
-            if (control == this || control->isWindow() || control->x() < x()
-                || control->x() + control->width() > x() + width() || IsAvoidControl(control))
-                continue;
+        for (QWidget* control : movedControls()) {
             if (control->y() > y()) {
                 if (isSpinning(control))
                     control->move(control->x(), control->y() + delta);
@@ -73,17 +109,15 @@ void Splitter::HorizontalSplit(int32_t delta)
         }
     }
     move(x(), y() + delta);
+    // The controls it moves must never cover it, or it could not be taken again.
+    raise();
 }
 
 void Splitter::VerticalSplit(int32_t delta)
 {
     QWidget* host = parentWidget();
     if (host) {
-        const QList<QWidget*> controls = host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (QWidget* control : controls) {
-            if (control == this || control->isWindow() || control->y() < y()
-                || control->y() + control->height() > y() + height())
-                continue;
+        for (QWidget* control : movedControls()) {
             if (control->x() > x())
                 control->setGeometry(control->x() + delta, control->y(), control->width() - delta, control->height());
             else
@@ -91,6 +125,7 @@ void Splitter::VerticalSplit(int32_t delta)
         }
     }
     move(x() + delta, y());
+    raise();
 }
 
 bool Splitter::Event_MouseDown(int32_t x, int32_t y)
@@ -111,14 +146,14 @@ void Splitter::Event_MouseDrag(int32_t x, int32_t y)
             delta = Minimum - this->x();
         if (this->x() + width() + delta > hostWidth - Maximum)
             delta = hostWidth - Maximum - this->x() - width();
-        VerticalSplit(delta);
+        VerticalSplit(keepMinimumSizes(delta));
     } else {
         int32_t delta = y - mYAnchor;
         if (this->y() + delta < Minimum)
             delta = Minimum - this->y();
         if (this->y() + height() + delta > hostHeight - Maximum)
             delta = hostHeight - Maximum - this->y() - height();
-        HorizontalSplit(delta);
+        HorizontalSplit(keepMinimumSizes(delta));
     }
 }
 

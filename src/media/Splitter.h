@@ -1,6 +1,7 @@
 // A thin bar between two groups of controls: dragging it moves the bar and the edges of the controls
-// beside it, within a smallest position (Minimum) and a margin to the far window edge (Maximum). It is
-// vertical when narrower than tall; a square bar is horizontal.
+// beside it, within a smallest position (Minimum) and a margin to the far window edge (Maximum), and never so
+// far that a control it resizes goes below its minimum size. It is vertical when narrower than tall; a square
+// bar is horizontal.
 #pragma once
 
 #include <QList>
@@ -40,6 +41,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // The sibling controls within the bar's span, which a split moves or resizes.
+    QList<QWidget*> movedControls() const;
+    // The delta cut so that no control it resizes goes below its minimum size.
+    int32_t keepMinimumSizes(int32_t delta) const;
+
     int32_t mXAnchor = 0;
     int32_t mYAnchor = 0;
     bool mOpened = false;

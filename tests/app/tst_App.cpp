@@ -4,6 +4,7 @@
 
 #include "app/BuildDate.h"
 #include "app/MenuItemAccessors.h"
+#include "canvas/DrawingCanvas.h"
 #include "core/ApplicationFacts.h"
 #include "core/MakerSite.h"
 #include "docwindow/WNDDrawWindow.h"
@@ -11,6 +12,7 @@
 #include "framework/Application.h"
 #include "framework/MenuModel.h"
 #include "framework/RuntimeException.h"
+#include "inspector/WNDInspector.h"
 #include "mapio/FloatingWindows.h"
 #include "mapio/PagePreview.h"
 #include "platform/MainBundle.h"
@@ -20,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -314,6 +317,50 @@ private Q_SLOTS:
         QCOMPARE(built.timeSpec(), Qt::LocalTime);
         QCOMPARE(BuildDate(f.app), built);
         QCOMPARE(Service<ApplicationFacts>::get().BuildDate(), QDate(2008, 2, 22));
+    }
+
+    // The map's name typed into the inspector, then Quit within the typing delay: the edit reaches the
+    // document, so the quit asks about it instead of ending the program with it.
+    void quitWithinTheInspectorsDelayAsks_data()
+    {
+        QTest::addColumn<bool>("typedShortcut");
+        QTest::newRow("Ctrl+Q in the inspector") << true;
+        QTest::newRow("File > Quit") << false;
+    }
+    void quitWithinTheInspectorsDelayAsks()
+    {
+        QFETCH(bool, typedShortcut);
+        Service<InspectorLink>::reset(); // the real inspector
+        f.inspector = nullptr;
+        f.app->Start({});
+        auto* map = qobject_cast<WNDDrawWindow*>(AppFixture::documents().value(0));
+        QVERIFY(map);
+        QVERIFY(!map->Modified());
+        map->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), map);
+        choose(QStringLiteral("ToolsShowInspectorWindow"));
+        WNDInspector* inspector = WNDInspector::existing();
+        QVERIFY(inspector);
+        inspector->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), inspector);
+        inspector->TxtMapName->setFocus();
+        inspector->TxtMapName->selectAll();
+        QTest::keyClicks(inspector->TxtMapName, QStringLiteral("Rooms"));
+        QVERIFY(inspector->TMRUpdate->isActive());
+
+        TestSupport::dialogs().messageAnswers.enqueue(MessageAnswer::Cancel);
+        if (typedShortcut)
+            QTest::keyClick(inspector->TxtMapName, Qt::Key_Q, Qt::ControlModifier);
+        else
+            choose(QStringLiteral("FileQuit"));
+        QCOMPARE(TestSupport::dialogs().messageTexts(),
+            QStringList {
+                QStringLiteral("Do you want to save changes to the document \"Untitled Map\" before closing?") });
+        QVERIFY(TestSupport::desktop().quitRequests.isEmpty());
+        QVERIFY(!map->hasClosed());
+        QVERIFY(map->Modified());
+        QCOMPARE(map->DrawingCanvas1->GetName(), QStringLiteral("Rooms"));
+        delete inspector;
     }
 
     void quitSavesThePreferences()

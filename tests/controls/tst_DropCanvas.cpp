@@ -148,6 +148,26 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(50, 50), kBackground);
     }
 
+    // The placeholder is 96 pixels square; the inspector's wells are 64.
+    void aSmallEmptyWellShowsThePlaceholderWhole()
+    {
+        Well w(64, 64);
+        const QImage image = w.shown();
+        QRect drawn;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != kBackground)
+                    drawn |= QRect(x, y, 1, 1);
+        // Its frame stands inside the well on every side, none of it cut off.
+        QVERIFY(drawn.left() > 0 && drawn.top() > 0);
+        QVERIFY2(drawn.right() < 63 && drawn.bottom() < 63,
+            qPrintable(QStringLiteral("%1,%2").arg(drawn.right()).arg(drawn.bottom())));
+        QVERIFY(qAbs(drawn.left() + drawn.right() - 63) <= 1); // centred
+        QVERIFY(qAbs(drawn.top() + drawn.bottom() - 63) <= 1);
+        const QColor frame = image.pixelColor(drawn.right(), drawn.center().y());
+        QVERIFY(frame != kBackground && qGray(frame.rgb()) < 220);
+    }
+
     void tooSmallWellDrawsNothing()
     {
         Well w(10, 20);

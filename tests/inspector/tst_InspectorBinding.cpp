@@ -1,6 +1,7 @@
 // Binding the inspector to a map window and loading shapes into it: no events while loading, the empty state,
 // the caret kept while the user types, the owner that closes, and the Edit menu on the inspector's fields.
 #include "app/MenuBar10.h"
+#include "app/ViewZoomOption.h"
 #include "controls/DropCanvas.h"
 #include "controls/EnhancedCheckbox.h"
 #include "controls/EnhancedRadioButton.h"
@@ -174,7 +175,8 @@ private Q_SLOTS:
         QCOMPARE(second->DrawingCanvas1->GetWebSiteDirectory(), QStringLiteral("/no/such/folder/here"));
     }
 
-    // Run under ASan: nothing may reach the closed window.
+    // Run under ASan: nothing may reach the closed window. What was typed within the delay reaches the
+    // document first, so its close guard asks.
     void aClosedOwnerUnbindsTheInspector()
     {
         WNDDrawWindow* closing = fixture.newMap({ "A" }, QStringLiteral("Map 1"));
@@ -182,10 +184,16 @@ private Q_SLOTS:
         other->DrawingCanvas1->SetName(QStringLiteral("Other"));
         closing->DrawingCanvas1->SelectShape(0);
         WNDInspector* inspector = InspectorFixture::showInspector(closing);
+        const QString name = inspector->TxtMapName->text();
         InspectorFixture::type(inspector->TxtMapName, QStringLiteral("typed"));
         QVERIFY(inspector->TMRUpdate->isActive());
+        QVERIFY(!closing->Modified());
 
+        dialogs().messageAnswers.enqueue(MessageAnswer::Alternate); // Don't Save
         QVERIFY(closing->close());
+        QCOMPARE(dialogs().messages.size(), 1);
+        QVERIFY(dialogs().messages.first().message.startsWith(QStringLiteral("Do you want to save changes")));
+        QCOMPARE(closing->DrawingCanvas1->GetName(), name + QStringLiteral("typed"));
         QCOMPARE(inspector->OwnerWindow(), nullptr);
         QVERIFY(!inspector->PagePanel1->isEnabled());
         QVERIFY(!inspector->TMRUpdate->isActive());
@@ -197,6 +205,33 @@ private Q_SLOTS:
         QCOMPARE(other->DrawingCanvas1->GetName(), QStringLiteral("Other"));
         QVERIFY(!other->Modified());
         QVERIFY(!other->uMgr()->HasUndo());
+    }
+
+    // Ctrl+S typed in the inspector within the delay: Save is enabled by the edit and the file holds it.
+    void saveWithinTheDelayWritesTheEdit()
+    {
+        MenuBar10::instance();
+        ViewZoomOption::CompleteZoomMenu();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("rooms.zplw"));
+        WNDDrawWindow* window = fixture.newMap({ "A" });
+        dialogs().fileAnswers.enqueue(path);
+        QVERIFY(!window->AskSaveAs());
+        QVERIFY(!window->Modified());
+        window->DrawingCanvas1->SelectShape(0);
+        WNDInspector* inspector = InspectorFixture::showInspector(window);
+        inspector->PagePanel1->setCurrentIndex(2);
+        InspectorFixture::type(inspector->txtLink, QStringLiteral("kitchen.html"));
+        QVERIFY(inspector->TMRUpdate->isActive());
+
+        QTest::keyClick(inspector->txtLink, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!inspector->TMRUpdate->isActive());
+        QCOMPARE(window->DrawingCanvas1->GetShape(0)->outMyURL, QStringLiteral("kitchen.html"));
+        QVERIFY(!window->Modified());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("kitchen.html"));
+        QCOMPARE(dialogs().fileRequests.size(), 1); // saved to its file, no dialog
     }
 
     void editMenuWorksOnTheFocusedField()

@@ -8,12 +8,17 @@
 #include "controls/tabs/TabData.h"
 #include "controls/tabs/Tabs.h"
 #include "core/Preferences.h"
+#include "docwindow/TipDisplay.h"
+#include "feedback/WNDNotesWarning.h"
 #include "support/InspectorFixture.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QWindow>
 
 using namespace TestSupport;
 
@@ -33,6 +38,17 @@ int lowestControl(WNDInspector* inspector, int page)
         bottom = std::max(bottom, child->mapTo(inspector, QPoint(0, child->height())).y());
     return bottom;
 }
+
+// The program's tip window, in place of the recording one.
+class TipWindowDisplay final : public TipDisplay {
+public:
+    void ShowTip(int32_t number, int32_t icon, const QString& text) override
+    {
+        WNDNotesWarning* tip = WNDNotesWarning::instance();
+        tip->setFadeMilliseconds(0);
+        tip->ShowTip(number, icon, text);
+    }
+};
 
 }
 
@@ -138,6 +154,21 @@ private Q_SLOTS:
         QVERIFY(dialogs().messages.isEmpty());
     }
 
+    // A page whose controls reach below the tab's height makes the window taller, never cut.
+    void aTabGrowsToShowItsWholePage()
+    {
+        WNDInspector* inspector = WNDInspector::instance();
+        for (QWidget* well :
+            std::initializer_list<QWidget*> { inspector->PicNormal, inspector->PicOver, inspector->PicDown })
+            well->move(well->x(), well->y() + 40);
+        clickTab(inspector, 1);
+        QCOMPARE(inspector->PagePanel1->currentIndex(), 1);
+        QCOMPARE(inspector->height(), 310 + 40);
+        QCOMPARE(lowestControl(inspector, 1) + WNDInspector::kPageMargin, inspector->height());
+        clickTab(inspector, 2);
+        QCOMPARE(inspector->height(), 260);
+    }
+
     void effectsTabOnASimpleMapAsksFirst()
     {
         WNDDrawWindow* window = fixture.newMap();
@@ -177,6 +208,37 @@ private Q_SLOTS:
         QCOMPARE(inspector->PagePanel1->currentIndex(), 1);
     }
 
+    // The tip that follows the Effects question takes the focus: a window in front of the document that
+    // leaves the document in front, so the inspector keeps showing its shape.
+    void aTipInFrontKeepsTheInspectorsContents()
+    {
+        Service<TipDisplay>::install(std::make_unique<TipWindowDisplay>());
+        WNDDrawWindow* window = fixture.newMap();
+        window->DrawingCanvas1->SelectShape(0);
+        WNDInspector* inspector = InspectorFixture::showInspector(window);
+        const std::shared_ptr<sItem> shown = inspector->shownShape();
+        QVERIFY(shown);
+
+        dialogs().messageAnswers.enqueue(MessageAnswer::Action);
+        clickTab(inspector, 1);
+        QPointer<WNDNotesWarning> tip = WNDNotesWarning::instance();
+        QVERIFY(tip->isVisible());
+        tip->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), tip.data());
+
+        QCOMPARE(inspector->PagePanel1->currentIndex(), 1);
+        QCOMPARE(inspector->shownShape(), shown);
+        QCOMPARE(inspector->OwnerWindow(), window);
+        QVERIFY(inspector->PagePanel1->isEnabled());
+        for (QWidget* control : std::initializer_list<QWidget*> {
+                 inspector->RBHIghlightRegion, inspector->chkNormal, inspector->RBUseImages, inspector->PicNormal })
+            QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+        QVERIFY(inspector->RBHIghlightRegion->isChecked() || inspector->RBUseImages->isChecked());
+        tip->setFadeMilliseconds(0);
+        tip->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void otherPartsSelectATabByPosition()
     {
         WNDDrawWindow* window = fixture.newMap();
@@ -212,6 +274,41 @@ private Q_SLOTS:
         const QPoint shown = WNDInspector::instance()->pos();
         QCOMPARE(shown.y(), topApplied ? storedTop : placed.y());
         QCOMPARE(shown.x(), leftApplied ? storedLeft : placed.x());
+    }
+
+    void aStoredPlaceOffTheScreenIsBroughtInside()
+    {
+        Preferences::setIntegerValue(QStringLiteral("Inspector_Top"), 5000);
+        Preferences::setIntegerValue(QStringLiteral("Inspector_Left"), 7000);
+        WNDInspector* inspector = WNDInspector::instance();
+        const QRect available = inspector->screen()->availableGeometry();
+        QVERIFY(available.contains(inspector->frameGeometry()));
+        QCOMPARE(inspector->frameGeometry().right(), available.right());
+        QCOMPARE(inspector->frameGeometry().bottom(), available.bottom());
+    }
+
+    // The window manager keeps a tool window in front of its transient parent: the front document.
+    void theInspectorStaysInFrontOfTheFrontDocument()
+    {
+        WNDDrawWindow* first = fixture.newMap({ "A" }, QStringLiteral("Map 1"));
+        WNDDrawWindow* second = fixture.newMap({ "B" }, QStringLiteral("Map 2"));
+        first->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), first);
+        WNDInspector* inspector = InspectorFixture::showInspector(first);
+        QCOMPARE(inspector->windowHandle()->transientParent(), first->windowHandle());
+        const QPoint at = inspector->pos();
+
+        second->activateWindow();
+        QTRY_COMPARE(inspector->OwnerWindow(), second);
+        QCOMPARE(inspector->windowHandle()->transientParent(), second->windowHandle());
+        QVERIFY(inspector->isVisible());
+        QCOMPARE(inspector->pos(), at);
+        QTRY_COMPARE(QApplication::activeWindow(), second);
+
+        // Closing that document leaves the inspector open, unbound.
+        QVERIFY(second->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(inspector->isVisible());
     }
 
     void closingStoresThePositionAndEndsTheInstance()

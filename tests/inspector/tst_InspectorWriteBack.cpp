@@ -6,11 +6,14 @@
 #include "controls/EnhancedRadioButton.h"
 #include "controls/SelectColorBevel.h"
 #include "controls/SuperSlider.h"
+#include "controls/tabs/Tabs.h"
+#include "docframe/DocumentWindowTracker.h"
 #include "docwindow/ListShapes.h"
 #include "support/InspectorFixture.h"
 #include "support/TestMain.h"
 #include "undo/UndoStack.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QInputMethodEvent>
@@ -260,6 +263,84 @@ private Q_SLOTS:
         QVERIFY(!shapeAt(window, 0)->outUseImages);
         QVERIFY(shapeAt(window, 0)->useDownHighlight);
         QVERIFY(inspector->CLRHighlightDown->isEnabled());
+    }
+
+    // A colour picker or picture chooser opened from the inspector stands in front of the document as a window
+    // of its own while it is open; its answer still reaches the shape shown when it opened.
+    void aChoosersAnswerReachesTheShownShape_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("stateBox"); // ticked first for a colour well
+        QTest::newRow("Normal colour") << "CLRHighlightNormal"
+                                       << "chkNormal";
+        QTest::newRow("Over colour") << "CLRHighlightOver"
+                                     << "chkMouseOver";
+        QTest::newRow("Down colour") << "CLRHighlightDown"
+                                     << "chkMouseDown";
+        QTest::newRow("Normal picture") << "PicNormal"
+                                        << "";
+        QTest::newRow("Over picture") << "PicOver"
+                                      << "";
+        QTest::newRow("Down picture") << "PicDown"
+                                      << "";
+    }
+    void aChoosersAnswerReachesTheShownShape()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, stateBox);
+        showA();
+        window->DrawingCanvas1->ImageMapType = 1; // an effects map: the Effects tab asks nothing
+        QTest::mouseClick(inspector->Tabs1, Qt::LeftButton, {}, QPoint(120, 12));
+        QCOMPARE(inspector->PagePanel1->currentIndex(), 1);
+        QCOMPARE(Service<DocumentWindowTracker>::get().front(), window);
+        const std::shared_ptr<sItem> a = shapeAt(window, 0);
+        if (!stateBox.isEmpty()) {
+            auto* box = inspector->findChild<QAbstractButton*>(stateBox);
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            QVERIFY(box->isChecked());
+        }
+        const int before = steps(window);
+
+        QTemporaryDir folder;
+        const QString picture = folder.filePath(QStringLiteral("over.png"));
+        QImage image(12, 8, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QVERIFY(image.save(picture));
+        dialogs().colorAnswers.enqueue(QColor(255, 255, 0));
+        dialogs().fileAnswers.enqueue(picture);
+        QDialog inFront;
+        bool dialogWasActive = false;
+        dialogs().whileOpen = [&] {
+            inFront.show();
+            inFront.activateWindow();
+            dialogWasActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == &inFront; });
+        };
+        auto* clicked = inspector->findChild<QWidget*>(control);
+        QVERIFY(clicked && clicked->isEnabled());
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(clicked->width() - 10, clicked->height() / 2));
+        dialogs().whileOpen = nullptr;
+        inFront.hide();
+        QVERIFY(dialogWasActive);
+
+        QCOMPARE(steps(window), before + 1);
+        QCOMPARE(inspector->shownShape(), a);
+        QVERIFY(inspector->txtShapeName->isEnabled());
+        if (control == QLatin1String("CLRHighlightNormal"))
+            QCOMPARE(a->outHighlightColorNormal, QColor(255, 255, 0));
+        else if (control == QLatin1String("CLRHighlightOver"))
+            QCOMPARE(a->outHighlightColorOver, QColor(255, 255, 0));
+        else if (control == QLatin1String("CLRHighlightDown"))
+            QCOMPARE(a->outHighlightColorDown, QColor(255, 255, 0));
+        if (auto* swatch = qobject_cast<SelectColorBevel*>(clicked)) {
+            QCOMPARE(swatch->GetColor(), QColor(255, 255, 0));
+        } else {
+            const std::shared_ptr<Picture> chosen = control == QLatin1String("PicNormal") ? a->pMouseNormal
+                : control == QLatin1String("PicOver")                                     ? a->pMouseOver
+                                                                                          : a->pMouseDown;
+            QVERIFY(chosen);
+            QCOMPARE(QSize(chosen->Width(), chosen->Height()), QSize(12, 8));
+            QVERIFY(a->outUseImages);
+        }
     }
 
     void linkChooserWritesTheLinkFromTheSiteFolder_data()

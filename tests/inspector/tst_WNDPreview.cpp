@@ -24,6 +24,7 @@
 
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <climits>
 
@@ -194,6 +195,17 @@ private Q_SLOTS:
         // The offscreen platform places new windows at (0, 0): a stored 0 shows as a position set by the program.
         QCOMPARE(window->testAttribute(Qt::WA_Moved), topApplied || leftApplied);
         QCOMPARE(window->content()->size(), size);
+    }
+
+    // A place stored on a larger screen would leave the window partly off this one.
+    void aStoredPlaceOffTheScreenIsBroughtInside()
+    {
+        store(QStringLiteral("Preview_Top"), 5000);
+        store(QStringLiteral("Preview_Left"), 7000);
+        WNDPreview* window = shownPreview(writePage(QStringLiteral("page.html"), "<html></html>"));
+        const QRect available = window->screen()->availableGeometry();
+        QVERIFY(available.contains(window->frameGeometry()));
+        QCOMPARE(window->content()->size(), QSize(614, 445));
     }
 
     void geometryOfAnotherTypeFallsBack()

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QWindow>
 #include <sys/stat.h>
 
 namespace {
@@ -314,17 +315,11 @@ private Q_SLOTS:
 
     void doubleClickSetsTheTargetsBackground()
     {
-        // Activated before the browser was shown, the document is no target yet.
+        // The document in front when the browser opens is its target from the start, though it never becomes
+        // active again: a lone document takes the picture.
         QPointer<WNDDrawWindow> document = TestSupport::newShownWindow();
         showBrowser();
         chooseRow(1);
-        QVERIFY(!mBrowser->MyWin);
-        mBrowser->ImageFileBrowser1_DoubleClick({ 0 });
-        QVERIFY(!document->DrawingCanvas1->pBackPick);
-
-        // Activated again while the browser is shown, it becomes the target.
-        document->deactivateDocument();
-        document->activateDocument();
         QCOMPARE(mBrowser->MyWin.data(), document.data());
         mBrowser->ImageFileBrowser1_DoubleClick({ 0 });
         const std::shared_ptr<Picture> background = document->DrawingCanvas1->pBackPick;
@@ -340,13 +335,39 @@ private Q_SLOTS:
         mBrowser->ImageFileBrowser1_DoubleClick({});
         QCOMPARE(TestSupport::undoMenuTexts(*document->uMgr()).size(), 1);
 
-        // Deactivation clears the target; a closed target is never used.
+        // Deactivation clears the target, activation sets it again, and so does showing the browser again.
         document->deactivateDocument();
         QVERIFY(!mBrowser->MyWin);
         document->activateDocument();
+        QCOMPARE(mBrowser->MyWin.data(), document.data());
+        mBrowser->MyWin = nullptr;
+        showBrowser();
+        QCOMPARE(mBrowser->MyWin.data(), document.data());
+        MediaBrowser::Hide();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        showBrowser();
+        QCOMPARE(mBrowser->MyWin.data(), document.data());
+
+        // A closed target is never used.
         delete document;
+        chooseRow(1);
         mBrowser->ImageFileBrowser1_DoubleClick({ 1 });
         QVERIFY(!mBrowser->MyWin);
+    }
+
+    // The window manager keeps the browser in front of its transient parent: the target document.
+    void theBrowserStaysInFrontOfTheFrontDocument()
+    {
+        QPointer<WNDDrawWindow> first = TestSupport::newShownWindow(QStringLiteral("Map 1"));
+        showBrowser();
+        QCOMPARE(mBrowser->windowHandle()->transientParent(), first->windowHandle());
+        QPointer<WNDDrawWindow> second = TestSupport::newShownWindow(QStringLiteral("Map 2"));
+        QCOMPARE(mBrowser->MyWin.data(), second.data());
+        QCOMPARE(mBrowser->windowHandle()->transientParent(), second->windowHandle());
+        QVERIFY(mBrowser->isVisible());
+        delete second;
+        delete first;
+        QVERIFY(mBrowser->isVisible());
     }
 
     void doubleClickThroughTheGrid()
@@ -431,6 +452,55 @@ private Q_SLOTS:
         QCOMPARE(mBrowser->Splitter1->y(), 129);
         QCOMPARE(mBrowser->ImageFileBrowser1->geometry(), QRect(12, 140, 263, 263));
         QCOMPARE(mBrowser->pos(), QPoint(5, 60));
+    }
+
+    // Dragged as far down as the pointer goes, the bar stops where the grid keeps its least height, stays on
+    // top where the pointer finds it, and comes back up; a shorter window lifts it.
+    void splitBarCannotGetStuck()
+    {
+        showBrowser();
+        Splitter& bar = *mBrowser->Splitter1;
+        const QRect label = mBrowser->lblitems->geometry();
+        const auto drag = [&](int toY) {
+            const QPoint grip(150, bar.y() + bar.height() / 2);
+            QWidget* hit = mBrowser->childAt(grip);
+            QCOMPARE(hit, &bar);
+            const QPoint from = bar.mapFrom(mBrowser, grip);
+            const QPointF to = QPointF(bar.mapFrom(mBrowser, QPoint(150, toY)));
+            QTest::mousePress(&bar, Qt::LeftButton, {}, from);
+            QMouseEvent move(QEvent::MouseMove, to, bar.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&bar, &move);
+            QTest::mouseRelease(&bar, Qt::LeftButton, {}, to.toPoint());
+        };
+        const auto checkLimits = [&] {
+            for (QWidget* control : std::initializer_list<QWidget*> {
+                     mBrowser->ListBox1, mBrowser->ImageFileBrowser1, mBrowser->ScrollBar1 }) {
+                QVERIFY2(control->height() >= std::max(1, control->minimumHeight()), qPrintable(control->objectName()));
+                QVERIFY2(control->y() + control->height() <= label.y(), qPrintable(control->objectName()));
+                QVERIFY2(!control->geometry().intersects(bar.geometry()), qPrintable(control->objectName()));
+            }
+            QCOMPARE(mBrowser->lblitems->geometry().size(), label.size());
+        };
+
+        drag(mBrowser->height() + 300);
+        QCOMPARE(bar.y(), 451 - 150 - 9);
+        QCOMPARE(mBrowser->ImageFileBrowser1->geometry(), QRect(12, 303, 263, 100));
+        QCOMPARE(mBrowser->ScrollBar1->geometry(), QRect(275, 303, 16, 100));
+        checkLimits();
+
+        drag(-300);
+        QCOMPARE(bar.y(), 100);
+        QCOMPARE(mBrowser->ImageFileBrowser1->geometry(), QRect(12, 111, 263, 292));
+        checkLimits();
+
+        drag(mBrowser->height());
+        mBrowser->resize(mBrowser->width(), DRWMediaBrowsers::kMinimumSize.height());
+        QCOMPARE(bar.y(), 300 - 150 - 9);
+        QCOMPARE(mBrowser->ImageFileBrowser1->geometry(), QRect(12, 152, 263, 100));
+        checkLimits();
+        drag(0);
+        QCOMPARE(bar.y(), 100);
+        checkLimits();
     }
 
     void resizingKeepsTheEdgeLocks()

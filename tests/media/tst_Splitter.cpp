@@ -66,7 +66,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("maximum");
         QTest::addColumn<int>("barTop");
         QTest::newRow("up stops at Minimum") << -200 << 0 << 100;
-        QTest::newRow("down stops at the bottom edge") << 500 << 0 << 391;
+        QTest::newRow("down stops where the lower control has no height left") << 500 << 0 << 350;
         QTest::newRow("down stops at the Maximum margin") << 500 << 50 << 341;
         QTest::newRow("within the limits") << 20 << 0 << 170;
     }
@@ -81,8 +81,50 @@ private Q_SLOTS:
         QCOMPARE(f.bar->y(), barTop);
         const int moved = barTop - 150;
         QCOMPARE(f.upper->geometry(), QRect(10, 10, 300, 140 + moved));
-        // A control asked for a negative height gets none.
-        QCOMPARE(f.lower->geometry(), QRect(10, 160 + moved, 300, std::max(0, 200 - moved)));
+        QCOMPARE(f.lower->geometry(), QRect(10, 160 + moved, 300, 200 - moved));
+    }
+
+    // Each control the bar resizes keeps its minimum size, whichever way the bar goes, and the bar stays above
+    // the controls it moves.
+    void controlsKeepTheirMinimumSize_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<int>("moved");
+        QTest::newRow("down") << false << 500 << 200 - 60;
+        QTest::newRow("up") << false << -500 << 50 - 140;
+        QTest::newRow("right") << true << 500 << 230 - 60;
+        QTest::newRow("left") << true << -500 << 50 - 140;
+    }
+    void controlsKeepTheirMinimumSize()
+    {
+        QFETCH(bool, vertical);
+        QFETCH(int, delta);
+        QFETCH(int, moved);
+        QWidget window;
+        window.resize(400, 400);
+        auto* bar = new Splitter(&window);
+        auto* before = new QWidget(&window);
+        auto* after = new QWidget(&window);
+        if (vertical) {
+            bar->setGeometry(150, 0, 9, 400);
+            before->setGeometry(10, 10, 140, 380);
+            after->setGeometry(160, 10, 230, 380);
+            before->setMinimumWidth(50);
+            after->setMinimumWidth(60);
+        } else {
+            bar->setGeometry(0, 150, 400, 9);
+            before->setGeometry(10, 10, 380, 140);
+            after->setGeometry(10, 160, 380, 200);
+            before->setMinimumHeight(50);
+            after->setMinimumHeight(60);
+        }
+        bar->Event_MouseDown(4, 4);
+        bar->Event_MouseDrag(vertical ? 4 + delta : 4, vertical ? 4 : 4 + delta);
+        QCOMPARE(vertical ? bar->x() : bar->y(), 150 + moved);
+        QCOMPARE(vertical ? before->width() : before->height(), 140 + moved);
+        QCOMPARE(vertical ? after->width() : after->height(), (vertical ? 230 : 200) - moved);
+        QCOMPARE(window.childAt(bar->geometry().center()), bar);
     }
 
     void controlsThatTakePart()

@@ -16,12 +16,16 @@ QStringList FakeDialogs::messageTexts() const
 MessageAnswer FakeDialogs::showMessage(const MessageRequest& request)
 {
     messages.append(request);
+    if (whileOpen)
+        whileOpen();
     return messageAnswers.isEmpty() ? MessageAnswer::Action : messageAnswers.dequeue();
 }
 
 QString FakeDialogs::chooseOpenFile(const FileRequest& request)
 {
     fileRequests.append(request);
+    if (whileOpen)
+        whileOpen();
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
 
@@ -38,6 +42,8 @@ QString FakeDialogs::chooseFolder(const FileRequest& request)
 std::optional<QColor> FakeDialogs::pickColor(const QColor& initial, const QString&)
 {
     colorRequests.append(initial);
+    if (whileOpen)
+        whileOpen();
     return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
 }
 

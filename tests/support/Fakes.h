@@ -24,6 +24,9 @@ public:
     QList<QString> modalDialogs; // object names (or class names) of the dialogs run
     QQueue<std::function<int(QDialog&)>> modalHandlers;
     int beeps = 0;
+    // Runs while a message, chooser or colour picker is open, before it answers: where a test puts a real
+    // window in front, as the real dialog would be.
+    std::function<void()> whileOpen;
 
     // The message texts only, for short assertions.
     QStringList messageTexts() const;

@@ -10,6 +10,7 @@
 #include "support/CanvasTestWindow.h"
 #include "support/DrawWindowFixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -72,7 +73,9 @@ public:
         inspector->LoadShape(window->DrawingCanvas1->GetSelectedShape());
         // In front, as after the user's click, so its fields take the focus.
         inspector->activateWindow();
-        if (!QTest::qWaitForWindowActive(inspector))
+        // A tool window counts as active at once (it shares the activation of the window it stands over): wait
+        // for the application's own active window instead.
+        if (!QTest::qWaitFor([inspector] { return QApplication::activeWindow() == inspector; }))
             qWarning("the inspector did not become active");
         return inspector;
     }
