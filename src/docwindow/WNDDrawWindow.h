@@ -235,7 +235,7 @@ private:
     // The project file's text as it is saved.
     QByteArray projectFileBytes() const;
     bool saveProjectFile(const QFileInfo& file);
-    bool readProjectFile(const QByteArray& bytes);
+    bool readProjectFile(const QByteArray& bytes, QString& failure);
 
     Content* mContent = nullptr;
     std::vector<Locked> mLocks;

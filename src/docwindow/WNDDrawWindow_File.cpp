@@ -6,7 +6,9 @@
 #include "controls/GradientCanvas.h"
 #include "core/FileCommands.h"
 #include "core/Localization.h"
+#include "core/MDGlobals.h"
 #include "docwindow/MapFileType.h"
+#include "framework/RegularFile.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 #include "mapio/HTMLPage.h"
@@ -43,43 +45,49 @@ void WNDDrawWindow::FileLoaded(const QFileInfo&)
     show();
 }
 
-bool WNDDrawWindow::RestoreFile(const QFileInfo& file, QString&)
+bool WNDDrawWindow::RestoreFile(const QFileInfo& file, QString& errorText)
 {
+    // The reason goes into the open-failure dialog, the one message of a failed open. A file that could not
+    // be read says only why; a file that was read but not understood gets the word about its format too.
+    const auto notUnderstood = [&errorText](const QString& why) {
+        errorText = why.isEmpty() ? QString() : MDGlobals::kErrorOnOpenExpl() + QStringLiteral("\n\n") + why;
+        return false;
+    };
     try {
-        QFile stream(file.filePath());
-        if (!stream.open(QIODevice::ReadOnly))
+        // Never read blindly: a pipe would block the open and a device would fill the memory.
+        const std::optional<QByteArray> bytes
+            = RegularFile::read(file.filePath(), RegularFile::kDocumentLimit, &errorText);
+        if (!bytes)
             return false;
-        const QByteArray bytes = stream.readAll();
-        if (stream.error() != QFileDevice::NoError)
-            return false;
-        stream.close();
 
+        QString failure;
         const QString extension = FileCommands::Extension(file);
         if (extension.compare(MapFileType::kProjectExtension, Qt::CaseInsensitive) == 0
             || FileTypeCodes::type(file.filePath()).compare(MapFileType::kProjectType, Qt::CaseInsensitive) == 0) {
-            if (!readProjectFile(bytes))
-                return false;
+            if (!readProjectFile(*bytes, failure))
+                return notUnderstood(failure);
             setModified(false);
             return true;
         }
         if (extension.compare(MapFileType::kPageExtension, Qt::CaseInsensitive) == 0) {
             // Not UTF-8 alone: pages we export ourselves are ISO-8859-1, and their letters must survive.
-            if (!DrawingCanvas1->LoadHTML(HTMLPage::decode(bytes), file))
-                return false;
+            if (!DrawingCanvas1->LoadHTML(HTMLPage::decode(*bytes), file, &failure))
+                return notUnderstood(failure);
             setModified(false);
             return true;
         }
         return false;
-    } catch (std::exception&) {
-        // Malformed XML, a map the canvas cannot read, a failed file operation: the caller shows the
-        // open-failure dialog.
-        return false;
+    } catch (RuntimeException& error) {
+        // Malformed XML, a map the canvas cannot read, a failed file operation.
+        return notUnderstood(error.Message());
+    } catch (std::exception& error) {
+        return notUnderstood(QString::fromLocal8Bit(error.what()));
     }
 }
 
-bool WNDDrawWindow::readProjectFile(const QByteArray& bytes)
+bool WNDDrawWindow::readProjectFile(const QByteArray& bytes, QString& failure)
 {
-    if (!DrawingCanvas1->LoadProjectFileText(QString::fromUtf8(bytes)))
+    if (!DrawingCanvas1->LoadProjectFileText(QString::fromUtf8(bytes), &failure))
         return false;
     if (DrawingCanvas1->ImageMapType == 1) {
         // Shown as loaded: no tip, no mark, and the canvas keeps the kind it read.
@@ -99,11 +107,11 @@ bool WNDDrawWindow::SaveFile(const QFileInfo& file)
             if (FileCommands::ExtractExtension(file.fileName())
                     .compare(MapFileType::kProjectExtension, Qt::CaseInsensitive)
                 != 0) {
-                if (MapExport::GetHTMLToExport(*DrawingCanvas1, file, DrawingCanvas1->MyHTMLPicName))
+                QString why;
+                if (MapExport::GetHTMLToExport(*DrawingCanvas1, file, DrawingCanvas1->MyHTMLPicName, &why))
                     return true;
-                // A save that silently did nothing would look like a save.
-                Seams::dialogs().beep();
-                Seams::dialogs().msgBox(QStringLiteral("Unable to write to file: ") + file.fileName());
+                // A save that silently did nothing would look like a save; reported as a project's would be.
+                ReportWriteFailure(file, why);
                 return false;
             }
             if (!saveProjectFile(file))
