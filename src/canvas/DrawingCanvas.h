@@ -302,23 +302,23 @@ public:
     void NewShapeFromXML(const QString& text, bool pasting);
     // Reads a map element into this canvas at zoom 1, recording nothing: its shapes on top of the drawing
     // order (the last one selected), the background picture with its mask, and the settings. On any failure
-    // it stops, shows "There was an error opening the document " with the failure's text and gives false;
-    // what was read stays.
-    bool LoadXMLData(const QDomNode& map);
+    // it stops and gives false, what was read staying: the failure's text goes into failure when one is
+    // given (the caller reports it), else it is shown after "There was an error opening the document ".
+    bool LoadXMLData(const QDomNode& map, QString* failure = nullptr);
     // The project file's text: the document element "root" with its version attribute, holding the map.
     QString ProjectFileText(const QString& version) const;
     // Loads the map of a project file's text (the first element inside the document element) through
     // LoadXMLData. Throws XmlException for text that is not XML and UnsupportedFormatException when the
-    // document element holds no element.
-    bool LoadProjectFileText(const QString& text);
+    // document element holds no element; other failures are LoadXMLData's.
+    bool LoadProjectFileText(const QString& text, QString* failure = nullptr);
 
     // ---- HTML map import (mapio/DrawingCanvas_HTML.cpp) ----
 
     // Takes over the first map of a page: its shapes on top of the drawing order, its name, its default link
     // and its picture (resolved against the page file; without a file no picture is looked for), recording
-    // nothing for undo. False with nothing changed for a text that is no HTML page; false after the no-map
-    // message for a page without a map (the zoom is 1 by then).
-    bool LoadHTML(const QString& text, const QFileInfo& file);
+    // nothing for undo. False with nothing changed for a text that is no HTML page; false for a page without
+    // a map (the zoom is 1 by then), after the no-map message, or with its text in failure when one is given.
+    bool LoadHTML(const QString& text, const QFileInfo& file, QString* failure = nullptr);
 
     // ---- Map markup of the export (mapio/DrawingCanvas_Export.cpp) ----
 
@@ -414,8 +414,10 @@ private:
     // A guide at a content position, at least 1: a position of 0 or less would mean "no position".
     void addGuide(bool horizontal, int32_t position);
     // The background picture read from a file as the chooser and drops read it; null when unreadable.
-    static std::shared_ptr<Picture> readPictureFile(const QString& path);
-    void showCantOpenPicture();
+    // Only a regular file within the picture limit is read; otherwise nullptr and why says what is wrong.
+    static std::shared_ptr<Picture> readPictureFile(const QString& path, QString& why);
+    // The explanation is why, or the guess at a wrong file type when nothing better is known.
+    void showCantOpenPicture(const QString& why);
     // Whether a drop of this data would be taken.
     bool acceptsDrop(const QMimeData& data) const;
     // The first dropped file, when it is a local file of the registered picture type; "" otherwise.
@@ -436,7 +438,7 @@ private:
     void addShapeFromElement(const Xml::LightElement& element, bool pasting);
     // One child of the map element; throws for a background picture or mask that does not decode.
     // The frame of a map's reading around readChildren: loading state, and a failure shown, not thrown.
-    bool loadMap(const std::function<void()>& readChildren);
+    bool loadMap(const std::function<void()>& readChildren, QString* failure);
     void readMapChild(const Xml::LightElement& child);
 
     // Whether a listed shape other than this one carries the id.

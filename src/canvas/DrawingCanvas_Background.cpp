@@ -8,6 +8,7 @@
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
+#include "framework/RegularFile.h"
 #include "framework/Seams.h"
 #include "shapes/sRectangle.h"
 #include "undo/BackGroundPictureChanged.h"
@@ -39,20 +40,24 @@ void DrawingCanvas::SetBackDrop(const std::shared_ptr<Picture>& picture)
     SetBars();
 }
 
-std::shared_ptr<Picture> DrawingCanvas::readPictureFile(const QString& path)
+std::shared_ptr<Picture> DrawingCanvas::readPictureFile(const QString& path, QString& why)
 {
+    const std::optional<QByteArray> bytes = RegularFile::read(path, RegularFile::kPictureLimit, &why);
+    if (!bytes)
+        return nullptr;
     const QString extension = FileCommands::ExtractExtension(QFileInfo(path));
     if (extension.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
-        return Picture::OpenAsPictureWithMask(path);
-    return Picture::OpenAsPicture(path);
+        return Picture::FromPNGBytesWithMask(*bytes);
+    return Picture::FromFileBytes(*bytes);
 }
 
-void DrawingCanvas::showCantOpenPicture()
+void DrawingCanvas::showCantOpenPicture(const QString& why)
 {
     MessageRequest request;
     request.message = Localization::kCantOpenPicture();
-    request.explanation
-        = QStringLiteral("The picture may not be the correct file type. Try opening a JPEG or GIF image file.");
+    request.explanation = !why.isEmpty()
+        ? why
+        : QStringLiteral("The picture may not be the correct file type. Try opening a JPEG or GIF image file.");
     request.parent = window();
     Seams::dialogs().showMessage(request);
 }
@@ -69,11 +74,12 @@ void DrawingCanvas::SelectBackPicture()
     const QString path = Seams::dialogs().chooseOpenFile(request);
     if (path.isEmpty())
         return;
-    const std::shared_ptr<Picture> picture = readPictureFile(path);
+    QString why;
+    const std::shared_ptr<Picture> picture = readPictureFile(path, why);
     if (picture)
         SetBackDrop(picture);
     else
-        showCantOpenPicture();
+        showCantOpenPicture(why);
 }
 
 QString DrawingCanvas::droppedPictureFile(const QMimeData& data)
@@ -131,11 +137,12 @@ void DrawingCanvas::Event_DropObject(const QMimeData& data, const QPoint& positi
     // A drag may carry both a file and a picture: each replaces the background, the picture last.
     const QString file = droppedPictureFile(data);
     if (!file.isEmpty()) {
-        const std::shared_ptr<Picture> picture = readPictureFile(file);
+        QString why;
+        const std::shared_ptr<Picture> picture = readPictureFile(file, why);
         if (picture)
             SetBackDrop(picture);
         else
-            showCantOpenPicture();
+            showCantOpenPicture(why);
     }
     if (data.hasImage()) {
         const QVariant image = data.imageData();

@@ -164,12 +164,17 @@ bool DocumentWindow::WriteDocumentFile(const QFileInfo& file, const QByteArray& 
     QString why;
     if (AtomicFile::write(file.absoluteFilePath(), bytes, &why))
         return true;
+    ReportWriteFailure(file, why);
+    return false;
+}
+
+void DocumentWindow::ReportWriteFailure(const QFileInfo& file, const QString& why)
+{
     Seams::dialogs().beep();
     QString message = QStringLiteral("Unable to write to file: ") + file.fileName();
     if (!why.isEmpty())
         message += QStringLiteral("\n\n") + why;
     Seams::dialogs().msgBox(message);
-    return false;
 }
 
 void DocumentWindow::RestoreItem(const QFileInfo& file)
@@ -185,7 +190,9 @@ void DocumentWindow::RestoreItem(const QFileInfo& file)
     MessageRequest request;
     request.message = MDGlobals::kErrorOnOpen().replace(QStringLiteral("^0"),
         FileCommands::FileIsOK(file) ? QLatin1Char('\'') + file.fileName() + QLatin1Char('\'') : QString());
-    request.explanation = MDGlobals::kErrorOnOpenExpl() + QStringLiteral("\n\n") + errorText;
+    // The reader's reason stands in for the guess at a damaged file: a file that could not be read at all
+    // (no permission, a pipe) is not in a wrong format.
+    request.explanation = errorText.isEmpty() ? MDGlobals::kErrorOnOpenExpl() : errorText;
     Seams::dialogs().showMessage(request);
     // Whatever a half-done load marked changed is no document of the user's: close without asking.
     pIsModified = false;

@@ -77,6 +77,9 @@ public:
     // Writes a document file whole or not at all. A failure beeps, shows "Unable to write to file: " and
     // the name (with the file system's explanation when one is known) and answers False; the old file stays.
     static bool WriteDocumentFile(const QFileInfo& file, const QByteArray& bytes);
+    // The one report of a document file that could not be written: a beep, then "Unable to write to file: ",
+    // the name and, when one is known, the file system's explanation.
+    static void ReportWriteFailure(const QFileInfo& file, const QString& why);
 
     // How many document windows have opened since the program started.
     static int32_t DocumentCounter();
@@ -101,7 +104,8 @@ protected:
     // The window closed (after the guard let it go).
     virtual void DocumentClose();
     virtual void PrintFile(QPainter& g);
-    // Loads the file; an error text put into errorText is added to the open-failure dialog. True when loaded.
+    // Loads the file. True when loaded; on false an error text put into errorText is the open-failure
+    // dialog's explanation (without one the dialog guesses at a damaged file).
     virtual bool RestoreFile(const QFileInfo& file, QString& errorText);
     // Writes the document into the file. True when written.
     virtual bool SaveFile(const QFileInfo& file);

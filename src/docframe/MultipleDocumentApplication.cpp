@@ -101,6 +101,9 @@ void MultipleDocumentApplication::Start(const QStringList& paths)
     }
     for (const QString& path : paths)
         Event_OpenDocument(QFileInfo(path));
+    // Files that all failed to open leave a new document, not a program that ends as soon as it started.
+    if (DocumentWindow::openDocumentWindows().isEmpty())
+        Event_NewDocument();
 }
 
 void MultipleDocumentApplication::Event_Open()

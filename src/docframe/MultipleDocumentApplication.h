@@ -33,7 +33,7 @@ public:
     static void registerMenuItemClasses();
 
     // Start-up: the application opens (preferences, Open Recent, the Preferences and Quit keys, then Open),
-    // then one open request per path, or a new document when there is none.
+    // then one open request per path, or a new document when there is none or none of them opened.
     void Start(const QStringList& paths);
 
     // The system's requests: a new document at launch, a document to open.

@@ -243,7 +243,7 @@ private:
     // The project file's text as it is saved.
     QByteArray projectFileBytes() const;
     bool saveProjectFile(const QFileInfo& file);
-    bool readProjectFile(const QByteArray& bytes);
+    bool readProjectFile(const QByteArray& bytes, QString& failure);
     // A document opened from a page: the page as it was read or last written, so that a save changes only
     // its map, and the background it showed then (a new one is written beside the page).
     struct PageOrigin {

@@ -11,6 +11,7 @@
 #include "core/Preferences.h"
 #include "docwindow/MapFileType.h"
 #include "framework/Picture.h"
+#include "framework/RegularFile.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 #include "mapio/HTMLPage.h"
@@ -87,47 +88,53 @@ void WNDDrawWindow::FileLoaded(const QFileInfo&)
     show();
 }
 
-bool WNDDrawWindow::RestoreFile(const QFileInfo& file, QString&)
+bool WNDDrawWindow::RestoreFile(const QFileInfo& file, QString& errorText)
 {
+    // The reason goes into the open-failure dialog, the one message of a failed open. A file that could not
+    // be read says only why; a file that was read but not understood gets the word about its format too.
+    const auto notUnderstood = [&errorText](const QString& why) {
+        errorText = why.isEmpty() ? QString() : MDGlobals::kErrorOnOpenExpl() + QStringLiteral("\n\n") + why;
+        return false;
+    };
     try {
-        QFile stream(file.filePath());
-        if (!stream.open(QIODevice::ReadOnly))
+        // Never read blindly: a pipe would block the open and a device would fill the memory.
+        const std::optional<QByteArray> bytes
+            = RegularFile::read(file.filePath(), RegularFile::kDocumentLimit, &errorText);
+        if (!bytes)
             return false;
-        const QByteArray bytes = stream.readAll();
-        if (stream.error() != QFileDevice::NoError)
-            return false;
-        stream.close();
 
+        QString failure;
         const QString extension = FileCommands::Extension(file);
         const bool project = extension.compare(MapFileType::kProjectExtension, Qt::CaseInsensitive) == 0
             || FileTypeCodes::type(file.filePath()).compare(MapFileType::kProjectType, Qt::CaseInsensitive) == 0;
         const bool known = project || MapFileType::isPageExtension(extension);
-        if (project || (!known && looksLikeProject(bytes))) {
-            if (!readProjectFile(bytes))
-                return false;
+        if (project || (!known && looksLikeProject(*bytes))) {
+            if (!readProjectFile(*bytes, failure))
+                return notUnderstood(failure);
             setModified(false);
             return true;
         }
         // Not UTF-8 alone: pages we export ourselves are ISO-8859-1, and their letters must survive.
-        const QString text = HTMLPage::decode(bytes);
+        const QString text = HTMLPage::decode(*bytes);
         if (known || HTMLPage::isHTMLPage(text)) {
-            if (!DrawingCanvas1->LoadHTML(text, file))
-                return false;
-            rememberPage(file, bytes);
+            if (!DrawingCanvas1->LoadHTML(text, file, &failure))
+                return notUnderstood(failure);
+            rememberPage(file, *bytes);
             setModified(false);
             return true;
         }
         return false;
-    } catch (std::exception&) {
-        // Malformed XML, a map the canvas cannot read, a failed file operation: the caller shows the
-        // open-failure dialog.
-        return false;
+    } catch (RuntimeException& error) {
+        // Malformed XML, a map the canvas cannot read, a failed file operation.
+        return notUnderstood(error.Message());
+    } catch (std::exception& error) {
+        return notUnderstood(QString::fromLocal8Bit(error.what()));
     }
 }
 
-bool WNDDrawWindow::readProjectFile(const QByteArray& bytes)
+bool WNDDrawWindow::readProjectFile(const QByteArray& bytes, QString& failure)
 {
-    if (!DrawingCanvas1->LoadProjectFileText(QString::fromUtf8(bytes)))
+    if (!DrawingCanvas1->LoadProjectFileText(QString::fromUtf8(bytes), &failure))
         return false;
     if (DrawingCanvas1->ImageMapType == 1) {
         // Shown as loaded: no tip, no mark, and the canvas keeps the kind it read.
@@ -206,11 +213,10 @@ bool WNDDrawWindow::savePageBack(const QFileInfo& file)
     // The page as it is now, so that edits made elsewhere outside its map survive; the page as it was read
     // when it is gone or no longer holds a map.
     QByteArray page = mPageOrigin->bytes;
-    if (QFile current(onDisk.absoluteFilePath()); onDisk.isFile() && current.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = current.readAll();
-        if (current.error() == QFileDevice::NoError && PageSaveBack::findMap(bytes))
-            page = bytes;
-    }
+    if (const std::optional<QByteArray> bytes
+        = RegularFile::read(onDisk.absoluteFilePath(), RegularFile::kDocumentLimit, nullptr);
+        bytes && PageSaveBack::findMap(*bytes))
+        page = *bytes;
 
     std::optional<PageSaveBack::NewPicture> picture;
     const std::shared_ptr<Picture> background = DrawingCanvas1->GetBackPicture();

@@ -188,6 +188,19 @@ std::shared_ptr<Picture> Picture::FromFileBytes(const QByteArray& bytes)
     return fromDecoded(readImage(reader));
 }
 
+std::shared_ptr<Picture> Picture::FromPNGBytesWithMask(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return nullptr;
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    if (reader.format() != "png")
+        return nullptr;
+    return withAlphaMask(readImage(reader));
+}
+
 int32_t Picture::Width() const
 {
     return mImage.width();

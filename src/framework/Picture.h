@@ -47,6 +47,8 @@ public:
     // Decodes the bytes of an image file in any format Qt reads, like OpenAsPicture. nullptr when the
     // bytes are not a picture.
     static std::shared_ptr<Picture> FromFileBytes(const QByteArray& bytes);
+    // Decodes the bytes of a PNG file like OpenAsPictureWithMask. nullptr when they are not a readable PNG.
+    static std::shared_ptr<Picture> FromPNGBytesWithMask(const QByteArray& bytes);
 
     int32_t Width() const;
     int32_t Height() const;

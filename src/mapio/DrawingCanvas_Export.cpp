@@ -196,6 +196,9 @@ template <typename PicturePath> struct EffectsPictures {
         return picture(k);
     }
 };
+// Spelled out: clang before 17 deduces no template arguments for an aggregate.
+template <typename PicturePath>
+EffectsPictures(QList<std::shared_ptr<Picture>>&, PicturePath) -> EffectsPictures<PicturePath>;
 
 template <typename Char, typename Pictures>
 void addStateDeclarations(

@@ -1,6 +1,7 @@
 // The canvas's part of the HTML map import: a page's first map taken over as the map document, with its
 // shapes, settings and picture, recording nothing for undo.
 #include "canvas/DrawingCanvas.h"
+#include "core/Localization.h"
 #include "mapio/HTMLMapImport.h"
 #include "mapio/HTMLPage.h"
 #include "shapes/sItem.h"
@@ -25,7 +26,7 @@ private:
 
 }
 
-bool DrawingCanvas::LoadHTML(const QString& text, const QFileInfo& file)
+bool DrawingCanvas::LoadHTML(const QString& text, const QFileInfo& file, QString* failure)
 {
     // Opened first, as the project loader does: the canvas's Open, coming later, would name the map over
     // the imported name and reset the colours the shapes were given.
@@ -35,7 +36,10 @@ bool DrawingCanvas::LoadHTML(const QString& text, const QFileInfo& file)
     Zoom(1.0);
     const std::optional<HTMLMapImport::ImportedMap> map = HTMLMapImport::read(text, file);
     if (!map) {
-        HTMLMapImport::showNoMapMessage();
+        if (failure)
+            *failure = Localization::kFileNoMaps();
+        else
+            HTMLMapImport::showNoMapMessage();
         return false;
     }
 

@@ -67,17 +67,19 @@ QString DrawingCanvas::ProjectFileText(const QString& version) const
     return text;
 }
 
-bool DrawingCanvas::LoadProjectFileText(const QString& text)
+bool DrawingCanvas::LoadProjectFileText(const QString& text, QString* failure)
 {
     // Read one map child at a time: the whole document as a tree took several times the file's size.
     Xml::ChildTrees children(text);
     // The first element: a comment or an instruction ahead of the map must not make the map empty.
     if (!children.found())
         throw UnsupportedFormatException(QStringLiteral("The file holds no image map."));
-    const bool read = loadMap([this, &children] {
-        for (Xml::LightElement child = children.next(); !child.isNull(); child = children.next())
-            readMapChild(child);
-    });
+    const bool read = loadMap(
+        [this, &children] {
+            for (Xml::LightElement child = children.next(); !child.isNull(); child = children.next())
+                readMapChild(child);
+        },
+        failure);
     // Text that is not XML further on fails the whole file, as it did when it was read as one tree first.
     children.throwIfFailed();
     return read;
@@ -134,16 +136,18 @@ void DrawingCanvas::addShapeFromElement(const Xml::LightElement& element, bool p
     DrawIntoBuffer();
 }
 
-bool DrawingCanvas::LoadXMLData(const QDomNode& map)
+bool DrawingCanvas::LoadXMLData(const QDomNode& map, QString* failure)
 {
-    return loadMap([this, &map] {
-        // Nodes other than elements never name a field of the map.
-        for (QDomElement child = map.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-            readMapChild(Xml::LightElement::fromTree(child));
-    });
+    return loadMap(
+        [this, &map] {
+            // Nodes other than elements never name a field of the map.
+            for (QDomElement child = map.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+                readMapChild(Xml::LightElement::fromTree(child));
+        },
+        failure);
 }
 
-bool DrawingCanvas::loadMap(const std::function<void()>& readChildren)
+bool DrawingCanvas::loadMap(const std::function<void()>& readChildren, QString* failure)
 {
     // A canvas that has not opened yet would give itself its default name and colours when it does, over
     // what is read here.
@@ -151,17 +155,21 @@ bool DrawingCanvas::loadMap(const std::function<void()>& readChildren)
     const QScopedValueRollback<bool> loading(noUndo, true);
     HTMLMapOpened = false;
     Zoom(1.0);
-    QString failure;
+    QString why;
     try {
         readChildren();
         return true;
     } catch (const RuntimeException& e) {
-        failure = e.Message();
+        why = e.Message();
     } catch (const std::exception& e) {
-        failure = QString::fromLocal8Bit(e.what());
+        why = QString::fromLocal8Bit(e.what());
     }
-    Seams::dialogs().msgBox(
-        MDGlobals::kErrorOnOpen().replace(QLatin1String("^0"), QString()) + QLatin1String("\n\n") + failure);
+    // A caller that reports the failure itself gets the text: one message per failure.
+    if (failure)
+        *failure = why;
+    else
+        Seams::dialogs().msgBox(
+            MDGlobals::kErrorOnOpen().replace(QLatin1String("^0"), QString()) + QLatin1String("\n\n") + why);
     return false;
 }
 

@@ -64,9 +64,9 @@ QFileInfo CreateImagesFolder(const QFileInfo& pageFolder)
     return QFileInfo(folder.absoluteFilePath());
 }
 
-bool writePage(const QFileInfo& page, const QByteArray& bytes)
+bool writePage(const QFileInfo& page, const QByteArray& bytes, QString* errorText)
 {
-    return AtomicFile::write(page.absoluteFilePath(), bytes);
+    return AtomicFile::write(page.absoluteFilePath(), bytes, errorText);
 }
 
 void showCantWrite()

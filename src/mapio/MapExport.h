@@ -39,7 +39,7 @@ QString imagesFolderName();
 QFileInfo CreateImagesFolder(const QFileInfo& pageFolder);
 
 // Writes the page file's bytes, replacing the file whole or not at all.
-bool writePage(const QFileInfo& page, const QByteArray& bytes);
+bool writePage(const QFileInfo& page, const QByteArray& bytes, QString* errorText = nullptr);
 
 // The message for a page or picture that could not be written.
 void showCantWrite();
@@ -82,8 +82,9 @@ bool writeEffectsMap(const QFileInfo& page, const QFileInfo& imagesFolder, const
 
 // Writes the simple map page of the canvas with the given picture file name in the images folder, writing
 // no picture and making no folder (an opened HTML document being saved). False when the page could not be
-// written; nothing is shown.
-bool GetHTMLToExport(const DrawingCanvas& canvas, const QFileInfo& page, const QString& pictureName);
+// written (errorText, when given, gets the file system's explanation); nothing is shown.
+bool GetHTMLToExport(
+    const DrawingCanvas& canvas, const QFileInfo& page, const QString& pictureName, QString* errorText = nullptr);
 
 // The simple map export: the images folder, the background picture (when there is one) and the page
 // (preview: a fresh picture name). Failures are shown; true when the page was written.

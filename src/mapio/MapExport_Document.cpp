@@ -19,9 +19,10 @@
 
 namespace MapExport {
 
-bool GetHTMLToExport(const DrawingCanvas& canvas, const QFileInfo& page, const QString& pictureName)
+bool GetHTMLToExport(const DrawingCanvas& canvas, const QFileInfo& page, const QString& pictureName, QString* errorText)
 {
-    return writePage(page, canvas.simpleMapPage(imagesFolderName() + QLatin1Char('/') + HtmlText::encode(pictureName)));
+    return writePage(
+        page, canvas.simpleMapPage(imagesFolderName() + QLatin1Char('/') + HtmlText::encode(pictureName)), errorText);
 }
 
 bool ExportHTML(const DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32_t quality, bool preview)

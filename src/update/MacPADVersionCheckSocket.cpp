@@ -166,7 +166,13 @@ void MacPADVersionCheckSocket::readDescription(const QString& text)
         returnError(4, QStringLiteral("The closing tag for the version string was not found"));
         return;
     }
-    pNewVersion = translateEntities(text.mid(start, end - start)).toLower();
+    const QStringView published = QStringView(text).sliced(start, end - start);
+    // No real version is long; a huge one would be compared, shown and stored as a preference key.
+    if (published.size() > kMaxVersionLength) {
+        returnError(4, QStringLiteral("The version string is too long"));
+        return;
+    }
+    pNewVersion = translateEntities(published.toString()).toLower();
     pReleaseNotes = valueAfter(text, QStringLiteral(">productReleaseNotes<"));
     pProductPageURL = valueAfter(text, QStringLiteral(">productPageURL<"));
     pDownloadSHA256 = valueAfter(text, QStringLiteral(">productDownloadSHA256<")).trimmed();

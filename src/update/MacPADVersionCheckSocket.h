@@ -34,6 +34,10 @@ public:
     // "&lt;", "&gt;", "&quot;" and then "&amp;", ignoring case; nothing else.
     static QString translateEntities(const QString& text);
 
+    // The longest version text a description may publish (before entities are translated); a longer one
+    // makes the description malformed.
+    static constexpr qsizetype kMaxVersionLength = 64;
+
     // Version comparison: 1 number, 2 text, 3 period.
     static int getCharType(const QString& text);
     static void splitVersion(const QString& version, QStringList& parts);

@@ -53,20 +53,23 @@ void MacPADVersionCheckSocket::splitVersion(const QString& version, QStringList&
         parts.append(QString());
         return;
     }
-    QString current = version.left(1);
-    int currentType = getCharType(current);
+    // Classified by character, cut into runs by position: one string per part, none per character.
+    const auto typeOf = [](QChar c) {
+        if (c == QLatin1Char('.'))
+            return kPeriod;
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? kNumber : kText;
+    };
+    qsizetype start = 0;
+    int currentType = typeOf(version.at(0));
     for (qsizetype i = 1; i < version.size(); ++i) {
-        const QString c = version.mid(i, 1);
-        const int type = getCharType(c);
+        const int type = typeOf(version.at(i));
         if (type != currentType || currentType == kPeriod) {
-            parts.append(current);
-            current = c;
-        } else {
-            current += c;
+            parts.append(version.mid(start, i - start));
+            start = i;
         }
         currentType = type;
     }
-    parts.append(current);
+    parts.append(version.mid(start));
 }
 
 bool MacPADVersionCheckSocket::compareVersion(const QString& newVersion, const QString& currentVersion)

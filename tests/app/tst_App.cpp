@@ -150,12 +150,20 @@ private Q_SLOTS:
         QCOMPARE(names, QStringList({ "Untitled Map", "nav copy" }));
     }
 
-    void unreadablePathShowsOpenFailureAndQuits()
+    // The program does not end as it starts: the failed file leaves a new, empty map.
+    void unreadablePathShowsOpenFailureAndLeavesANewMap()
     {
         f.app->Start({ QStringLiteral("/nonexistent/folder/Lost.zplw") });
         QCOMPARE(TestSupport::dialogs().messages.size(), 1);
-        QVERIFY(AppFixture::documents().isEmpty());
-        QTRY_COMPARE(TestSupport::desktop().quitRequests, QList<int>({ 0 }));
+        QCOMPARE(TestSupport::dialogs().messages.first().explanation,
+            QStringLiteral("The file could not be read: No such file or directory."));
+        const QList<DocumentWindow*> windows = AppFixture::documents();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows.first()->File().filePath().isEmpty());
+        QVERIFY(windows.first()->isVisible());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(TestSupport::desktop().quitRequests.isEmpty());
     }
 
     void launchUpdateCheck_data()

@@ -4,6 +4,7 @@
 #include "canvas/DrawingCanvas.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
+#include "framework/RegularFile.h"
 #include "shapes/sRectangle.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
@@ -13,6 +14,8 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -121,6 +124,62 @@ private Q_SLOTS:
         QCOMPARE(message.parent.data(), &window);
         QCOMPARE(canvas.GetBackPicture(), old);
         QCOMPARE(window.events, QStringList());
+        QCOMPARE(window.undoStack.actions().size(), size_t(1));
+    }
+
+    // A pipe would block the read for ever and an endless device would fill the memory: only a regular
+    // file within the picture limit is read, and the message says why the others are refused.
+    void aPictureThatIsNoRegularFileIsRefusedWithTheReason_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("dropped"); // else chosen with Change Image
+        QTest::addColumn<QString>("reason");
+        const QString notRegular
+            = QStringLiteral("This is not a regular file: folders, devices and pipes cannot be opened.");
+        const QString tooLarge = RegularFile::tooLargeText(RegularFile::kPictureLimit);
+        QTest::newRow("chosen pipe") << "pipe" << false << notRegular;
+        QTest::newRow("dropped pipe") << "pipe" << true << notRegular;
+        QTest::newRow("chosen endless device") << "/dev/zero" << false << notRegular;
+        QTest::newRow("dropped endless device") << "/dev/zero" << true << notRegular;
+        QTest::newRow("chosen oversized file") << "large" << false << tooLarge;
+        QTest::newRow("dropped oversized file") << "large" << true << tooLarge;
+    }
+    void aPictureThatIsNoRegularFileIsRefusedWithTheReason()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, dropped);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture.jpg"));
+        if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("large")) {
+            // Sparse: the size without the disk space.
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(RegularFile::kPictureLimit + 1));
+        } else {
+            QVERIFY(QFile::link(kind, path));
+        }
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        QVERIFY(window.showAndWait());
+        const std::shared_ptr<Picture> old = Picture::NewPicture(10, 10);
+        canvas.SetBackDrop(old);
+        window.events.clear();
+
+        if (dropped) {
+            QMimeData data;
+            data.setUrls({ QUrl::fromLocalFile(path) });
+            QVERIFY(window.drop(data, QPoint(10, 10)));
+        } else {
+            TestSupport::dialogs().fileAnswers.enqueue(path);
+            canvas.SelectBackPicture();
+        }
+        QCOMPARE(TestSupport::dialogs().messages.size(), 1);
+        const MessageRequest message = TestSupport::dialogs().messages.first();
+        QCOMPARE(message.message, QStringLiteral("The selected picture could not be opened"));
+        QCOMPARE(message.explanation, reason);
+        QCOMPARE(canvas.GetBackPicture(), old);
         QCOMPARE(window.undoStack.actions().size(), size_t(1));
     }
 

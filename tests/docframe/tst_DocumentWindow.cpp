@@ -275,10 +275,12 @@ private Q_SLOTS:
         QCOMPARE(dialogs().messages.size(), 1);
         const MessageRequest& shown = dialogs().messages.first();
         QCOMPARE(shown.message, message);
+        // The reader's reason stands in for the guess at a wrong format.
         QCOMPARE(shown.explanation,
-            QStringLiteral("The document could not be opened because an error occured while loading the document. It "
-                           "may not be the proper format or it may have become corrupted.\n\n")
-                + errorText);
+            errorText.isEmpty()
+                ? QStringLiteral("The document could not be opened because an error occured while loading the "
+                                 "document. It may not be the proper format or it may have become corrupted.")
+                : errorText);
         QVERIFY(!shown.parent);
         QVERIFY(!shown.cancelVisible && !shown.alternateVisible);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

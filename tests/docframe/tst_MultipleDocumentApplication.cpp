@@ -95,6 +95,43 @@ private Q_SLOTS:
         QVERIFY(!app->last()->isVisible());
     }
 
+    void filesThatAllFailAtStartLeaveANewDocument_data()
+    {
+        QTest::addColumn<QList<bool>>("loads"); // one file each
+        QTest::addColumn<int>("newDocuments");
+        QTest::newRow("the only file fails") << QList<bool> { false } << 1;
+        QTest::newRow("every file fails") << QList<bool> { false, false } << 1;
+        QTest::newRow("one of two opens") << QList<bool> { false, true } << 0;
+    }
+    void filesThatAllFailAtStartLeaveANewDocument()
+    {
+        QFETCH(QList<bool>, loads);
+        QFETCH(int, newDocuments);
+        QStringList paths;
+        for (qsizetype i = 0; i < loads.size(); ++i)
+            paths << file(QStringLiteral("f%1.zplw").arg(i));
+        auto owned = std::make_unique<TestApplication>();
+        TestApplication* app = owned.get();
+        QQueue<bool> answers;
+        for (const bool load : loads)
+            answers.enqueue(load);
+        app->setUp = [&answers](TestDocWindow& w) {
+            if (!answers.isEmpty())
+                w.restoreAnswers.enqueue(answers.dequeue());
+        };
+        Service<MultipleDocumentApplication>::install(std::move(owned));
+        app->Start(paths);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(app->events.count(QStringLiteral("NewDocument system")), newDocuments);
+        QCOMPARE(DocumentWindow::openDocumentWindows().size(), 1);
+        QVERIFY(app->last()->isVisible());
+        QVERIFY(TestSupport::desktop().quitRequests.isEmpty());
+        // The open-failure dialog for each file that failed, nothing more.
+        QCOMPARE(dialogs().messages.size(), loads.count(false));
+    }
+
     void quitStopsAtTheFirstCancelAndStoresNothing()
     {
         TestApplication* app = launch();

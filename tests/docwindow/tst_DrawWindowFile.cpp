@@ -2,6 +2,7 @@
 // must fail to open, saves that fail, effects maps, and pages opened for editing.
 #include "controls/listbox/MegaListbox.h"
 #include "docwindow/ListShapes.h"
+#include "framework/RegularFile.h"
 #include "framework/Xml.h"
 #include "platform/FileTypeCodes.h"
 #include "support/AsOrdinaryUser.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <optional>
+#include <sys/stat.h>
 
 using namespace TestSupport;
 
@@ -213,6 +216,77 @@ private Q_SLOTS:
         }
     }
 
+    // Every failed open is one message: the open-failure dialog, with the reason instead of the guess at a
+    // damaged file when the file could not be read at all.
+    void aFailedOpenShowsOneMessageWithItsReason_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("guess"); // the words about a wrong format or a damaged file come first
+        const QString notRegular
+            = QStringLiteral("This is not a regular file: folders, devices and pipes cannot be opened.");
+        QTest::newRow("pipe") << "pipe"
+                              << "x.zplw" << notRegular << false;
+        QTest::newRow("pipe named as a page") << "pipe"
+                                              << "x.html" << notRegular << false;
+        QTest::newRow("device behind a link") << "device"
+                                              << "x.zplw" << notRegular << false;
+        QTest::newRow("folder") << "folder"
+                                << "x.zplw" << notRegular << false;
+        QTest::newRow("too large") << "large"
+                                   << "x.zplw" << RegularFile::tooLargeText(RegularFile::kDocumentLimit) << false;
+        QTest::newRow("no permission") << "unreadable"
+                                       << "x.zplw"
+                                       << "The file could not be read: Permission denied." << false;
+        QTest::newRow("damaged background")
+            << "<root><shapes><shape><Type>RECT</Type></shape><backgroundimage>bm90IGEgcGljdHVyZQ==</backgroundimage>"
+               "</shapes></root>"
+            << "x.zplw"
+            << "The background picture could not be read." << true;
+        QTest::newRow("page without a map") << "<html><body><p>no map here</p></body></html>"
+                                            << "x.html"
+                                            << "The file does not appear to contain an image map." << true;
+    }
+    void aFailedOpenShowsOneMessageWithItsReason()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QFETCH(bool, guess);
+        const QString file = path(name);
+        std::optional<AsOrdinaryUser> user;
+        if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), file));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(folder->path()).mkdir(name));
+        } else if (kind == QLatin1String("large")) {
+            // Sparse: the size without the disk space.
+            QFile big(file);
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(RegularFile::kDocumentLimit + 1));
+        } else if (kind == QLatin1String("unreadable")) {
+            QVERIFY(TestSupport::writeFile(file, "<root><shapes/></root>"));
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QVERIFY(QFile::setPermissions(folder->path(),
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+            user.emplace();
+        } else {
+            QVERIFY(TestSupport::writeFile(file, kind.toUtf8()));
+        }
+        WNDDrawWindow* window = opened(file);
+        user.reset();
+        QVERIFY(!window);
+        QCOMPARE(dialogs().messages.size(), 1);
+        const MessageRequest& shown = dialogs().messages.first();
+        QCOMPARE(shown.message, QStringLiteral("There was an error opening the document '%1'").arg(name));
+        const QString guessed = QStringLiteral("The document could not be opened because an error occured while "
+                                               "loading the document. It may not be the proper format or it may "
+                                               "have become corrupted.");
+        QCOMPARE(shown.explanation, guess ? guessed + QStringLiteral("\n\n") + reason : reason);
+    }
+
     void saveIntoAReadOnlyFolderFailsAndKeepsEverything_data()
     {
         QTest::addColumn<bool>("replacing");
@@ -285,7 +359,10 @@ private Q_SLOTS:
         window->setModified(true);
         QVERIFY(!saveAs(*window, path("missing folder/b.html")));
         QCOMPARE(dialogs().beeps, 1);
-        QCOMPARE(dialogs().messageTexts(), QStringList({ "Unable to write to file: b.html" }));
+        // With the system's reason, as a project's failed save has it.
+        QCOMPARE(dialogs().messages.size(), 1);
+        const QString shown = dialogs().messageTexts().first();
+        QVERIFY2(shown.startsWith("Unable to write to file: b.html\n\n") && shown.size() > 33, qPrintable(shown));
         QVERIFY(window->Modified());
         QCOMPARE(window->Title(), QStringLiteral("latin.html"));
     }

@@ -154,6 +154,35 @@ private Q_SLOTS:
         QCOMPARE(check.DownloadSHA256(), QStringLiteral("AbC123"));
     }
 
+    // A published version longer than any real one makes the description malformed: a huge one blocked the
+    // program while it was compared, and would have been shown and stored as a preference key.
+    void anOverlongVersionIsAMalformedDescription_data()
+    {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("newVersion");
+        const QByteArray longest = "2." + QByteArray(MacPADVersionCheckSocket::kMaxVersionLength - 2, '1');
+        QTest::newRow("at the limit") << longest << 5 << QString::fromLatin1(longest);
+        QTest::newRow("one character over") << longest + "b" << 4 << QString();
+        QTest::newRow("megabytes of digits and periods") << QByteArray(4 * 1024 * 1024, '.') << 4 << QString();
+        // Counted as published, before "&amp;" becomes one character.
+        QTest::newRow("entities count as written")
+            << "2.0 " + QByteArray(12, 'x') + QByteArray("&amp;").repeated(10) << 4 << QString();
+    }
+    void anOverlongVersionIsAMalformedDescription()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(int, code);
+        MacPADVersionCheckSocket check;
+        QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
+        check.readReply(200, description(version));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), code);
+        if (code == 4)
+            QCOMPARE(check.ErrorMessage(), QStringLiteral("The version string is too long"));
+        QTEST(check.NewVersion(), "newVersion");
+    }
+
     void translateEntitiesTranslatesFourAndNoMore()
     {
         QCOMPARE(MacPADVersionCheckSocket::translateEntities("&amp;lt; &LT;b&GT; &quot; &#60; &apos;"),

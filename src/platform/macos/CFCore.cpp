@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace CFCore {
 
@@ -208,6 +211,17 @@ bool equal(Ref a, Ref b)
 {
     if (a == b)
         return find(a) != nullptr;
+    // A collection may hold itself (or hold one that holds it), and nesting may be deeper than the stack:
+    // a pair already being compared further up, or nesting past the limit, answers false.
+    thread_local std::vector<std::pair<Ref, Ref>> comparing;
+    constexpr size_t kMaxNesting = 512;
+    const std::pair<Ref, Ref> pair(a, b);
+    if (comparing.size() >= kMaxNesting || std::find(comparing.begin(), comparing.end(), pair) != comparing.end())
+        return false;
+    comparing.push_back(pair);
+    struct Done {
+        ~Done() { comparing.pop_back(); }
+    } done;
     const Object* x = find(a);
     const Object* y = find(b);
     if (!x || !y || x->kind != y->kind)
@@ -620,8 +634,10 @@ void dataSetLength(Ref data, Index length)
 
 void dataIncreaseLength(Ref data, Index extra)
 {
-    if (extra > 0)
-        dataSetLength(data, dataLength(data) + extra);
+    // A length past what an Index holds is refused, the data left as it was.
+    const Index length = dataLength(data);
+    if (extra > 0 && extra <= std::numeric_limits<Index>::max() - length)
+        dataSetLength(data, length + extra);
 }
 
 void dataReplaceBytes(Ref data, Index start, Index length, const char* bytes, Index count)

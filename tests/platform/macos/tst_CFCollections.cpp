@@ -211,6 +211,75 @@ private Q_SLOTS:
         QCOMPARE(array.Count(), 0);
     }
 
+    // An array that holds itself (directly or through another) compared with one like it recursed until
+    // the stack ran out; a pair met again during the comparison, or nesting too deep, answers false.
+    void arraysThatHoldThemselvesCompareWithoutEnd_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("each holds itself") << "self";
+        QTest::newRow("each holds the other") << "crossed";
+        QTest::newRow("through an inner array") << "inner";
+        QTest::newRow("nested deeper than the stack") << "deep";
+    }
+    void arraysThatHoldThemselvesCompareWithoutEnd()
+    {
+        QFETCH(QString, shape);
+        CFMutableArray a;
+        CFMutableArray b;
+        QList<std::shared_ptr<CFMutableArray>> inner;
+        if (shape == QLatin1String("self")) {
+            a.RawAppend(a.GetReference());
+            b.RawAppend(b.GetReference());
+        } else if (shape == QLatin1String("crossed")) {
+            a.RawAppend(b.GetReference());
+            b.RawAppend(a.GetReference());
+        } else if (shape == QLatin1String("inner")) {
+            for (CFMutableArray* outer : { &a, &b }) {
+                auto middle = std::make_shared<CFMutableArray>();
+                middle->RawAppend(outer->GetReference());
+                outer->Append(middle.get());
+                inner << middle;
+            }
+        } else {
+            // Two equal chains, each array the only element of the one before.
+            for (CFMutableArray* outer : { &a, &b }) {
+                CFMutableArray* last = outer;
+                for (int level = 0; level < 100000; ++level) {
+                    auto next = std::make_shared<CFMutableArray>();
+                    last->Append(next.get());
+                    inner << next;
+                    last = next.get();
+                }
+            }
+        }
+        QVERIFY(!a.Equals(&b));
+        QVERIFY(!b.Equals(&a));
+        QVERIFY(a.Equals(&a));
+        // The cycles are broken by hand: counts that hold each other would never be given back.
+        for (const auto& array : std::as_const(inner))
+            array->RemoveAll();
+        a.RemoveAll();
+        b.RemoveAll();
+    }
+
+    void equalNestedArraysStayEqual()
+    {
+        CFMutableArray a;
+        CFMutableArray b;
+        for (CFMutableArray* outer : { &a, &b }) {
+            CFMutableArray middle;
+            middle.Append(text("x").get());
+            CFMutableArray empty;
+            middle.Append(&empty);
+            outer->Append(&middle);
+            outer->Append(&middle);
+        }
+        QVERIFY(a.Equals(&b));
+        CFMutableArray c;
+        c.Append(text("x").get());
+        QVERIFY(!a.Equals(&c));
+    }
+
     void mutableCopyOfAnArrayIsIndependent()
     {
         const auto a = text("a");

@@ -7,6 +7,8 @@
 #include "support/LeakCheckedCFTest.h"
 #include "support/TestMain.h"
 
+#include <limits>
+
 class tst_CFData : public LeakCheckedCFTest {
     Q_OBJECT
 
@@ -83,6 +85,27 @@ private Q_SLOTS:
         CFMutableData filled(QByteArray("12"));
         filled.Append(&abc);
         QCOMPARE(filled.Value(), QByteArray("12abc"));
+    }
+
+    // The new length is the old one plus the count; a sum past the largest length is refused and the data
+    // kept, where it used to overflow.
+    void increaseLengthRefusesALengthThatDoesNotFit_data()
+    {
+        QTest::addColumn<qint64>("extra");
+        QTest::addColumn<QByteArray>("after");
+        constexpr qint64 kMax = std::numeric_limits<std::intptr_t>::max();
+        QTest::newRow("two more") << qint64(2) << QByteArray("abc\0\0", 5);
+        QTest::newRow("nothing") << qint64(0) << QByteArray("abc");
+        QTest::newRow("negative") << qint64(-2) << QByteArray("abc");
+        QTest::newRow("the largest count") << kMax << QByteArray("abc");
+        QTest::newRow("just past the largest length") << kMax - 2 << QByteArray("abc");
+    }
+    void increaseLengthRefusesALengthThatDoesNotFit()
+    {
+        QFETCH(qint64, extra);
+        CFMutableData data(QByteArray("abc"));
+        data.IncreaseLength(std::intptr_t(extra));
+        QTEST(data.Value(), "after");
     }
 
     void mutableCopyIsSeparate()
