@@ -44,6 +44,9 @@ public:
     void setCellAlignmentOffset(int row, int column, int offset);
     QTreeWidgetItem* rowItem(int row) const;
     int rowOfItem(const QTreeWidgetItem* item) const;
+    int rowOfIndex(const QModelIndex& index) const;
+    // The model index of the row's first cell; invalid outside the rows.
+    QModelIndex rowIndex(int row) const;
 
     // Selection: 0 single, 1 multiple.
     int SelectionType() const;
@@ -53,6 +56,11 @@ public:
     int SelCount() const;
     bool Selected(int row) const;
     void setSelected(int row, bool selected);
+    // The selected rows in ascending order, from the selection model (a walk of the rows would grow with
+    // the list); a selected child of a collapsed row is no row.
+    QList<int> selectedRows() const;
+    // Selects every row in one change of a multiple-selection list.
+    void selectAllRows();
 
     // Columns.
     int ColumnCount() const { return columnCount(); }
