@@ -51,15 +51,22 @@ void ListShapes::AddShape(const std::shared_ptr<sItem>& shape)
 {
     if (!shape)
         return;
+    AppendShape(shape);
+    DontFireChange = true;
+    setListIndex(ListCount() - 1);
+    DontFireChange = false;
+}
+
+void ListShapes::AppendShape(const std::shared_ptr<sItem>& shape)
+{
+    if (!shape)
+        return;
     AddRow(shape->Name);
     const int row = ListCount() - 1;
     // Plain: a click on the name selects the row; editing is opened by the window (Return).
     setCellType(row, 0, 0);
     setCellAlignmentOffset(row, 0, kNameLeft);
     setCellTag(row, 0, shape->ShapeType());
-    DontFireChange = true;
-    setListIndex(row);
-    DontFireChange = false;
 }
 
 void ListShapes::RemoveShape(const std::shared_ptr<sItem>&) { }

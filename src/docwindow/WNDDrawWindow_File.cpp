@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 namespace {
@@ -54,6 +55,8 @@ bool WNDDrawWindow::RestoreFile(const QFileInfo& file, QString&)
             return false;
         stream.close();
 
+        beginOpening();
+        const auto opened = qScopeGuard([this] { endOpening(); });
         const QString extension = FileCommands::Extension(file);
         if (extension.compare(MapFileType::kProjectExtension, Qt::CaseInsensitive) == 0
             || FileTypeCodes::type(file.filePath()).compare(MapFileType::kProjectType, Qt::CaseInsensitive) == 0) {
