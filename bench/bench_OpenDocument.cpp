@@ -137,10 +137,11 @@ double msSince(std::chrono::steady_clock::time_point start)
 }
 
 // "window": the program's open path. Prints the milliseconds to the first paint, the peak memory and the
-// window's canvas size.
+// window's canvas size; then the CPU milliseconds of the same span.
 int openInWindow(const QString& path)
 {
     ProgramServices::install();
+    const double cpuStart = ChildCase::cpuMilliseconds();
     const auto start = std::chrono::steady_clock::now();
     auto* window = new WNDDrawWindow;
     window->Constructor();
@@ -153,14 +154,15 @@ int openInWindow(const QString& path)
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     const double ms = msSince(start);
-    std::printf("%.1f %ld %d %d\n", ms, ChildCase::peakKilobytes(), window->DrawingCanvas1->width(),
-        window->DrawingCanvas1->height());
+    std::printf("%.1f %ld %d %d %.1f\n", ms, ChildCase::peakKilobytes(), window->DrawingCanvas1->width(),
+        window->DrawingCanvas1->height(), ChildCase::cpuMilliseconds() - cpuStart);
     return 0;
 }
 
 // "canvas": the same file into a bare canvas of the window's canvas size, painted once.
 int openInCanvas(const QString& path, bool project, QSize size)
 {
+    const double cpuStart = ChildCase::cpuMilliseconds();
     const auto start = std::chrono::steady_clock::now();
     DrawingCanvas canvas;
     canvas.resize(size);
@@ -175,21 +177,25 @@ int openInCanvas(const QString& path, bool project, QSize size)
         return 1;
     QImage target(size, QImage::Format_ARGB32_Premultiplied);
     canvas.render(&target, QPoint(), QRegion(), QWidget::DrawChildren);
-    std::printf("%.1f %ld\n", msSince(start), ChildCase::peakKilobytes());
+    std::printf("%.1f %ld %.1f\n", msSince(start), ChildCase::peakKilobytes(), ChildCase::cpuMilliseconds() - cpuStart);
     return 0;
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 struct Figures {
     std::vector<double> ms;
+    std::vector<double> cpuMs; // less shaken than the wall clock on a busy machine
     std::vector<long> peakKb;
     double fastest() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const
-    {
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        const size_t n = sorted.size();
-        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
+    double median() const { return medianOf(ms); }
+    double fastestCpu() const { return *std::min_element(cpuMs.begin(), cpuMs.end()); }
+    double medianCpu() const { return medianOf(cpuMs); }
     long peak() const { return *std::min_element(peakKb.begin(), peakKb.end()); }
 };
 
@@ -249,12 +255,14 @@ int main(int argc, char** argv)
             window.ms.push_back(f.value(0).toDouble());
             window.peakKb.push_back(f.value(1).toLong());
             canvasSize = { QString::fromLatin1(f.value(2)), QString::fromLatin1(f.value(3)) };
+            window.cpuMs.push_back(f.value(4).toDouble());
         };
         const auto runCanvas = [&] {
             const QList<QByteArray> f = ChildCase::run(
                 QStringList { QStringLiteral("canvas"), path, document.project ? "project" : "page" } + canvasSize);
             canvas.ms.push_back(f.value(0).toDouble());
             canvas.peakKb.push_back(f.value(1).toLong());
+            canvas.cpuMs.push_back(f.value(2).toDouble());
         };
         // The first window run tells the canvas size the bare canvas is given.
         runWindow();
@@ -269,12 +277,14 @@ int main(int argc, char** argv)
             }
         }
         std::printf("%s (%d runs each):\n"
-                    "  window  fastest %.0f ms, median %.0f ms, peak %.0f MB\n"
-                    "  canvas  fastest %.0f ms, median %.0f ms, peak %.0f MB\n"
-                    "  ratio   fastest %.2fx, median %.2fx, peak %.2fx\n",
-            document.name, runs, window.fastest(), window.median(), window.peak() / 1024.0, canvas.fastest(),
-            canvas.median(), canvas.peak() / 1024.0, window.fastest() / canvas.fastest(),
-            window.median() / canvas.median(), double(window.peak()) / double(canvas.peak()));
+                    "  window  fastest %.0f ms, median %.0f ms (CPU %.0f, %.0f ms), peak %.0f MB\n"
+                    "  canvas  fastest %.0f ms, median %.0f ms (CPU %.0f, %.0f ms), peak %.0f MB\n"
+                    "  ratio   fastest %.2fx, median %.2fx (CPU %.2fx, %.2fx), peak %.2fx\n",
+            document.name, runs, window.fastest(), window.median(), window.fastestCpu(), window.medianCpu(),
+            window.peak() / 1024.0, canvas.fastest(), canvas.median(), canvas.fastestCpu(), canvas.medianCpu(),
+            canvas.peak() / 1024.0, window.fastest() / canvas.fastest(), window.median() / canvas.median(),
+            window.fastestCpu() / canvas.fastestCpu(), window.medianCpu() / canvas.medianCpu(),
+            double(window.peak()) / double(canvas.peak()));
         if (!document.project && document.shapes == 50000)
             window50k = window.fastest();
         if (!document.project && document.shapes == 200000 && window50k > 0)

@@ -3,8 +3,9 @@
 // removal, a new name typed into a row, an arrow-key step, Select All in the list and Edit > Clear. Both
 // windows are opened through the program's open path from pages of shapes laid out in a grid, and each action
 // goes through the window's real events; the time of an action includes the events it leaves queued (layouts
-// and paints). The two windows take turns in random order; each turn times a batch of actions, and the
-// fastest and the median per action over the turns are reported. Goal: the large map within 2 times the small.
+// and paints). Both maps show the same 100 shapes in view; the large one holds the others out of view. The two windows
+// take turns in random order; each turn times a batch of actions, and the fastest and the median per action over the
+// turns are reported. Goal: the large map within 2 times the small.
 #include "app/ProgramServices.h"
 #include "canvas/DrawingCanvas.h"
 #include "docwindow/ListShapes.h"
@@ -34,21 +35,26 @@ namespace {
 const QSize kPicture(3000, 2000);
 constexpr int kBatch = 10;
 
-// Rectangles in a grid, row by row, so that each lies apart from the others.
+// Rectangles apart from each other: the first 100 in a grid where the window's view opens (500 x 400 at the
+// top-left corner), the others in a grid right of the view, so that both maps show the same shapes and the
+// large one differs only in the shapes it holds. The shapes in view are the bottom of the drawing order, the
+// hardest case for a click's search from the top.
 QByteArray gridPage(int shapes)
 {
-    const int columns = std::max(10, int(std::ceil(std::sqrt(double(shapes) * 1.5))));
-    const int cellW = std::max(4, kPicture.width() / columns);
-    const int rows = (shapes + columns - 1) / columns;
-    const int cellH = std::max(4, kPicture.height() / std::max(1, rows));
     QByteArray page = "<html><body>\n<img src=\"picture.png\" usemap=\"#m\">\n<map name=\"m\">\n";
-    for (int i = 0; i < shapes; ++i) {
-        const int x = (i % columns) * cellW;
-        const int y = (i / columns) * cellH;
-        page += "<area shape=\"rect\" coords=\"" + QByteArray::number(x + 1) + ',' + QByteArray::number(y + 1) + ','
-            + QByteArray::number(x + cellW - 1) + ',' + QByteArray::number(y + cellH - 1) + "\" href=\"a"
-            + QByteArray::number(i) + ".html\" alt=\"Area " + QByteArray::number(i) + "\">\n";
-    }
+    const auto area = [&page](int i, int x, int y, int w, int h) {
+        page += "<area shape=\"rect\" coords=\"" + QByteArray::number(x) + ',' + QByteArray::number(y) + ','
+            + QByteArray::number(x + w) + ',' + QByteArray::number(y + h) + "\" href=\"a" + QByteArray::number(i)
+            + ".html\" alt=\"Area " + QByteArray::number(i) + "\">\n";
+    };
+    const int inView = std::min(shapes, 100);
+    for (int i = 0; i < inView; ++i)
+        area(i, (i % 10) * 50 + 1, (i / 10) * 40 + 1, 48, 38);
+    const int rest = shapes - inView;
+    const int columns = std::max(1, int(std::ceil(std::sqrt(double(rest)))));
+    const int cell = std::max(4, 2000 / columns);
+    for (int i = 0; i < rest; ++i)
+        area(inView + i, 1000 + (i % columns) * cell, (i / columns) * cell, cell - 2, cell - 2);
     return page + "</map>\n</body></html>\n";
 }
 
@@ -80,8 +86,11 @@ void settle()
 int shapeInView(WNDDrawWindow& window, QRandomGenerator& rng, QPoint* centre = nullptr)
 {
     DrawingCanvas& canvas = *window.DrawingCanvas1;
-    for (int attempt = 0; attempt < 10000; ++attempt) {
-        const int index = int(rng.bounded(quint32(canvas.shapes.size())));
+    // The shapes in view stand first, and those a removal and its undo brought back stand last.
+    const auto count = quint32(canvas.shapes.size());
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        const quint32 pick = rng.bounded(std::min(count, 100u));
+        const int index = int(attempt % 2 ? count - 1 - pick : pick);
         const sItem& shape = *canvas.shapes[size_t(index)];
         const QPoint at((shape.LeftEdge() + shape.RightEdge()) / 2 - canvas.HPos,
             (shape.TopEdge() + shape.BottomEdge()) / 2 - canvas.VPos);
@@ -139,7 +148,19 @@ std::vector<Action> actions()
         w.uMgr()->Undo();
         settle();
     };
+    auto shown = std::make_shared<std::shared_ptr<sItem>>();
     return {
+        // Not an action of its own: what every action that changes the view pays for the canvas's paint.
+        { "canvas paint, one shape redrawn",
+            [shown](WNDDrawWindow& w, QRandomGenerator& rng) {
+                *shown = w.DrawingCanvas1->GetShape(shapeInView(w, rng));
+                settle();
+            },
+            [shown](WNDDrawWindow& w) {
+                w.DrawingCanvas1->RefreshShape(*shown);
+                w.DrawingCanvas1->repaint();
+            },
+            nullptr },
         { "select by click in the canvas",
             [centre](WNDDrawWindow& w, QRandomGenerator& rng) {
                 w.DrawingCanvas1->SelectShape(-1);
@@ -227,21 +248,33 @@ double median(std::vector<double> v)
 
 }
 
+// The offscreen platform warns at every window raise and size hint; the figures are what is wanted.
+void quietWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(quietWarnings);
     qputenv(
         "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ProgramServices::install();
-    // "--large N" sets the large map's size, "--turns N" the turns per window (at least 5).
+    // "--large N" sets the large map's size, "--turns N" the turns per window (at least 5), "--only TEXT" runs
+    // the actions whose name holds the text.
     int large = 50000;
     int turns = 7;
+    QString only;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--large"))
             large = std::max(100, args[i + 1].toInt());
         else if (args[i] == QLatin1String("--turns"))
             turns = std::max(5, args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--only"))
+            only = args[i + 1];
     }
     QTemporaryDir folder;
     QImage picture(kPicture, QImage::Format_RGB32);
@@ -257,6 +290,8 @@ int main(int argc, char** argv)
     std::printf(
         "per action, microseconds: 100 shapes | %d shapes | ratio (fastest, median of %d turns)\n", large, turns);
     for (const Action& action : actions()) {
+        if (!only.isEmpty() && !QString::fromLatin1(action.name).contains(only))
+            continue;
         std::vector<double> smallTimes;
         std::vector<double> bigTimes;
         for (int turn = 0; turn < turns; ++turn) {
