@@ -217,9 +217,29 @@ void ListBox::applyColumnType(QTreeWidgetItem* item, int column) const
     }
 }
 
+namespace {
+
+enum CellRole { kTagRole = Qt::UserRole + 1, kTypeRole, kOffsetRole };
+
+}
+
 void ListBox::AddRow(const QString& text)
 {
     QTreeWidgetItem* item = newItem(text);
+    {
+        QScopedValueRollback quiet(mQuiet, true);
+        addTopLevelItem(item);
+    }
+    mLastIndex = rowOfItem(item);
+}
+
+void ListBox::AddRowWithCell(const QString& text, int cellType, int cellAlignmentOffset, const QVariant& cellTag)
+{
+    QTreeWidgetItem* item = newItem(text);
+    // Set before the row joins the list: each change to a listed cell is reported to the view and the hooks.
+    item->setData(0, kTypeRole, cellType < 0 ? QVariant() : QVariant(cellType));
+    item->setData(0, kOffsetRole, cellAlignmentOffset < 0 ? QVariant() : QVariant(cellAlignmentOffset));
+    item->setData(0, kTagRole, cellTag);
     {
         QScopedValueRollback quiet(mQuiet, true);
         addTopLevelItem(item);
@@ -313,12 +333,6 @@ void ListBox::setCellCheck(int row, int column, bool checked)
         return;
     QScopedValueRollback quiet(mQuiet, true);
     item->setCheckState(column, checked ? Qt::Checked : Qt::Unchecked);
-}
-
-namespace {
-
-enum CellRole { kTagRole = Qt::UserRole + 1, kTypeRole, kOffsetRole };
-
 }
 
 QVariant ListBox::CellTag(int row, int column) const

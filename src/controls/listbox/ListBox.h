@@ -25,6 +25,9 @@ public:
     int ListCount() const;
     int LastIndex() const { return mLastIndex; }
     virtual void AddRow(const QString& text);
+    // A row whose first cell has its type, alignment offset and tag from the start; filling a long list this
+    // way reports no change per cell.
+    void AddRowWithCell(const QString& text, int cellType, int cellAlignmentOffset, const QVariant& cellTag);
     // A row that can hold child rows (hierarchical lists); its children are added with AddChildRow.
     void AddFolder(const QString& text);
     void AddChildRow(int parentRow, const QString& text);
