@@ -1,11 +1,11 @@
 // What one action on one shape costs in the map window, in a map of 50,000 shapes against a map of 100: a
 // click on a shape in the canvas, a click on a row of the shape list, Backspace in the list, undoing that
 // removal, a new name typed into a row, an arrow-key step, Select All in the list and Edit > Clear. Both
-// windows are opened through the program's open path from pages of shapes laid out in a grid, and each action
-// goes through the window's real events; the time of an action includes the events it leaves queued (layouts
-// and paints). Both maps show the same 100 shapes in view; the large one holds the others out of view. The two windows
-// take turns in random order; each turn times a batch of actions, and the fastest and the median per action over the
-// turns are reported. Goal: the large map within 2 times the small.
+// windows are opened through the program's open path from pages of shapes laid out in a grid, and each
+// action goes through the window's real events; the time of an action includes the events it leaves queued
+// (layouts and paints). Both maps show the same 100 shapes in view; the large one holds the others out of
+// view. The two windows take turns in random order; each turn times a batch of actions, and the fastest and
+// the median per action over the turns are reported. Goal: the large map within 2 times the small.
 #include "app/ProgramServices.h"
 #include "canvas/DrawingCanvas.h"
 #include "docwindow/ListShapes.h"
@@ -276,6 +276,13 @@ int main(int argc, char** argv)
         else if (args[i] == QLatin1String("--only"))
             only = args[i + 1];
     }
+    // "--without-canvas-paint": the canvas does not paint, so that the figures show what the actions cost
+    // apart from the canvas's own paint (the list, the lookups, the undo stack, the events).
+    bool canvasPaints = true;
+    for (const QString& arg : args) {
+        if (arg == QLatin1String("--without-canvas-paint"))
+            canvasPaints = false;
+    }
     QTemporaryDir folder;
     QImage picture(kPicture, QImage::Format_RGB32);
     picture.fill(QColor(90, 140, 200));
@@ -286,9 +293,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "a map did not open\n");
         return 1;
     }
+    small->DrawingCanvas1->setUpdatesEnabled(canvasPaints);
+    big->DrawingCanvas1->setUpdatesEnabled(canvasPaints);
     QRandomGenerator rng(3);
-    std::printf(
-        "per action, microseconds: 100 shapes | %d shapes | ratio (fastest, median of %d turns)\n", large, turns);
+    std::printf("per action%s, microseconds: 100 shapes | %d shapes | ratio (fastest, median of %d turns)\n",
+        canvasPaints ? "" : " without the canvas's paint", large, turns);
     for (const Action& action : actions()) {
         if (!only.isEmpty() && !QString::fromLatin1(action.name).contains(only))
             continue;
