@@ -116,8 +116,15 @@ int32_t DrawingCanvas::enteredIndexOfId(int32_t id) const
         }
     }
     if (mPositionsEntered < shapes.size()) {
-        for (size_t i = mPositionsEntered; i < shapes.size(); ++i)
-            mPositions[shapes[i]->GetUniqueId()] = int32_t(i);
+        // While a loader makes a stored id unique, two listed shapes carry it: the first keeps the entry, as
+        // a search from the front would find it.
+        for (size_t i = mPositionsEntered; i < shapes.size(); ++i) {
+            const int32_t shapeId = shapes[i]->GetUniqueId();
+            const auto [place, added] = mPositions.try_emplace(shapeId, int32_t(i));
+            const auto earlier = size_t(place->second);
+            if (!added && !(earlier < i && shapes[earlier]->GetUniqueId() == shapeId))
+                place->second = int32_t(i);
+        }
         mPositionsEntered = shapes.size();
         entry = mPositions.find(id);
         if (entry != mPositions.end() && holds(entry->second))
