@@ -77,23 +77,80 @@ std::shared_ptr<sItem> DrawingCanvas::GetShape(const sItem* shape) const
 
 std::shared_ptr<sItem> DrawingCanvas::GetShapeById(int32_t id) const
 {
-    for (const std::shared_ptr<sItem>& shape : shapes) {
-        if (shape->GetUniqueId() == id)
-            return shape;
-    }
-    return nullptr;
+    const int32_t index = indexOfId(id);
+    return index < 0 ? nullptr : shapes[size_t(index)];
 }
 
 int32_t DrawingCanvas::GetShapeIndex(const sItem* shape) const
 {
-    if (!shape)
-        return -1;
-    const int32_t id = shape->GetUniqueId();
+    return shape ? indexOfId(shape->GetUniqueId()) : -1;
+}
+
+int32_t DrawingCanvas::indexOfId(int32_t id) const
+{
+    const int32_t entered = enteredIndexOfId(id);
+    if (entered >= 0)
+        return entered;
     for (size_t i = 0; i < shapes.size(); ++i) {
-        if (shapes[i]->GetUniqueId() == id)
+        if (shapes[i]->GetUniqueId() == id) {
+            mPositions[id] = int32_t(i);
             return int32_t(i);
+        }
     }
     return -1;
+}
+
+int32_t DrawingCanvas::enteredIndexOfId(int32_t id) const
+{
+    const auto holds = [this, id](int64_t i) {
+        return i >= 0 && size_t(i) < shapes.size() && shapes[size_t(i)]->GetUniqueId() == id;
+    };
+    auto entry = mPositions.find(id);
+    if (entry != mPositions.end()) {
+        const int64_t hint = entry->second;
+        for (int64_t d = 0; d <= mPositionDrift; ++d) {
+            if (holds(hint - d))
+                return entry->second = int32_t(hint - d);
+            if (d > 0 && holds(hint + d))
+                return entry->second = int32_t(hint + d);
+        }
+    }
+    if (mPositionsEntered < shapes.size()) {
+        // While a loader makes a stored id unique, two listed shapes carry it: the first keeps the entry, as
+        // a search from the front would find it.
+        for (size_t i = mPositionsEntered; i < shapes.size(); ++i) {
+            const int32_t shapeId = shapes[i]->GetUniqueId();
+            const auto [place, added] = mPositions.try_emplace(shapeId, int32_t(i));
+            const auto earlier = size_t(place->second);
+            if (!added && !(earlier < i && shapes[earlier]->GetUniqueId() == shapeId))
+                place->second = int32_t(i);
+        }
+        mPositionsEntered = shapes.size();
+        entry = mPositions.find(id);
+        if (entry != mPositions.end() && holds(entry->second))
+            return entry->second;
+    }
+    return -1;
+}
+
+void DrawingCanvas::shapesShifted(size_t at)
+{
+    // After a removal the last place entered may lie beyond the list; a shape appended there is new.
+    mPositionsEntered = std::min(mPositionsEntered, shapes.size());
+    mFirstShifted = std::min(mFirstShifted, at);
+    if (++mPositionDrift > kMaxPositionDrift) {
+        mPositionsEntered = std::min(mPositionsEntered, mFirstShifted);
+        mPositionDrift = 0;
+        mFirstShifted = SIZE_MAX;
+    }
+}
+
+void DrawingCanvas::shapeMoved(const sItem& shape, size_t from, size_t to)
+{
+    // The shapes between the two places move by one; the moved one is entered at its new place.
+    shapesShifted(std::min(from, to));
+    if (to < mPositionsEntered)
+        mPositions[shape.GetUniqueId()] = int32_t(to);
 }
 
 void DrawingCanvas::SelectShape(int32_t index)
@@ -126,6 +183,10 @@ void DrawingCanvas::RemoveAllShapes()
 {
     shapes.clear();
     mIdIndex.clear();
+    mPositions.clear();
+    mPositionsEntered = 0;
+    mPositionDrift = 0;
+    mFirstShifted = SIZE_MAX;
     Q_EMIT Cleared();
 }
 
@@ -136,7 +197,8 @@ void DrawingCanvas::SwapShape(int32_t fromIndex, int32_t toIndex)
         return;
     std::shared_ptr<sItem> moved = shapes[size_t(fromIndex)];
     shapes.erase(shapes.begin() + fromIndex);
-    shapes.insert(shapes.begin() + toIndex, std::move(moved));
+    shapes.insert(shapes.begin() + toIndex, moved);
+    shapeMoved(*moved, size_t(fromIndex), size_t(toIndex));
 }
 
 void DrawingCanvas::appendShape(const std::shared_ptr<sItem>& shape)
@@ -154,6 +216,9 @@ void DrawingCanvas::ensureUniqueId(const std::shared_ptr<sItem>& shape)
     while (idTakenByAnother(shape->GetUniqueId(), *shape))
         shape->SetUniqueId(sItem::newId());
     mIdIndex[shape->GetUniqueId()] = shape;
+    // A loader sets the stored id of the shape it has just appended; its place is known.
+    if (!shapes.empty() && shapes.back() == shape && shapes.size() - 1 < mPositionsEntered)
+        mPositions[shape->GetUniqueId()] = int32_t(shapes.size() - 1);
 }
 
 bool DrawingCanvas::idTakenByAnother(int32_t id, const sItem& shape)
@@ -165,10 +230,13 @@ bool DrawingCanvas::idTakenByAnother(int32_t id, const sItem& shape)
     if (holder.get() == &shape)
         return false;
     // Only a listed shape counts: a removed one may live on in an undo action or as the last selection, and
-    // its copy must get its id back when undo returns it to the list. The scan runs only when a shape that
+    // its copy must get its id back when undo returns it to the list. The lookup runs only when a shape that
     // once had this id is still alive.
-    if (holder && holder->GetUniqueId() == id && std::find(shapes.begin(), shapes.end(), holder) != shapes.end())
-        return true;
+    if (holder && holder->GetUniqueId() == id) {
+        const int32_t index = indexOfId(id);
+        if (index >= 0 && shapes[size_t(index)] == holder)
+            return true;
+    }
     mIdIndex.erase(entry);
     return false;
 }

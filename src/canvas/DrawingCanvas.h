@@ -481,4 +481,24 @@ private:
     // The ids of the shapes that joined the list through appendShape or ensureUniqueId. An entry whose shape
     // has since left the list or changed its id is recognised and dropped when it is met.
     std::unordered_map<int32_t, std::weak_ptr<sItem>> mIdIndex;
+
+    // Where each listed shape's id was last seen in the list, so that finding a shape's index does not walk
+    // the list. A place is a hint, checked against the list before it is answered: an insertion or removal
+    // moves every later shape by one, so a hint is off by at most the count of those since the places were
+    // last all right (mPositionDrift), and that many neighbours are tried. Shapes from mPositionsEntered on
+    // were appended since and are entered at the next lookup that misses; past kMaxPositionDrift the places
+    // from the first changed one are entered afresh. A change made to `shapes` from outside, or an id set
+    // without ensureUniqueId, ends in a search of the list, whose answer is entered.
+    int32_t indexOfId(int32_t id) const;
+    // The same from the entered places alone: -1 where only a search of the list could tell.
+    int32_t enteredIndexOfId(int32_t id) const;
+    // An insertion or removal at the place.
+    void shapesShifted(size_t at);
+    // The one shape moved by SwapShape or a drawing-order move, from one place to another.
+    void shapeMoved(const sItem& shape, size_t from, size_t to);
+    static constexpr int32_t kMaxPositionDrift = 8;
+    mutable std::unordered_map<int32_t, int32_t> mPositions;
+    mutable size_t mPositionsEntered = 0;
+    int32_t mPositionDrift = 0;
+    size_t mFirstShifted = SIZE_MAX;
 };

@@ -26,11 +26,14 @@ void DrawingCanvas::RemoveShape(std::shared_ptr<sItem> shape)
     FireModifiedEvent(
         std::make_shared<ShapeRemovedAction>(this, listed->DetachedCopy()), QStringLiteral("Remove HotSpot"));
     // The window's handler ran in between; take out the entry that was found, wherever it stands now.
-    const auto entry = std::find(shapes.begin(), shapes.end(), listed);
+    const int32_t now = GetShapeIndex(listed.get());
+    const auto entry = now >= 0 && shapes[size_t(now)] == listed ? shapes.begin() + now
+                                                                 : std::find(shapes.begin(), shapes.end(), listed);
     if (entry == shapes.end())
         return;
     const auto index = int32_t(entry - shapes.begin());
     shapes.erase(entry);
+    shapesShifted(size_t(index));
     Q_EMIT ShapeRemoved(index);
     DrawIntoBuffer();
 }
@@ -86,6 +89,7 @@ void DrawingCanvas::moveInDrawingOrder(
     const std::shared_ptr<sItem> moved = shapes[size_t(from)];
     shapes.erase(shapes.begin() + from);
     shapes.insert(shapes.begin() + to, moved);
+    shapeMoved(*moved, size_t(from), size_t(to));
     Q_EMIT ShapeRemoved(from);
     Q_EMIT ShapeAdded(moved);
     if (SelectedShape == moved)

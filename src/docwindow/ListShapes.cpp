@@ -51,15 +51,18 @@ void ListShapes::AddShape(const std::shared_ptr<sItem>& shape)
 {
     if (!shape)
         return;
-    AddRow(shape->Name);
-    const int row = ListCount() - 1;
-    // Plain: a click on the name selects the row; editing is opened by the window (Return).
-    setCellType(row, 0, 0);
-    setCellAlignmentOffset(row, 0, kNameLeft);
-    setCellTag(row, 0, shape->ShapeType());
+    AppendShape(shape);
     DontFireChange = true;
-    setListIndex(row);
+    setListIndex(ListCount() - 1);
     DontFireChange = false;
+}
+
+void ListShapes::AppendShape(const std::shared_ptr<sItem>& shape)
+{
+    if (!shape)
+        return;
+    // Plain: a click on the name selects the row; editing is opened by the window (Return).
+    AddRowWithCell(shape->Name, 0, kNameLeft, shape->ShapeType());
 }
 
 void ListShapes::RemoveShape(const std::shared_ptr<sItem>&) { }

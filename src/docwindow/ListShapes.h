@@ -25,6 +25,8 @@ public:
 
     // Appends the shape's row and selects it without raising Change.
     void AddShape(const std::shared_ptr<sItem>& shape);
+    // Appends the shape's row alone; a window reading a file selects once when the rows are all there.
+    void AppendShape(const std::shared_ptr<sItem>& shape);
     // Rows are removed by index when the canvas reports a removal; nothing calls this.
     void RemoveShape(const std::shared_ptr<sItem>& shape);
 

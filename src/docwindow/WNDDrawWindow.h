@@ -257,10 +257,18 @@ private:
     bool savePageBack(const QFileInfo& file);
     bool savePageAs(const QFileInfo& file);
     std::optional<PageOrigin> mPageOrigin;
+    // Around reading a file: the canvas's reports add rows without selecting each, and the selection and
+    // the inspector they would have left are set once at the end.
+    void beginOpening();
+    void endOpening();
 
     Content* mContent = nullptr;
     std::vector<Locked> mLocks;
     QSize mLaidOutSize; // the content size the controls are placed for
     bool mGuideDragStarted = false; // a drag left the ruler since the last press
     int mZoomWheel = 0; // Ctrl-wheel turn not yet taken as a zoom step, in angle units
+    bool mOpening = false;
+    int32_t mOpeningSelection = -2; // the row to select when the opening ends; -2 none reported
+    bool mOpeningInspects = false; // a shape was reported updated or selected while opening
+    std::shared_ptr<sItem> mOpeningShape; // the last one (null for no selection)
 };

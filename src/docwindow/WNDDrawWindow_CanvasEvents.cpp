@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -48,11 +49,20 @@ void WNDDrawWindow::DrawingCanvas1_Modified(const std::shared_ptr<UndoableAction
 
 void WNDDrawWindow::DrawingCanvas1_ShapeAdded(const std::shared_ptr<sItem>& shape)
 {
+    if (mOpening) {
+        // Reading a file: one selection when the rows are all there, instead of one per row.
+        LSTShapes->AppendShape(shape);
+        if (shape)
+            mOpeningSelection = LSTShapes->ListCount() - 1;
+        return;
+    }
     // The shape's row stands where the shape stands in the drawing order (the end for a new shape, elsewhere
     // after a drawing-order move).
     LSTShapes->AddShape(shape);
     const int last = LSTShapes->ListCount() - 1;
-    const int index = DrawingCanvas1->GetShapeIndex(shape.get());
+    const std::vector<std::shared_ptr<sItem>>& shapes = DrawingCanvas1->shapes;
+    const int index = !shapes.empty() && shapes.back() == shape ? int(shapes.size()) - 1
+                                                                : DrawingCanvas1->GetShapeIndex(shape.get());
     if (index >= 0 && index < last) {
         LSTShapes->insertTopLevelItem(index, LSTShapes->takeTopLevelItem(last));
         // A moved shape's row is not a new selection: the list shows the canvas's.
@@ -71,6 +81,12 @@ void WNDDrawWindow::DrawingCanvas1_Cleared()
 
 void WNDDrawWindow::DrawingCanvas1_SelectionChanged(const std::shared_ptr<sItem>& shape, int32_t index)
 {
+    if (mOpening) {
+        mOpeningSelection = index;
+        mOpeningInspects = true;
+        mOpeningShape = shape;
+        return;
+    }
     LSTShapes->DontFireChange = true;
     LSTShapes->setListIndex(index);
     LSTShapes->DontFireChange = false;
@@ -82,8 +98,40 @@ void WNDDrawWindow::DrawingCanvas1_ShapeUpdated(const std::shared_ptr<sItem>& sh
 {
     LSTShapes->setCell(index, 0, shape->Name);
     setModified(true);
+    if (mOpening) {
+        mOpeningInspects = true;
+        mOpeningShape = shape;
+        return;
+    }
     if (CanvasInspector* inspector = openInspector())
         inspector->LoadShape(shape);
+}
+
+void WNDDrawWindow::beginOpening()
+{
+    mOpening = true;
+    mOpeningSelection = -2;
+    mOpeningInspects = false;
+    mOpeningShape.reset();
+}
+
+void WNDDrawWindow::endOpening()
+{
+    if (!mOpening)
+        return;
+    mOpening = false;
+    // The state the reports would have left row by row: the row of the last new shape or of the last
+    // selection reported, selected without a Change, and the inspector on the last shape reported.
+    if (mOpeningSelection > -2) {
+        LSTShapes->DontFireChange = true;
+        LSTShapes->setListIndex(mOpeningSelection);
+        LSTShapes->DontFireChange = false;
+    }
+    const std::shared_ptr<sItem> shape = std::exchange(mOpeningShape, nullptr);
+    if (mOpeningInspects) {
+        if (CanvasInspector* inspector = openInspector())
+            inspector->LoadShape(shape);
+    }
 }
 
 void WNDDrawWindow::DrawingCanvas1_ShapeRenamed(const std::shared_ptr<sItem>& shape, int32_t index)

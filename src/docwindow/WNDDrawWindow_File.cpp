@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -104,6 +105,8 @@ bool WNDDrawWindow::RestoreFile(const QFileInfo& file, QString& errorText)
             return false;
 
         QString failure;
+        beginOpening();
+        const auto opened = qScopeGuard([this] { endOpening(); });
         const QString extension = FileCommands::Extension(file);
         const bool project = extension.compare(MapFileType::kProjectExtension, Qt::CaseInsensitive) == 0
             || FileTypeCodes::type(file.filePath()).compare(MapFileType::kProjectType, Qt::CaseInsensitive) == 0;

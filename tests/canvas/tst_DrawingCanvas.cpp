@@ -204,6 +204,28 @@ private Q_SLOTS:
         QCOMPARE(first->GetUniqueId(), firstId);
     }
 
+    // The canvas keeps where each shape stands; a list changed from outside, or an id set without
+    // ensureUniqueId, must still give every shape's true place.
+    void aShapeIsFoundAfterTheListChangedFromOutside()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        for (int i = 0; i < 20; ++i)
+            canvas.appendShape(rectangle(QStringLiteral("r%1").arg(i), QRect(i * 10, 0, 8, 8)));
+        QCOMPARE(canvas.GetShapeIndex(canvas.shapes[19].get()), 19);
+        const std::shared_ptr<sItem> gone = canvas.shapes[0];
+        canvas.shapes.erase(canvas.shapes.begin(), canvas.shapes.begin() + 3);
+        canvas.shapes.insert(canvas.shapes.begin() + 5, rectangle(QStringLiteral("inserted"), QRect(0, 20, 8, 8)));
+        std::swap(canvas.shapes[1], canvas.shapes[12]);
+        canvas.shapes[7]->SetUniqueId(canvas.shapes[7]->GetUniqueId() == 77 ? 78 : 77);
+        for (size_t i = 0; i < canvas.shapes.size(); ++i) {
+            QCOMPARE(canvas.GetShapeIndex(canvas.shapes[i].get()), int32_t(i));
+            QCOMPARE(canvas.GetShapeById(canvas.shapes[i]->GetUniqueId()), canvas.shapes[i]);
+        }
+        QCOMPARE(canvas.GetShapeIndex(gone.get()), -1);
+        QVERIFY(!canvas.GetShape(gone.get()));
+    }
+
     void removeAllShapes()
     {
         CanvasTestWindow window;

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <optional>
 #include <sys/stat.h>
@@ -402,6 +403,64 @@ private Q_SLOTS:
             QCOMPARE(reopened->DrawingCanvas1->shapes.size(), size_t(1));
             QVERIFY(!reopened->DrawingCanvas1->HTMLMapOpened);
         }
+    }
+
+    // Each row selected as it came made opening a large map quadratic: every selection change asked the list
+    // for its selected row. The rows now come without a selection each, and the end state is the same.
+    void openingSelectsOnceWhenTheRowsAreThere_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inspectorOpen");
+        QTest::addColumn<QString>("canvasSelection");
+        QTest::addColumn<QStringList>("inspected");
+        QTest::newRow("page") << "map.html" << false << "" << QStringList();
+        QTest::newRow("page, inspector open") << "map.html" << true << "" << QStringList();
+        QTest::newRow("project") << "map.zplw" << false << "Area 40" << QStringList();
+        QTest::newRow("project, inspector open")
+            << "map.zplw" << true << "Area 40" << QStringList { "LoadShape(Area 40)" };
+    }
+    void openingSelectsOnceWhenTheRowsAreThere()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, inspectorOpen);
+        QFETCH(QString, canvasSelection);
+        QFETCH(QStringList, inspected);
+        constexpr int kShapes = 40;
+        QByteArray page = "<html><body><map name=\"m\">";
+        for (int i = 1; i <= kShapes; ++i)
+            page += "<area shape=\"rect\" coords=\"" + QByteArray::number(i) + ",1," + QByteArray::number(i + 10)
+                + ",20\" href=\"a.html\" alt=\"A\">";
+        QVERIFY(TestSupport::writeFile(path("map.html"), page + "</map></body></html>"));
+        if (name.endsWith(QLatin1String(".zplw"))) {
+            WNDDrawWindow* source = opened(path("map.html"));
+            QVERIFY(source);
+            for (int i = 0; i < kShapes; ++i)
+                source->DrawingCanvas1->shapes[size_t(i)]->Name = QStringLiteral("Area %1").arg(i + 1);
+            QVERIFY(saveAs(*source, path(name)));
+        }
+
+        WNDDrawWindow* window = newWindow();
+        QSignalSpy selectionChanges(window->LSTShapes, &MegaListbox::LastSelectedRow);
+        QSignalSpy changes(window->LSTShapes, &MegaListbox::Change);
+        log.inspectorOpen = inspectorOpen;
+        log.calls.clear();
+        window->RestoreItem(QFileInfo(path(name)));
+        QVERIFY(!window->hasClosed());
+
+        const DrawingCanvas& canvas = *window->DrawingCanvas1;
+        QCOMPARE(window->LSTShapes->ListCount(), kShapes);
+        for (int i = 0; i < kShapes; ++i)
+            QCOMPARE(window->LSTShapes->Cell(i, 0), canvas.shapes[size_t(i)]->Name);
+        QCOMPARE(selectionChanges.count(), 1);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(window->LSTShapes->ListIndex(), kShapes - 1);
+        QCOMPARE(window->LSTShapes->SelCount(), 1);
+        const auto selected = canvas.GetSelectedShape();
+        QCOMPARE(selected ? selected->Name : QString(), canvasSelection);
+        QStringList loads = log.calls;
+        loads.removeIf([](const QString& call) { return !call.startsWith(QLatin1String("LoadShape")); });
+        QCOMPARE(loads, inspected);
+        QVERIFY(!window->Modified());
     }
 };
 

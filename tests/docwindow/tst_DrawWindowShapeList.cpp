@@ -186,6 +186,62 @@ private Q_SLOTS:
         QCOMPARE(rows(), left + QStringList { removed });
     }
 
+    // The canvas finds a shape's place without walking the list; through every edit that moves shapes, each
+    // shape is found at its row, by itself, by a copy and by its id, and the list's rows follow.
+    void everyShapeIsFoundAtItsRowThroughTheEdits()
+    {
+        QStringList names;
+        for (int i = 0; i < 14; ++i)
+            names << QStringLiteral("S%1").arg(i);
+        addShapes(names);
+        DrawingCanvas& canvas = *window->DrawingCanvas1;
+        // The first shape not found where it stands, or not at its row; empty when all are.
+        const auto misplaced = [&]() -> QString {
+            if (list().ListCount() != int(canvas.shapes.size()))
+                return QStringLiteral("%1 rows for %2 shapes").arg(list().ListCount()).arg(canvas.shapes.size());
+            for (size_t i = 0; i < canvas.shapes.size(); ++i) {
+                const std::shared_ptr<sItem>& shape = canvas.shapes[i];
+                if (canvas.GetShapeIndex(shape.get()) != int32_t(i)
+                    || canvas.GetShapeIndex(shape->DetachedCopy().get()) != int32_t(i)
+                    || canvas.GetShapeById(shape->GetUniqueId()) != shape || list().Cell(int(i), 0) != shape->Name)
+                    return QStringLiteral("shape %1 (%2)").arg(i).arg(shape->Name);
+            }
+            return QString();
+        };
+        const auto deleteRow = [&](int row) {
+            listMouse().click(rowPoint(row));
+            QTest::keyClick(&list(), Qt::Key_Backspace);
+        };
+        QCOMPARE(misplaced(), QString()); // start
+        deleteRow(3);
+        QCOMPARE(misplaced(), QString()); // a row deleted
+        window->uMgr()->Undo();
+        QCOMPARE(misplaced(), QString()); // the deletion undone
+        listMouse().click(rowPoint(0));
+        window->_ToolsFront_Action();
+        QCOMPARE(misplaced(), QString()); // to the front
+        listMouse().click(rowPoint(5));
+        window->_ToolsBack_Action();
+        QCOMPARE(misplaced(), QString()); // to the back
+        window->_ToolsBringForward_Action();
+        QCOMPARE(misplaced(), QString()); // forward
+        canvas.RenameShape(canvas.GetShape(2), QStringLiteral("Renamed"));
+        QCOMPARE(misplaced(), QString()); // renamed
+        // More removals than the places are allowed to lag behind, each from the front.
+        for (int i = 0; i < 11; ++i)
+            deleteRow(0);
+        QCOMPARE(misplaced(), QString()); // eleven deleted
+        for (int i = 0; i < 11; ++i)
+            window->uMgr()->Undo();
+        QCOMPARE(misplaced(), QString()); // eleven deletions undone
+        QCOMPARE(int(canvas.shapes.size()), 14);
+        listMouse().click(rowPoint(4));
+        window->_editclear_Action();
+        QCOMPARE(misplaced(), QString()); // cleared
+        QVERIFY(!canvas.GetShapeById(-5));
+        QCOMPARE(canvas.GetShapeIndex(nullptr), -1);
+    }
+
     void backspaceWithoutASelectedRowIsPassedOn()
     {
         addShapes({ "A" });

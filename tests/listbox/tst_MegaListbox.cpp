@@ -127,6 +127,64 @@ private Q_SLOTS:
         QCOMPARE(list.GetRowHeight(), expected == -1 ? measured : expected);
     }
 
+    // The selected rows come from the selection model, not from asking every row; a hierarchical list counts
+    // the rows shown, and a selected child of a collapsed row is no row.
+    void theSelectedRowsAreTheShownRowsSelected_data()
+    {
+        QTest::addColumn<bool>("hierarchical");
+        QTest::addColumn<bool>("expanded");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("flat")
+            << false << false << QList<int> { 1, 3, 4 } << QStringList { "e", "d", "b" } << QStringList { "a", "c" };
+        QTest::newRow("expanded folder") << true << true << QList<int> { 3, 4 } << QStringList { "c", "b2" }
+                                         << QStringList { "a", "b", "b1", "d", "e" };
+        QTest::newRow("collapsed folder")
+            << true << false << QList<int> { 2 } << QStringList { "c" } << QStringList { "a", "b", "d", "e" };
+    }
+    void theSelectedRowsAreTheShownRowsSelected()
+    {
+        QFETCH(bool, hierarchical);
+        QFETCH(bool, expanded);
+        QFETCH(QList<int>, selected);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, left);
+        MegaListbox list;
+        list.setHierarchical(hierarchical);
+        list.setSelectionType(1);
+        list.AddRow("a");
+        if (hierarchical) {
+            list.AddFolder("b");
+            list.AddChildRow(1, "b1");
+            list.AddChildRow(1, "b2");
+            list.setExpanded(1, true);
+            // The second child, selected while it is shown.
+            list.setSelected(3, true);
+            list.setExpanded(1, expanded);
+        } else {
+            list.AddRow("b");
+        }
+        for (const char* text : { "c", "d", "e" })
+            list.AddRow(text);
+        if (hierarchical) {
+            list.setSelected(expanded ? 4 : 2, true);
+        } else {
+            for (int row : { 4, 1, 3 })
+                list.setSelected(row, true);
+        }
+        QCOMPARE(list.selectedRows(), selected);
+        QCOMPARE(list.ListIndex(), selected.first());
+        QStringList got;
+        list.GetSelectedRows(0, got);
+        QCOMPARE(got, texts);
+        list.RemoveSelectedRows();
+        QStringList rows;
+        for (int row = 0; row < list.ListCount(); ++row)
+            rows << list.Cell(row, 0);
+        QCOMPARE(rows, left);
+    }
+
     void addRowFillsTheColumnsGiven()
     {
         MegaListbox list;

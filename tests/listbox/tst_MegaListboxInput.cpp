@@ -428,6 +428,28 @@ private Q_SLOTS:
         QCOMPARE(list->SelCount(), 4);
     }
 
+    // Row by row, Select All reported a selection change per row, and each reached the host.
+    void selectAllIsOneChange_data()
+    {
+        QTest::addColumn<int>("selectionType");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::newRow("single selection ends on the first row") << 0 << QList<int> { 0 };
+        QTest::newRow("multiple selection") << 1 << QList<int> { 0, 1, 2, 3 };
+    }
+    void selectAllIsOneChange()
+    {
+        QFETCH(int, selectionType);
+        QFETCH(QList<int>, selected);
+        auto list = shownList(4);
+        list->setSelectionType(selectionType);
+        list->setListIndex(2);
+        QSignalSpy change(list.get(), &MegaListbox::Change);
+        QVERIFY(!list->_EditSelectAll_Action());
+        QCOMPARE(change.count(), 1);
+        QCOMPARE(list->selectedRows(), selected);
+        QCOMPARE(list->ListIndex(), 0);
+    }
+
     void editCellSelectsItsText()
     {
         auto list = shownList(2);

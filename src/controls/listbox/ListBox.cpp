@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QStyledItemDelegate>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -154,9 +155,45 @@ int ListBox::rowOfItem(const QTreeWidgetItem* item) const
 {
     if (!item)
         return -1;
-    if (!mHierarchical)
-        return indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
+    if (!mHierarchical) {
+        // The model remembers where it last found an item; a search from the front would make every row's
+        // lookup, and so filling or painting a long list, grow with the list.
+        if (item->parent() || item->treeWidget() != this)
+            return -1;
+        return indexFromItem(item).row();
+    }
     return int(shownItems().indexOf(const_cast<QTreeWidgetItem*>(item)));
+}
+
+int ListBox::rowOfIndex(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return -1;
+    if (!mHierarchical)
+        return index.parent().isValid() ? -1 : index.row();
+    return rowOfItem(itemFromIndex(index));
+}
+
+QList<int> ListBox::selectedRows() const
+{
+    QList<int> rows;
+    if (!mHierarchical) {
+        for (const QItemSelectionRange& range : selectionModel()->selection()) {
+            if (range.parent().isValid())
+                continue;
+            for (int row = range.top(); row <= range.bottom(); ++row)
+                rows.append(row);
+        }
+    } else {
+        for (const QTreeWidgetItem* item : selectedItems()) {
+            const int row = rowOfItem(item);
+            if (row >= 0)
+                rows.append(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 QTreeWidgetItem* ListBox::newItem(const QString& text) const
@@ -180,9 +217,29 @@ void ListBox::applyColumnType(QTreeWidgetItem* item, int column) const
     }
 }
 
+namespace {
+
+enum CellRole { kTagRole = Qt::UserRole + 1, kTypeRole, kOffsetRole };
+
+}
+
 void ListBox::AddRow(const QString& text)
 {
     QTreeWidgetItem* item = newItem(text);
+    {
+        QScopedValueRollback quiet(mQuiet, true);
+        addTopLevelItem(item);
+    }
+    mLastIndex = rowOfItem(item);
+}
+
+void ListBox::AddRowWithCell(const QString& text, int cellType, int cellAlignmentOffset, const QVariant& cellTag)
+{
+    QTreeWidgetItem* item = newItem(text);
+    // Set before the row joins the list: each change to a listed cell is reported to the view and the hooks.
+    item->setData(0, kTypeRole, cellType < 0 ? QVariant() : QVariant(cellType));
+    item->setData(0, kOffsetRole, cellAlignmentOffset < 0 ? QVariant() : QVariant(cellAlignmentOffset));
+    item->setData(0, kTagRole, cellTag);
     {
         QScopedValueRollback quiet(mQuiet, true);
         addTopLevelItem(item);
@@ -231,7 +288,8 @@ void ListBox::RemoveRow(int row)
                 return true;
         return false;
     });
-    delete item;
+    // Taken by its place: deleting an item that is still listed makes Qt search the list for it.
+    delete (mHierarchical ? item : takeTopLevelItem(row));
     const QList<QTreeWidgetItem*> now = selectedItems();
     if (QSet<QTreeWidgetItem*>(now.begin(), now.end()) != QSet<QTreeWidgetItem*>(keep.begin(), keep.end())) {
         clearSelection();
@@ -275,12 +333,6 @@ void ListBox::setCellCheck(int row, int column, bool checked)
         return;
     QScopedValueRollback quiet(mQuiet, true);
     item->setCheckState(column, checked ? Qt::Checked : Qt::Unchecked);
-}
-
-namespace {
-
-enum CellRole { kTagRole = Qt::UserRole + 1, kTypeRole, kOffsetRole };
-
 }
 
 QVariant ListBox::CellTag(int row, int column) const
@@ -347,25 +399,36 @@ void ListBox::setSelectionType(int type)
 
 int ListBox::ListIndex() const
 {
-    const QList<QTreeWidgetItem*> items = mHierarchical ? shownItems() : QList<QTreeWidgetItem*>();
-    const int count = ListCount();
-    for (int row = 0; row < count; ++row) {
-        const QTreeWidgetItem* item = mHierarchical ? items.at(row) : topLevelItem(row);
-        if (item->isSelected())
-            return row;
+    // The first selected row, from the selection model: asking every row would cost a walk of the list on
+    // each selection change.
+    if (!mHierarchical) {
+        int first = -1;
+        for (const QItemSelectionRange& range : selectionModel()->selection()) {
+            if (!range.parent().isValid() && range.top() >= 0 && (first < 0 || range.top() < first))
+                first = range.top();
+        }
+        return first;
     }
-    return -1;
+    const QList<int> rows = selectedRows();
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+QModelIndex ListBox::rowIndex(int row) const
+{
+    if (!mHierarchical)
+        return row >= 0 && row < topLevelItemCount() ? model()->index(row, 0) : QModelIndex();
+    QTreeWidgetItem* item = rowItem(row);
+    return item ? indexFromItem(item) : QModelIndex();
 }
 
 void ListBox::setListIndex(int row)
 {
-    QTreeWidgetItem* item = rowItem(row);
-    if (!item) {
+    const QModelIndex index = rowIndex(row);
+    if (!index.isValid()) {
         clearSelection();
         return;
     }
-    selectionModel()->setCurrentIndex(
-        indexFromItem(item), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int ListBox::SelCount() const
@@ -381,15 +444,29 @@ bool ListBox::Selected(int row) const
 
 void ListBox::setSelected(int row, bool selected)
 {
-    QTreeWidgetItem* item = rowItem(row);
-    if (!item)
+    const QModelIndex index = rowIndex(row);
+    if (!index.isValid())
         return;
     if (selected && SelectionType() == 0) {
         setListIndex(row);
         return;
     }
-    selectionModel()->select(indexFromItem(item),
-        (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
+    selectionModel()->select(
+        index, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
+}
+
+void ListBox::selectAllRows()
+{
+    const int count = ListCount();
+    if (count == 0)
+        return;
+    if (mHierarchical) {
+        for (int row = count - 1; row >= 0; --row)
+            setSelected(row, true);
+        return;
+    }
+    const QItemSelection all(model()->index(0, 0), model()->index(count - 1, std::max(0, columnCount() - 1)));
+    selectionModel()->select(all, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 // ---- columns
@@ -649,7 +726,7 @@ private:
 
 void ListBox::paintCell(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    const int row = rowOfItem(itemFromIndex(index));
+    const int row = rowOfIndex(index);
     const int column = index.column();
     const QRect cell = option.rect;
     CellPainter scope(painter, cell);

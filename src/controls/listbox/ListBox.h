@@ -25,6 +25,9 @@ public:
     int ListCount() const;
     int LastIndex() const { return mLastIndex; }
     virtual void AddRow(const QString& text);
+    // A row whose first cell has its type, alignment offset and tag from the start; filling a long list this
+    // way reports no change per cell.
+    void AddRowWithCell(const QString& text, int cellType, int cellAlignmentOffset, const QVariant& cellTag);
     // A row that can hold child rows (hierarchical lists); its children are added with AddChildRow.
     void AddFolder(const QString& text);
     void AddChildRow(int parentRow, const QString& text);
@@ -44,6 +47,9 @@ public:
     void setCellAlignmentOffset(int row, int column, int offset);
     QTreeWidgetItem* rowItem(int row) const;
     int rowOfItem(const QTreeWidgetItem* item) const;
+    int rowOfIndex(const QModelIndex& index) const;
+    // The model index of the row's first cell; invalid outside the rows.
+    QModelIndex rowIndex(int row) const;
 
     // Selection: 0 single, 1 multiple.
     int SelectionType() const;
@@ -53,6 +59,11 @@ public:
     int SelCount() const;
     bool Selected(int row) const;
     void setSelected(int row, bool selected);
+    // The selected rows in ascending order, from the selection model (a walk of the rows would grow with
+    // the list); a selected child of a collapsed row is no row.
+    QList<int> selectedRows() const;
+    // Selects every row in one change of a multiple-selection list.
+    void selectAllRows();
 
     // Columns.
     int ColumnCount() const { return columnCount(); }

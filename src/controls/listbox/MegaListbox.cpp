@@ -84,16 +84,10 @@ void MegaListbox::RemoveSingleRow(int row)
 
 void MegaListbox::RemoveSelectedRows()
 {
-    const int n = SelCount();
-    if (n == 0)
-        return;
-    int removed = 0;
-    for (int row = ListCount() - 1; row >= 0 && removed < n; --row) {
-        if (Selected(row)) {
-            RemoveRow(row);
-            ++removed;
-        }
-    }
+    // From the last to the first, so that the rows still to go keep their numbers.
+    const QList<int> rows = selectedRows();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        RemoveRow(*row);
 }
 
 int MegaListbox::IndexOf(const QString& text) const
@@ -107,14 +101,9 @@ int MegaListbox::IndexOf(const QString& text) const
 
 void MegaListbox::GetSelectedRows(int column, QStringList& texts) const
 {
-    const int n = SelCount();
-    int found = 0;
-    for (int row = ListCount() - 1; row >= 0 && found < n; --row) {
-        if (Selected(row)) {
-            texts.append(Cell(row, column));
-            ++found;
-        }
-    }
+    const QList<int> rows = selectedRows();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        texts.append(Cell(*row, column));
 }
 
 // ---- columns

@@ -238,8 +238,13 @@ void MegaListbox::enableMenuItemsEvent()
 
 bool MegaListbox::_EditSelectAll_Action()
 {
-    for (int row = ListCount() - 1; row >= 0; --row)
-        setSelected(row, true);
+    // Selecting the rows one by one would report a selection change per row, each reaching the host. A
+    // single-selection list ends on the first row, which is then the one change; a multiple one selects all
+    // rows in one change.
+    if (SelectionType() == 0)
+        setSelected(0, true);
+    else
+        selectAllRows();
     return false;
 }
 
