@@ -1,4 +1,4 @@
-// A limit on the memory that the cached pictures of one map's shapes hold together. The canvas tells it of
+// A limit on the memory that the cached pictures and runs of one map's shapes hold together. The canvas tells it of
 // every shape it draws; when the caches pass the limit, those of the shapes drawn longest ago are let go and
 // are made again when those shapes are next drawn. A map whose shapes all fit keeps every cache; a map of
 // tens of thousands of areas costs memory for what was drawn lately, not for every area it ever showed.
