@@ -9,7 +9,6 @@
 // (the canvas in the window's own view, the list and the bars around it) is timed from the open's end to
 // the end of the paint that shows the canvas.
 #include "ChildCase.h"
-#include "app/FileTypes.h"
 #include "app/ProgramServices.h"
 #include "canvas/DrawingCanvas.h"
 #include "docwindow/WNDDrawWindow.h"
@@ -113,7 +112,6 @@ protected:
 int runWindowCase(const QString& pagePath)
 {
     QStandardPaths::setTestModeEnabled(true);
-    _InitFileTypes();
     ProgramServices::install();
     QPointer<WNDDrawWindow> window = new WNDDrawWindow;
     window->Constructor();
