@@ -193,10 +193,11 @@ bool DrawingCanvas::paintContent(QPainter& painter, const std::optional<CanvasVi
     // part before they draw: a moved guide shows its label once.
     CanvasViewCache::Key* key = device ? &beginViewKey(*device) : nullptr;
     bool repeatable = key != nullptr;
-    for (const VisibleShape& shape : visible) {
-        mCacheBudget.drawn(*shape.shape);
+    for (const VisibleShape& shape : visible)
+        mCacheBudget.noteDrawn(*shape.shape);
+    mCacheBudget.keepToLimit();
+    for (const VisibleShape& shape : visible)
         repeatable = repeatable && ShapePaintKey::append(*key, **shape.shape);
-    }
     if (repeatable)
         key->push_back(visible.size());
     repeatable = repeatable && appendGuidesKey(*key);

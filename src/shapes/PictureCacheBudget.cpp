@@ -19,6 +19,12 @@ int64_t PictureCacheBudget::bytesOf(const sItem& shape)
 
 void PictureCacheBudget::drawn(const std::shared_ptr<sItem>& shape)
 {
+    noteDrawn(shape);
+    trim();
+}
+
+void PictureCacheBudget::noteDrawn(const std::shared_ptr<sItem>& shape)
+{
     if (!shape)
         return;
     const int64_t bytes = bytesOf(*shape);
@@ -40,7 +46,6 @@ void PictureCacheBudget::drawn(const std::shared_ptr<sItem>& shape)
         mEntries[shape.get()] = std::prev(mOrder.end());
         mHeld += bytes;
     }
-    trim();
 }
 
 void PictureCacheBudget::setLimitBytes(int64_t bytes)

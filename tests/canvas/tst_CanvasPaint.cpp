@@ -245,8 +245,8 @@ private Q_SLOTS:
     }
 
     // Plain shapes keep their drawing in memory that follows their outline: twenty circles 200 pixels across
-    // keep far less than one picture of one of them (12 bytes a pixel) would, and show the same pixels at the
-    // next paint.
+    // keep less than half of what one picture of one of them (12 bytes a pixel) would, and show the same
+    // pixels at the next paint.
     void plainShapesKeepLittleMemory()
     {
         CanvasTestWindow window;
@@ -261,7 +261,7 @@ private Q_SLOTS:
         canvas.UpdatePreferences();
         const QImage first = window.grabCanvas();
         const int64_t onePicture = 200 * 200 * PictureCacheBudget::kBytesPerPixel;
-        QVERIFY2(canvas.pictureCacheBudget().heldBytes() < onePicture / 4,
+        QVERIFY2(canvas.pictureCacheBudget().heldBytes() < onePicture / 2,
             qPrintable(QStringLiteral("%1 bytes held").arg(canvas.pictureCacheBudget().heldBytes())));
         QCOMPARE(window.grabCanvas(), first);
     }

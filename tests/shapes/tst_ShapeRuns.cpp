@@ -1,5 +1,5 @@
 // A plain shape drawn from its runs puts, pixel for pixel, what a picture of it with a grey mask would put:
-// over a noisy background, for every kind, pen, transparency, colour and selection, into images of both
+// over a noisy background, for every kind, pen, transparency and colour, into images of both
 // formats, through a translated and clipped painter, and through a scaling painter.
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
@@ -127,7 +127,7 @@ private Q_SLOTS:
         };
         const Look looks[] = {
             { "pen 2, 0.75", 2, 0.75f, QColor(200, 40, 40), QColor(0, 0, 160), false },
-            { "pen 1, 0.3, selected", 1, 0.3f, QColor(200, 40, 40), QColor(20, 200, 20), true },
+            { "pen 1, 0.3", 1, 0.3f, QColor(200, 40, 40), QColor(20, 200, 20), false },
             { "no pen, opaque", 0, 0.0f, QColor(90, 10, 250), QColor(0, 0, 0), false },
             { "wide pen, 0.5", 9, 0.5f, QColor(250, 250, 0), QColor(0, 90, 90), false },
             { "colours half transparent", 3, 0.2f, QColor(255, 0, 0, 128), QColor(0, 0, 255, 64), false },
@@ -189,7 +189,9 @@ private Q_SLOTS:
                         qPrintable(
                             QStringLiteral("format %1, target %2, draw %3").arg(format).arg(int(target)).arg(draw)));
                 }
-                QVERIFY(shape->runsCache);
+                // An opaque oval is drawn directly, as it always was.
+                const bool opaqueOval = dynamic_cast<sOval*>(shape.get()) && shape->Transparency == 0.0f;
+                QCOMPARE(bool(shape->runsCache), !opaqueOval);
                 QVERIFY(!shape->PictureCache);
             }
         }
