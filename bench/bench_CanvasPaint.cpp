@@ -9,9 +9,14 @@
 // Shapes are 10 to 60 picture pixels across, so that 10,000 of them cover the picture about once, as a
 // dense map would. The last runs use shapes 20 to 220 pixels across instead, which cover the picture
 // 1.2 times at 1,000 shapes: there every visible pixel is blended about once more than it is copied.
+//
+// Runs repeat five times, interleaved in random order; "min" is the fastest. The "cache_kib" counter is
+// the memory the shapes in view keep for their drawing, per shape, after the runs.
+#include "Interleaved.h"
 #include "canvas/DrawingCanvas.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
+#include "shapes/PictureCacheBudget.h"
 #include "shapes/sCircle.h"
 #include "shapes/sPolygon.h"
 #include "shapes/sRectangle.h"
@@ -19,6 +24,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
@@ -145,6 +151,22 @@ void BM_CanvasPaint(benchmark::State& state)
     }
     state.counters["background_ms"] = 1e3 * backgroundTime / double(state.iterations());
     state.counters["ratio"] = shapesTime / backgroundTime;
+    int64_t inView = 0;
+    int64_t cacheBytes = 0;
+    const int right = withShapes->HPos + withShapes->width();
+    const int bottom = withShapes->VPos + withShapes->height();
+    for (const std::shared_ptr<sItem>& shape : withShapes->shapes) {
+        if (shape->InDrawArea(withShapes->HPos, withShapes->VPos, right, bottom)) {
+            ++inView;
+            cacheBytes += PictureCacheBudget::bytesOf(*shape);
+        }
+    }
+    state.counters["cache_kib"] = inView > 0 ? double(cacheBytes) / 1024.0 / double(inView) : 0.0;
+}
+
+double fastest(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
 }
 
 BENCHMARK(BM_CanvasPaint)
@@ -152,9 +174,13 @@ BENCHMARK(BM_CanvasPaint)
     ->ArgsProduct({ { 1000, 10000 }, { 4, 16 }, { 0, 1 }, { 0 } })
     ->Args({ 1000, 4, 0, 1 })
     ->Args({ 1000, 16, 0, 1 })
+    ->Args({ 1000, 4, 1, 1 })
+    ->Args({ 1000, 16, 1, 1 })
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
+    ->MinTime(0.5)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", fastest);
 
 }
 
@@ -163,7 +189,7 @@ int main(int argc, char** argv)
     qputenv(
         "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    initializeInterleaved(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -4,16 +4,25 @@
 // 10,000 criss-crossing points. Each case runs in a child process of its own, so that the peak memory is its
 // own; the fastest of three runs is reported. Goals: a first paint within 1 s and a peak within 1.5 times
 // that of the import alone.
+//
+// The same pages are also opened in a map window, as the program opens them, and the window's first paint
+// (the canvas in the window's own view, the list and the bars around it) is timed from the open's end to
+// the end of the paint that shows the canvas.
 #include "ChildCase.h"
+#include "app/ProgramServices.h"
 #include "canvas/DrawingCanvas.h"
+#include "docwindow/WNDDrawWindow.h"
 #include "framework/Picture.h"
 #include "mapio/HTMLPage.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cmath>
@@ -84,12 +93,56 @@ QByteArray pageFor(const Scene& scene)
     return page + "</map>\n</body></html>\n";
 }
 
+// Notes when the canvas has had a paint event; the paint is over when the event loop returns.
+class PaintWatch final : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// The "window" case: the page opened in a map window through the program's open path, then the window's
+// first paint. Prints the milliseconds of the first paint, the peak memory and the open's milliseconds.
+int runWindowCase(const QString& pagePath)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    ProgramServices::install();
+    QPointer<WNDDrawWindow> window = new WNDDrawWindow;
+    window->Constructor();
+    PaintWatch watch;
+    window->DrawingCanvas1->installEventFilter(&watch);
+    QElapsedTimer clock;
+    clock.start();
+    // Opening shows the window; its first paint comes from the event loop.
+    window->RestoreItem(QFileInfo(pagePath));
+    const double openMs = double(clock.nsecsElapsed()) / 1e6;
+    if (!window || window->hasClosed())
+        return 1;
+    clock.restart();
+    while (!watch.painted && clock.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    if (!watch.painted)
+        return 1;
+    const double paintMs = double(clock.nsecsElapsed()) / 1e6;
+    std::printf("%.1f %ld %.1f\n", paintMs, ChildCase::peakKilobytes(), openMs);
+    return 0;
+}
+
 // One case in this process: "import" loads the page, "paint" loads it and paints once, "background" paints
-// the picture on a canvas without areas. Prints the milliseconds of the step measured and the peak memory.
+// the picture on a canvas without areas, "window" opens it in a map window and paints that. Prints the
+// milliseconds of the step measured and the peak memory.
 int runCase(const QString& folder, int sceneIndex, const QString& mode)
 {
     const Scene& scene = kScenes[sceneIndex];
     const QString pagePath = QDir(folder).filePath(QStringLiteral("page%1.html").arg(sceneIndex));
+    if (mode == QLatin1String("window"))
+        return runWindowCase(pagePath);
     DrawingCanvas canvas;
     canvas.resize(scene.view);
     canvas.ensurePolished();
@@ -116,6 +169,7 @@ int runCase(const QString& folder, int sceneIndex, const QString& mode)
 struct Measure {
     double ms = 0;
     long peakKb = 0;
+    double openMs = 0; // the window's open, for the window case
 };
 
 Measure fastestOf(const QString& folder, int scene, const char* mode)
@@ -126,7 +180,7 @@ Measure fastestOf(const QString& folder, int scene, const char* mode)
         const double ms = fields.value(0).toDouble();
         const long kb = fields.value(1).toLong();
         if (ms < best.ms)
-            best = { ms, kb };
+            best = { ms, kb, fields.value(2).toDouble() };
     }
     return best;
 }
@@ -155,10 +209,13 @@ int main(int argc, char** argv)
         const Measure import = fastestOf(folder.path(), i, "import");
         const Measure paint = fastestOf(folder.path(), i, "paint");
         const Measure background = fastestOf(folder.path(), i, "background");
+        const Measure window = fastestOf(folder.path(), i, "window");
         std::printf("%s:\n  import %.0f ms, peak %.0f MB\n  first paint %.0f ms, peak %.0f MB (%.2fx the import's)\n"
-                    "  background alone %.1f ms, peak %.0f MB\n",
+                    "  background alone %.1f ms, peak %.0f MB\n"
+                    "  in a map window: open %.0f ms, first paint %.0f ms, peak %.0f MB\n",
             kScenes[i].name, import.ms, import.peakKb / 1024.0, paint.ms, paint.peakKb / 1024.0,
-            double(paint.peakKb) / double(import.peakKb), background.ms, background.peakKb / 1024.0);
+            double(paint.peakKb) / double(import.peakKb), background.ms, background.peakKb / 1024.0, window.openMs,
+            window.ms, window.peakKb / 1024.0);
         std::fflush(stdout);
     }
     return 0;

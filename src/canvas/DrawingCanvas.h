@@ -395,10 +395,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The whole canvas onto g: white, the background or the message, the visible shapes, the guides, the
-    // crop rectangle. Given the device, the view cache's new key is filled with what the paint left, and the
-    // answer tells whether a repeat would draw the same pixels.
-    bool paintContent(Graphics& g, const std::optional<CanvasViewCache::Device>& device);
+    // The whole canvas onto the painter: white, the background or the message, the visible shapes, the
+    // guides, the crop rectangle. Given the device, the view cache's new key is filled with what the paint
+    // left, and the answer tells whether a repeat would draw the same pixels.
+    bool paintContent(QPainter& painter, const std::optional<CanvasViewCache::Device>& device);
     void paintNoImageMessage(Graphics& g);
     // The composed view onto the paint event's painter.
     void copyView(QPainter& painter) const;

@@ -8,7 +8,10 @@
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
+#include "shapes/sCircle.h"
 #include "shapes/sItem.h"
+#include "shapes/sOval.h"
+#include "shapes/sPolygon.h"
 #include "shapes/sRectangle.h"
 
 #include <QGuiApplication>
@@ -18,6 +21,8 @@
 #include <cmath>
 #include <optional>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -44,6 +49,40 @@ uint64_t keyWord(int32_t value)
     return uint64_t(uint32_t(value));
 }
 
+// A shape in view and the view rows its drawing may touch.
+struct VisibleShape {
+    const std::shared_ptr<sItem>* shape;
+    int64_t first, last;
+};
+
+// The content rows a shape's drawing may touch, handles and pen included, for the kinds whose drawing is
+// known; none for any other (a subclass may draw anywhere).
+std::optional<std::pair<int64_t, int64_t>> drawnRows(const sItem& shape)
+{
+    // Handles reach 5 pixels beyond the box; one more for rounding.
+    constexpr int64_t kHandleReach = 6;
+    const std::type_info& type = typeid(shape);
+    if (type == typeid(sRectangle) || type == typeid(sOval) || type == typeid(sCircle)) {
+        const auto& box = static_cast<const sCommonRect&>(shape);
+        const int64_t a = box.top, b = int64_t(box.top) + box.height;
+        return std::pair { std::min(a, b) - kHandleReach, std::max(a, b) + kHandleReach };
+    }
+    if (type == typeid(sPolygon)) {
+        // The pen hangs below the outline; a box at least 10 high.
+        const int64_t top = shape.TopEdge();
+        const int64_t bottom = std::max<int64_t>(shape.BottomEdge(), top + 10);
+        return std::pair { top - kHandleReach, bottom + std::abs(int64_t(shape.thickness)) + kHandleReach };
+    }
+    return std::nullopt;
+}
+
+// Rows of a band: about a quarter of a megabyte of the view, which stays in the processor's cache.
+int32_t bandRows(int32_t width)
+{
+    constexpr int64_t kBandBytes = int64_t(1) << 18;
+    return int32_t(std::clamp<int64_t>(kBandBytes / (4 * std::max(width, 1)), 16, 4096));
+}
+
 }
 
 void DrawingCanvas::DrawIntoBuffer()
@@ -57,8 +96,7 @@ void DrawingCanvas::paintEvent(QPaintEvent*)
     const std::optional<CanvasViewCache::Device> device
         = mViewCaching ? CanvasViewCache::deviceOf(painter) : std::nullopt;
     if (!device) {
-        Graphics g(painter, width(), height());
-        paintContent(g, std::nullopt);
+        paintContent(painter, std::nullopt);
         mViewCache.painted(false, false);
         return;
     }
@@ -83,16 +121,14 @@ void DrawingCanvas::paintEvent(QPaintEvent*)
                 composer.setBackgroundMode(painter.backgroundMode());
                 composer.setLayoutDirection(painter.layoutDirection());
                 composer.setRenderHints(painter.renderHints());
-                Graphics g(composer, width(), height());
-                repeatable = paintContent(g, device);
+                repeatable = paintContent(composer, device);
             }
             mViewCache.painted(repeatable, true);
             copyView(painter);
             return;
         }
     }
-    Graphics g(painter, width(), height());
-    mViewCache.painted(paintContent(g, device), false);
+    mViewCache.painted(paintContent(painter, device), false);
 }
 
 void DrawingCanvas::copyView(QPainter& painter) const
@@ -102,39 +138,72 @@ void DrawingCanvas::copyView(QPainter& painter) const
     painter.drawImage(QPointF(0, 0), mViewCache.image());
 }
 
-bool DrawingCanvas::paintContent(Graphics& g, const std::optional<CanvasViewCache::Device>& device)
+bool DrawingCanvas::paintContent(QPainter& painter, const std::optional<CanvasViewCache::Device>& device)
 {
-    // The key of what this paint leaves is taken along: each shape's right after it drew, when its picture
-    // has been made.
-    CanvasViewCache::Key* key = device ? &beginViewKey(*device) : nullptr;
-    bool repeatable = key != nullptr;
-
     const int32_t w = width();
     const int32_t h = height();
-    g.setForeColor(QColor(255, 255, 255));
-    g.FillRect(0, 0, w, h);
-
-    if (pBackPick) {
-        g.DrawPicture(pBackPick, 0, 0, w, h, Numbers::roundToInt32(HPos / pZoom), Numbers::roundToInt32(VPos / pZoom),
-            Numbers::roundToInt32(w / pZoom), Numbers::roundToInt32(h / pZoom));
-    } else {
-        paintNoImageMessage(g);
-    }
-
     const int32_t right = Numbers::toInt32(double(HPos) + w);
     const int32_t bottom = Numbers::toInt32(double(VPos) + h);
-    uint64_t drawn = 0;
+    const int32_t sourceWidth = Numbers::roundToInt32(w / pZoom);
+    const int32_t sourceHeight = Numbers::roundToInt32(h / pZoom);
+    std::vector<VisibleShape> visible;
+    // A scaled background is scaled anew for every band it is drawn in.
+    bool banded = !pBackPick || (sourceWidth == w && sourceHeight == h);
     for (const std::shared_ptr<sItem>& shape : shapes) {
         if (shape->InDrawArea(HPos, VPos, right, bottom)) {
-            shape->DrawInto(g, HPos, VPos, false);
-            mCacheBudget.drawn(shape);
-            repeatable = repeatable && ShapePaintKey::append(*key, *shape);
-            ++drawn;
+            const std::optional<std::pair<int64_t, int64_t>> rows = drawnRows(*shape);
+            banded = banded && rows.has_value();
+            visible.push_back({ &shape, rows ? rows->first - VPos : 0, rows ? rows->second - VPos : 0 });
         }
     }
+    // Band by band, so that the white, the background and the shapes over it are laid while the band's pixels
+    // are still at hand: a view drawn layer by layer goes through memory once for every layer. Each band
+    // draws what the whole view would, cut to the band; a kind whose rows are not known makes one band.
+    const int32_t band = banded ? bandRows(w) : std::max(h, 1);
+    // Each band's shapes, in drawing order.
+    std::vector<std::vector<uint32_t>> inBand(size_t((h + band - 1) / band));
+    for (uint32_t k = 0; k < visible.size(); ++k) {
+        const int64_t first = banded ? std::max<int64_t>(visible[k].first, 0) / band : 0;
+        const int64_t last = banded ? std::min<int64_t>(visible[k].last, h - 1) / band : int64_t(inBand.size()) - 1;
+        for (int64_t b = first; b <= last; ++b)
+            inBand[size_t(b)].push_back(k);
+    }
+    for (int32_t top = 0; top < h; top += band) {
+        const int32_t end = int32_t(std::min<int64_t>(int64_t(top) + band, h));
+        const bool cut = top > 0 || end < h;
+        if (cut) {
+            painter.save();
+            painter.setClipRect(QRect(0, top, w, end - top), Qt::IntersectClip);
+        }
+        Graphics g(painter, w, h);
+        g.setForeColor(QColor(255, 255, 255));
+        g.FillRect(0, top, w, end - top);
+        if (pBackPick) {
+            g.DrawPicture(pBackPick, 0, 0, w, h, Numbers::roundToInt32(HPos / pZoom),
+                Numbers::roundToInt32(VPos / pZoom), sourceWidth, sourceHeight);
+        } else {
+            paintNoImageMessage(g);
+        }
+        for (const uint32_t k : inBand[size_t(top / band)])
+            (*visible[k].shape)->DrawInto(g, HPos, VPos, false);
+        if (cut)
+            painter.restore();
+    }
+    // The key of what this paint leaves is taken once the shapes have made what they keep, and the guides'
+    // part before they draw: a moved guide shows its label once.
+    CanvasViewCache::Key* key = device ? &beginViewKey(*device) : nullptr;
+    bool repeatable = key != nullptr;
+    for (const VisibleShape& shape : visible)
+        mCacheBudget.noteDrawn(*shape.shape);
+    mCacheBudget.keepToLimit();
+    for (const VisibleShape& shape : visible)
+        repeatable = repeatable && ShapePaintKey::append(*key, **shape.shape);
     if (repeatable)
-        key->push_back(drawn);
+        key->push_back(visible.size());
     repeatable = repeatable && appendGuidesKey(*key);
+
+    // Guides and the crop rectangle lie over everything, drawn once.
+    Graphics g(painter, w, h);
     if (!HideGuides) {
         for (const std::shared_ptr<CanvasGuide>& guide : Guides)
             guide->DrawInto(g, HPos, VPos, false);

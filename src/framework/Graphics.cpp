@@ -8,10 +8,16 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -263,6 +269,79 @@ std::vector<QRect> unionOf(const std::vector<QRect>& rects)
 }
 }
 
+namespace {
+
+// The blend a painter applies to a premultiplied picture over what lies below: the colour plus the pixel
+// below times the transparency, each channel rounded as (x * t + (x * t >> 8) + 128) >> 8. The vector forms
+// compute the very same numbers, four or eight pixels at a time.
+void blendRowScalar(QRgb* row, int count, QRgb colour, uint32_t transparency)
+{
+    for (int i = 0; i < count; ++i) {
+        const uint32_t below = row[i];
+        uint32_t rb = (below & 0xff00ff) * transparency;
+        rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+        uint32_t ag = ((below >> 8) & 0xff00ff) * transparency;
+        ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+        row[i] = colour + (ag | rb);
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void blendRowAvx2(QRgb* row, int count, QRgb colour, uint32_t transparency)
+{
+    const __m256i low = _mm256_set1_epi32(0x00ff00ff);
+    const __m256i half = _mm256_set1_epi16(0x80);
+    const __m256i factor = _mm256_set1_epi16(short(transparency));
+    const __m256i source = _mm256_set1_epi32(int(colour));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
+        __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(below, 8), factor);
+        __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(below, low), factor);
+        ag = _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half);
+        rb = _mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half);
+        const __m256i product = _mm256_or_si256(_mm256_andnot_si256(low, ag), _mm256_srli_epi16(rb, 8));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), _mm256_add_epi32(product, source));
+    }
+    if (i < count) {
+        // The last pixels through a mask, so that a short run costs one step too.
+        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), lanes);
+        int* at = reinterpret_cast<int*>(row + i);
+        const __m256i below = _mm256_maskload_epi32(at, mask);
+        __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(below, 8), factor);
+        __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(below, low), factor);
+        ag = _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half);
+        rb = _mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half);
+        const __m256i product = _mm256_or_si256(_mm256_andnot_si256(low, ag), _mm256_srli_epi16(rb, 8));
+        _mm256_maskstore_epi32(at, mask, _mm256_add_epi32(product, source));
+    }
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+void blendRow(QRgb* row, int count, QRgb colour, uint32_t transparency)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (kHasAvx2) {
+        blendRowAvx2(row, count, colour, transparency);
+        return;
+    }
+#endif
+    blendRowScalar(row, count, colour, transparency);
+}
+
+}
+
+// The blend target and what it was worked out from.
+struct Graphics::BlendTargetState {
+    BlendTarget target;
+    bool known = false;
+    QTransform transform;
+    bool clipping = false;
+};
+
 Graphics::Graphics(QImage& image)
     : mImage(&image)
 {
@@ -402,8 +481,7 @@ void Graphics::FillOval(int32_t x, int32_t y, int32_t width, int32_t height)
 {
     if (width <= 0 || height <= 0)
         return;
-    const Ellipse oval(x, y, width, height);
-    fillRects(filledRows(oval, oval.top, oval.bottom, bounds()));
+    fillRects(ovalPixels(x, y, width, height, bounds()));
 }
 
 void Graphics::DrawOval(int32_t x, int32_t y, int32_t width, int32_t height)
@@ -444,69 +522,12 @@ void Graphics::DrawRoundRect(int32_t x, int32_t y, int32_t width, int32_t height
 
 void Graphics::FillPolygon(std::span<const int32_t> list)
 {
-    const std::vector<Point64> points = pointsOf(list);
-    if (points.size() < 3)
-        return;
-    // The edges that cross some row, by their first row; each row takes the edges that begin at it and
-    // lets go of those that ended, so a row costs the edges it crosses, not all of them.
-    struct Edge {
-        int64_t first, last; // rows whose centres the edge crosses
-        Point64 a, b;
-    };
-    std::vector<Edge> edges;
-    edges.reserve(points.size());
-    for (size_t k = 0; k < points.size(); ++k) {
-        const Point64& a = points[k];
-        const Point64& b = points[(k + 1) % points.size()];
-        if (a.y == b.y)
-            continue;
-        // Centres yc = j + 0.5 with ylo <= yc < yhi: rows ylo .. yhi - 1.
-        edges.push_back({ std::min(a.y, b.y), std::max(a.y, b.y) - 1, a, b });
-    }
-    std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.first < r.first; });
-    int64_t minY = points[0].y, maxY = points[0].y;
-    for (const Point64& p : points) {
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    const QRect clip = bounds();
-    std::vector<QRect> rects;
-    std::vector<double> crossings;
-    std::vector<const Edge*> active;
-    size_t next = 0;
-    const int64_t from = std::max<int64_t>(minY, clip.top());
-    const int64_t to = std::min<int64_t>(maxY - 1, clip.bottom());
-    for (int64_t j = from; j <= to; ++j) {
-        while (next < edges.size() && edges[next].first <= j)
-            active.push_back(&edges[next++]);
-        std::erase_if(active, [j](const Edge* e) { return e->last < j; });
-        const double yc = double(j) + 0.5;
-        crossings.clear();
-        for (const Edge* e : active)
-            crossings.push_back(
-                double(e->a.x) + (yc - double(e->a.y)) * double(e->b.x - e->a.x) / double(e->b.y - e->a.y));
-        std::sort(crossings.begin(), crossings.end());
-        for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
-            const int64_t i0 = int64_t(std::ceil(crossings[k] - 0.5));
-            const int64_t i1 = int64_t(std::ceil(crossings[k + 1] - 0.5));
-            addRect(rects, i0, j, i1, j + 1, clip);
-        }
-    }
-    fillRects(rects);
+    fillRects(polygonPixels(list, bounds()));
 }
 
 void Graphics::DrawPolygon(std::span<const int32_t> list)
 {
-    const std::vector<Point64> points = pointsOf(list);
-    if (points.empty() || mPenWidth <= 0 || mPenHeight <= 0)
-        return;
-    const QRect clip = bounds();
-    std::vector<QRect> rects;
-    if (points.size() == 1)
-        addLine(rects, points[0], points[0], mPenWidth, mPenHeight, clip);
-    for (size_t k = 0; points.size() > 1 && k < points.size(); ++k)
-        addLine(rects, points[k], points[(k + 1) % points.size()], mPenWidth, mPenHeight, clip);
-    fillRects(unionOf(rects));
+    fillRects(outlinePixels(list, mPenWidth, mPenHeight, bounds()));
 }
 
 void Graphics::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
@@ -608,4 +629,178 @@ void Graphics::DrawString(const QString& text, int32_t x, int32_t y, int32_t wra
         else
             painter.drawText(QPoint(x, y), text);
     });
+}
+
+std::vector<QRect> Graphics::ovalPixels(int64_t x, int64_t y, int64_t width, int64_t height, const QRect& clip)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    const Ellipse oval(x, y, width, height);
+    return filledRows(oval, oval.top, oval.bottom, clip);
+}
+
+std::vector<QRect> Graphics::polygonPixels(std::span<const int32_t> list, const QRect& clip)
+{
+    const std::vector<Point64> points = pointsOf(list);
+    if (points.size() < 3)
+        return {};
+    // The edges that cross some row, by their first row; each row takes the edges that begin at it and
+    // lets go of those that ended, so a row costs the edges it crosses, not all of them.
+    struct Edge {
+        int64_t first, last; // rows whose centres the edge crosses
+        Point64 a, b;
+    };
+    std::vector<Edge> edges;
+    edges.reserve(points.size());
+    for (size_t k = 0; k < points.size(); ++k) {
+        const Point64& a = points[k];
+        const Point64& b = points[(k + 1) % points.size()];
+        if (a.y == b.y)
+            continue;
+        // Centres yc = j + 0.5 with ylo <= yc < yhi: rows ylo .. yhi - 1.
+        edges.push_back({ std::min(a.y, b.y), std::max(a.y, b.y) - 1, a, b });
+    }
+    std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.first < r.first; });
+    int64_t minY = points[0].y, maxY = points[0].y;
+    for (const Point64& p : points) {
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    std::vector<QRect> rects;
+    std::vector<double> crossings;
+    std::vector<const Edge*> active;
+    size_t next = 0;
+    const int64_t from = std::max<int64_t>(minY, clip.top());
+    const int64_t to = std::min<int64_t>(maxY - 1, clip.bottom());
+    for (int64_t j = from; j <= to; ++j) {
+        while (next < edges.size() && edges[next].first <= j)
+            active.push_back(&edges[next++]);
+        std::erase_if(active, [j](const Edge* e) { return e->last < j; });
+        const double yc = double(j) + 0.5;
+        crossings.clear();
+        for (const Edge* e : active)
+            crossings.push_back(
+                double(e->a.x) + (yc - double(e->a.y)) * double(e->b.x - e->a.x) / double(e->b.y - e->a.y));
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            const int64_t i0 = int64_t(std::ceil(crossings[k] - 0.5));
+            const int64_t i1 = int64_t(std::ceil(crossings[k + 1] - 0.5));
+            addRect(rects, i0, j, i1, j + 1, clip);
+        }
+    }
+    return rects;
+}
+
+std::vector<QRect> Graphics::outlinePixels(
+    std::span<const int32_t> list, int32_t penWidth, int32_t penHeight, const QRect& clip)
+{
+    const std::vector<Point64> points = pointsOf(list);
+    if (points.empty() || penWidth <= 0 || penHeight <= 0)
+        return {};
+    std::vector<QRect> rects;
+    if (points.size() == 1)
+        addLine(rects, points[0], points[0], penWidth, penHeight, clip);
+    for (size_t k = 0; points.size() > 1 && k < points.size(); ++k)
+        addLine(rects, points[k], points[(k + 1) % points.size()], penWidth, penHeight, clip);
+    return unionOf(rects);
+}
+
+const Graphics::BlendTarget& Graphics::blendTarget()
+{
+    if (!mBlendTarget)
+        mBlendTarget = std::make_unique<BlendTargetState>();
+    BlendTargetState& state = *mBlendTarget;
+    const auto blendable = [](const QImage& image) {
+        return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+    };
+    if (!mBorrowed) {
+        state.target = {};
+        if (mImage && !mImage->isNull() && blendable(*mImage)) {
+            state.target.image = mImage;
+            state.target.clip = { mImage->rect() };
+            state.target.clipBottom = mImage->height() - 1;
+        }
+        return state.target;
+    }
+    // Straight into the paint event's image only where the painter would put a picture's pixels one to one:
+    // a raster image reached by a whole-pixel offset, drawn at full opacity; the painter's clip and the
+    // system clip (the part of the window being painted) still hold.
+    QPainter& painter = *mBorrowed;
+    const QTransform transform = painter.deviceTransform();
+    const bool clipping = painter.hasClipping();
+    if (state.known && transform == state.transform && clipping == state.clipping)
+        return state.target;
+    state.target = {};
+    state.known = true;
+    state.transform = transform;
+    state.clipping = clipping;
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.opacity() != 1.0)
+        return state.target;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return state.target;
+    auto* image = static_cast<QImage*>(device);
+    if (image->isNull() || !blendable(*image))
+        return state.target;
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::round(transform.dx())
+        || transform.dy() != std::round(transform.dy()))
+        return state.target;
+    const QPoint origin(int(transform.dx()), int(transform.dy()));
+    QRegion clip = engine->systemClip();
+    clip = clip.isEmpty() ? QRegion(image->rect()) : clip & image->rect();
+    if (clipping)
+        clip &= painter.clipRegion().translated(origin);
+    state.target.image = image;
+    state.target.origin = origin;
+    state.target.clip.assign(clip.begin(), clip.end());
+    state.target.clipBottom = clip.boundingRect().bottom();
+    return state.target;
+}
+
+void Graphics::blendRects(std::span<const QRect> rects, QPoint offset, QRgb premultiplied)
+{
+    const uint32_t alpha = qAlpha(premultiplied);
+    if (rects.empty() || alpha == 0)
+        return;
+    const BlendTarget& target = blendTarget();
+    if (!target.image) {
+        // A painter that scales, prints or fades: the picture's own way, a picture of the colour per rectangle.
+        paint([&](QPainter& painter) {
+            for (const QRect& rect : rects) {
+                QImage tile(rect.size(), QImage::Format_ARGB32_Premultiplied);
+                if (tile.isNull())
+                    continue;
+                tile.fill(premultiplied);
+                painter.drawImage(rect.topLeft() + offset, tile);
+            }
+        });
+        return;
+    }
+    const uint32_t transparency = 255 - alpha;
+    // The painter's own pointer to the pixels: the image is not detached behind its back.
+    uchar* bits = mBorrowed ? const_cast<uchar*>(target.image->constBits()) : target.image->bits();
+    const qsizetype stride = target.image->bytesPerLine();
+    const int dx = offset.x() + target.origin.x(), dy = offset.y() + target.origin.y();
+    for (const QRect& rect : rects) {
+        const int x0 = rect.left() + dx, x1 = rect.right() + dx, y0 = rect.top() + dy, y1 = rect.bottom() + dy;
+        if (y0 > target.clipBottom)
+            break;
+        for (const QRect& allowed : target.clip) {
+            const int left = std::max(x0, allowed.left()), right = std::min(x1, allowed.right());
+            const int top = std::max(y0, allowed.top()), bottom = std::min(y1, allowed.bottom());
+            if (left > right || top > bottom)
+                continue;
+            const int count = right - left + 1;
+            for (int y = top; y <= bottom; ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(bits + stride * y) + left;
+                if (alpha == 255)
+                    std::fill_n(row, count, premultiplied);
+                else
+                    blendRow(row, count, premultiplied, transparency);
+            }
+        }
+    }
+    if (mPicture)
+        mPicture->touch();
 }

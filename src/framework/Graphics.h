@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@ class Picture;
 class QImage;
 class QPainter;
 class QRect;
+class QRegion;
 
 // Pixel rules (deterministic, no edge smoothing for shapes):
 // - Coordinates are whole pixels; (x, y) is the top-left corner of pixel (x, y).
@@ -101,6 +103,19 @@ public:
     // The font the text settings give.
     QFont font() const;
 
+    // The pixels some operations cover, as rectangles within clip, for callers that colour them otherwise:
+    // FillOval's (one rectangle a row, rows top to bottom), FillPolygon's (the runs of each row left to
+    // right, rows top to bottom) and DrawPolygon's with a pen w x h (rectangles that do not overlap).
+    static std::vector<QRect> ovalPixels(int64_t x, int64_t y, int64_t width, int64_t height, const QRect& clip);
+    static std::vector<QRect> polygonPixels(std::span<const int32_t> points, const QRect& clip);
+    static std::vector<QRect> outlinePixels(
+        std::span<const int32_t> points, int32_t penWidth, int32_t penHeight, const QRect& clip);
+
+    // Lays a premultiplied colour, its alpha the opacity, over the rectangles moved by offset: the pixels
+    // drawing a picture of that colour and opacity there gives, without making the picture. The rectangles
+    // come in the order of their top rows, so that those below the target's clip end the work.
+    void blendRects(std::span<const QRect> rects, QPoint offset, QRgb premultiplied);
+
 private:
     friend class Picture;
     explicit Graphics(Picture& picture);
@@ -108,12 +123,25 @@ private:
     template <typename Paint> void paint(Paint&& paintWith);
     QRect bounds() const;
     void fillRects(const std::vector<QRect>& rects);
+    // Where the blends may write straight into pixels: the image, the offset of this graphics' origin on it
+    // and the rectangles they may change; no image when only a painter can draw there the way a picture
+    // would be drawn. Worked out at the first blend and again when the painter's transform changes or its
+    // clipping is turned on or off; a borrowed painter's clip is otherwise read once.
+    struct BlendTarget {
+        QImage* image = nullptr;
+        QPoint origin;
+        std::vector<QRect> clip;
+        int clipBottom = 0; // the lowest row of the clip
+    };
+    const BlendTarget& blendTarget();
 
     QImage* mImage = nullptr;
     Picture* mPicture = nullptr; // the owning picture, told when drawn into; not owned
     QPainter* mBorrowed = nullptr; // the paint event's painter; not owned
     int32_t mBorrowedWidth = 0;
     int32_t mBorrowedHeight = 0;
+    struct BlendTargetState;
+    std::unique_ptr<BlendTargetState> mBlendTarget;
 
     QColor mForeColor = Qt::black;
     int32_t mPenWidth = 1;

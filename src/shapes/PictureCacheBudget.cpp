@@ -1,7 +1,8 @@
-// The least recently drawn shapes let go of their cached pictures first.
+// The least recently drawn shapes let go of their cached pictures and runs first.
 #include "shapes/PictureCacheBudget.h"
 
 #include "framework/Picture.h"
+#include "shapes/ShapeRuns.h"
 #include "shapes/sItem.h"
 
 PictureCacheBudget::PictureCacheBudget(int64_t limitBytes)
@@ -12,10 +13,17 @@ PictureCacheBudget::PictureCacheBudget(int64_t limitBytes)
 int64_t PictureCacheBudget::bytesOf(const sItem& shape)
 {
     const std::shared_ptr<Picture>& cache = shape.PictureCache;
-    return cache ? int64_t(cache->Width()) * cache->Height() * kBytesPerPixel : 0;
+    return (cache ? int64_t(cache->Width()) * cache->Height() * kBytesPerPixel : 0)
+        + (shape.runsCache ? shape.runsCache->bytes() : 0);
 }
 
 void PictureCacheBudget::drawn(const std::shared_ptr<sItem>& shape)
+{
+    noteDrawn(shape);
+    trim();
+}
+
+void PictureCacheBudget::noteDrawn(const std::shared_ptr<sItem>& shape)
 {
     if (!shape)
         return;
@@ -38,7 +46,6 @@ void PictureCacheBudget::drawn(const std::shared_ptr<sItem>& shape)
         mEntries[shape.get()] = std::prev(mOrder.end());
         mHeld += bytes;
     }
-    trim();
 }
 
 void PictureCacheBudget::setLimitBytes(int64_t bytes)
@@ -56,8 +63,10 @@ void PictureCacheBudget::trim()
         const auto found = mEntries.find(oldest.key);
         if (found != mEntries.end() && found->second == mOrder.begin())
             mEntries.erase(found);
-        if (const std::shared_ptr<sItem> shape = oldest.shape.lock())
+        if (const std::shared_ptr<sItem> shape = oldest.shape.lock()) {
             shape->PictureCache.reset();
+            shape->runsCache.reset();
+        }
         mOrder.pop_front();
     }
 }

@@ -1,4 +1,4 @@
-// A limit on the memory that the cached pictures of one map's shapes hold together. The canvas tells it of
+// A limit on the memory that the cached pictures and runs of one map's shapes hold together. The canvas tells it of
 // every shape it draws; when the caches pass the limit, those of the shapes drawn longest ago are let go and
 // are made again when those shapes are next drawn. A map whose shapes all fit keeps every cache; a map of
 // tens of thousands of areas costs memory for what was drawn lately, not for every area it ever showed.
@@ -23,6 +23,10 @@ public:
     // size, and caches of the least recently drawn shapes are let go while the total passes the limit. The
     // shape just drawn keeps its cache whatever its size.
     void drawn(const std::shared_ptr<sItem>& shape);
+    // The same without letting any cache go, for a paint that draws all its shapes before it counts them:
+    // it then calls keepToLimit once, so that no shape of the paint loses what it made to one drawn after it.
+    void noteDrawn(const std::shared_ptr<sItem>& shape);
+    void keepToLimit() { trim(); }
 
     int64_t limitBytes() const { return mLimit; }
     void setLimitBytes(int64_t bytes);

@@ -2,6 +2,7 @@
 #include "shapes/ShapePaintKey.h"
 
 #include "framework/Picture.h"
+#include "shapes/ShapeRuns.h"
 #include "shapes/sCircle.h"
 #include "shapes/sOval.h"
 #include "shapes/sPolygon.h"
@@ -32,6 +33,7 @@ void appendCommon(ShapePaintKey::Key& key, Kind kind, const sItem& shape)
             word(shape.thickness), uint64_t(std::bit_cast<uint32_t>(shape.Transparency)), word(shape.foreColor),
             word(shape.BorderColor), word(shape.SelectionColor), word(shape.pShowTransitionPic) });
     ShapePaintKey::appendPicture(key, shape.PictureCache.get());
+    key.push_back(shape.runsCache ? shape.runsCache->serial() : 0);
 }
 
 bool appendBox(ShapePaintKey::Key& key, Kind kind, const sCommonRect& box, bool throughPicture)
@@ -40,9 +42,13 @@ bool appendBox(ShapePaintKey::Key& key, Kind kind, const sCommonRect& box, bool 
     key.insert(key.end(), { word(box.left), word(box.top), word(box.width), word(box.height) });
     if (!throughPicture || box.width == 0 || box.height == 0)
         return true;
-    // The same test drawBoxPicture makes before it renders.
-    const Picture* cache = box.PictureCache.get();
-    return cache && cache->Width() == box.width && cache->Height() == box.height;
+    // The same tests drawBoxPicture and drawBoxRuns make before they render.
+    if (kind == kRectangle && static_cast<const sRectangle&>(box).statePicture()) {
+        const Picture* cache = box.PictureCache.get();
+        return cache && cache->Width() == box.width && cache->Height() == box.height;
+    }
+    const ShapeRuns* runs = box.runsCache.get();
+    return runs && runs->width() == box.width && runs->height() == box.height;
 }
 
 bool appendPolygon(ShapePaintKey::Key& key, const sPolygon& polygon)
@@ -53,7 +59,7 @@ bool appendPolygon(ShapePaintKey::Key& key, const sPolygon& polygon)
         key.push_back(word(value));
     if (polygon.NumberOfPoints() < 3)
         return true;
-    return polygon.PictureCache && !polygon.PointsAdjusted;
+    return polygon.runsCache && !polygon.PointsAdjusted;
 }
 
 }

@@ -35,6 +35,16 @@ int32_t clampToInt32(int64_t value)
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+QRect visiblePart(const Graphics& g, int64_t x, int64_t y, int64_t width, int64_t height)
+{
+    const int64_t x0 = std::max<int64_t>(-x, 0), y0 = std::max<int64_t>(-y, 0);
+    const int64_t x1 = std::min<int64_t>(int64_t(g.Width()) - x, width);
+    const int64_t y1 = std::min<int64_t>(int64_t(g.Height()) - y, height);
+    if (x0 >= x1 || y0 >= y1 || x1 > std::numeric_limits<int32_t>::max() || y1 > std::numeric_limits<int32_t>::max())
+        return QRect();
+    return QRect(int(x0), int(y0), int(x1 - x0), int(y1 - y0));
+}
+
 QColor transparencyGrey(float transparency)
 {
     const double level = std::isnan(transparency) ? 0.0 : std::trunc(255.0 * double(transparency));

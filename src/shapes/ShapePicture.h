@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +28,10 @@ bool draw(Graphics& g, std::shared_ptr<Picture>& cache, bool stale, int64_t widt
 
 // The mask grey of a transparency: 255 x transparency with the fraction dropped, kept within 0 .. 255.
 QColor transparencyGrey(float transparency);
+
+// The part of a box width x height with its top-left corner at (x, y) of g that lies on g, in the box's own
+// coordinates; empty when none does.
+QRect visiblePart(const Graphics& g, int64_t x, int64_t y, int64_t width, int64_t height);
 
 // A coordinate computed in 64 bits, brought back into the Int32 range the graphics takes. Only shapes
 // billions of pixels away from the view are affected, and those are off the view anyway.

@@ -80,6 +80,9 @@ protected:
     // signed extents (so an inside-out box renders at every draw). False when no picture could be made at
     // all; the caller then draws directly.
     bool drawBoxPicture(Graphics& g, int32_t hpos, int32_t vpos, bool atOrigin, const ShapePicture::Render& render);
+    // The same for a plain box or ellipse, through runsCache instead of a picture: the fill colour, framed
+    // inside in BorderColor by the pen, at the opacity of Transparency; kept under the same staleness rule.
+    void drawBoxRuns(Graphics& g, int32_t hpos, int32_t vpos, bool atOrigin, bool ellipse);
     // The oval and circle drawing: through the picture when throughPicture and neither extent is 0, with the
     // corners outside the ellipse cut away by the mask; else directly in the fore colour, filled or framed
     // by fill. Then the handles.

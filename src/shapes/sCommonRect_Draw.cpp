@@ -3,6 +3,7 @@
 
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
+#include "shapes/ShapeRuns.h"
 
 #include <cstdlib>
 
@@ -26,26 +27,44 @@ bool sCommonRect::drawBoxPicture(
         g, PictureCache, stale, std::llabs(width), std::llabs(height), x - hpos, y - vpos, render);
 }
 
+void sCommonRect::drawBoxRuns(Graphics& g, int32_t hpos, int32_t vpos, bool atOrigin, bool ellipse)
+{
+    const int64_t w = std::llabs(width), h = std::llabs(height);
+    int64_t x = left, y = top;
+    if (width < 0)
+        x += width;
+    if (height < 0)
+        y += height;
+    if (atOrigin)
+        x = y = 0;
+    x -= hpos;
+    y -= vpos;
+    const auto make = [&](const QRect& clip) {
+        return ellipse ? ShapeRuns::ellipse(w, h, fillColour(), BorderColor, thickness, Transparency, clip)
+                       : ShapeRuns::box(w, h, fillColour(), BorderColor, thickness, Transparency, clip);
+    };
+    if (w * h > ShapeRuns::kMaxKeptPixels) {
+        // Only the part on g, worked out afresh at each draw and not kept.
+        runsCache.reset();
+        const QRect clip = ShapePicture::visiblePart(g, x, y, w, h);
+        if (!clip.isEmpty())
+            make(clip)->draw(g, x, y);
+        return;
+    }
+    if (!runsCache || runsCache->width() != width || runsCache->height() != height) {
+        runsCache.reset();
+        runsCache = make(QRect(0, 0, int(w), int(h)));
+    }
+    runsCache->draw(g, x, y);
+}
+
 void sCommonRect::drawEllipse(Graphics& g, int32_t hpos, int32_t vpos, bool throughPicture)
 {
     const int32_t w = ShapePicture::clampToInt32(std::llabs(width));
     const int32_t h = ShapePicture::clampToInt32(std::llabs(height));
-    const auto render = [this, w, h](Picture& picture, int64_t ox, int64_t oy) {
-        const int32_t x = ShapePicture::clampToInt32(-ox), y = ShapePicture::clampToInt32(-oy);
-        Graphics& pg = picture.Graphics();
-        pg.setPenWidth(thickness);
-        pg.setPenHeight(thickness);
-        pg.setForeColor(fillColour());
-        pg.FillOval(x, y, w, h);
-        pg.setForeColor(BorderColor);
-        pg.DrawOval(x, y, w, h);
-        Graphics& mask = picture.Mask()->Graphics();
-        mask.setForeColor(QColor(255, 255, 255));
-        mask.FillRect(0, 0, picture.Width(), picture.Height());
-        mask.setForeColor(ShapePicture::transparencyGrey(Transparency));
-        mask.FillOval(x, y, w, h);
-    };
-    if (!throughPicture || width == 0 || height == 0 || !drawBoxPicture(g, hpos, vpos, false, render)) {
+    if (throughPicture && width != 0 && height != 0) {
+        drawBoxRuns(g, hpos, vpos, false, true);
+    } else {
         // Drawn from the normalised box, so an opaque oval still shows while it is dragged out inside out.
         const int64_t x = int64_t(left) + std::min(width, 0), y = int64_t(top) + std::min(height, 0);
         g.setForeColor(foreColor);

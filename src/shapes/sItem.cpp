@@ -25,6 +25,7 @@ void sItem::showTagAtPointer(const QString& text)
 void sItem::SetSelected(bool value)
 {
     PictureCache.reset();
+    runsCache.reset();
     Selected = value;
 }
 
@@ -214,6 +215,7 @@ int32_t sItem::GetTransitionPicOption() const
 void sItem::SetDirty()
 {
     PictureCache.reset();
+    runsCache.reset();
 }
 
 void sItem::SetPointsFromHTML(const QString&) { }

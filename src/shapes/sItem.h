@@ -18,6 +18,7 @@ struct LightElement;
 
 class Graphics;
 class Picture;
+class ShapeRuns;
 class XmlElementWriter;
 
 // A concrete class: the kinds override what concerns them and a plain sItem serves as a value carrier.
@@ -74,12 +75,15 @@ public:
     int32_t pShowTransitionPic = 0; // 0 plain shape, 1 normal, 2 mouse-down, 3 mouse-over picture
     double pZoom = 1.0;
     int32_t id = 0;
+    // A plain shape's drawing kept as runs of its colours instead of a picture; derived state like
+    // PictureCache, dropped with it.
+    std::shared_ptr<const ShapeRuns> runsCache;
 
     // The transport code: shapes are written, never decoded, so theirs is 0. The project-file type code
     // is ShapeType().
     int32_t transportType() const override { return 0; }
 
-    // Discards PictureCache, then sets Selected.
+    // Discards PictureCache (and runsCache), then sets Selected.
     virtual void SetSelected(bool value);
     // Moves or resizes by the handle in DraggingHandle (dx, dy: the movement to apply).
     virtual void MoveObject(int32_t dx, int32_t dy);
@@ -166,7 +170,7 @@ public:
     // Stores the value unchecked, then SetDirty.
     virtual void ShowTransitionPic(int32_t value);
     virtual int32_t GetTransitionPicOption() const;
-    // Discards PictureCache; whoever changes drawing attributes or state pictures calls it.
+    // Discards PictureCache (and runsCache); whoever changes drawing attributes or state pictures calls it.
     virtual void SetDirty();
     virtual void SetPointsFromHTML(const QString& coords);
     // Rescales the geometry to the zoom and stores it in pZoom (kinds that keep geometry).
@@ -193,6 +197,7 @@ protected:
         copy->Selected = false;
         copy->DraggingHandle = 0;
         copy->PictureCache.reset();
+        copy->runsCache.reset();
         return copy;
     }
     // The help tag at the pointer's current global position, as every drag read-out shows it.

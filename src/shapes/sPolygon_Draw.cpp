@@ -1,10 +1,10 @@
-// The polygon's drawing: its cached picture cut to the outline by the mask, the direct drawing of a
-// polygon still short of three points, and the point handles.
+// The polygon's drawing: its fill and its outline where it lies on the fill, kept as runs, the direct drawing
+// of a polygon still short of three points, and the point handles.
 #include "shapes/sPolygon.h"
 
 #include "framework/Graphics.h"
-#include "framework/Picture.h"
 #include "shapes/ShapePicture.h"
+#include "shapes/ShapeRuns.h"
 
 #include <algorithm>
 
@@ -13,35 +13,36 @@ void sPolygon::DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool)
     const int32_t n = NumberOfPoints();
     bool drawn = false;
     if (n >= 3) {
-        const bool stale = !PictureCache || PointsAdjusted;
+        const bool stale = !runsCache || PointsAdjusted;
         PointsAdjusted = false;
         const int64_t left = LeftEdge(), top = TopEdge();
-        // At least 10 x 10 so that a flat polygon still has a picture; the pen hangs right of and below the
+        // At least 10 x 10 so that a flat polygon still has a box; the pen hangs right of and below the
         // outline, hence the thickness.
         const int64_t width = std::max<int64_t>(int64_t(RightEdge()) - left, 10) + thickness;
         const int64_t height = std::max<int64_t>(int64_t(BottomEdge()) - top, 10) + thickness;
-        const auto render = [this](Picture& picture, int64_t ox, int64_t oy) {
-            PointList local = GetLocalPoints();
-            if (ox != 0 || oy != 0) {
-                for (size_t i = 1; i + 1 < local.size(); i += 2) {
-                    local[i] = ShapePicture::clampToInt32(local[i] - ox);
-                    local[i + 1] = ShapePicture::clampToInt32(local[i + 1] - oy);
-                }
-            }
-            Graphics& pg = picture.Graphics();
-            pg.setForeColor(Selected ? SelectionColor : foreColor);
-            pg.setPenWidth(thickness);
-            pg.setPenHeight(thickness);
-            pg.FillPolygon(local);
-            pg.setForeColor(BorderColor);
-            pg.DrawPolygon(local);
-            Graphics& mask = picture.Mask()->Graphics();
-            mask.setForeColor(QColor(255, 255, 255));
-            mask.FillRect(0, 0, picture.Width(), picture.Height());
-            mask.setForeColor(ShapePicture::transparencyGrey(Transparency));
-            mask.FillPolygon(local);
+        const int64_t x = left - hpos, y = top - vpos;
+        const auto make = [&](const QRect& clip) {
+            const PointList local = GetLocalPoints();
+            return ShapeRuns::polygon(local, width, height, Selected ? SelectionColor : foreColor, BorderColor,
+                thickness, Transparency, clip);
         };
-        drawn = ShapePicture::draw(g, PictureCache, stale, width, height, left - hpos, top - vpos, render);
+        if (width <= 0 || height <= 0) {
+            // A pen thinner than nothing leaves no box: drawn directly below.
+            runsCache.reset();
+        } else if (width * height > ShapeRuns::kMaxKeptPixels) {
+            // Only the part on g, worked out afresh at each draw and not kept.
+            runsCache.reset();
+            const QRect clip = ShapePicture::visiblePart(g, x, y, width, height);
+            if (!clip.isEmpty())
+                make(clip)->draw(g, x, y);
+        } else {
+            if (stale) {
+                runsCache.reset();
+                runsCache = make(QRect(0, 0, int(width), int(height)));
+            }
+            runsCache->draw(g, x, y);
+        }
+        drawn = width > 0 && height > 0;
     }
     if (!drawn) {
         const PointList adjusted = GetAdjustedPoints(hpos, vpos);

@@ -26,46 +26,39 @@ QString sRectangle::GetShapeTypeForHTML() const
     return QStringLiteral("rect");
 }
 
+std::shared_ptr<Picture> sRectangle::statePicture() const
+{
+    switch (pShowTransitionPic) {
+    case 1:
+        return pMouseNormal;
+    case 2:
+        return pMouseDown;
+    case 3:
+        return pMouseOver;
+    default:
+        return nullptr;
+    }
+}
+
 void sRectangle::DrawInto(Graphics& g, int32_t hpos, int32_t vpos, bool origin)
 {
     const int32_t w = ShapePicture::clampToInt32(std::llabs(width));
     const int32_t h = ShapePicture::clampToInt32(std::llabs(height));
-    std::shared_ptr<Picture> state;
-    switch (pShowTransitionPic) {
-    case 1:
-        state = pMouseNormal;
-        break;
-    case 2:
-        state = pMouseDown;
-        break;
-    case 3:
-        state = pMouseOver;
-        break;
-    default:
-        break;
-    }
+    const std::shared_ptr<Picture> state = statePicture();
     // A state picture is drawn at its own size from the corner, cut at the shape's edges; where it lies its
-    // own mask, if it has one, replaces the shape's transparency.
+    // own mask, if it has one, replaces the shape's transparency. The plain rectangle is drawn from runs.
     const auto render = [&](Picture& picture, int64_t ox, int64_t oy) {
         const int32_t x = ShapePicture::clampToInt32(-ox), y = ShapePicture::clampToInt32(-oy);
-        Graphics& pg = picture.Graphics();
-        pg.setForeColor(fillColour());
-        pg.setPenWidth(thickness);
-        pg.setPenHeight(thickness);
         Graphics& mask = picture.Mask()->Graphics();
         mask.setForeColor(ShapePicture::transparencyGrey(Transparency));
         mask.FillRect(0, 0, picture.Width(), picture.Height());
-        if (state) {
-            pg.DrawPicture(state, x, y);
-            if (state->hasMask())
-                mask.DrawPicture(state->Mask(), x, y);
-        } else {
-            pg.FillRect(x, y, w, h);
-            pg.setForeColor(BorderColor);
-            pg.DrawRect(x, y, w, h);
-        }
+        picture.Graphics().DrawPicture(state, x, y);
+        if (state->hasMask())
+            mask.DrawPicture(state->Mask(), x, y);
     };
-    if (width == 0 || height == 0 || !drawBoxPicture(g, hpos, vpos, origin, render)) {
+    if (width != 0 && height != 0 && !state) {
+        drawBoxRuns(g, hpos, vpos, origin, false);
+    } else if (width == 0 || height == 0 || !drawBoxPicture(g, hpos, vpos, origin, render)) {
         const int64_t x = int64_t(left) + std::min(width, 0) - hpos, y = int64_t(top) + std::min(height, 0) - vpos;
         g.setForeColor(fillColour());
         g.FillRect(ShapePicture::clampToInt32(x), ShapePicture::clampToInt32(y), w, h);

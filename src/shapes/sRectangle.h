@@ -6,6 +6,8 @@
 class sRectangle : public sCommonRect {
 public:
     std::shared_ptr<sItem> DetachedCopy() const override;
+    // The roll-over picture pShowTransitionPic chooses (null for the plain rectangle or a missing picture).
+    std::shared_ptr<Picture> statePicture() const;
     bool InBounds(int32_t x, int32_t y) override;
     QString ShapeType() const override;
     QString GetShapeTypeForHTML() const override;

@@ -10,8 +10,11 @@
 #include "shapes/sRectangle.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
+#include "support/Shapes.h"
 #include "support/SolidPicture.h"
 #include "support/TestMain.h"
+
+#include <QRandomGenerator>
 
 namespace {
 
@@ -217,10 +220,17 @@ private Q_SLOTS:
             [&] { QCOMPARE(second, first); }();
             *held = canvas.pictureCacheBudget().heldBytes();
             for (const auto& shape : canvas.shapes)
-                *cached << bool(shape->PictureCache);
+                *cached << bool(shape->runsCache);
             return first;
         };
-        const int64_t oneCache = 40 * 30 * PictureCacheBudget::kBytesPerPixel;
+        // What one of the rectangles keeps, drawn on its own.
+        auto alone = TestSupport::rectangle(QStringLiteral("alone"), QRect(0, 0, 40, 30));
+        alone->SetProperties(false, QColor(200, 40, 40), 2, 0.5f, QColor(0, 0, 0), QColor(0, 0, 255));
+        QImage scratch(60, 50, QImage::Format_RGB32);
+        Graphics scratchGraphics(scratch);
+        alone->DrawInto(scratchGraphics, 0, 0, false);
+        const int64_t oneCache = PictureCacheBudget::bytesOf(*alone);
+        QVERIFY(oneCache > 0);
         int64_t held = 0;
         QList<bool> cached;
         const QImage unlimited = paintWithLimit(PictureCacheBudget::kDefaultLimitBytes, &held, &cached);
@@ -232,6 +242,81 @@ private Q_SLOTS:
         QCOMPARE(limited, unlimited);
         QCOMPARE(held, 5 * oneCache);
         QCOMPARE(cached, QList<bool>(25, false) + QList<bool>(5, true)); // the last drawn keep theirs
+    }
+
+    // Plain shapes keep their drawing in memory that follows their outline: twenty circles 200 pixels across
+    // keep less than half of what one picture of one of them (12 bytes a pixel) would, and show the same
+    // pixels at the next paint.
+    void plainShapesKeepLittleMemory()
+    {
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        QVERIFY(window.showAndWait());
+        canvas.SetBackDrop(TestSupport::solidPicture(800, 600, QColor(40, 90, 160)));
+        for (int i = 0; i < 20; ++i) {
+            auto circle
+                = TestSupport::namedBox(QStringLiteral("CIRC"), QString::number(i), QRect(12 * i, 9 * i, 200, 200));
+            canvas.appendShape(circle);
+        }
+        canvas.UpdatePreferences();
+        const QImage first = window.grabCanvas();
+        const int64_t onePicture = 200 * 200 * PictureCacheBudget::kBytesPerPixel;
+        QVERIFY2(canvas.pictureCacheBudget().heldBytes() < onePicture / 2,
+            qPrintable(QStringLiteral("%1 bytes held").arg(canvas.pictureCacheBudget().heldBytes())));
+        QCOMPARE(window.grabCanvas(), first);
+    }
+
+    // A tall view is painted band by band; every band shows what the whole view painted at once shows: shapes
+    // across the bands' edges, handles and thick pens reaching over them, guides with a label, the crop
+    // rectangle. A shape of a kind whose rows are not known makes the other canvas paint in one piece.
+    void aViewPaintedInBandsShowsWhatOneWholePaintShows()
+    {
+        const auto scene = [](bool whole) {
+            auto canvas = std::make_unique<DrawingCanvas>();
+            canvas->resize(600, 700);
+            canvas->noUndo = true;
+            canvas->SetBackDrop(columnCoded(900, 1000));
+            QRandomGenerator rng(17);
+            const char* kinds[] = { "RECT", "CIRC", "OVAL" };
+            for (int i = 0; i < 60; ++i) {
+                const int x = rng.bounded(-40, 640), y = rng.bounded(-40, 760);
+                const int w = rng.bounded(-30, 160), h = rng.bounded(-30, 160);
+                std::shared_ptr<sItem> shape;
+                if (i % 4 == 3) {
+                    shape = TestSupport::newPolygon({ x, y, x + w, y + 10, x + 20, y + h, x - 15, y + h / 2 });
+                } else {
+                    shape = TestSupport::newBox(kinds[i % 3], x, y, w, i % 3 == 1 ? w : h);
+                }
+                canvas->appendShape(shape);
+            }
+            canvas->UpdatePreferences();
+            for (int i = 0; i < int(canvas->shapes.size()); ++i) {
+                canvas->shapes[size_t(i)]->thickness = i % 9;
+                canvas->shapes[size_t(i)]->Transparency = float(i % 5) / 4.0f;
+                canvas->shapes[size_t(i)]->Selected = i % 7 == 0;
+            }
+            if (whole)
+                canvas->appendShape(TestSupport::rectangle(QStringLiteral("unknown"), QRect(0, 0, 1, 1)));
+            canvas->DrawGuide(0, 333);
+            canvas->DrawGuide(250, 0);
+            canvas->Guides[0]->IsMoving = true;
+            canvas->ShowCropTool(true);
+            canvas->ScrollMe(20, 30);
+            return canvas;
+        };
+        const auto paint = [](DrawingCanvas& canvas) {
+            QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::magenta);
+            canvas.render(&image);
+            return image;
+        };
+        QStringList log;
+        const auto banded = scene(false);
+        const auto whole = scene(true);
+        whole->shapes.back() = noting(log, QStringLiteral("unknown"), QRect(300, 300, 10, 10));
+        QCOMPARE(paint(*banded), paint(*whole));
+        QCOMPARE(log.size(), 1); // drawn once, in one piece
+        QCOMPARE(paint(*banded), paint(*whole));
     }
 
     void shapesGuidesAndTheCropRectangleStackInOrder()

@@ -6,6 +6,7 @@
 #include "core/Preferences.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
+#include "shapes/ShapeRuns.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Shapes.h"
 #include "support/SolidPicture.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-// A canvas over a patterned picture with a shape of each kind drawn through its picture, overlapping, a
+// A canvas over a patterned picture with a shape of each kind drawn through what it keeps, overlapping, a
 // guide of each direction, scrolled into the picture.
 struct Scene {
     std::unique_ptr<DrawingCanvas> canvas = std::make_unique<DrawingCanvas>();
@@ -120,9 +121,19 @@ private Q_SLOTS:
             s.oval->foreColor = QColor(0, 200, 0);
             s.oval->SetDirty();
         });
-        row("picture cache drawn into", none, [](Scene& s) {
-            s.rect->PictureCache->Graphics().setForeColor(QColor(255, 255, 0));
-            s.rect->PictureCache->Graphics().FillRect(0, 0, 30, 30);
+        row(
+            "picture cache drawn into",
+            [](Scene& s) {
+                s.rect->SetPictures(TestSupport::halfTransparent(60, 40, QColor(250, 150, 0)), nullptr, nullptr);
+                s.rect->ShowTransitionPic(1);
+            },
+            [](Scene& s) {
+                s.rect->PictureCache->Graphics().setForeColor(QColor(255, 255, 0));
+                s.rect->PictureCache->Graphics().FillRect(0, 0, 30, 30);
+            });
+        row("runs replaced", none, [](Scene& s) {
+            s.rect->runsCache
+                = ShapeRuns::box(120, 80, QColor(255, 255, 0), QColor(0, 0, 0), 2, 0.0f, QRect(0, 0, 120, 80));
         });
         row(
             "opaque oval recoloured", [](Scene& s) { s.oval->Transparency = 0.0f; },

@@ -2,6 +2,7 @@
 // negative extents, roll-over state pictures, handles, scrolling, the picture cache and its fallback.
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
+#include "shapes/ShapeRuns.h"
 #include "support/Pixels.h"
 #include "support/Shapes.h"
 #include "support/SolidPicture.h"
@@ -99,12 +100,14 @@ private Q_SLOTS:
         QCOMPARE_COLOR(at(image, 150, 120), kWhite);
     }
 
+    // The mask grey of 0.75 is 191: the fill is laid at the opacity 255 - 191.
     void transparencyGreyInTheMask()
     {
         auto shape = box("RECT", 0, 0, 10, 10, 0.75f);
         drawn(*shape);
-        QVERIFY(shape->PictureCache);
-        QCOMPARE(QColor(shape->PictureCache->Mask()->image().pixel(5, 5)), QColor(191, 191, 191));
+        QVERIFY(shape->runsCache);
+        QCOMPARE(qAlpha(shape->runsCache->fillPixel()), 255 - 191);
+        QCOMPARE(shape->runsCache->fillPixel(), qPremultiply(qRgba(255, 0, 0, 255 - 191)));
     }
 
     void cornersOutsideTheEllipseAreCut()
@@ -120,7 +123,7 @@ private Q_SLOTS:
         auto filled = box("OVAL", 20, 20, 60, 40);
         filled->Selected = true;
         QImage image = drawn(*filled);
-        QVERIFY(!filled->PictureCache);
+        QVERIFY(!filled->PictureCache && !filled->runsCache);
         QCOMPARE_COLOR(at(image, 50, 40), kRed); // foreColor, not the selection colour
         QCOMPARE_COLOR(at(image, 24, 30), kRed); // no border colour either
         QCOMPARE_COLOR(at(image, 23, 30), kWhite);
@@ -134,7 +137,7 @@ private Q_SLOTS:
 
         auto seeThrough = box("OVAL", 20, 20, 60, 40, 0.5f);
         drawn(*seeThrough);
-        QVERIFY(seeThrough->PictureCache);
+        QVERIFY(seeThrough->runsCache);
     }
 
     void fillAndBorderColours()
@@ -159,9 +162,9 @@ private Q_SLOTS:
         QCOMPARE_COLOR(at(image, 80, 20), kRed);
         QCOMPARE_COLOR(at(image, 99, 20), kBlue);
         QCOMPARE_COLOR(at(image, 100, 20), kWhite);
-        const auto first = shape->PictureCache;
+        const auto first = shape->runsCache;
         drawn(*shape);
-        QVERIFY(shape->PictureCache != first); // rebuilt at every draw while inside out
+        QVERIFY(shape->runsCache != first); // rebuilt at every draw while inside out
 
         auto opaqueOval = box("OVAL", 100, 50, -40, -20);
         image = drawn(*opaqueOval);
@@ -316,47 +319,47 @@ private Q_SLOTS:
         auto shape = polygon({ 10, 50, 60, 50, 100, 50 });
         shape->thickness = 3;
         drawn(*shape);
-        QVERIFY(shape->PictureCache);
-        QCOMPARE(shape->PictureCache->Height(), 13);
-        QCOMPARE(shape->PictureCache->Width(), 93);
+        QVERIFY(shape->runsCache);
+        QCOMPARE(shape->runsCache->height(), 13);
+        QCOMPARE(shape->runsCache->width(), 93);
     }
 
     void cacheSurvivesMovesNotResizes()
     {
         auto rect = box("RECT", 10, 10, 40, 30, 0.5f);
         drawn(*rect);
-        auto cache = rect->PictureCache;
+        auto cache = rect->runsCache;
         rect->MoveBy(15, 5);
         rect->SetLeft(30);
         drawn(*rect);
-        QCOMPARE(rect->PictureCache, cache);
+        QCOMPARE(rect->runsCache, cache);
         rect->SetWidth(41);
         drawn(*rect);
-        QVERIFY(rect->PictureCache != cache);
-        cache = rect->PictureCache;
+        QVERIFY(rect->runsCache != cache);
+        cache = rect->runsCache;
         rect->SetZoom(2.0);
         drawn(*rect);
-        QVERIFY(rect->PictureCache != cache);
+        QVERIFY(rect->runsCache != cache);
 
         auto poly = polygon({ 20, 20, 80, 20, 50, 70 }, 0.5f);
         drawn(*poly);
-        cache = poly->PictureCache;
+        cache = poly->runsCache;
         poly->MoveBy(10, 10);
         drawn(*poly);
-        QCOMPARE(poly->PictureCache, cache);
+        QCOMPARE(poly->runsCache, cache);
         QVERIFY(!poly->PointsAdjusted);
         poly->SetZoom(1.5);
         drawn(*poly);
-        QVERIFY(poly->PictureCache != cache);
+        QVERIFY(poly->runsCache != cache);
         QVERIFY(!poly->PointsAdjusted);
-        cache = poly->PictureCache;
+        cache = poly->runsCache;
         poly->AdjustPoint(1, 5, 5);
         drawn(*poly);
-        QVERIFY(poly->PictureCache != cache);
-        cache = poly->PictureCache;
+        QVERIFY(poly->runsCache != cache);
+        cache = poly->runsCache;
         poly->SetPointsFromHTML("10,10,90,10,50,80");
         drawn(*poly);
-        QVERIFY(poly->PictureCache != cache);
+        QVERIFY(poly->runsCache != cache);
     }
 
     void propertiesShowOnlyAfterSetDirty_data()
@@ -398,7 +401,7 @@ private Q_SLOTS:
         QFETCH(QPoint, outside);
         shape->Selected = false;
         const QImage image = drawn(*shape, 0, 0);
-        QVERIFY(!shape->PictureCache);
+        QVERIFY(!shape->PictureCache && !shape->runsCache);
         QCOMPARE_COLOR(at(image, inside.x(), inside.y()), QColor(255, 128, 128));
         QCOMPARE_COLOR(at(image, outside.x(), outside.y()), kWhite);
     }
