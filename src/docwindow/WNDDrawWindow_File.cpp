@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -253,8 +254,7 @@ bool WNDDrawWindow::savePageAs(const QFileInfo& file)
 {
     // A page of its own, as the simple export writes it; it is then the page later saves write into.
     if (!QFileInfo(file.absolutePath()).isDir()) {
-        Seams::dialogs().beep();
-        Seams::dialogs().msgBox(QStringLiteral("Unable to write to file: ") + file.fileName());
+        ReportWriteFailure(file, qt_error_string(ENOENT));
         return false;
     }
     const int32_t type = exportPictureType();
