@@ -6,6 +6,7 @@
 #include "shapes/sItem.h"
 
 #include <array>
+#include <utility>
 
 // The box covers x from left to left + width and y from top to top + height whatever the signs: the extents
 // are negative while a box is dragged out or resized past its anchor, and the kind's MouseUp makes them
@@ -79,6 +80,7 @@ protected:
     // -vpos) when atOrigin), rendering it first when PictureCache is absent or its size differs from the
     // signed extents (so an inside-out box renders at every draw). False when no picture could be made at
     // all; the caller then draws directly.
+    std::pair<int64_t, int64_t> boxCorner(bool atOrigin) const;
     bool drawBoxPicture(Graphics& g, int32_t hpos, int32_t vpos, bool atOrigin, const ShapePicture::Render& render);
     // The same for a plain box or ellipse, through runsCache instead of a picture: the fill colour, framed
     // inside in BorderColor by the pen, at the opacity of Transparency; kept under the same staleness rule.

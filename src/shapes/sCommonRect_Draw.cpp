@@ -5,6 +5,7 @@
 #include "framework/Picture.h"
 #include "shapes/ShapeRuns.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 QColor sCommonRect::fillColour() const
@@ -12,17 +13,19 @@ QColor sCommonRect::fillColour() const
     return Selected ? SelectionColor : foreColor;
 }
 
+// The box's top-left corner in picture coordinates: a negative size extends the box to the left or up.
+std::pair<int64_t, int64_t> sCommonRect::boxCorner(bool atOrigin) const
+{
+    if (atOrigin)
+        return { 0, 0 };
+    return { int64_t(left) + std::min<int64_t>(width, 0), int64_t(top) + std::min<int64_t>(height, 0) };
+}
+
 bool sCommonRect::drawBoxPicture(
     Graphics& g, int32_t hpos, int32_t vpos, bool atOrigin, const ShapePicture::Render& render)
 {
     const bool stale = !PictureCache || PictureCache->Width() != width || PictureCache->Height() != height;
-    int64_t x = left, y = top;
-    if (width < 0)
-        x += width;
-    if (height < 0)
-        y += height;
-    if (atOrigin)
-        x = y = 0;
+    const auto [x, y] = boxCorner(atOrigin);
     return ShapePicture::draw(
         g, PictureCache, stale, std::llabs(width), std::llabs(height), x - hpos, y - vpos, render);
 }
@@ -30,13 +33,7 @@ bool sCommonRect::drawBoxPicture(
 void sCommonRect::drawBoxRuns(Graphics& g, int32_t hpos, int32_t vpos, bool atOrigin, bool ellipse)
 {
     const int64_t w = std::llabs(width), h = std::llabs(height);
-    int64_t x = left, y = top;
-    if (width < 0)
-        x += width;
-    if (height < 0)
-        y += height;
-    if (atOrigin)
-        x = y = 0;
+    auto [x, y] = boxCorner(atOrigin);
     x -= hpos;
     y -= vpos;
     const auto make = [&](const QRect& clip) {
