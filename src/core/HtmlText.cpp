@@ -5,7 +5,7 @@
 
 #include <type_traits>
 
-#if defined(__SSE2__)
+#if PW_MARKUP_SSE2
 #include <emmintrin.h>
 #endif
 
@@ -36,7 +36,7 @@ template <typename Test> qsizetype skipWhile(QStringView text, qsizetype i, Test
 
 }
 
-namespace HtmlText {
+namespace HtmlText::inline PW_MARKUP_PATH {
 
 qsizetype characterReferenceLength(QStringView text, qsizetype at)
 {
@@ -76,7 +76,7 @@ namespace {
     // character beyond ASCII (a Latin-1 letter as its byte, anything else as the page's reference).
     template <typename Char> struct HtmlStops {
         static bool stops(char16_t c) { return isSpecial(c) || (std::is_same_v<Char, char> && c >= 0x80); }
-#if defined(__SSE2__)
+#if PW_MARKUP_SSE2
         static unsigned mask(__m128i chars)
         {
             const unsigned special

@@ -2,10 +2,12 @@
 // text can neither end an attribute nor open a tag in an exported page or its preview.
 #pragma once
 
+#include "core/MarkupPath.h"
+
 #include <QString>
 #include <QStringView>
 
-namespace HtmlText {
+namespace HtmlText::inline PW_MARKUP_PATH {
 
 // The text with '"' as "&quot;", '<' as "&lt;", '>' as "&gt;" and '&' as "&amp;", except an '&' that
 // already begins a character reference, which is kept so that links written as "a.html?x=1&amp;y=2" and

@@ -1,11 +1,11 @@
 // The page's bytes of a text.
 #include "core/MarkupWriter.h"
 
-#if defined(__SSE2__)
+#if PW_MARKUP_SSE2
 #include <emmintrin.h>
 #endif
 
-namespace MarkupWriter {
+namespace MarkupWriter::inline PW_MARKUP_PATH {
 
 char* putReference(char* out, QStringView text, qsizetype at, qsizetype& length)
 {
@@ -31,7 +31,7 @@ namespace {
     // letters among them are written as their byte one at a time.
     struct PageStops {
         static bool stops(char16_t c) { return c >= 0x80; }
-#if defined(__SSE2__)
+#if PW_MARKUP_SSE2
         static unsigned mask(__m128i chars)
         {
             return Detail::beyondAscii(chars);

@@ -17,11 +17,13 @@
 #include <cstring>
 #include <type_traits>
 
-#if defined(__SSE2__)
+#include "core/MarkupPath.h"
+
+#if PW_MARKUP_SSE2
 #include <emmintrin.h>
 #endif
 
-namespace MarkupWriter {
+namespace MarkupWriter::inline PW_MARKUP_PATH {
 
 // The most characters writeNumber() makes: a 64-bit number's digits and its sign.
 constexpr qsizetype kMaxDigits = 20;
@@ -46,7 +48,7 @@ namespace Detail {
     // before them; four to seven as two overlapping fours.
     inline void narrowAscii(char* out, const char16_t* in, qsizetype size)
     {
-#if defined(__SSE2__)
+#if PW_MARKUP_SSE2
         if (size >= 8) {
             const auto eight = [](char* to, const char16_t* from) {
                 const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
@@ -126,7 +128,7 @@ constexpr bool isPageByte(char16_t c)
 char* putReference(char* out, QStringView text, qsizetype at, qsizetype& length);
 
 namespace Detail {
-#if defined(__SSE2__)
+#if PW_MARKUP_SSE2
     // Eight characters written whole: as they are, or as their low bytes (all of them ASCII up to the
     // first stop, and only those are kept).
     template <typename Char> void storeBlock(Char* out, __m128i chars)
@@ -173,7 +175,7 @@ namespace Detail {
         const char16_t* const end = begin + text.size();
         const char16_t* p = begin;
         while (p != end) {
-#if defined(__SSE2__)
+#if PW_MARKUP_SSE2
             const qsizetype left = end - p;
             if (left >= 8) {
                 const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));

@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QTimer>
 
 namespace {
 
@@ -144,10 +143,7 @@ void WNDInspector::CreateControls()
     PagePanel1->setEnabled(false);
     createHiddenControls();
 
-    TMRUpdate = new QTimer(this);
-    TMRUpdate->setObjectName(QStringLiteral("TMRUpdate"));
-    TMRUpdate->setInterval(kEditDelayMs);
-    TMRUpdate->setSingleShot(true);
+    TMRUpdate = Seams::timers().newSingleShot([this] { TMRUpdate_Action(); }, false);
 
     connectControls();
     // The Open handlers of the strip and the note come with the window's construction, so the window is
@@ -256,7 +252,6 @@ void WNDInspector::createHiddenControls()
 void WNDInspector::connectControls()
 {
     connect(Tabs1, &Tabs::TabAction, this, &WNDInspector::Tabs1_TabAction, Qt::DirectConnection);
-    connect(TMRUpdate, &QTimer::timeout, this, &WNDInspector::TMRUpdate_Action);
     connect(chkTargetNew, &EnhancedCheckbox::Action, this, &WNDInspector::chkTargetNew_Action);
     connect(chkNormal, &EnhancedCheckbox::Action, this, &WNDInspector::chkNormal_Action);
     connect(chkMouseOver, &EnhancedCheckbox::Action, this, &WNDInspector::chkMouseOver_Action);

@@ -7,6 +7,7 @@
 #include "docframe/SmoothWindow.h"
 #include "framework/MenuHandlerTable.h"
 #include "framework/MenuWindow.h"
+#include "framework/Seams.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -24,7 +25,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
-class QTimer;
 class SelectColorBevel;
 class SuperSlider;
 class TabData;
@@ -140,8 +140,8 @@ public:
     QLabel* StaticText13 = nullptr;
     QLabel* StaticText14 = nullptr;
     QLabel* StaticText15 = nullptr;
-    // The shared single-shot edit timer of the five text fields.
-    QTimer* TMRUpdate = nullptr;
+    // The shared single-shot edit timer of the five text fields, on the timer seam so tests move its time on.
+    std::unique_ptr<SingleShotTimer> TMRUpdate;
 
     // ---- Control handlers ----
     void Tabs1_Open();

@@ -30,7 +30,6 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QUrl>
 
 namespace {

@@ -17,14 +17,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
-#include <QTimer>
 #include <algorithm>
 
 // ---- the edit timer
 
 bool WNDInspector::restartEditTimer()
 {
-    TMRUpdate->setSingleShot(true);
     TMRUpdate->start(kEditDelayMs);
     return false;
 }

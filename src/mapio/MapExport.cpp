@@ -75,15 +75,6 @@ void showCantWrite()
         + Localization::kCantWriteToFile());
 }
 
-QByteArray simplePage(QStringView markup, QStringView picturePath)
-{
-    const qsizetype at = markup.indexOf(PageTemplate::kImagePlaceholder);
-    if (at < 0)
-        return PageTemplate::encodedPage({}, { markup });
-    return PageTemplate::encodedPage(
-        {}, { markup.first(at), picturePath, markup.sliced(at + PageTemplate::kImagePlaceholder.size()) });
-}
-
 namespace {
 
     QString effectsPictureName(int number, const QString& extension)
@@ -220,24 +211,6 @@ namespace {
         std::map<QString, std::unique_ptr<QTemporaryDir>> mScratch;
     };
 
-}
-
-QByteArray effectsPage(QStringView styleSheet, const QStringList& paths, const QStringList& bodyLines)
-{
-    // The page is encoded from pieces: the style sheet's text between placeholders and the pictures' paths.
-    QList<QStringView> css;
-    css.reserve(2 * paths.size() + 1);
-    qsizetype copiedTo = 0;
-    for (const QString& path : paths) {
-        const qsizetype at = styleSheet.indexOf(PageTemplate::kImagePlaceholder, copiedTo);
-        if (at < 0)
-            break;
-        css.append(styleSheet.sliced(copiedTo, at - copiedTo));
-        css.append(path);
-        copiedTo = at + PageTemplate::kImagePlaceholder.size();
-    }
-    css.append(styleSheet.sliced(copiedTo));
-    return PageTemplate::encodedPageOfLines(css, bodyLines);
 }
 
 bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const SimplePage& pageFor,

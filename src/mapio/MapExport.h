@@ -44,17 +44,7 @@ bool writePage(const QFileInfo& page, const QByteArray& bytes, QString* errorTex
 // The message for a page or picture that could not be written.
 void showCantWrite();
 
-// The bytes of the simple map page: the template with the markup in the body, an empty style marker, and
-// the markup's first "<image>" replaced by the picture's path (the images folder's name, "/" and the file
-// name), which the caller has made safe for an attribute.
-QByteArray simplePage(QStringView markup, QStringView picturePath);
-
-// The bytes of the effects map page from texts already made: the style sheet in the head with its k-th
-// "<image>" replaced by the k-th path (any placeholders beyond the paths stay as they are) and the body
-// lines, joined by line ends, in the body.
-QByteArray effectsPage(QStringView styleSheet, const QStringList& paths, const QStringList& bodyLines);
-
-// The page of a simple map, given the path of its picture (simplePage, or the canvas's own page).
+// The page of a simple map, given the path of its picture.
 using SimplePage = std::function<QByteArray(QStringView picturePath)>;
 
 // The simple export once the images folder is there: writes the picture (when there is one) as
@@ -64,7 +54,7 @@ bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const 
     const std::shared_ptr<Picture>& picture, int32_t type, int32_t quality, bool preview = false);
 
 // The page of an effects map: appends its pictures to the list, the background first, and puts pathOf(k)
-// in place of the k-th picture's placeholder (effectsPage, or the canvas's own page).
+// in place of the k-th picture's placeholder.
 using EffectsPage = std::function<QByteArray(
     QList<std::shared_ptr<Picture>>& pictures, const std::function<QString(qsizetype)>& pathOf)>;
 

@@ -72,14 +72,6 @@ namespace {
         MarkupWriter::Buffer<char> mBytes;
     };
 
-    qsizetype totalSize(const QList<QStringView>& pieces)
-    {
-        qsizetype size = 0;
-        for (const QStringView piece : pieces)
-            size += piece.size();
-        return size;
-    }
-
 }
 
 QByteArray encode(QStringView page)
@@ -87,48 +79,6 @@ QByteArray encode(QStringView page)
     PageBytes bytes(page.size());
     bytes.append(page);
     return bytes.take();
-}
-
-namespace {
-
-    // The template around the style sheet and the markup, which appendMarkup adds (markupSize characters
-    // before encoding).
-    template <typename AppendMarkup>
-    QByteArray pageAround(const QList<QStringView>& styleSheet, qsizetype markupSize, AppendMarkup appendMarkup)
-    {
-        const Parts& page = parts();
-        PageBytes bytes(page.head.size() + page.middle.size() + page.tail.size() + totalSize(styleSheet) + markupSize);
-        bytes.append(page.head);
-        for (const QStringView piece : styleSheet)
-            bytes.append(piece);
-        bytes.append(page.middle);
-        appendMarkup(bytes);
-        bytes.append(page.tail);
-        return bytes.take();
-    }
-
-}
-
-QByteArray encodedPage(const QList<QStringView>& styleSheet, const QList<QStringView>& markup)
-{
-    return pageAround(styleSheet, totalSize(markup), [&markup](PageBytes& bytes) {
-        for (const QStringView piece : markup)
-            bytes.append(piece);
-    });
-}
-
-QByteArray encodedPageOfLines(const QList<QStringView>& styleSheet, const QStringList& markupLines)
-{
-    qsizetype size = 0;
-    for (const QString& line : markupLines)
-        size += line.size() + kEndOfLine.size();
-    return pageAround(styleSheet, size, [&markupLines](PageBytes& bytes) {
-        for (qsizetype i = 0; i < markupLines.size(); ++i) {
-            if (i > 0)
-                bytes.append(kEndOfLine);
-            bytes.append(markupLines.at(i));
-        }
-    });
 }
 
 }

@@ -31,15 +31,6 @@ struct Parts {
 };
 const Parts& parts();
 
-// The bytes of the page file: the template with the style sheet's pieces, one after the other, in place
-// of the head marker and the markup's pieces in place of the body marker, encoded as encode() does. The
-// pieces let a caller put paths into its texts without copying them first, since pages run to megabytes.
-// No piece may hold a marker (encoded user text cannot).
-QByteArray encodedPage(const QList<QStringView>& styleSheet, const QList<QStringView>& markup);
-
-// As encodedPage(), the markup given as lines that the page joins with kEndOfLine (the effects map's body).
-QByteArray encodedPageOfLines(const QList<QStringView>& styleSheet, const QStringList& markupLines);
-
 // The page as the bytes of its file. The template declares ISO-8859-1, so characters of that set are
 // written as their one byte and every other character as a numeric character reference ("&#26085;"):
 // the page then reads the same in every browser. A lone surrogate becomes U+FFFD.

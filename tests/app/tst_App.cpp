@@ -28,9 +28,17 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-class tst_App : public QObject {
+class tst_App : public TestSupport::TestCase {
     Q_OBJECT
+protected:
+    void initTest() override { f.setUp(); }
+    void cleanupTest() override
+    {
+        MainBundle::setResourcesFolder(QString());
+        f.tearDown();
+    }
 
+private:
     AppFixture f;
 
     static MenuModel& model() { return Service<MenuModel>::get(); }
@@ -45,13 +53,6 @@ class tst_App : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { f.setUp(); }
-    void cleanup()
-    {
-        MainBundle::setResourcesFolder(QString());
-        f.tearDown();
-    }
-
     void startWithoutPathsOpensOneUntitledMap()
     {
         f.app->Start({});
@@ -186,10 +187,9 @@ private Q_SLOTS:
         Preferences::Save();
         Service<Preferences::Memory>::reset();
         f.app->Start({});
+        // Without the preference no check is made (no check waits, below), so nothing is left to ask later.
         if (checkVersion)
             QTRY_COMPARE(site.requests.size(), 1);
-        else
-            QTest::qWait(500);
         QList<QByteArray> asked;
         for (const TestHttpsServer::Request& request : std::as_const(site.requests))
             asked << request.path;

@@ -67,7 +67,7 @@ public:
 
 }
 
-class tst_Program : public QObject {
+class tst_Program : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -13,9 +13,13 @@
 #include <QFile>
 #include <QSlider>
 
-class tst_WNDPreferences : public QObject {
+class tst_WNDPreferences : public TestSupport::TestCase {
     Q_OBJECT
+protected:
+    void initTest() override { f.setUp(); }
+    void cleanupTest() override { f.tearDown(); }
 
+private:
     AppFixture f;
 
     static bool stored(const char* key) { return Preferences::ObjectValue(QString::fromLatin1(key)) != nullptr; }
@@ -27,9 +31,6 @@ class tst_WNDPreferences : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { f.setUp(); }
-    void cleanup() { f.tearDown(); }
-
     void firstOpenShowsAndStoresTheDefaults()
     {
         WNDPreferences* window = WNDPreferences::instance();

@@ -32,8 +32,12 @@ std::shared_ptr<ActionButton> button(int width, int align = 0, const QString& id
 
 }
 
-class tst_ActionBar : public QObject {
+class tst_ActionBar : public TestSupport::TestCase {
     Q_OBJECT
+protected:
+    void initTest() override { onOpen = nullptr; }
+    void cleanupTest() override { delete host; }
+
 private:
     QPointer<QWidget> host;
     QPointer<ActionBar> bar;
@@ -63,13 +67,6 @@ private:
     QColor pixel(int x, int y) const { return bar->grab().toImage().pixelColor(x, y); }
 
 private Q_SLOTS:
-    void init()
-    {
-        installFakes();
-        onOpen = nullptr;
-    }
-    void cleanup() { delete host; }
-
     void pressesFindTheButtonsWhereTheLastDrawingPutThem_data()
     {
         QTest::addColumn<int>("x");

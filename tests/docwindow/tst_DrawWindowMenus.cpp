@@ -24,8 +24,25 @@
 
 using namespace TestSupport;
 
-class tst_DrawWindowMenus : public QObject {
+class tst_DrawWindowMenus : public TestSupport::TestCase {
     Q_OBJECT
+protected:
+    void initTest() override
+    {
+        installDrawWindowTestServices(log);
+        MenuBar10::instance();
+        ViewZoomOption::CompleteZoomMenu();
+        window = newShownWindow();
+        QVERIFY(showActive(window));
+        QCOMPARE(menus().frontWindow(), window.data());
+        giveMapPicture(*window);
+    }
+    void cleanupTest() override
+    {
+        delete second;
+        endDrawWindowTest(window);
+    }
+
 private:
     DrawWindowLog log;
     QPointer<WNDDrawWindow> window;
@@ -72,22 +89,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        installDrawWindowTestServices(log);
-        MenuBar10::instance();
-        ViewZoomOption::CompleteZoomMenu();
-        window = newShownWindow();
-        QVERIFY(showActive(window));
-        QCOMPARE(menus().frontWindow(), window.data());
-        giveMapPicture(*window);
-    }
-    void cleanup()
-    {
-        delete second;
-        endDrawWindowTest(window);
-    }
-
     void everyCommandOfTheWindowIsBoundByItemName()
     {
         const QStringList names { "EditPAste", "editCut", "editclear", "ToolsShowInspectorWindow", "FileExport",

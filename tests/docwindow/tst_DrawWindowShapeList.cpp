@@ -35,8 +35,16 @@ bool isInk(const QColor& c)
 
 }
 
-class tst_DrawWindowShapeList : public QObject {
+class tst_DrawWindowShapeList : public TestSupport::TestCase {
     Q_OBJECT
+protected:
+    void initTest() override
+    {
+        window = startDrawWindowTest(log);
+        giveMapPicture(*window);
+    }
+    void cleanupTest() override { endDrawWindowTest(window); }
+
 private:
     DrawWindowLog log;
     QPointer<WNDDrawWindow> window;
@@ -80,13 +88,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        window = startDrawWindowTest(log);
-        giveMapPicture(*window);
-    }
-    void cleanup() { endDrawWindowTest(window); }
-
     void aDrawnRectangleAppendsASelectedRowQuietly()
     {
         addShapes({ "Door" });

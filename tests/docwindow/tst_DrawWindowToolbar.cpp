@@ -29,8 +29,23 @@ public:
 
 }
 
-class tst_DrawWindowToolbar : public QObject {
+class tst_DrawWindowToolbar : public TestSupport::TestCase {
     Q_OBJECT
+protected:
+    void initTest() override
+    {
+        installDrawWindowTestServices(log);
+        auto recording = std::make_unique<RecordingPreview>();
+        preview = recording.get();
+        Service<PagePreview>::install(std::move(recording));
+        window = newShownWindow();
+    }
+    void cleanupTest() override
+    {
+        delete second;
+        endDrawWindowTest(window);
+    }
+
 private:
     DrawWindowLog log;
     QPointer<WNDDrawWindow> window;
@@ -46,20 +61,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        installDrawWindowTestServices(log);
-        auto recording = std::make_unique<RecordingPreview>();
-        preview = recording.get();
-        Service<PagePreview>::install(std::move(recording));
-        window = newShownWindow();
-    }
-    void cleanup()
-    {
-        delete second;
-        endDrawWindowTest(window);
-    }
-
     void nineItemsInOrderWithPreviewAndExportAtTheRight()
     {
         QStringList captions;

@@ -46,16 +46,12 @@ QList<int> sizes(QTextDocument& document)
 
 }
 
-class TestAboutWindow : public QObject {
+class TestAboutWindow : public TestSupport::TestCase {
     Q_OBJECT
-private Q_SLOTS:
-    void init()
-    {
-        Services::resetAll();
-        TestSupport::installFakes();
-    }
-    void cleanup() { delete AboutWindow::instance(); }
+protected:
+    void cleanupTest() override { delete AboutWindow::instance(); }
 
+private Q_SLOTS:
     void layoutWithAndWithoutCredits_data()
     {
         QTest::addColumn<bool>("credits");

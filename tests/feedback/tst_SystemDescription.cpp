@@ -5,11 +5,9 @@
 #include "support/FeedbackFakes.h"
 #include "support/TestMain.h"
 
-class TestSystemDescription : public QObject {
+class TestSystemDescription : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Services::resetAll(); }
-
     void versionText_data()
     {
         QTest::addColumn<int32_t>("value");

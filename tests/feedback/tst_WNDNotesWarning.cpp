@@ -30,23 +30,22 @@ WNDNotesWarning* quickTip()
 
 }
 
-class TestWNDNotesWarning : public QObject {
+class TestWNDNotesWarning : public TestSupport::TestCase {
     Q_OBJECT
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
-        Services::resetAll();
-        TestSupport::installFakes();
         Service<Preferences::Memory>::reset();
         Preferences::TestSetup();
     }
-    void cleanup()
+    void cleanupTest() override
     {
         // Let windows closed by the test go.
         QTest::qWait(0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+private Q_SLOTS:
     void showsTheTipWithItsIcon_data()
     {
         QTest::addColumn<int>("kind");

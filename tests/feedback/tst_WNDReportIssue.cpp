@@ -49,17 +49,16 @@ QString openedBody(const QUrl& url)
 
 }
 
-class TestWNDReportIssue : public QObject {
+class TestWNDReportIssue : public TestSupport::TestCase {
     Q_OBJECT
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
-        Services::resetAll();
-        TestSupport::installFakes();
         FakeApplicationFacts::install();
         FakeGestalt::install(0x1049, 0x10C);
     }
 
+private Q_SLOTS:
     void windowAsDesigned()
     {
         TestHttpsServer site;

@@ -14,7 +14,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkReply>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrlQuery>
 
@@ -65,8 +67,26 @@ private:
 
 }
 
-class TestWNDSubmit : public QObject {
+class TestWNDSubmit : public TestSupport::TestCase {
     Q_OBJECT
+protected:
+    void initTest() override
+    {
+        FakeApplicationFacts::install();
+        FakeGestalt::install(0x1049, 0x10C);
+        mServer = std::make_unique<TestHttpsServer>();
+        QVERIFY(mServer->isListening());
+        mServer->installAsMakerSite();
+        QCOMPARE(BetaModule::SubmitFeedback_Action(), false);
+        mWindow = WNDSubmit::instance();
+        QVERIFY(mWindow->isVisible());
+    }
+    void cleanupTest() override
+    {
+        delete mWindow;
+        mServer.reset();
+    }
+
 private:
     std::unique_ptr<TestHttpsServer> mServer;
     QPointer<WNDSubmit> mWindow;
@@ -91,25 +111,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        Services::resetAll();
-        TestSupport::installFakes();
-        FakeApplicationFacts::install();
-        FakeGestalt::install(0x1049, 0x10C);
-        mServer = std::make_unique<TestHttpsServer>();
-        QVERIFY(mServer->isListening());
-        mServer->installAsMakerSite();
-        QCOMPARE(BetaModule::SubmitFeedback_Action(), false);
-        mWindow = WNDSubmit::instance();
-        QVERIFY(mWindow->isVisible());
-    }
-    void cleanup()
-    {
-        delete mWindow;
-        mServer.reset();
-    }
-
     void windowAsDesigned()
     {
         QCOMPARE(mWindow->windowTitle(), QStringLiteral("Submit Feedback"));
@@ -278,9 +279,13 @@ private Q_SLOTS:
         mServer->enqueue({ 200, QByteArray(), {}, true });
         send()->click();
         QTRY_VERIFY_WITH_TIMEOUT(mServer->requests.size() == 1, 15000);
+        const QPointer<QNetworkReply> post = mWindow->findChild<QNetworkReply*>();
+        QVERIFY(post);
         control<QPushButton>(*mWindow, "PushButton2")->click();
         QTRY_VERIFY(mWindow.isNull());
-        QTest::qWait(50);
+        // The post went with the window, so no answer can come; what was already queued runs now.
+        QVERIFY(post.isNull());
+        QCoreApplication::processEvents();
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
     }
 };

@@ -45,15 +45,16 @@ void giveProperties(sItem& shape)
 
 }
 
-class tst_InspectorBinding : public QObject {
+class tst_InspectorBinding : public TestSupport::TestCase {
     Q_OBJECT
+protected:
+    void initTest() override { fixture.start(); }
+    void cleanupTest() override { fixture.end(); }
+
 private:
     InspectorFixture fixture;
 
 private Q_SLOTS:
-    void init() { fixture.start(); }
-    void cleanup() { fixture.end(); }
-
     void onlyTheOpeningCommandsCreateTheInspector()
     {
         WNDDrawWindow* window = fixture.newMap();

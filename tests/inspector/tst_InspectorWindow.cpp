@@ -52,15 +52,16 @@ public:
 
 }
 
-class tst_InspectorWindow : public QObject {
+class tst_InspectorWindow : public TestSupport::TestCase {
     Q_OBJECT
+protected:
+    void initTest() override { fixture.start(); }
+    void cleanupTest() override { fixture.end(); }
+
 private:
     InspectorFixture fixture;
 
 private Q_SLOTS:
-    void init() { fixture.start(); }
-    void cleanup() { fixture.end(); }
-
     void aNewInspectorIsUnboundOnTheMapTab()
     {
         QVERIFY(!WNDInspector::InspectorOpen());
@@ -107,8 +108,8 @@ private Q_SLOTS:
         QCOMPARE(inspector->CLRHighlightNormal->size(), QSize(60, 22));
         QCOMPARE(inspector->btnSelectlink->size(), QSize(24, 20));
         QCOMPARE(inspector->txtLink->size(), QSize(188, 61));
-        QVERIFY(inspector->TMRUpdate->isSingleShot());
-        QCOMPARE(inspector->TMRUpdate->interval(), 400);
+        // The edit timer (single-shot, 400 ms) is idle; tst_InspectorWriteBack times it.
+        QVERIFY(!inspector->TMRUpdate->isActive());
         QVERIFY(!inspector->Canvas1->pixmap().isNull());
         // The opacity sliders and their labels stay right of the visible width.
         for (QWidget* hidden : std::initializer_list<QWidget*> { inspector->SLDTransNormal, inspector->SLDTransOver,

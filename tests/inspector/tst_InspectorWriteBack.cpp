@@ -49,8 +49,17 @@ void dropPicture(QWidget* well)
 
 }
 
-class tst_InspectorWriteBack : public QObject {
+class tst_InspectorWriteBack : public TestSupport::TestCase {
     Q_OBJECT
+protected:
+    void initTest() override { fixture.start(); }
+    void cleanupTest() override
+    {
+        fixture.end();
+        window = nullptr;
+        inspector = nullptr;
+    }
+
 private:
     InspectorFixture fixture;
     WNDDrawWindow* window = nullptr;
@@ -65,14 +74,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { fixture.start(); }
-    void cleanup()
-    {
-        fixture.end();
-        window = nullptr;
-        inspector = nullptr;
-    }
-
     void oneWriteBackIsOneUndoableStep()
     {
         showA();
@@ -151,9 +152,16 @@ private Q_SLOTS:
         showA();
         InspectorFixture::type(inspector->txtAlttext, QStringLiteral("alt"));
         QVERIFY(inspector->TMRUpdate->isActive());
+        QCOMPARE(inspector->TMRUpdate->remainingTime(), 400);
+        timers().advance(399);
         QCOMPARE(steps(window), 0);
-        QTRY_COMPARE(steps(window), 1);
+        timers().advance(1);
+        QCOMPARE(steps(window), 1);
         QCOMPARE(shapeAt(window, 0)->outAlt, QStringLiteral("alt"));
+        // It fires once.
+        QVERIFY(!inspector->TMRUpdate->isActive());
+        timers().advance(400);
+        QCOMPARE(steps(window), 1);
     }
 
     void inputMethodTextCountsAsTyping()
@@ -209,8 +217,10 @@ private Q_SLOTS:
     void leavingAFieldWritesItsEdit()
     {
         showA();
+        inspector->PagePanel1->setCurrentIndex(2);
         InspectorFixture::type(inspector->txtAlttext, QStringLiteral("left"));
-        inspector->TxtMapName->setFocus();
+        // To a control that is none of the five text fields (those share the timer).
+        inspector->chkTargetNew->setFocus();
         QTRY_COMPARE(shapeAt(window, 0)->outAlt, QStringLiteral("left"));
         QVERIFY(!inspector->TMRUpdate->isActive());
     }

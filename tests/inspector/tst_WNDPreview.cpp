@@ -69,9 +69,23 @@ void fillMap(DrawingCanvas& canvas, const QString& name)
 
 }
 
-class tst_WNDPreview : public QObject {
+class tst_WNDPreview : public TestSupport::TestCase {
     Q_OBJECT
+protected:
+    void initTest() override
+    {
+        Service<Preferences::Memory>::reset();
+        mViewers = TestSupport::installStubHTMLPreview();
+        mDir = std::make_unique<QTemporaryDir>();
+    }
+    void cleanupTest() override
+    {
+        delete WNDPreview::existing();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TestSupport::resetDrawWindowServices();
+    }
 
+private:
     std::shared_ptr<HTMLPreviewLog> mViewers;
     std::unique_ptr<QTemporaryDir> mDir;
     TestSupport::DrawWindowLog mDrawLog;
@@ -102,21 +116,6 @@ class tst_WNDPreview : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        Service<Preferences::Memory>::reset();
-        mViewers = TestSupport::installStubHTMLPreview();
-        mDir = std::make_unique<QTemporaryDir>();
-    }
-
-    void cleanup()
-    {
-        delete WNDPreview::existing();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TestSupport::resetDrawWindowServices();
-    }
-
     void firstPreviewOpensAtTheDefaultSize()
     {
         const QFileInfo page = writePage(QStringLiteral("page.html"), "<html></html>");

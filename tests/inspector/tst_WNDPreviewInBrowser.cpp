@@ -67,9 +67,23 @@ void fillMap(DrawingCanvas& canvas, const QString& name)
 
 }
 
-class tst_WNDPreviewInBrowser : public QObject {
+class tst_WNDPreviewInBrowser : public TestSupport::TestCase {
     Q_OBJECT
+protected:
+    void initTest() override
+    {
+        Service<Preferences::Memory>::reset();
+        WNDPreview::installAsPagePreview();
+        mCanvas = new DrawingCanvas;
+        fillMap(*mCanvas, QStringLiteral("FirstMap"));
+    }
+    void cleanupTest() override
+    {
+        delete WNDPreview::existing();
+        delete mCanvas;
+    }
 
+private:
     DrawingCanvas* mCanvas = nullptr;
 
     // The preview of the map, shown and loaded; nullptr when it did not come.
@@ -98,22 +112,6 @@ class tst_WNDPreviewInBrowser : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        Service<Preferences::Memory>::reset();
-        WNDPreview::installAsPagePreview();
-        mCanvas = new DrawingCanvas;
-        fillMap(*mCanvas, QStringLiteral("FirstMap"));
-    }
-
-    void cleanup()
-    {
-        delete WNDPreview::existing();
-        delete mCanvas;
-        Services::resetAll();
-    }
-
     void previewShowsTheWrittenPage()
     {
         WNDPreview* window = preview(QStringLiteral("FirstMap"));

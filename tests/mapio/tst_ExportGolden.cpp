@@ -5,6 +5,7 @@
 #include "canvas/DrawingCanvas.h"
 #include "mapio/MapExport.h"
 #include "support/Files.h"
+#include "support/ReferencePages.h"
 #include "support/Shapes.h"
 #include "support/SolidPicture.h"
 #include "support/TestMain.h"
@@ -204,7 +205,7 @@ private Q_SLOTS:
         canvas.ensurePolished();
         fill(canvas, setup);
         const QString picturePath = QStringLiteral("images/pic \u00e9\u65e5\U0001F600 \"1\".jpg");
-        QCOMPARE(canvas.simpleMapPage(picturePath), MapExport::simplePage(canvas.outGetHTML(), picturePath));
+        QCOMPARE(canvas.simpleMapPage(picturePath), TestSupport::simplePage(canvas.outGetHTML(), picturePath));
 
         const auto pathOf = [](qsizetype k) { return QStringLiteral("images/p%1\u20ac.png").arg(k); };
         QList<std::shared_ptr<Picture>> written;
@@ -216,7 +217,7 @@ private Q_SLOTS:
         QStringList paths;
         for (qsizetype k = 0; k < listed.size(); ++k)
             paths.append(pathOf(k));
-        QCOMPARE(page, MapExport::effectsPage(styleSheet, paths, lines));
+        QCOMPARE(page, TestSupport::effectsPage(styleSheet, paths, lines));
     }
 };
 

@@ -14,6 +14,7 @@
 #include "support/Fakes.h"
 #include "support/Files.h"
 #include "support/PrivateHome.h"
+#include "support/ReferencePages.h"
 #include "support/SolidPicture.h"
 #include "support/TestMain.h"
 
@@ -60,7 +61,7 @@ private:
 // Pages of texts already made, so that these tests pick what the page holds.
 MapExport::SimplePage simple(const QString& markup)
 {
-    return [markup](QStringView picturePath) { return MapExport::simplePage(markup, picturePath); };
+    return [markup](QStringView picturePath) { return TestSupport::simplePage(markup, picturePath); };
 }
 
 MapExport::EffectsPage effects(
@@ -72,7 +73,7 @@ MapExport::EffectsPage effects(
             list.append(pictures.at(k));
             paths.append(pathOf(k));
         }
-        return MapExport::effectsPage(styleSheet, paths, bodyLines);
+        return TestSupport::effectsPage(styleSheet, paths, bodyLines);
     };
 }
 
@@ -183,7 +184,7 @@ private Q_SLOTS:
                  QStringLiteral("<<image"), QStringLiteral("<\u0169mage>") }) {
             for (int before = 0; before <= 17; ++before) {
                 QString markup = decoy + QString(before, u'a') + QStringLiteral("<image><image>") + decoy;
-                const QByteArray page = MapExport::simplePage(markup, path);
+                const QByteArray page = TestSupport::simplePage(markup, path);
                 replaceFirst(markup, QStringLiteral("<image>"), path);
                 QCOMPARE(page,
                     PageTemplate::encode(PageTemplate::text()
@@ -192,7 +193,7 @@ private Q_SLOTS:
             }
         }
         const QString without = QStringLiteral("<i<im<ima<imag<image<i");
-        QCOMPARE(MapExport::simplePage(without, path), PageTemplate::encodedPage({}, { QStringView(without) }));
+        QCOMPARE(TestSupport::simplePage(without, path), TestSupport::encodedPage({}, { QStringView(without) }));
     }
 
     void simpleMapWritesPictureAndPage_data()

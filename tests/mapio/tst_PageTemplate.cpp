@@ -1,6 +1,7 @@
 // The page template: its exact text, first-occurrence replacement, and the ISO-8859-1 encoding with
 // character references.
 #include "mapio/PageTemplate.h"
+#include "support/ReferencePages.h"
 #include "support/TestMain.h"
 
 class tst_PageTemplate : public TestSupport::TestCase {
@@ -28,15 +29,15 @@ private Q_SLOTS:
 
     void piecesTakeTheMarkersPlaces()
     {
-        const QByteArray page = PageTemplate::encodedPage({ u"<style>", u"a\u20ac" }, { u"<map>", u"\n", u"</map>" });
+        const QByteArray page = TestSupport::encodedPage({ u"<style>", u"a\u20ac" }, { u"<map>", u"\n", u"</map>" });
         QString expected = PageTemplate::text();
         expected.replace(PageTemplate::kCssMarker, QStringLiteral("<style>a\u20ac"));
         expected.replace(PageTemplate::kHtmlMarker, QStringLiteral("<map>\n</map>"));
         QCOMPARE(page, PageTemplate::encode(expected));
         QVERIFY(page.contains("<style>a&#8364;\r</head>"));
         // Without pieces the marker lines stay as empty lines.
-        QCOMPARE(PageTemplate::encodedPage({}, {}).split('\r').size(), 16);
-        QVERIFY(!PageTemplate::encodedPage({}, {}).contains("<!--"));
+        QCOMPARE(TestSupport::encodedPage({}, {}).split('\r').size(), 16);
+        QVERIFY(!TestSupport::encodedPage({}, {}).contains("<!--"));
     }
 
     void encode_data()

@@ -126,9 +126,25 @@ QStringList rowTexts(const ListBox& list)
 
 }
 
-class tst_DRWMediaBrowsers : public QObject {
+class tst_DRWMediaBrowsers : public TestSupport::TestCase {
     Q_OBJECT
+protected:
+    void initTest() override
+    {
+        Service<Preferences::Memory>::reset();
+        TestSupport::installCanvasApplication();
+        Service<DocumentCompanions>::install(std::make_unique<BrowserCompanions>());
+        writeFixture();
+    }
+    void cleanupTest() override
+    {
+        if (mBrowser)
+            mBrowser->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!DRWMediaBrowsers::existing());
+    }
 
+private:
     QPointer<DRWMediaBrowsers> mBrowser;
 
     DRWMediaBrowsers* showBrowser()
@@ -140,23 +156,6 @@ class tst_DRWMediaBrowsers : public QObject {
     void chooseRow(int row) { mBrowser->ListBox1->setListIndex(row); }
 
 private Q_SLOTS:
-    void init()
-    {
-        TestSupport::installFakes();
-        Service<Preferences::Memory>::reset();
-        TestSupport::installCanvasApplication();
-        Service<DocumentCompanions>::install(std::make_unique<BrowserCompanions>());
-        writeFixture();
-    }
-    void cleanup()
-    {
-        if (mBrowser)
-            mBrowser->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!DRWMediaBrowsers::existing());
-        Services::resetAll();
-    }
-
     void windowMenuShowsAndHides()
     {
         MenuBar10::instance();

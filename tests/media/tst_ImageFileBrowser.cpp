@@ -33,12 +33,10 @@ struct GridFixture {
 
 }
 
-class tst_ImageFileBrowser : public QObject {
+class tst_ImageFileBrowser : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { TestSupport::installFakes(); }
-
     void hitRectanglesOfSevenItemsInThreeColumns()
     {
         GridFixture f(7);

@@ -31,7 +31,7 @@ struct SplitFixture {
 
 }
 
-class tst_Splitter : public QObject {
+class tst_Splitter : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:

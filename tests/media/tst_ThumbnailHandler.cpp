@@ -37,22 +37,22 @@ QStringList filesUnder(const QString& folder)
 
 }
 
-class tst_ThumbnailHandler : public QObject {
+class tst_ThumbnailHandler : public TestSupport::TestCase {
     Q_OBJECT
-
-    QTemporaryDir mDir;
-    QString mRoot;
-
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
-        Services::resetAll();
         static int run = 0;
         mRoot = mDir.filePath(QStringLiteral("run%1/Thumbnails").arg(++run));
         QDir().mkpath(mRoot);
         ThumbnailHandler::setRootFolder(QFileInfo(mRoot));
     }
 
+private:
+    QTemporaryDir mDir;
+    QString mRoot;
+
+private Q_SLOTS:
     void keyAndLayoutOfALongName()
     {
         const QString name = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789.jpg");

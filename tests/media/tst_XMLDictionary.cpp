@@ -41,7 +41,7 @@ std::shared_ptr<PlistDictionary> withMarker()
 
 }
 
-class tst_XMLDictionary : public QObject {
+class tst_XMLDictionary : public TestSupport::TestCase {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -9,6 +9,7 @@
 #include "inspector/WNDInspector.h"
 #include "support/CanvasTestWindow.h"
 #include "support/DrawWindowFixture.h"
+#include "support/Fakes.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -96,13 +97,7 @@ public:
     }
 
     // The edit timer's period passing without a key: it fires if it runs.
-    static void pause(WNDInspector* inspector)
-    {
-        if (inspector->TMRUpdate->isActive()) {
-            inspector->TMRUpdate->stop();
-            inspector->TMRUpdate_Action();
-        }
-    }
+    static void pause(WNDInspector*) { timers().advance(WNDInspector::kEditDelayMs); }
 };
 
 }

@@ -2,7 +2,7 @@
 #include "support/TestMain.h"
 #include "update/CheckVersionStrings.h"
 
-class TestCheckVersionStrings : public QObject {
+class TestCheckVersionStrings : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void englishTexts_data()

@@ -22,11 +22,9 @@ const QString kPath = QStringLiteral("/pads/plotweavePAD.plist");
 
 }
 
-class TestTimeOutSocket : public QObject {
+class TestTimeOutSocket : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { Services::resetAll(); }
-
     void newVersionFinishesOnceWithTheServedFields()
     {
         TestHttpsServer server;

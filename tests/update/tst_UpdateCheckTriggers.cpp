@@ -34,12 +34,13 @@ const QString kError = QStringLiteral(
 
 }
 
-class TestUpdateCheckTriggers : public QObject {
+class TestUpdateCheckTriggers : public TestSupport::TestCase {
     Q_OBJECT
-private Q_SLOTS:
-    void init() { UpdateTest::startTest(); }
-    void cleanup() { QVERIFY(UpdateTest::finishTest()); }
+protected:
+    void initTest() override { UpdateTest::startTest(); }
+    void cleanupTest() override { QVERIFY(UpdateTest::finishTest()); }
 
+private Q_SLOTS:
     void outcomes_data()
     {
         QTest::addColumn<Response>("reply");
@@ -133,8 +134,8 @@ private Q_SLOTS:
 
         Preferences::setDoubleValue("Last_Update_Check", 0);
         QPointer<OnOpenVersionCheck> startup = SoftwareUpdate::startupCheck();
+        // The check is gone once it has answered: what it would show is there by now.
         QTRY_VERIFY(startup.isNull());
-        QTest::qWait(20);
         QVERIFY(!WNDCheckNew::existing());
         QVERIFY(Preferences::DoubleValue("Last_Update_Check", 0) > 0);
 
@@ -152,7 +153,7 @@ private Q_SLOTS:
         QVERIFY(!SoftwareUpdate::startupCheck());
         Preferences::setBooleanValue("Check_Version", false);
         QVERIFY(!SoftwareUpdate::startupCheck());
-        QTest::qWait(50);
+        // No check was made, so nothing can connect later.
         QCOMPARE(server.connections, 0);
     }
 
@@ -182,11 +183,14 @@ private Q_SLOTS:
         TestHttpsServer server;
         server.installAsMakerSite();
         Preferences::setBooleanValue("Check_Version", true);
-        SoftwareUpdate::startupCheck();
+        const QPointer<OnOpenVersionCheck> startup = SoftwareUpdate::startupCheck();
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
-        SoftwareUpdate::checkForUpdate();
+        const QPointer<OnOpenVersionCheck> menu = SoftwareUpdate::checkForUpdate();
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList { kError });
-        QTest::qWait(50);
+        // Both ended without a request and go: nothing is left to connect later.
+        QVERIFY(startup && !startup->isBusy());
+        QVERIFY(menu && !menu->isBusy());
+        QTRY_VERIFY(startup.isNull() && menu.isNull());
         QCOMPARE(server.connections, 0);
     }
 

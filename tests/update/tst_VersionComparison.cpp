@@ -2,7 +2,7 @@
 #include "support/TestMain.h"
 #include "update/MacPADVersionCheckSocket.h"
 
-class TestVersionComparison : public QObject {
+class TestVersionComparison : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void compare_data()

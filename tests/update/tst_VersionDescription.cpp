@@ -20,11 +20,9 @@ const QByteArray kThreeUrls = "\t<key>productDownloadURL</key>\n\t<array>\n"
 
 }
 
-class TestVersionDescription : public QObject {
+class TestVersionDescription : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { Services::resetAll(); }
-
     void reader_data()
     {
         QTest::addColumn<int>("status");
@@ -130,6 +128,7 @@ private Q_SLOTS:
         MacPADVersionCheckSocket check;
         QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
         check.CheckVersion(server.url("/pads/plotweavePAD.plist").toString(), running);
+        const QPointer<QNetworkReply> reply = check.findChild<QNetworkReply*>();
         QTRY_COMPARE(finished.size(), 1);
         QTEST(finished.at(0).at(0).toInt(), "code");
         QTEST(check.ErrorMessage(), "message");
@@ -142,7 +141,9 @@ private Q_SLOTS:
             QCOMPARE(check.DownloadURL(i), urls.at(i));
         QCOMPARE(check.DownloadURL(int(urls.size())), QString());
         QCOMPARE(check.DownloadURL(-1), QString());
-        QTest::qWait(20);
+        // Once the request is over and its reply gone, nothing is left to end the check again.
+        QVERIFY(!check.isBusy());
+        QTRY_VERIFY(reply.isNull());
         QCOMPARE(finished.size(), 1);
     }
 

@@ -11,12 +11,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-class TestWNDCheckNew : public QObject {
+class TestWNDCheckNew : public TestSupport::TestCase {
     Q_OBJECT
-private Q_SLOTS:
-    void init() { UpdateTest::startTest(); }
-    void cleanup() { QVERIFY(UpdateTest::finishTest()); }
+protected:
+    void initTest() override { UpdateTest::startTest(); }
+    void cleanupTest() override { QVERIFY(UpdateTest::finishTest()); }
 
+private Q_SLOTS:
     void layout_data()
     {
         QTest::addColumn<QString>("control");

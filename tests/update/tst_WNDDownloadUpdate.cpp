@@ -90,22 +90,23 @@ mode_t modeOf(const QString& path)
 
 }
 
-class TestWNDDownloadUpdate : public QObject {
+class TestWNDDownloadUpdate : public TestSupport::TestCase {
     Q_OBJECT
-private Q_SLOTS:
-    void init()
+protected:
+    void initTest() override
     {
         mHost = &UpdateTest::startTest();
         mHome = std::make_unique<PrivateHome>();
         mDownloads = std::make_unique<QTemporaryDir>(mHome->filePath("Downloads-XXXXXX"));
     }
-    void cleanup()
+    void cleanupTest() override
     {
         QVERIFY(UpdateTest::finishTest());
         mDownloads.reset();
         mHome.reset();
     }
 
+private Q_SLOTS:
     void verifiedZipIsUnpackedBesideTheDownload()
     {
         TestHttpsServer server;
@@ -417,7 +418,7 @@ private Q_SLOTS:
         WNDDownloadUpdate::instance()->GetFile("http://127.0.0.1:" + QString::number(server.port()) + "/u.zip", "00");
         QTRY_VERIFY(!WNDDownloadUpdate::existing());
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList { kInsecure });
-        QTest::qWait(50);
+        // The address was refused before any request, and the download went with its window.
         QCOMPARE(server.connections, 0);
     }
 
