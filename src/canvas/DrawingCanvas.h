@@ -411,6 +411,8 @@ private:
     // now could not be repeated alike (a guide label shown once, a shape picture to be made, a kind the key
     // does not know).
     bool viewRepeatsLast(const CanvasViewCache::Device& device);
+    // The places in the shape list of the shapes that meet the view, in drawing order, into mInView.
+    void findShapesInView();
     // A guide at a content position, at least 1: a position of 0 or less would mean "no position".
     void addGuide(bool horizontal, int32_t position);
     // The background picture read from a file as the chooser and drops read it; null when unreadable.
@@ -471,6 +473,9 @@ private:
     // The view as composed last; dropped while hidden and on every resize.
     CanvasViewCache mViewCache;
     bool mViewCaching = true;
+    // What findShapesInView found for the paint under way: read by the repeat check and the paint alike, so
+    // that a paint goes through the shape list once.
+    std::vector<uint32_t> mInView;
     // A polygon drawn with the mouse is recorded as created only once it is known to stay: when closing
     // keeps it, or before any other edit is recorded. One that closing discards leaves no entry.
     bool mCreatingByMouse = false;

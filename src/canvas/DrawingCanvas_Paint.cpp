@@ -93,6 +93,7 @@ void DrawingCanvas::DrawIntoBuffer()
 void DrawingCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    findShapesInView();
     const std::optional<CanvasViewCache::Device> device
         = mViewCaching ? CanvasViewCache::deviceOf(painter) : std::nullopt;
     if (!device) {
@@ -142,19 +143,17 @@ bool DrawingCanvas::paintContent(QPainter& painter, const std::optional<CanvasVi
 {
     const int32_t w = width();
     const int32_t h = height();
-    const int32_t right = Numbers::toInt32(double(HPos) + w);
-    const int32_t bottom = Numbers::toInt32(double(VPos) + h);
     const int32_t sourceWidth = Numbers::roundToInt32(w / pZoom);
     const int32_t sourceHeight = Numbers::roundToInt32(h / pZoom);
     std::vector<VisibleShape> visible;
     // A scaled background is scaled anew for every band it is drawn in.
     bool banded = !pBackPick || (sourceWidth == w && sourceHeight == h);
-    for (const std::shared_ptr<sItem>& shape : shapes) {
-        if (shape->InDrawArea(HPos, VPos, right, bottom)) {
-            const std::optional<std::pair<int64_t, int64_t>> rows = drawnRows(*shape);
-            banded = banded && rows.has_value();
-            visible.push_back({ &shape, rows ? rows->first - VPos : 0, rows ? rows->second - VPos : 0 });
-        }
+    visible.reserve(mInView.size());
+    for (const uint32_t index : mInView) {
+        const std::shared_ptr<sItem>& shape = shapes[index];
+        const std::optional<std::pair<int64_t, int64_t>> rows = drawnRows(*shape);
+        banded = banded && rows.has_value();
+        visible.push_back({ &shape, rows ? rows->first - VPos : 0, rows ? rows->second - VPos : 0 });
     }
     // Band by band, so that the white, the background and the shapes over it are laid while the band's pixels
     // are still at hand: a view drawn layer by layer goes through memory once for every layer. Each band
@@ -257,18 +256,24 @@ bool DrawingCanvas::viewRepeatsLast(const CanvasViewCache::Device& device)
     CanvasViewCache::Key& key = beginViewKey(device);
     if (!mViewCache.beginsAsLast())
         return false;
+    for (const uint32_t index : mInView) {
+        if (!ShapePaintKey::append(key, *shapes[index]) || !mViewCache.beginsAsLast())
+            return false;
+    }
+    key.push_back(mInView.size());
+    return appendGuidesKey(key) && appendCropKey(key) && mViewCache.repeatsLast();
+}
+
+void DrawingCanvas::findShapesInView()
+{
     const int32_t right = Numbers::toInt32(double(HPos) + width());
     const int32_t bottom = Numbers::toInt32(double(VPos) + height());
-    uint64_t drawn = 0;
-    for (const std::shared_ptr<sItem>& shape : shapes) {
-        if (shape->InDrawArea(HPos, VPos, right, bottom)) {
-            if (!ShapePaintKey::append(key, *shape) || !mViewCache.beginsAsLast())
-                return false;
-            ++drawn;
-        }
+    mInView.clear();
+    const size_t count = shapes.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (shapes[i]->InDrawArea(HPos, VPos, right, bottom))
+            mInView.push_back(uint32_t(i));
     }
-    key.push_back(drawn);
-    return appendGuidesKey(key) && appendCropKey(key) && mViewCache.repeatsLast();
 }
 
 void DrawingCanvas::setViewCaching(bool on)

@@ -71,6 +71,17 @@ struct Scene {
 
 using Change = std::function<void(Scene&)>;
 
+// A rectangle that counts how often a paint asks whether it meets the view.
+class CountedRectangle : public sRectangle {
+public:
+    bool InDrawArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const override
+    {
+        ++asked;
+        return sRectangle::InDrawArea(x1, y1, x2, y2);
+    }
+    mutable int asked = 0;
+};
+
 }
 
 class tst_CanvasViewCache : public TestSupport::TestCase {
@@ -286,6 +297,32 @@ private Q_SLOTS:
         drawing.canvas->ScrollMe(40, 30);
         for (int i = 0; i < 2; ++i)
             QCOMPARE(paint(copying), paint(drawing));
+    }
+
+    // A paint goes through the shape list once, also when it checks the view against the last one and then
+    // composes it: with a large map out of view, each further walk is what the paint costs.
+    void aPaintAsksEachShapeOnce()
+    {
+        Scene scene(true);
+        std::vector<std::shared_ptr<CountedRectangle>> away;
+        for (int i = 0; i < 20; ++i) {
+            auto shape = std::make_shared<CountedRectangle>();
+            shape->left = 1000 + 30 * i;
+            shape->top = 900;
+            shape->width = 20;
+            shape->height = 20;
+            scene.canvas->appendShape(shape);
+            away.push_back(shape);
+        }
+        // Drawn directly, composed apart as it repeats, then copied.
+        for (int paint = 1; paint <= 3; ++paint) {
+            for (const auto& shape : away)
+                shape->asked = 0;
+            scene.paint();
+            for (const auto& shape : away)
+                QCOMPARE(shape->asked, 1);
+        }
+        QCOMPARE(scene.canvas->viewCache().copies(), 1);
     }
 
     // The composed view is one image of the canvas's size, let go when the canvas is hidden or resized.
