@@ -2,11 +2,14 @@
 // placeholder, and its encoding into the bytes of the page file.
 #pragma once
 
+#include "core/MarkupWriter.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <algorithm>
 
 namespace PageTemplate {
 
@@ -35,5 +38,33 @@ const Parts& parts();
 // written as their one byte and every other character as a numeric character reference ("&#26085;"):
 // the page then reads the same in every browser. A lone surrogate becomes U+FFFD.
 QByteArray encode(QStringView page);
+
+// The page's bytes, written through a pointer into room made ahead: the text's length at one byte a
+// character and room for one piece's references besides, grown when references need more. encode() writes
+// through it, and so can a caller that puts a page together from pieces.
+class PageBytes {
+public:
+    explicit PageBytes(qsizetype capacity)
+        : mBytes(capacity + MarkupWriter::viewRoom<char>(kPiece))
+    {
+    }
+    // In pieces, so that room for the longest references is made for a piece rather than for the whole
+    // text; a surrogate pair is never split.
+    void append(QStringView text)
+    {
+        while (!text.isEmpty()) {
+            qsizetype size = std::min(text.size(), kPiece);
+            if (size < text.size() && QChar::isHighSurrogate(text[size - 1].unicode()))
+                ++size;
+            mBytes.wrote(MarkupWriter::put(mBytes.room(MarkupWriter::viewRoom<char>(size)), text.first(size)));
+            text = text.sliced(size);
+        }
+    }
+    QByteArray take() { return mBytes.take(); }
+
+private:
+    static constexpr qsizetype kPiece = 4096;
+    MarkupWriter::Buffer<char> mBytes;
+};
 
 }

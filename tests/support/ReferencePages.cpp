@@ -10,32 +10,7 @@ namespace TestSupport {
 
 namespace {
 
-    // The page's bytes, written through a pointer into room made ahead: the text's length at one byte a
-    // character and room for one piece's references besides, grown when references need more.
-    class PageBytes {
-    public:
-        explicit PageBytes(qsizetype capacity)
-            : mBytes(capacity + MarkupWriter::viewRoom<char>(kPiece))
-        {
-        }
-        // In pieces, so that room for the longest references is made for a piece rather than for the whole
-        // text; a surrogate pair is never split.
-        void append(QStringView text)
-        {
-            while (!text.isEmpty()) {
-                qsizetype size = std::min(text.size(), kPiece);
-                if (size < text.size() && QChar::isHighSurrogate(text[size - 1].unicode()))
-                    ++size;
-                mBytes.wrote(MarkupWriter::put(mBytes.room(MarkupWriter::viewRoom<char>(size)), text.first(size)));
-                text = text.sliced(size);
-            }
-        }
-        QByteArray take() { return mBytes.take(); }
-
-    private:
-        static constexpr qsizetype kPiece = 4096;
-        MarkupWriter::Buffer<char> mBytes;
-    };
+    using PageTemplate::PageBytes;
 
     qsizetype totalSize(const QList<QStringView>& pieces)
     {
