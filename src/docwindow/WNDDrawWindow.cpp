@@ -108,7 +108,13 @@ WNDDrawWindow::WNDDrawWindow(QWidget* parent)
     resize(sizeHint());
 }
 
-WNDDrawWindow::~WNDDrawWindow() = default;
+WNDDrawWindow::~WNDDrawWindow()
+{
+    // The controls outlive this part of the window: a name editor still open commits as it loses the focus,
+    // and its event must not reach a window that is no longer whole.
+    for (QObject* control : findChildren<QObject*>())
+        control->disconnect(this);
+}
 
 QWidget* WNDDrawWindow::content() const
 {
@@ -321,6 +327,8 @@ void WNDDrawWindow::Deactivate()
 
 void WNDDrawWindow::CommitPendingEdits()
 {
+    // A shape's name being typed in the list is the user's too.
+    LSTShapes->CommitActiveCell();
     if (!Service<DocumentCompanions>::get().InspectorIsOpen())
         return;
     if (CanvasInspector* inspector = Service<CanvasInspector>::find())
@@ -329,6 +337,8 @@ void WNDDrawWindow::CommitPendingEdits()
 
 bool WNDDrawWindow::HasPendingEdits() const
 {
+    if (LSTShapes->HasEditedCell())
+        return true;
     const CanvasInspector* inspector = Service<CanvasInspector>::find();
     return inspector && inspector->HasPendingEdit(this);
 }

@@ -300,6 +300,33 @@ private Q_SLOTS:
         QCOMPARE(changes.count(), 0);
     }
 
+    // Closing or saving while a shape's name is being typed in the list: the name is the user's work, so the
+    // close asks and the save writes it; nothing reaches the window while it is torn down.
+    void aNameBeingTypedIsPartOfTheDocument()
+    {
+        addShapes({ "A", "B" });
+        listMouse().click(rowPoint(0));
+        QTest::keyClick(list().viewport(), Qt::Key_Return);
+        QVERIFY(list().ActiveCell());
+        QTest::keyClicks(list().ActiveCell(), "Door");
+        QVERIFY(!window->Modified());
+
+        TestSupport::dialogs().messageAnswers.enqueue(MessageAnswer::Cancel);
+        window->close();
+        QCOMPARE(TestSupport::dialogs().messages.size(), 1);
+        QVERIFY(window->isVisible());
+        QCOMPARE(rows(), QStringList({ "Door", "B" }));
+        QCOMPARE(window->DrawingCanvas1->GetShape(0)->Name, QStringLiteral("Door"));
+        QVERIFY(window->Modified());
+
+        // Torn down with the field open again.
+        listMouse().click(rowPoint(1));
+        QTest::keyClick(list().viewport(), Qt::Key_Return);
+        QVERIFY(list().ActiveCell());
+        QTest::keyClicks(list().ActiveCell(), "Window");
+        delete window;
+    }
+
     void theEditButtonInspectsItsRowOnTheBehaviorTab()
     {
         addShapes({ "A", "B", "C" });

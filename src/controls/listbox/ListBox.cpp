@@ -691,6 +691,21 @@ void ListBox::EditCell(int row, int column)
     editItem(item, column);
 }
 
+bool ListBox::HasEditedCell() const
+{
+    // The field lingers a moment after its edit ends.
+    return mActiveEditor && state() == EditingState && mActiveEditor->isModified();
+}
+
+void ListBox::CommitActiveCell()
+{
+    QLineEdit* editor = mActiveEditor;
+    if (!editor || state() != EditingState)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 QWidget* ListBox::createCellEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     QWidget* editor = static_cast<ListBoxDelegate*>(itemDelegate())->baseEditor(parent, option, index);

@@ -118,6 +118,10 @@ public:
     // In-place editing of a cell, and the editing field while an edit is open.
     void EditCell(int row, int column);
     QLineEdit* ActiveCell() const { return mActiveEditor; }
+    // Whether an open editing field holds text the user typed and the cell does not have yet.
+    bool HasEditedCell() const;
+    // Writes an open editing field into its cell, as leaving the field would, and closes it.
+    void CommitActiveCell();
 
     // Runs the menu-enabling hook; the window's menu handling calls it while the list has the focus.
     void runEnableMenuItems() { enableMenuItemsEvent(); }
