@@ -4,11 +4,9 @@
 #include "app/BuiltInPictures.h"
 #include "app/FileTypeRegistry.h"
 #include "app/FileTypes.h"
-#include "app/InspectorLink.h"
-#include "app/MediaBrowserLink.h"
 #include "app/ViewZoomOption.h"
 #include "app/WNDPreferences.h"
-#include "canvas/CanvasInspector.h"
+#include "canvas/FloatingWindows.h"
 #include "core/ApplicationFacts.h"
 #include "core/FileCommands.h"
 #include "core/Preferences.h"
@@ -34,32 +32,11 @@
 #include <QToolBar>
 #include <QUrl>
 
-namespace {
-
-// A sheet's floating windows are the running application's; the service forwards to it, so it never
-// outlives the application it speaks for.
-class AppFloatingWindows final : public FloatingWindows {
-public:
-    void hideAll() override
-    {
-        if (App* app = App::instance())
-            app->hideAll();
-    }
-    void showAll() override
-    {
-        if (App* app = App::instance())
-            app->showAll();
-    }
-};
-
-}
-
 App::App()
     : reportException([](const RuntimeException& e) { WNDReportIssue::reportUnhandled(e); })
 {
     // Every window, tool windows and dialogs included, shows the program's icon rather than a generic one.
     QApplication::setWindowIcon(BuiltInPictures::WindowIcon());
-    Service<FloatingWindows>::install(std::make_unique<AppFloatingWindows>());
 }
 
 App::~App() = default;
@@ -122,31 +99,11 @@ bool App::_WindowShowMediaBrowser_Action()
 
 void App::ShowMediaBrowser()
 {
-    MediaBrowserLink& browser = Service<MediaBrowserLink>::get();
-    if (browser.visible())
-        browser.close();
+    FloatingWindows& floating = Service<FloatingWindows>::get();
+    if (floating.MediaBrowserVisible())
+        floating.closeMediaBrowser();
     else
-        browser.show();
-}
-
-void App::hideAll()
-{
-    mHiddenForSheet.clear();
-    for (QWidget* window : { Service<InspectorLink>::get().window(), Service<MediaBrowserLink>::get().window() }) {
-        if (window && window->isVisible()) {
-            window->hide();
-            mHiddenForSheet.append(window);
-        }
-    }
-}
-
-void App::showAll()
-{
-    for (const QPointer<QWidget>& window : std::as_const(mHiddenForSheet)) {
-        if (window)
-            window->show();
-    }
-    mHiddenForSheet.clear();
+        floating.showMediaBrowser();
 }
 
 namespace {
@@ -193,8 +150,8 @@ DocumentWindow* App::CreateDocumentWindow()
 void App::EnableMenuItems()
 {
     DocumentMenus::setText(QStringLiteral("WindowShowMediaBrowser"),
-        Service<MediaBrowserLink>::get().visible() ? QStringLiteral("Hide Media Browser")
-                                                   : QStringLiteral("Show Media Browser"));
+        Service<FloatingWindows>::get().MediaBrowserVisible() ? QStringLiteral("Hide Media Browser")
+                                                              : QStringLiteral("Show Media Browser"));
 }
 
 void App::Open()

@@ -1,18 +1,15 @@
 // The application: the one subclass of the document framework's application. It makes a map document
 // window for every new or opened document, runs the launch update check and completes View > Zoom when it
-// opens, shows the preferences and About windows, reports unhandled exceptions, opens the user guide, shows
-// and closes the media browser, and puts the floating windows aside while an export sheet shows.
+// opens, shows the preferences and About windows, reports unhandled exceptions, opens the user guide, and shows
+// and closes the media browser.
 #pragma once
 
 #include "docframe/MultipleDocumentApplication.h"
 #include "framework/RuntimeException.h"
-#include "mapio/FloatingWindows.h"
 
-#include <QList>
-#include <QPointer>
 #include <functional>
 
-class App : public MultipleDocumentApplication, public FloatingWindows {
+class App : public MultipleDocumentApplication {
     Q_OBJECT
 public:
     App();
@@ -40,10 +37,6 @@ public:
     // Shows the media browser when it is hidden, closes it when it is shown.
     void ShowMediaBrowser();
 
-    // Floating windows step aside while a sheet shows.
-    void hideAll() override;
-    void showAll() override;
-
 protected:
     DocumentWindow* CreateDocumentWindow() override;
     void EnableMenuItems() override;
@@ -56,5 +49,4 @@ protected:
 
 private:
     bool mReporting = false;
-    QList<QPointer<QWidget>> mHiddenForSheet;
 };

@@ -2,18 +2,15 @@
 #include "app/ProgramServices.h"
 
 #include "app/App.h"
+#include "app/AppFloatingWindows.h"
 #include "app/BuildDate.h"
 #include "app/BuiltInToolbarPictures.h"
-#include "app/InspectorLink.h"
-#include "app/MediaBrowserLink.h"
 #include "app/ShellCanvasApplication.h"
 #include "core/ApplicationFacts.h"
 #include "core/ApplicationIdentity.h"
-#include "docwindow/DocumentCompanions.h"
 #include "docwindow/TipDisplay.h"
 #include "feedback/WNDNotesWarning.h"
 #include "framework/Services.h"
-#include "inspector/WNDInspector.h"
 #include "inspector/WNDPreview.h"
 
 namespace {
@@ -44,17 +41,6 @@ public:
     }
 };
 
-class FloatingCompanions final : public DocumentCompanions {
-public:
-    bool InspectorIsOpen() const override { return Service<InspectorLink>::get().InspectorOpen(); }
-    bool MediaBrowserIsOpen() const override { return Service<MediaBrowserLink>::get().visible(); }
-    void setMediaBrowserTarget(QWidget* documentWindow) override
-    {
-        Service<MediaBrowserLink>::get().setTarget(documentWindow);
-    }
-    void closeMediaBrowser() override { Service<MediaBrowserLink>::get().close(); }
-};
-
 }
 
 namespace ProgramServices {
@@ -66,8 +52,7 @@ void install()
     ShellCanvasApplication::install();
     BuiltInToolbarPictures::install();
     Service<TipDisplay>::install(std::make_unique<TipWindow>());
-    Service<DocumentCompanions>::install(std::make_unique<FloatingCompanions>());
-    WNDInspector::installAsCanvasInspector();
+    AppFloatingWindows::install();
     WNDPreview::installAsPagePreview();
 }
 

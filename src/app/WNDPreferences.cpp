@@ -8,6 +8,7 @@
 #include "docframe/DocumentMenus.h"
 #include "docframe/DocumentWindow.h"
 #include "docwindow/WNDDrawWindow.h"
+#include "framework/SingleWindows.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -24,20 +25,19 @@ constexpr int32_t kTransparency = 75;
 
 }
 
-QPointer<WNDPreferences> WNDPreferences::sInstance;
-
 WNDPreferences* WNDPreferences::instance()
 {
-    if (!sInstance) {
-        sInstance = new WNDPreferences;
-        sInstance->Event_Open();
+    WNDPreferences* window = current();
+    if (!window) {
+        window = SingleWindows::hold(new WNDPreferences);
+        window->Event_Open();
     }
-    return sInstance;
+    return window;
 }
 
 WNDPreferences* WNDPreferences::current()
 {
-    return sInstance;
+    return SingleWindows::find<WNDPreferences>();
 }
 
 WNDPreferences::WNDPreferences()

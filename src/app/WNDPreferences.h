@@ -63,5 +63,4 @@ private:
     void placeOnFrontScreen();
 
     MenuHandlerTable mHandlers;
-    static QPointer<WNDPreferences> sInstance;
 };

@@ -3,7 +3,7 @@
 #include "canvas/DrawingCanvas.h"
 
 #include "canvas/CanvasGuide.h"
-#include "canvas/CanvasInspector.h"
+#include "canvas/FloatingWindows.h"
 #include "core/Localization.h"
 #include "core/kCommonStrings.h"
 #include "framework/Seams.h"
@@ -104,11 +104,10 @@ bool DrawingCanvas::ContextualMenuAction(const MenuEntry* item)
     } else if (is(Localization::kRemove())) {
         RemoveShape(SelectedShape);
     } else if (is(Localization::kEditProperties())) {
-        if (CanvasInspector* inspector = Service<CanvasInspector>::find()) {
-            inspector->SetOwner(window());
-            inspector->LoadShape(SelectedShape);
-            inspector->SelectTab(CanvasInspector::kBehaviorTab);
-        }
+        FloatingWindows& floating = Service<FloatingWindows>::get();
+        floating.SetOwner(window());
+        floating.LoadShape(SelectedShape);
+        floating.SelectTab(FloatingWindows::kBehaviorTab);
     }
     return false;
 }

@@ -3,8 +3,8 @@
 #include "docwindow/WNDDrawWindow.h"
 
 #include "canvas/CNVZoomButton.h"
-#include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
+#include "canvas/FloatingWindows.h"
 #include "controls/ActionBar.h"
 #include "controls/GradientCanvas.h"
 #include "controls/listbox/MegaListbox.h"
@@ -13,7 +13,6 @@
 #include "core/Localization.h"
 #include "core/RuntimeExceptionPlus1.h"
 #include "docwindow/BBSelectTool.h"
-#include "docwindow/DocumentCompanions.h"
 #include "docwindow/ListShapes.h"
 #include "docwindow/MainToolbar.h"
 #include "docwindow/TipDisplay.h"
@@ -30,14 +29,6 @@
 
 namespace {
 
-class NoCompanions final : public DocumentCompanions {
-public:
-    bool InspectorIsOpen() const override { return false; }
-    bool MediaBrowserIsOpen() const override { return false; }
-    void setMediaBrowserTarget(QWidget*) override { }
-    void closeMediaBrowser() override { }
-};
-
 class NoTips final : public TipDisplay {
 public:
     void ShowTip(int32_t, int32_t, const QString&) override { }
@@ -52,11 +43,6 @@ void keepOutOfReach(QWidget* control)
     control->hide();
 }
 
-}
-
-std::unique_ptr<DocumentCompanions> DocumentCompanions::makeDefault()
-{
-    return std::make_unique<NoCompanions>();
 }
 
 std::unique_ptr<TipDisplay> TipDisplay::makeDefault()
@@ -303,44 +289,36 @@ void WNDDrawWindow::Open()
 
 void WNDDrawWindow::Activate()
 {
-    DocumentCompanions& companions = Service<DocumentCompanions>::get();
-    if (companions.MediaBrowserIsOpen())
-        companions.setMediaBrowserTarget(this);
-    if (companions.InspectorIsOpen()) {
-        if (CanvasInspector* inspector = Service<CanvasInspector>::find()) {
-            inspector->SetOwner(this);
-            inspector->LoadShape(DrawingCanvas1->GetSelectedShape());
-        }
+    FloatingWindows& floating = Service<FloatingWindows>::get();
+    if (floating.MediaBrowserVisible())
+        floating.setMediaBrowserTarget(this);
+    if (floating.InspectorOpen()) {
+        floating.SetOwner(this);
+        floating.LoadShape(DrawingCanvas1->GetSelectedShape());
     }
 }
 
 void WNDDrawWindow::Deactivate()
 {
-    DocumentCompanions& companions = Service<DocumentCompanions>::get();
-    if (companions.MediaBrowserIsOpen())
-        companions.setMediaBrowserTarget(nullptr);
-    if (companions.InspectorIsOpen()) {
-        if (CanvasInspector* inspector = Service<CanvasInspector>::find())
-            inspector->LoadShape(nullptr);
-    }
+    FloatingWindows& floating = Service<FloatingWindows>::get();
+    if (floating.MediaBrowserVisible())
+        floating.setMediaBrowserTarget(nullptr);
+    if (floating.InspectorOpen())
+        floating.LoadShape(nullptr);
 }
 
 void WNDDrawWindow::CommitPendingEdits()
 {
     // A shape's name being typed in the list is the user's too.
     LSTShapes->CommitActiveCell();
-    if (!Service<DocumentCompanions>::get().InspectorIsOpen())
-        return;
-    if (CanvasInspector* inspector = Service<CanvasInspector>::find())
-        inspector->FlushPendingEdit();
+    FloatingWindows& floating = Service<FloatingWindows>::get();
+    if (floating.InspectorOpen())
+        floating.FlushPendingEdit();
 }
 
 bool WNDDrawWindow::HasPendingEdits() const
 {
-    if (LSTShapes->HasEditedCell())
-        return true;
-    const CanvasInspector* inspector = Service<CanvasInspector>::find();
-    return inspector && inspector->HasPendingEdit(this);
+    return LSTShapes->HasEditedCell() || Service<FloatingWindows>::get().HasPendingEdit(this);
 }
 
 void WNDDrawWindow::Event_Resizing()
@@ -376,9 +354,9 @@ void WNDDrawWindow::Close() { }
 
 void WNDDrawWindow::CloseMediaBrowser()
 {
-    DocumentCompanions& companions = Service<DocumentCompanions>::get();
-    if (companions.MediaBrowserIsOpen())
-        companions.closeMediaBrowser();
+    FloatingWindows& floating = Service<FloatingWindows>::get();
+    if (floating.MediaBrowserVisible())
+        floating.closeMediaBrowser();
 }
 
 void WNDDrawWindow::UpdatePreferences()

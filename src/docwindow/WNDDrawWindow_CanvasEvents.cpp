@@ -3,13 +3,12 @@
 #include "docwindow/WNDDrawWindow.h"
 
 #include "canvas/CNVZoomButton.h"
-#include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
+#include "canvas/FloatingWindows.h"
 #include "controls/listbox/MegaListbox.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "core/Preferences.h"
 #include "docwindow/BBSelectTool.h"
-#include "docwindow/DocumentCompanions.h"
 #include "docwindow/ListShapes.h"
 #include "framework/Seams.h"
 #include "framework/Services.h"
@@ -25,9 +24,10 @@
 namespace {
 
 // The inspector, while it is open; nullptr otherwise.
-CanvasInspector* openInspector()
+FloatingWindows* openInspector()
 {
-    return Service<DocumentCompanions>::get().InspectorIsOpen() ? Service<CanvasInspector>::find() : nullptr;
+    FloatingWindows& floating = Service<FloatingWindows>::get();
+    return floating.InspectorOpen() ? &floating : nullptr;
 }
 
 // Moves a bar by the delta; the bar keeps its value within its range.
@@ -90,7 +90,7 @@ void WNDDrawWindow::DrawingCanvas1_SelectionChanged(const std::shared_ptr<sItem>
     LSTShapes->DontFireChange = true;
     LSTShapes->setListIndex(index);
     LSTShapes->DontFireChange = false;
-    if (CanvasInspector* inspector = openInspector())
+    if (FloatingWindows* inspector = openInspector())
         inspector->LoadShape(shape);
 }
 
@@ -103,7 +103,7 @@ void WNDDrawWindow::DrawingCanvas1_ShapeUpdated(const std::shared_ptr<sItem>& sh
         mOpeningShape = shape;
         return;
     }
-    if (CanvasInspector* inspector = openInspector())
+    if (FloatingWindows* inspector = openInspector())
         inspector->LoadShape(shape);
 }
 
@@ -129,7 +129,7 @@ void WNDDrawWindow::endOpening()
     }
     const std::shared_ptr<sItem> shape = std::exchange(mOpeningShape, nullptr);
     if (mOpeningInspects) {
-        if (CanvasInspector* inspector = openInspector())
+        if (FloatingWindows* inspector = openInspector())
             inspector->LoadShape(shape);
     }
 }
@@ -144,7 +144,7 @@ void WNDDrawWindow::DrawingCanvas1_ShapeRemoved(int32_t index)
     LSTShapes->RemoveSingleRow(index);
     setModified(true);
     if (LSTShapes->ListCount() == 0) {
-        if (CanvasInspector* inspector = openInspector())
+        if (FloatingWindows* inspector = openInspector())
             inspector->LoadShape(nullptr);
     }
 }

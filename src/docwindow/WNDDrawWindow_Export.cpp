@@ -2,7 +2,6 @@
 // chosen map kind and the reveal.
 #include "docwindow/WNDDrawWindow.h"
 
-#include "canvas/CanvasInspector.h"
 #include "mapio/MapExport.h"
 #include "mapio/WNDExport.h"
 

@@ -3,14 +3,13 @@
 #include "docwindow/WNDDrawWindow.h"
 
 #include "canvas/CNVZoomButton.h"
-#include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
+#include "canvas/FloatingWindows.h"
 #include "controls/GradientCanvas.h"
 #include "core/Localization.h"
 #include "core/Resources.h"
 #include "core/kCommonStrings.h"
 #include "docframe/MultipleDocumentApplication.h"
-#include "docwindow/DocumentCompanions.h"
 #include "docwindow/ListShapes.h"
 #include "docwindow/MainToolbar.h"
 #include "docwindow/ZoomLevels.h"
@@ -113,8 +112,7 @@ void WNDDrawWindow::EnableMenuItems()
         const std::shared_ptr<GradientButton> button = GradientCanvas1->Button(tool);
         setChecked(menuItem(QStringLiteral("ToolsToolItem"), tool), button && button->Value());
     }
-    setChecked(
-        menuItem(QStringLiteral("ToolsShowInspectorWindow")), Service<DocumentCompanions>::get().InspectorIsOpen());
+    setChecked(menuItem(QStringLiteral("ToolsShowInspectorWindow")), Service<FloatingWindows>::get().InspectorOpen());
 
     if (MenuItem* zoom = menuItem(QStringLiteral("ViewZoom"))) {
         for (int position = 0; position < zoom->Count(); ++position) {
@@ -177,10 +175,9 @@ bool WNDDrawWindow::_EditCopy_Action()
 
 void WNDDrawWindow::showInspector()
 {
-    if (CanvasInspector* inspector = Service<CanvasInspector>::find()) {
-        inspector->SetOwner(this);
-        inspector->LoadShape(DrawingCanvas1->GetSelectedShape());
-    }
+    FloatingWindows& floating = Service<FloatingWindows>::get();
+    floating.SetOwner(this);
+    floating.LoadShape(DrawingCanvas1->GetSelectedShape());
 }
 
 bool WNDDrawWindow::_ToolsShowInspectorWindow_Action()

@@ -3,8 +3,8 @@
 // which is the splitter between the list column and the drawing area.
 #include "docwindow/WNDDrawWindow.h"
 
-#include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
+#include "canvas/FloatingWindows.h"
 #include "controls/ActionBar.h"
 #include "controls/GradientCanvas.h"
 #include "controls/rulers/GraphicRuler.h"
@@ -92,11 +92,10 @@ void WNDDrawWindow::LSTShapes_ListButtonAction(const std::shared_ptr<cListButton
         return;
     // Not quiet: the change selects the row's shape on the canvas too.
     LSTShapes->setListIndex(row);
-    if (CanvasInspector* inspector = Service<CanvasInspector>::find()) {
-        inspector->SetOwner(this);
-        inspector->LoadShape(DrawingCanvas1->GetShape(row));
-        inspector->SelectTab(CanvasInspector::kBehaviorTab);
-    }
+    FloatingWindows& floating = Service<FloatingWindows>::get();
+    floating.SetOwner(this);
+    floating.LoadShape(DrawingCanvas1->GetShape(row));
+    floating.SelectTab(FloatingWindows::kBehaviorTab);
 }
 
 void WNDDrawWindow::LSTShapes_CellAction(int row, int)
@@ -110,10 +109,9 @@ void WNDDrawWindow::LSTShapes_CellAction(int row, int)
 
 void WNDDrawWindow::LSTShapes_DoubleClick()
 {
-    if (CanvasInspector* inspector = Service<CanvasInspector>::find()) {
-        inspector->SetOwner(this);
-        inspector->LoadShape(DrawingCanvas1->GetSelectedShape());
-    }
+    FloatingWindows& floating = Service<FloatingWindows>::get();
+    floating.SetOwner(this);
+    floating.LoadShape(DrawingCanvas1->GetSelectedShape());
 }
 
 bool WNDDrawWindow::LSTShapes_SortColumn(int)

@@ -6,14 +6,13 @@
 #include "core/ApplicationFacts.h"
 #include "feedback/CreditsMarkup.h"
 #include "framework/Services.h"
+#include "framework/SingleWindows.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
-
-QPointer<AboutWindow> AboutWindow::sInstance;
 
 namespace {
 
@@ -38,11 +37,12 @@ QLabel* newLabel(
 
 AboutWindow* AboutWindow::instance()
 {
-    if (!sInstance) {
-        sInstance = new AboutWindow();
-        sInstance->show();
+    AboutWindow* window = SingleWindows::find<AboutWindow>();
+    if (!window) {
+        window = SingleWindows::hold(new AboutWindow());
+        window->show();
     }
-    return sInstance;
+    return window;
 }
 
 AboutWindow::AboutWindow()

@@ -43,6 +43,4 @@ private:
     QTextEdit* EditAppCredits;
 
     MenuHandlerTable mMenuHandlers;
-
-    static QPointer<AboutWindow> sInstance;
 };

@@ -6,6 +6,7 @@
 #include "core/Resources.h"
 #include "core/kCommonStrings.h"
 #include "framework/Picture.h"
+#include "framework/SingleWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,8 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPropertyAnimation>
 #include <QPushButton>
-
-QPointer<WNDNotesWarning> WNDNotesWarning::sInstance;
 
 namespace {
 
@@ -37,9 +36,10 @@ QString iconName(int32_t kind)
 
 WNDNotesWarning* WNDNotesWarning::instance()
 {
-    if (!sInstance || sInstance->mLeaving)
-        sInstance = new WNDNotesWarning(QApplication::activeWindow());
-    return sInstance;
+    WNDNotesWarning* window = SingleWindows::find<WNDNotesWarning>();
+    if (!window || window->mLeaving)
+        window = SingleWindows::hold(new WNDNotesWarning(QApplication::activeWindow()));
+    return window;
 }
 
 QString WNDNotesWarning::hideKey(int32_t tipNumber)

@@ -60,6 +60,4 @@ private:
     QCheckBox* chkHideTip;
     QPushButton* PushButton1;
     QPointer<QPropertyAnimation> mFade;
-
-    static QPointer<WNDNotesWarning> sInstance;
 };

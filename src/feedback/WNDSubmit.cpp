@@ -14,6 +14,7 @@
 #include "feedback/SystemDescription.h"
 #include "framework/Seams.h"
 #include "framework/Services.h"
+#include "framework/SingleWindows.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -25,8 +26,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
-
-QPointer<WNDSubmit> WNDSubmit::sInstance;
 
 namespace {
 
@@ -136,9 +135,8 @@ QString WNDSubmit::kBetaSendEmailExpl()
 
 WNDSubmit* WNDSubmit::instance()
 {
-    if (!sInstance)
-        sInstance = new WNDSubmit();
-    return sInstance;
+    WNDSubmit* window = SingleWindows::find<WNDSubmit>();
+    return window ? window : SingleWindows::hold(new WNDSubmit());
 }
 
 WNDSubmit::WNDSubmit()

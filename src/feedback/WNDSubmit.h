@@ -73,6 +73,4 @@ private:
     QNetworkAccessManager* socketsend;
     QPointer<QNetworkReply> mReply;
     bool mReplyTooLarge = false;
-
-    static QPointer<WNDSubmit> sInstance;
 };

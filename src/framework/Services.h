@@ -9,7 +9,8 @@
 
 namespace Services {
 
-// Forgets every service installed so far, newest first; the next use of each gets its default again.
+// Closes the single-instance windows (framework/SingleWindows.h), then forgets every service installed so far,
+// newest first; the next use of each gets its default again.
 void resetAll();
 
 namespace detail {

@@ -49,9 +49,6 @@ public:
     static WNDInspector* existing();
     // True from the inspector's Open handling to its Close: the document windows touch it only then.
     static bool InspectorOpen();
-    // Installs the inspector as the canvas's and the document windows' CanvasInspector (the application does
-    // this once at start-up).
-    static void installAsCanvasInspector();
 
     static constexpr int32_t kWidth = 250;
     static constexpr int32_t kCreatedHeight = 387;
@@ -76,6 +73,8 @@ public:
     void UpdateOwner();
     // Runs the write-back an edit is waiting for, now; nothing when no edit waits.
     void flushPendingEdit();
+    // True while an edit waits for its typing delay to be written into that document window.
+    bool hasPendingEditFor(const QWidget* documentWindow) const;
 
     // The bound document window; nullptr when none is bound or it has closed.
     WNDDrawWindow* OwnerWindow() const;

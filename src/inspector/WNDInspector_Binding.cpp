@@ -2,7 +2,6 @@
 // shape into its controls (always with the controls' event-free setters) and the Edit menu while it is in front.
 #include "inspector/WNDInspector.h"
 
-#include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
 #include "controls/DropCanvas.h"
 #include "controls/EnhancedCheckbox.h"
@@ -19,6 +18,7 @@
 #include "framework/MenuItem.h"
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
+#include "framework/SingleWindows.h"
 #include "framework/WindowPlacement.h"
 #include "shapes/sItem.h"
 
@@ -36,12 +36,6 @@ namespace {
 
 const QString kTopKey = QStringLiteral("Inspector_Top");
 const QString kLeftKey = QStringLiteral("Inspector_Left");
-
-QPointer<WNDInspector>& theInspector()
-{
-    static QPointer<WNDInspector> inspector;
-    return inspector;
-}
 
 // Replaces a field's text only when it differs from the value other than in letter case, keeping the caret
 // where it was (at most the new text's end), so a reload while the user types leaves the caret alone.
@@ -65,63 +59,40 @@ void setFieldText(QPlainTextEdit* field, const QString& value)
     field->setTextCursor(cursor);
 }
 
-// The document windows' way to the inspector: each call makes the inspector when it is not open.
-class InspectorForCanvas final : public CanvasInspector {
-public:
-    void SetOwner(QWidget* documentWindow) override
-    {
-        WNDInspector::instance()->SetOwner(qobject_cast<WNDDrawWindow*>(documentWindow));
-    }
-    void LoadShape(const std::shared_ptr<sItem>& shape) override { WNDInspector::instance()->LoadShape(shape); }
-    void SelectTab(int32_t index) override { WNDInspector::instance()->Tabs1->SelectTab(index, true); }
-    void FlushPendingEdit() override
-    {
-        if (WNDInspector* inspector = WNDInspector::existing())
-            inspector->flushPendingEdit();
-    }
-    bool HasPendingEdit(const QWidget* documentWindow) const override
-    {
-        const WNDInspector* inspector = WNDInspector::existing();
-        return inspector && inspector->TMRUpdate->isActive() && inspector->OwnerWindow()
-            && inspector->OwnerWindow() == documentWindow;
-    }
-};
-
 }
 
 WNDInspector::~WNDInspector()
 {
-    if (theInspector() == this)
-        theInspector() = nullptr;
+    SingleWindows::release(this);
 }
 
 WNDInspector* WNDInspector::instance()
 {
-    if (!theInspector()) {
-        auto* inspector = new WNDInspector;
-        theInspector() = inspector;
+    WNDInspector* inspector = existing();
+    if (!inspector) {
+        inspector = SingleWindows::hold(new WNDInspector);
         // Above the front document from its first show: changing that later means showing it again.
         WindowPlacement::keepAbove(*inspector, Service<DocumentWindowTracker>::get().front());
         inspector->show();
         inspector->Event_Open();
     }
-    return theInspector();
+    return inspector;
 }
 
 WNDInspector* WNDInspector::existing()
 {
-    return theInspector();
+    return SingleWindows::find<WNDInspector>();
 }
 
 bool WNDInspector::InspectorOpen()
 {
-    const WNDInspector* inspector = theInspector();
+    const WNDInspector* inspector = existing();
     return inspector && !inspector->mClosing;
 }
 
-void WNDInspector::installAsCanvasInspector()
+bool WNDInspector::hasPendingEditFor(const QWidget* documentWindow) const
 {
-    Service<CanvasInspector>::install(std::make_unique<InspectorForCanvas>());
+    return TMRUpdate->isActive() && OwnerWindow() && OwnerWindow() == documentWindow;
 }
 
 void WNDInspector::Event_Open()
@@ -165,8 +136,7 @@ void WNDInspector::Event_Close()
 {
     mClosing = true;
     // The window goes when control returns to the event loop; the next use makes a new, unbound one.
-    if (theInspector() == this)
-        theInspector() = nullptr;
+    SingleWindows::release(this);
 }
 
 void WNDInspector::SetupBindings()

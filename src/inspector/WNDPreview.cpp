@@ -7,6 +7,7 @@
 #include "core/Preferences.h"
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
+#include "framework/SingleWindows.h"
 #include "framework/WindowPlacement.h"
 #include "inspector/CCHTMLPreview.h"
 #include "mapio/PagePreview.h"
@@ -47,18 +48,15 @@ private:
     WNDPreview* mWindow;
 };
 
-QPointer<WNDPreview> WNDPreview::sInstance;
-
 WNDPreview* WNDPreview::instance()
 {
-    if (!sInstance)
-        sInstance = new WNDPreview();
-    return sInstance;
+    WNDPreview* window = existing();
+    return window ? window : SingleWindows::hold(new WNDPreview());
 }
 
 WNDPreview* WNDPreview::existing()
 {
-    return sInstance;
+    return SingleWindows::find<WNDPreview>();
 }
 
 void WNDPreview::installAsPagePreview()
@@ -163,8 +161,7 @@ void WNDPreview::closeEvent(QCloseEvent* event)
     Event_Close();
     event->accept();
     // The window is deleted later; the next preview makes a new one.
-    if (sInstance == this)
-        sInstance = nullptr;
+    SingleWindows::release(this);
 }
 
 void WNDPreview::GradientCanvas1_Open()

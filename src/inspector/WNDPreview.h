@@ -74,6 +74,4 @@ private:
     Content* mContent = nullptr;
     QFileInfo myFile;
     MenuHandlerTable mMenuHandlers;
-
-    static QPointer<WNDPreview> sInstance;
 };

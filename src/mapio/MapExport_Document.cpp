@@ -2,13 +2,12 @@
 // the preview, and the export entry with its sheet, save dialog and reveal.
 #include "mapio/MapExport.h"
 
-#include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
+#include "canvas/FloatingWindows.h"
 #include "core/HtmlText.h"
 #include "core/Localization.h"
 #include "core/Preferences.h"
 #include "framework/Seams.h"
-#include "mapio/FloatingWindows.h"
 #include "mapio/PagePreview.h"
 #include "mapio/PageRevealer.h"
 #include "mapio/PageTemplate.h"
@@ -76,10 +75,9 @@ void ShowExportWindow(DrawingCanvas& canvas, QWidget* documentWindow)
     const QString refusal = Localization::kCantExport() + PageTemplate::kEndOfLine + PageTemplate::kEndOfLine;
     if (canvas.GetName().isEmpty()) {
         Seams::dialogs().msgBox(refusal + Localization::kCantExportNoname());
-        if (CanvasInspector* inspector = Service<CanvasInspector>::find()) {
-            inspector->SetOwner(documentWindow);
-            inspector->SelectTab(CanvasInspector::kMapTab);
-        }
+        FloatingWindows& floating = Service<FloatingWindows>::get();
+        floating.SetOwner(documentWindow);
+        floating.SelectTab(FloatingWindows::kMapTab);
         return;
     }
     if (!canvas.GetBackPicture()) {

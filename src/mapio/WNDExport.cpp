@@ -1,6 +1,7 @@
 // The export options sheet. Its texts are localized constants keyed "WNDExport.<control>".
 #include "mapio/WNDExport.h"
 
+#include "canvas/FloatingWindows.h"
 #include "controls/EnhanceSlider.h"
 #include "core/Localization.h"
 #include "core/LocalizedStrings.h"
@@ -10,7 +11,6 @@
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
 #include "framework/Seams.h"
-#include "mapio/FloatingWindows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -215,10 +215,8 @@ int WNDExport::SHowMe(int32_t mapKind)
     select(popSaveAs, mapKind == 1 ? 1 : 0, &WNDExport::popSaveAs_Change);
     mClosed = false;
     mNextPressed = false;
-    if (FloatingWindows* floating = Service<FloatingWindows>::find()) {
-        floating->hideAll();
-        mFloatingHidden = true;
-    }
+    Service<FloatingWindows>::get().hideAll();
+    mFloatingHidden = true;
     const int code = Seams::dialogs().runModal(*this);
     if (!mClosed)
         done(code);
@@ -238,9 +236,9 @@ void WNDExport::Event_Close()
     Preferences::setBooleanValue(kRevealKey, chkReveal->isChecked());
     Preferences::setIntegerValue(kImageTypeKey, popImageType->currentIndex());
     Preferences::setIntegerValue(kQualityKey, popQuality->currentIndex());
-    if (FloatingWindows* floating = Service<FloatingWindows>::find(); mFloatingHidden && floating) {
+    if (mFloatingHidden) {
         mFloatingHidden = false;
-        floating->showAll();
+        Service<FloatingWindows>::get().showAll();
     }
 }
 

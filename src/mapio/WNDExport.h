@@ -27,7 +27,7 @@ class WNDExport : public QDialog {
     Q_OBJECT
 public:
     // A sheet for the document window, with the preferences applied (its Open). The floating windows
-    // are the installed `Service<FloatingWindows>`, if any.
+    // are `Service<FloatingWindows>`.
     explicit WNDExport(QWidget* documentWindow);
     ~WNDExport() override;
 

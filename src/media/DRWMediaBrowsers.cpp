@@ -9,6 +9,7 @@
 #include "docwindow/WNDDrawWindow.h"
 #include "framework/Picture.h"
 #include "framework/Services.h"
+#include "framework/SingleWindows.h"
 #include "framework/WindowPlacement.h"
 #include "media/ImageFileBrowser.h"
 #include "media/MediaBrowser.h"
@@ -97,15 +98,13 @@ std::shared_ptr<Picture> openPicture(const QFileInfo& file, bool withMask)
 
 DRWMediaBrowsers* DRWMediaBrowsers::instance()
 {
-    MediaBrowserState& state = Service<MediaBrowserState>::get();
-    if (!state.window)
-        state.window = new DRWMediaBrowsers();
-    return state.window;
+    DRWMediaBrowsers* browser = existing();
+    return browser ? browser : SingleWindows::hold(new DRWMediaBrowsers());
 }
 
 DRWMediaBrowsers* DRWMediaBrowsers::existing()
 {
-    return Service<MediaBrowserState>::get().window;
+    return SingleWindows::find<DRWMediaBrowsers>();
 }
 
 DRWMediaBrowsers::DRWMediaBrowsers()

@@ -1,13 +1,11 @@
 // What the rest of the program uses of the media browser: the application-wide "shown" flag, the Window
 // menu's show/hide command and caption, and the target document window the document windows set on
-// activation (the browser side of DocumentCompanions).
+// activation (the browser side of the application's FloatingWindows).
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <memory>
 
-class DRWMediaBrowsers;
 class QWidget;
 
 namespace MediaBrowser {
@@ -29,10 +27,9 @@ void setTarget(QWidget* documentWindow);
 
 }
 
-// The browser's process-wide state: the one window and the shown flag.
+// The browser's process-wide state beside its window (which SingleWindows holds): the shown flag.
 class MediaBrowserState {
 public:
     static std::unique_ptr<MediaBrowserState> makeDefault() { return std::make_unique<MediaBrowserState>(); }
-    QPointer<DRWMediaBrowsers> window;
     bool visible = false;
 };

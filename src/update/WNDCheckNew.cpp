@@ -5,6 +5,7 @@
 #include "controls/cAppIcon.h"
 #include "core/Preferences.h"
 #include "framework/Services.h"
+#include "framework/SingleWindows.h"
 #include "update/CheckVersionStrings.h"
 #include "update/OnOpenVersionCheck.h"
 #include "update/SoftwareUpdateHost.h"
@@ -16,20 +17,19 @@
 #include <QPushButton>
 #include <QScreen>
 
-QPointer<WNDCheckNew> WNDCheckNew::sWindow;
-
 WNDCheckNew* WNDCheckNew::instance()
 {
-    if (!sWindow) {
-        sWindow = new WNDCheckNew();
-        sWindow->show();
+    WNDCheckNew* window = existing();
+    if (!window) {
+        window = SingleWindows::hold(new WNDCheckNew());
+        window->show();
     }
-    return sWindow;
+    return window;
 }
 
 WNDCheckNew* WNDCheckNew::existing()
 {
-    return sWindow;
+    return SingleWindows::find<WNDCheckNew>();
 }
 
 WNDCheckNew::WNDCheckNew()

@@ -67,6 +67,4 @@ private:
     QPlainTextEdit* EditField1;
 
     MenuHandlerTable mMenuHandlers;
-
-    static QPointer<WNDCheckNew> sWindow;
 };

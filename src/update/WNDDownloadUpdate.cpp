@@ -7,6 +7,7 @@
 #include "core/NetworkErrorText.h"
 #include "framework/Seams.h"
 #include "framework/Services.h"
+#include "framework/SingleWindows.h"
 #include "update/CheckVersionStrings.h"
 #include "update/SoftwareUpdateHost.h"
 #include "update/UpdateSettings.h"
@@ -82,20 +83,19 @@ QString socketErrorText(int code)
 
 }
 
-QPointer<WNDDownloadUpdate> WNDDownloadUpdate::sWindow;
-
 WNDDownloadUpdate* WNDDownloadUpdate::instance()
 {
-    if (!sWindow) {
-        sWindow = new WNDDownloadUpdate();
-        sWindow->show();
+    WNDDownloadUpdate* window = existing();
+    if (!window) {
+        window = SingleWindows::hold(new WNDDownloadUpdate());
+        window->show();
     }
-    return sWindow;
+    return window;
 }
 
 WNDDownloadUpdate* WNDDownloadUpdate::existing()
 {
-    return sWindow;
+    return SingleWindows::find<WNDDownloadUpdate>();
 }
 
 WNDDownloadUpdate::WNDDownloadUpdate()

@@ -74,6 +74,4 @@ private:
     QString mReceivedFile; // in the private folder
     QString mExpectedSha256;
     int mRedirects = 0;
-
-    static QPointer<WNDDownloadUpdate> sWindow;
 };

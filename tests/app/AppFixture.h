@@ -4,10 +4,9 @@
 #pragma once
 
 #include "app/App.h"
+#include "app/AppFloatingWindows.h"
 #include "app/ApplicationMenuItems.h"
 #include "app/FileTypes.h"
-#include "app/InspectorLink.h"
-#include "app/MediaBrowserLink.h"
 #include "app/MenuBar10.h"
 #include "app/ProgramServices.h"
 #include "app/WNDPreferences.h"
@@ -21,13 +20,17 @@
 #include <QPointer>
 #include <QWidget>
 
-// A browser whose window is a plain widget; shown and closed as the real one is.
-class RecordingMediaBrowser final : public MediaBrowserLink {
+// The application's floating windows with a plain widget for the browser, shown and closed as the real one is,
+// and another for the inspector's window; the inspector's commands still reach the real inspector.
+class RecordingFloatingWindows final : public AppFloatingWindows {
 public:
     QPointer<QWidget> browser;
-    QStringList calls;
-    bool visible() const override { return browser && browser->isVisible(); }
-    void show() override
+    QPointer<QWidget> inspector;
+    QStringList calls; // the browser's
+
+    bool InspectorOpen() const override { return inspector && inspector->isVisible(); }
+    bool MediaBrowserVisible() const override { return browser && browser->isVisible(); }
+    void showMediaBrowser() override
     {
         calls << QStringLiteral("show");
         if (!browser)
@@ -35,28 +38,22 @@ public:
         browser->setAttribute(Qt::WA_DeleteOnClose);
         browser->show();
     }
-    void close() override
+    void closeMediaBrowser() override
     {
         calls << QStringLiteral("close");
         if (browser)
             browser->close();
     }
-    void setTarget(QWidget*) override { }
-    QWidget* window() const override { return browser; }
-};
+    void setMediaBrowserTarget(QWidget*) override { }
 
-class RecordingInspector final : public InspectorLink {
-public:
-    QPointer<QWidget> inspector;
-    bool InspectorOpen() const override { return inspector && inspector->isVisible(); }
-    QWidget* window() const override { return inspector; }
+protected:
+    QList<QWidget*> windows() const override { return { inspector, browser }; }
 };
 
 class AppFixture {
 public:
     App* app = nullptr;
-    RecordingMediaBrowser* browser = nullptr;
-    RecordingInspector* inspector = nullptr;
+    RecordingFloatingWindows* floating = nullptr;
 
     void setUp()
     {
@@ -65,8 +62,7 @@ public:
         ApplicationMenuItems::registerClasses();
         _InitFileTypes();
         ProgramServices::install();
-        browser = install<MediaBrowserLink>(std::make_unique<RecordingMediaBrowser>());
-        inspector = install<InspectorLink>(std::make_unique<RecordingInspector>());
+        floating = install<FloatingWindows>(std::make_unique<RecordingFloatingWindows>());
         auto made = std::make_unique<App>();
         app = made.get();
         MenuBar10::instance();
@@ -83,10 +79,10 @@ public:
         }
         for (const QPointer<QWidget>& window : windows)
             delete window.data();
-        if (browser && browser->browser)
-            delete browser->browser.data();
-        if (inspector && inspector->inspector)
-            delete inspector->inspector.data();
+        if (floating && floating->browser)
+            delete floating->browser.data();
+        if (floating && floating->inspector)
+            delete floating->inspector.data();
         Services::resetAll();
         Service<Preferences::Memory>::reset();
         app = nullptr;

@@ -5,6 +5,7 @@
 #include "app/BuildDate.h"
 #include "app/MenuItemAccessors.h"
 #include "canvas/DrawingCanvas.h"
+#include "canvas/FloatingWindows.h"
 #include "core/ApplicationFacts.h"
 #include "core/MakerSite.h"
 #include "docwindow/WNDDrawWindow.h"
@@ -13,7 +14,6 @@
 #include "framework/MenuModel.h"
 #include "framework/RuntimeException.h"
 #include "inspector/WNDInspector.h"
-#include "mapio/FloatingWindows.h"
 #include "mapio/PagePreview.h"
 #include "platform/MainBundle.h"
 #include "support/MenuTesting.h"
@@ -290,29 +290,29 @@ private Q_SLOTS:
         choose(QStringLiteral("WindowShowMediaBrowser"));
         model().runEnablingPass();
         QCOMPARE(item->Text(), QStringLiteral("Show Media Browser"));
-        QCOMPARE(f.browser->calls, QStringList({ "show", "close" }));
+        QCOMPARE(f.floating->calls, QStringList({ "show", "close" }));
         // Its own close box turns the caption back too.
         f.app->ShowMediaBrowser();
-        f.browser->browser->close();
+        f.floating->browser->close();
         model().runEnablingPass();
         QCOMPARE(item->Text(), QStringLiteral("Show Media Browser"));
     }
 
     void floatingWindowsStepAsideForASheet()
     {
-        f.inspector->inspector = new QWidget(nullptr, Qt::Tool);
-        f.inspector->inspector->show();
+        f.floating->inspector = new QWidget(nullptr, Qt::Tool);
+        f.floating->inspector->show();
         f.app->ShowMediaBrowser();
-        f.browser->browser->hide(); // the browser exists but is not shown
-        f.app->hideAll();
-        QVERIFY(!f.inspector->inspector->isVisible());
-        f.app->showAll();
-        QVERIFY(f.inspector->inspector->isVisible());
-        QVERIFY(!f.browser->browser->isVisible());
+        f.floating->browser->hide(); // the browser exists but is not shown
+        Service<FloatingWindows>::get().hideAll();
+        QVERIFY(!f.floating->inspector->isVisible());
+        Service<FloatingWindows>::get().showAll();
+        QVERIFY(f.floating->inspector->isVisible());
+        QVERIFY(!f.floating->browser->isVisible());
         // A window gone while the sheet showed is simply left out.
-        f.app->hideAll();
-        delete f.inspector->inspector.data();
-        f.app->showAll();
+        Service<FloatingWindows>::get().hideAll();
+        delete f.floating->inspector.data();
+        Service<FloatingWindows>::get().showAll();
     }
 
     void buildDateIsFixed()
@@ -338,8 +338,8 @@ private Q_SLOTS:
     void quitWithinTheInspectorsDelayAsks()
     {
         QFETCH(bool, typedShortcut);
-        Service<InspectorLink>::reset(); // the real inspector
-        f.inspector = nullptr;
+        AppFloatingWindows::install(); // the real inspector
+        f.floating = nullptr;
         f.app->Start({});
         auto* map = qobject_cast<WNDDrawWindow*>(AppFixture::documents().value(0));
         QVERIFY(map);

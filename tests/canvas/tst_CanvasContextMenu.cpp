@@ -2,8 +2,8 @@
 // mode's check mark, the pop-up through the seam on a contextual click, and what each chosen item does to the
 // selected shape (preview mode, removal, the inspector on its Behavior tab, the background chooser).
 #include "canvas/CanvasGuide.h"
-#include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
+#include "canvas/FloatingWindows.h"
 #include "support/CanvasFixture.h"
 #include "support/CanvasMouse.h"
 #include "support/CanvasTestWindow.h"
@@ -17,7 +17,7 @@
 namespace {
 
 // Records what the canvas asks of the inspector, one line per call.
-class FakeInspector final : public CanvasInspector {
+class FakeInspector final : public FloatingWindows {
 public:
     explicit FakeInspector(QStringList& calls)
         : mCalls(calls)
@@ -262,7 +262,7 @@ private Q_SLOTS:
         canvas.appendShape(TestSupport::rectangle("Door", QRect(50, 50, 100, 100)));
         canvas.SelectShape(0);
         QStringList calls;
-        Service<CanvasInspector>::install(std::make_unique<FakeInspector>(calls));
+        Service<FloatingWindows>::install(std::make_unique<FakeInspector>(calls));
         TestSupport::dialogs().menuAnswers.enqueue(4);
 
         contextClick(canvas, QPoint(100, 100));

@@ -243,8 +243,8 @@ private Q_SLOTS:
     void otherPartsSelectATabByPosition()
     {
         WNDDrawWindow* window = fixture.newMap();
-        Service<CanvasInspector>::find()->SetOwner(window);
-        Service<CanvasInspector>::find()->SelectTab(CanvasInspector::kBehaviorTab);
+        Service<FloatingWindows>::get().SetOwner(window);
+        Service<FloatingWindows>::get().SelectTab(FloatingWindows::kBehaviorTab);
         WNDInspector* inspector = WNDInspector::existing();
         QVERIFY(inspector);
         QCOMPARE(inspector->PagePanel1->currentIndex(), 2);

@@ -1,11 +1,10 @@
 // The exports as the document window runs them: the worked example's page byte for byte, the images folder
 // and picture types, the effects files and the trash, the preview's private folder, and the export entry
 // with its refusals, sheet, save dialog and reveal.
-#include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
+#include "canvas/FloatingWindows.h"
 #include "core/Localization.h"
 #include "core/Preferences.h"
-#include "mapio/FloatingWindows.h"
 #include "mapio/MapExport.h"
 #include "mapio/PagePreview.h"
 #include "mapio/PageRevealer.h"
@@ -31,7 +30,7 @@
 
 namespace {
 
-// Installs recorders for the floating windows, the inspector, the preview window and the revealer that
+// Installs recorders for the floating windows (the inspector among them), the preview window and the revealer that
 // write into one log, in the order the export used them; they go again with this object.
 struct RecordingServices {
     QStringList calls;
@@ -46,13 +45,6 @@ struct RecordingServices {
         }
         void hideAll() override { r.calls << QStringLiteral("hide"); }
         void showAll() override { r.calls << QStringLiteral("show"); }
-    };
-    struct Inspector final : CanvasInspector {
-        RecordingServices& r;
-        explicit Inspector(RecordingServices& r)
-            : r(r)
-        {
-        }
         void SetOwner(QWidget* window) override
         {
             r.calls << QStringLiteral("owner");
@@ -87,14 +79,12 @@ struct RecordingServices {
     RecordingServices()
     {
         Service<FloatingWindows>::install(std::make_unique<Floating>(*this));
-        Service<CanvasInspector>::install(std::make_unique<Inspector>(*this));
         Service<PagePreview>::install(std::make_unique<Preview>(*this));
         Service<PageRevealer>::install(std::make_unique<Revealer>(*this));
     }
     ~RecordingServices()
     {
         Service<FloatingWindows>::install(nullptr);
-        Service<CanvasInspector>::install(nullptr);
         Service<PagePreview>::install(nullptr);
         Service<PageRevealer>::install(nullptr);
     }

@@ -1,9 +1,9 @@
 // The export options sheet: the choices it opens with, keeping its controls in step, the options of Next,
 // the preferences it keeps however it closes, and the floating windows stepping aside while it shows.
+#include "canvas/FloatingWindows.h"
 #include "controls/EnhanceSlider.h"
 #include "core/Localization.h"
 #include "core/Preferences.h"
-#include "mapio/FloatingWindows.h"
 #include "mapio/WNDExport.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"

@@ -3,6 +3,7 @@
 // homes without a usable photo library.
 #include "media/DRWMediaBrowsers.h"
 
+#include "app/AppFloatingWindows.h"
 #include "app/MenuBar10.h"
 #include "app/MenuItemAccessors.h"
 #include "controls/listbox/ListBox.h"
@@ -107,15 +108,6 @@ void writeFixture()
                        .arg(albums, master));
 }
 
-// What the application installs: the document windows reach the browser through it.
-class BrowserCompanions final : public DocumentCompanions {
-public:
-    bool InspectorIsOpen() const override { return false; }
-    bool MediaBrowserIsOpen() const override { return MediaBrowser::IsVisible(); }
-    void setMediaBrowserTarget(QWidget* window) override { MediaBrowser::setTarget(window); }
-    void closeMediaBrowser() override { MediaBrowser::Hide(); }
-};
-
 QStringList rowTexts(const ListBox& list)
 {
     QStringList texts;
@@ -133,7 +125,8 @@ protected:
     {
         Service<Preferences::Memory>::reset();
         TestSupport::installCanvasApplication();
-        Service<DocumentCompanions>::install(std::make_unique<BrowserCompanions>());
+        // What the application installs: the document windows reach the browser through it.
+        AppFloatingWindows::install();
         writeFixture();
     }
     void cleanupTest() override

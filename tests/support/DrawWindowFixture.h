@@ -2,12 +2,11 @@
 // window, all writing to one call log, and a fresh map window shown on the offscreen screen.
 #pragma once
 
-#include "canvas/CanvasInspector.h"
 #include "canvas/DrawingCanvas.h"
+#include "canvas/FloatingWindows.h"
 #include "controls/GradientCanvas.h"
 #include "core/Preferences.h"
 #include "docframe/DocumentWindowTracker.h"
-#include "docwindow/DocumentCompanions.h"
 #include "docwindow/TipDisplay.h"
 #include "docwindow/WNDDrawWindow.h"
 #include "framework/Picture.h"
@@ -33,9 +32,10 @@ public:
     bool mediaBrowserOpen = false;
 };
 
-class RecordingInspector final : public CanvasInspector {
+// The inspector and the media browser as the log records them; "open" as the log says.
+class RecordingFloatingWindows final : public FloatingWindows {
 public:
-    explicit RecordingInspector(DrawWindowLog& log)
+    explicit RecordingFloatingWindows(DrawWindowLog& log)
         : mLog(log)
     {
     }
@@ -45,19 +45,8 @@ public:
         mLog.calls << "LoadShape(" + (shape ? shape->Name : QStringLiteral("nil")) + ")";
     }
     void SelectTab(int32_t index) override { mLog.calls << QStringLiteral("SelectTab(%1)").arg(index); }
-
-private:
-    DrawWindowLog& mLog;
-};
-
-class RecordingCompanions final : public DocumentCompanions {
-public:
-    explicit RecordingCompanions(DrawWindowLog& log)
-        : mLog(log)
-    {
-    }
-    bool InspectorIsOpen() const override { return mLog.inspectorOpen; }
-    bool MediaBrowserIsOpen() const override { return mLog.mediaBrowserOpen; }
+    bool InspectorOpen() const override { return mLog.inspectorOpen; }
+    bool MediaBrowserVisible() const override { return mLog.mediaBrowserOpen; }
     void setMediaBrowserTarget(QWidget* window) override
     {
         mLog.calls << "MediaTarget(" + (window ? window->objectName() : QStringLiteral("nil")) + ")";
@@ -91,8 +80,7 @@ private:
 inline void installDrawWindowStandIns(DrawWindowLog& log)
 {
     installCanvasApplication();
-    Service<CanvasInspector>::install(std::make_unique<RecordingInspector>(log));
-    Service<DocumentCompanions>::install(std::make_unique<RecordingCompanions>(log));
+    Service<FloatingWindows>::install(std::make_unique<RecordingFloatingWindows>(log));
     Service<TipDisplay>::install(std::make_unique<RecordingTips>(log));
 }
 
@@ -130,7 +118,6 @@ inline void installDrawWindowTestServices(DrawWindowLog& log)
 inline void resetDrawWindowServices()
 {
     Services::resetAll();
-    Service<CanvasInspector>::install(nullptr);
 }
 
 // The same with one new window, shown; endDrawWindowTest closes it.

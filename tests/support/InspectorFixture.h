@@ -1,9 +1,9 @@
-// Inspector tests: the real inspector installed as the document windows' CanvasInspector, companions that
-// answer "open" from it, and map windows holding named rectangles.
+// Inspector tests: the application's floating windows installed, so the document windows reach the real
+// inspector, and map windows holding named rectangles.
 #pragma once
 
+#include "app/AppFloatingWindows.h"
 #include "canvas/DrawingCanvas.h"
-#include "docwindow/DocumentCompanions.h"
 #include "docwindow/WNDDrawWindow.h"
 #include "framework/Services.h"
 #include "inspector/WNDInspector.h"
@@ -20,14 +20,6 @@
 
 namespace TestSupport {
 
-class InspectorCompanions final : public DocumentCompanions {
-public:
-    bool InspectorIsOpen() const override { return WNDInspector::InspectorOpen(); }
-    bool MediaBrowserIsOpen() const override { return false; }
-    void setMediaBrowserTarget(QWidget*) override { }
-    void closeMediaBrowser() override { }
-};
-
 class InspectorFixture {
 public:
     DrawWindowLog log; // tips shown
@@ -36,8 +28,7 @@ public:
     void start()
     {
         installDrawWindowTestServices(log);
-        WNDInspector::installAsCanvasInspector();
-        Service<DocumentCompanions>::install(std::make_unique<InspectorCompanions>());
+        AppFloatingWindows::install();
     }
 
     void end()

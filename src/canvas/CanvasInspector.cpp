@@ -1,4 +1,0 @@
-// The shape inspector's interface.
-#include "canvas/CanvasInspector.h"
-
-CanvasInspector::~CanvasInspector() = default;
