@@ -4,7 +4,7 @@
 #include "controls/ControlFont.h"
 #include "controls/EnhancedCheckbox.h"
 #include "controls/SelectColorBevel.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "docframe/DocumentMenus.h"
 #include "docframe/DocumentWindow.h"
 #include "docwindow/WNDDrawWindow.h"
@@ -16,14 +16,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSlider>
-
-namespace {
-
-const QColor kShapeColor(0xC0, 0xC0, 0xC0);
-const QColor kSelectedShapeColor(0xC0, 0xC0, 0xDD);
-constexpr int32_t kTransparency = 75;
-
-}
 
 WNDPreferences* WNDPreferences::instance()
 {
@@ -139,13 +131,13 @@ void WNDPreferences::placeOnFrontScreen()
 void WNDPreferences::Event_Open()
 {
     setMinimizeButton(false);
-    CHKSwitch->SetValueNoAction(Preferences::BooleanValue(QStringLiteral("Switch_Selection"), false));
-    chkCheckUpdate->SetValueNoAction(Preferences::BooleanValue(QStringLiteral("Check_Version"), false));
-    chkRapidweaver->SetValueNoAction(Preferences::BooleanValue(QStringLiteral("Rapidweaver_Compatible"), false));
-    CLRShape->SetColor(Preferences::ColorValue(QStringLiteral("Shape_Color"), kShapeColor));
-    CLRSelectedShape->SetColor(Preferences::ColorValue(QStringLiteral("Selected_Shape_Color"), kSelectedShapeColor));
+    CHKSwitch->SetValueNoAction(Settings::Switch_Selection.value());
+    chkCheckUpdate->SetValueNoAction(Settings::Check_Version.value());
+    chkRapidweaver->SetValueNoAction(Settings::Rapidweaver_Compatible.value());
+    CLRShape->SetColor(Settings::Shape_Color.value());
+    CLRSelectedShape->SetColor(Settings::Selected_Shape_Color.value());
     // Last: moving the slider off 0 saves, and by now every other control shows what is stored.
-    SLDTransparency->setValue(Preferences::IntegerValue(QStringLiteral("Shape_Transparency"), kTransparency));
+    SLDTransparency->setValue(Settings::Shape_Transparency.value());
 }
 
 void WNDPreferences::CLRShape_ColorChanged()
@@ -169,12 +161,12 @@ bool WNDPreferences::_FileClose_Action()
 
 void WNDPreferences::savePrefs()
 {
-    Preferences::setColorValue(QStringLiteral("Shape_Color"), CLRShape->GetColor());
-    Preferences::setColorValue(QStringLiteral("Selected_Shape_Color"), CLRSelectedShape->GetColor());
-    Preferences::setIntegerValue(QStringLiteral("Shape_Transparency"), SLDTransparency->value());
-    Preferences::setBooleanValue(QStringLiteral("Switch_Selection"), CHKSwitch->isChecked());
-    Preferences::setBooleanValue(QStringLiteral("Check_Version"), chkCheckUpdate->isChecked());
-    Preferences::setBooleanValue(QStringLiteral("Rapidweaver_Compatible"), chkRapidweaver->isChecked());
+    Settings::Shape_Color.set(CLRShape->GetColor());
+    Settings::Selected_Shape_Color.set(CLRSelectedShape->GetColor());
+    Settings::Shape_Transparency.set(SLDTransparency->value());
+    Settings::Switch_Selection.set(CHKSwitch->isChecked());
+    Settings::Check_Version.set(chkCheckUpdate->isChecked());
+    Settings::Rapidweaver_Compatible.set(chkRapidweaver->isChecked());
     for (DocumentWindow* window : DocumentWindow::openDocumentWindows()) {
         if (auto* map = qobject_cast<WNDDrawWindow*>(window))
             map->UpdatePreferences();

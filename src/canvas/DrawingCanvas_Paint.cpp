@@ -4,7 +4,7 @@
 #include "canvas/DrawingCanvas.h"
 
 #include "canvas/CanvasGuide.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
@@ -36,11 +36,11 @@ struct DrawingPreferences {
 DrawingPreferences readDrawingPreferences()
 {
     DrawingPreferences prefs;
-    prefs.shapeColor = Preferences::ColorValue(QStringLiteral("Shape_Color"), QColor(192, 192, 192));
-    prefs.selectedShapeColor = Preferences::ColorValue(QStringLiteral("Selected_Shape_Color"), QColor(192, 192, 221));
+    prefs.shapeColor = Settings::Shape_Color.value();
+    prefs.selectedShapeColor = Settings::Selected_Shape_Color.value();
     // The preferences file is outside input: a percentage beyond 0 .. 100 would hand the shapes an
     // opacity they cannot draw.
-    prefs.transparencyPercent = std::clamp(Preferences::IntegerValue(QStringLiteral("Shape_Transparency"), 75), 0, 100);
+    prefs.transparencyPercent = std::clamp(Settings::Shape_Transparency.value(), 0, 100);
     return prefs;
 }
 

@@ -2,7 +2,7 @@
 #include "docframe/RecentFilesManager.h"
 
 #include "core/FileCommands.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "core/TransportableArray.h"
 #include "core/TransportableFolderItem.h"
 #include "docframe/DocumentMenus.h"
@@ -11,9 +11,6 @@
 namespace RecentFilesManager {
 
 namespace {
-
-    const QString kMaxKey = QStringLiteral("MaxRecentFiles");
-    const QString kItemsKey = QStringLiteral("RecentItems");
 
     MenuItem* submenu()
     {
@@ -39,9 +36,9 @@ namespace {
 int32_t MaximumRecentFiles()
 {
     // Below 1 can only come from a hand-edited file; it would keep no entry, or name no position.
-    if (Preferences::IntegerValue(kMaxKey, 0) < 1)
-        Preferences::setIntegerValue(kMaxKey, 10);
-    return Preferences::IntegerValue(kMaxKey, 10);
+    if (Settings::MaxRecentFiles.value() < 1)
+        Settings::MaxRecentFiles.set(10);
+    return Settings::MaxRecentFiles.value();
 }
 
 void Add(const QFileInfo& file)
@@ -65,13 +62,13 @@ void Store()
     auto items = std::make_shared<TransportableArray>();
     for (const QFileInfo& file : entries())
         items->Append(std::make_shared<TransportableFolderItem>(file));
-    Preferences::setObjectValue(kItemsKey, items);
+    Settings::RecentItems.set(items);
 }
 
 void Restore()
 {
     MenuItem* menu = submenu();
-    auto items = std::dynamic_pointer_cast<TransportableArray>(Preferences::ObjectValue(kItemsKey));
+    auto items = std::dynamic_pointer_cast<TransportableArray>(Settings::RecentItems.value());
     if (!menu || !items)
         return;
     for (int32_t i = items->Count() - 1; i >= 0; --i) {

@@ -7,7 +7,7 @@
 #include "canvas/FloatingWindows.h"
 #include "controls/listbox/MegaListbox.h"
 #include "controls/rulers/RulerCanvas.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "docwindow/BBSelectTool.h"
 #include "docwindow/ListShapes.h"
 #include "framework/Seams.h"
@@ -152,7 +152,7 @@ void WNDDrawWindow::DrawingCanvas1_ShapeRemoved(int32_t index)
 void WNDDrawWindow::DrawingCanvas1_ShapeComplete()
 {
     // Option held while finishing keeps the drawing tool for the next shape.
-    if (Preferences::BooleanValue(QStringLiteral("Switch_Selection"), false) && !Seams::input().optionDown())
+    if (Settings::Switch_Selection.value() && !Seams::input().optionDown())
         BBTool[0]->Push();
 }
 

@@ -8,7 +8,7 @@
 #include "core/HtmlText.h"
 #include "core/Localization.h"
 #include "core/MDGlobals.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "docwindow/MapFileType.h"
 #include "framework/Picture.h"
 #include "framework/RegularFile.h"
@@ -51,12 +51,12 @@ bool looksLikeProject(const QByteArray& bytes)
 // Pictures a save writes beside a page are of the kind and quality the export sheet last chose.
 int32_t exportPictureType()
 {
-    return Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), MapExport::kPictureJPEG);
+    return Settings::Save_Image_Type.value();
 }
 
 int32_t exportQuality()
 {
-    const int32_t index = Preferences::IntegerValue(QStringLiteral("Save_Image_Quality"), 2);
+    const int32_t index = Settings::Save_Image_Quality.value();
     return (std::clamp(index, 0, 3) + 1) * 25;
 }
 

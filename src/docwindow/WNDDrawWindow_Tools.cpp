@@ -5,7 +5,7 @@
 #include "canvas/DrawingCanvas.h"
 #include "controls/GradientCanvas.h"
 #include "core/Localization.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "docwindow/TipDisplay.h"
 #include "framework/Services.h"
 
@@ -107,7 +107,7 @@ void WNDDrawWindow::BBTool_Action(int32_t index)
 
 void WNDDrawWindow::showTip(int32_t number, const QString& text)
 {
-    if (Preferences::BooleanValue(QStringLiteral("HideTip_%1").arg(number), false))
+    if (Settings::HideTip(number).value())
         return;
     Service<TipDisplay>::get().ShowTip(number, TipDisplay::kCautionIcon, text);
 }

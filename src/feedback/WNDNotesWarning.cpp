@@ -2,8 +2,8 @@
 #include "feedback/WNDNotesWarning.h"
 
 #include "controls/ControlFont.h"
-#include "core/Preferences.h"
 #include "core/Resources.h"
+#include "core/Settings.h"
 #include "core/kCommonStrings.h"
 #include "framework/Picture.h"
 #include "framework/SingleWindows.h"
@@ -40,11 +40,6 @@ WNDNotesWarning* WNDNotesWarning::instance()
     if (!window || window->mLeaving)
         window = SingleWindows::hold(new WNDNotesWarning(QApplication::activeWindow()));
     return window;
-}
-
-QString WNDNotesWarning::hideKey(int32_t tipNumber)
-{
-    return QStringLiteral("HideTip_") + QString::number(tipNumber);
 }
 
 WNDNotesWarning::WNDNotesWarning(QWidget* parent)
@@ -93,7 +88,7 @@ void WNDNotesWarning::ShowTip(int32_t tipNumber, int32_t kind, const QString& te
 {
     hide();
     pTipID = tipNumber;
-    if (Preferences::BooleanValue(hideKey(tipNumber), false)) {
+    if (Settings::HideTip(tipNumber).value()) {
         close();
         return;
     }
@@ -115,7 +110,7 @@ void WNDNotesWarning::PushButton1_Action()
 bool WNDNotesWarning::Event_CancelClose(bool appQuitting)
 {
     if (chkHideTip->isChecked())
-        Preferences::setBooleanValue(hideKey(pTipID), true);
+        Settings::HideTip(pTipID).set(true);
     if (appQuitting || !isVisible() || mFadeMilliseconds <= 0)
         return false;
     mLeaving = true;

@@ -29,9 +29,6 @@ public:
     // The length of each fade; 300 ms unless changed (tests use 0 or a long one).
     void setFadeMilliseconds(int milliseconds) { mFadeMilliseconds = milliseconds; }
 
-    // The preference key of a tip: "HideTip_" and the number.
-    static QString hideKey(int32_t tipNumber);
-
 protected:
     // Stores the box's choice and starts the fade-out; true while the window stays to finish the fade.
     virtual bool Event_CancelClose(bool appQuitting);

@@ -10,7 +10,7 @@
 #include "controls/SuperSlider.h"
 #include "controls/tabs/Tabs.h"
 #include "core/FileCommands.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "docframe/DocumentWindowTracker.h"
 #include "docframe/MultipleDocumentApplication.h"
 #include "docwindow/WNDDrawWindow.h"
@@ -33,9 +33,6 @@
 #include <QUrl>
 
 namespace {
-
-const QString kTopKey = QStringLiteral("Inspector_Top");
-const QString kLeftKey = QStringLiteral("Inspector_Left");
 
 // Replaces a field's text only when it differs from the value other than in letter case, keeping the caret
 // where it was (at most the new text's end), so a reload while the user types leaves the caret alone.
@@ -97,8 +94,8 @@ bool WNDInspector::hasPendingEditFor(const QWidget* documentWindow) const
 
 void WNDInspector::Event_Open()
 {
-    const int32_t top = Preferences::IntegerValue(kTopKey, -1);
-    const int32_t left = Preferences::IntegerValue(kLeftKey, -1);
+    const int32_t top = Settings::Inspector_Top.value();
+    const int32_t left = Settings::Inspector_Left.value();
     // The position is the frame's, where the user sees the window.
     if (top > -1)
         move(pos().x(), top);
@@ -127,8 +124,8 @@ bool WNDInspector::Event_CancelClose(bool)
 {
     TMRUpdate->stop();
     UpdateOwner();
-    Preferences::setIntegerValue(kTopKey, pos().y());
-    Preferences::setIntegerValue(kLeftKey, pos().x());
+    Settings::Inspector_Top.set(pos().y());
+    Settings::Inspector_Left.set(pos().x());
     return false;
 }
 

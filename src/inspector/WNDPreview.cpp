@@ -4,7 +4,7 @@
 #include "controls/ControlFont.h"
 #include "controls/GradientButton.h"
 #include "controls/GradientCanvas.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
 #include "framework/SingleWindows.h"
@@ -136,10 +136,10 @@ void WNDPreview::setContentSize(const QSize& size)
 
 void WNDPreview::Event_Open()
 {
-    const int32_t top = Preferences::IntegerValue(QStringLiteral("Preview_top"), -1);
-    const int32_t left = Preferences::IntegerValue(QStringLiteral("Preview_Left"), -1);
-    const int32_t width = Preferences::IntegerValue(QStringLiteral("Preview_width"), kContentSize.width());
-    const int32_t height = Preferences::IntegerValue(QStringLiteral("Preview_height"), kContentSize.height());
+    const int32_t top = Settings::Preview_Top.value();
+    const int32_t left = Settings::Preview_Left.value();
+    const int32_t width = Settings::Preview_Width.value();
+    const int32_t height = Settings::Preview_Height.value();
     if (top > -1)
         move(pos().x(), top);
     if (left > -1)
@@ -150,10 +150,10 @@ void WNDPreview::Event_Open()
 
 void WNDPreview::Event_Close()
 {
-    Preferences::setIntegerValue(QStringLiteral("Preview_Top"), pos().y());
-    Preferences::setIntegerValue(QStringLiteral("Preview_Left"), pos().x());
-    Preferences::setIntegerValue(QStringLiteral("Preview_Width"), mContent->width());
-    Preferences::setIntegerValue(QStringLiteral("Preview_Height"), mContent->height());
+    Settings::Preview_Top.set(pos().y());
+    Settings::Preview_Left.set(pos().x());
+    Settings::Preview_Width.set(mContent->width());
+    Settings::Preview_Height.set(mContent->height());
 }
 
 void WNDPreview::closeEvent(QCloseEvent* event)

@@ -3,7 +3,7 @@
 
 #include "core/FileCommands.h"
 #include "core/Localization.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "framework/AtomicFile.h"
 #include "framework/Picture.h"
 #include "framework/Seams.h"
@@ -37,8 +37,7 @@ bool savePicture(const Picture& picture, const QString& path, int32_t type, int3
 
 QString imagesFolderName()
 {
-    return Preferences::BooleanValue(QStringLiteral("Rapidweaver_Compatible"), false) ? QStringLiteral("assets")
-                                                                                      : QStringLiteral("images");
+    return Settings::Rapidweaver_Compatible.value() ? QStringLiteral("assets") : QStringLiteral("images");
 }
 
 QFileInfo CreateImagesFolder(const QFileInfo& pageFolder)

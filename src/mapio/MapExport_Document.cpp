@@ -6,7 +6,7 @@
 #include "canvas/FloatingWindows.h"
 #include "core/HtmlText.h"
 #include "core/Localization.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "framework/Seams.h"
 #include "mapio/PagePreview.h"
 #include "mapio/PageRevealer.h"
@@ -58,7 +58,7 @@ bool Preview(DrawingCanvas& canvas)
         showCantWrite();
         return false;
     }
-    const int32_t type = Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), kPictureJPEG);
+    const int32_t type = Settings::Save_Image_Type.value();
     bool written = false;
     if (canvas.ImageMapType == 0)
         written = ExportHTML(canvas, page, type, 100, true);
@@ -100,7 +100,7 @@ void Event_Export(DrawingCanvas& canvas, QWidget* documentWindow, const ExportOp
         return;
     const QFileInfo page(path);
     // The sheet has just kept the same choice as options.pictureType.
-    const int32_t type = Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), kPictureJPEG);
+    const int32_t type = Settings::Save_Image_Type.value();
     bool written = false;
     if (options.mapKind == 0)
         written = ExportHTML(canvas, page, type, options.quality);

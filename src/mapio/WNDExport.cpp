@@ -5,8 +5,8 @@
 #include "controls/EnhanceSlider.h"
 #include "core/Localization.h"
 #include "core/LocalizedStrings.h"
-#include "core/Preferences.h"
 #include "core/Resources.h"
+#include "core/Settings.h"
 #include "core/kCommonStrings.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
@@ -23,11 +23,6 @@
 #include <QRegularExpressionValidator>
 
 namespace {
-
-const QString kRevealKey = QStringLiteral("Export_Reveal_On_Disk");
-const QString kImageTypeKey = QStringLiteral("Save_Image_Type");
-const QString kQualityKey = QStringLiteral("Save_Image_Quality");
-constexpr int kDefaultQualityIndex = 2;
 
 // The group box's children are placed by window coordinates, as the layout table gives them.
 constexpr QPoint kGroupOrigin(27, 54);
@@ -70,10 +65,10 @@ QPixmap bundlePicture(const QString& name)
 }
 
 // A stored index outside the pop-up's items (a damaged or foreign preferences file) gives the default.
-int storedIndex(const QString& key, int defaultIndex, int count)
+int storedIndex(const Settings::Key<int32_t>& key, int count)
 {
-    const int32_t index = Preferences::IntegerValue(key, defaultIndex);
-    return index >= 0 && index < count ? index : defaultIndex;
+    const int32_t index = key.value();
+    return index >= 0 && index < count ? index : key.defaultValue();
 }
 
 }
@@ -155,7 +150,7 @@ WNDExport::WNDExport(QWidget* documentWindow)
             LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDExport.popQuality.Maximum"),
                 QStringLiteral("Maximum (Large File Size)")) },
         inGroup(298, 190, 153, 20));
-    popQuality->setCurrentIndex(kDefaultQualityIndex);
+    popQuality->setCurrentIndex(Settings::Save_Image_Quality.defaultValue());
 
     txtQuality = new QLineEdit(this);
     txtQuality->setObjectName(QStringLiteral("txtQuality"));
@@ -204,10 +199,10 @@ WNDExport::~WNDExport()
 
 void WNDExport::Event_Open()
 {
-    chkReveal->setChecked(Preferences::BooleanValue(kRevealKey, true));
-    select(popImageType, storedIndex(kImageTypeKey, 0, popImageType->count()), &WNDExport::popImageType_Change);
+    chkReveal->setChecked(Settings::Export_Reveal_On_Disk.value());
     select(
-        popQuality, storedIndex(kQualityKey, kDefaultQualityIndex, popQuality->count()), &WNDExport::popQuality_Change);
+        popImageType, storedIndex(Settings::Save_Image_Type, popImageType->count()), &WNDExport::popImageType_Change);
+    select(popQuality, storedIndex(Settings::Save_Image_Quality, popQuality->count()), &WNDExport::popQuality_Change);
 }
 
 int WNDExport::SHowMe(int32_t mapKind)
@@ -233,9 +228,9 @@ void WNDExport::done(int result)
 void WNDExport::Event_Close()
 {
     mClosed = true;
-    Preferences::setBooleanValue(kRevealKey, chkReveal->isChecked());
-    Preferences::setIntegerValue(kImageTypeKey, popImageType->currentIndex());
-    Preferences::setIntegerValue(kQualityKey, popQuality->currentIndex());
+    Settings::Export_Reveal_On_Disk.set(chkReveal->isChecked());
+    Settings::Save_Image_Type.set(popImageType->currentIndex());
+    Settings::Save_Image_Quality.set(popQuality->currentIndex());
     if (mFloatingHidden) {
         mFloatingHidden = false;
         Service<FloatingWindows>::get().showAll();

@@ -4,8 +4,8 @@
 #include "canvas/DrawingCanvas.h"
 #include "controls/listbox/ListBox.h"
 #include "core/FileCommands.h"
-#include "core/Preferences.h"
 #include "core/Resources.h"
+#include "core/Settings.h"
 #include "docwindow/WNDDrawWindow.h"
 #include "framework/Picture.h"
 #include "framework/Services.h"
@@ -216,8 +216,8 @@ void DRWMediaBrowsers::Splitter1_Open()
 void DRWMediaBrowsers::Event_Open()
 {
     MediaBrowser::setVisible(true);
-    const int32_t top = Preferences::IntegerValue(QStringLiteral("MB_Top"), -1);
-    const int32_t left = Preferences::IntegerValue(QStringLiteral("MB_Left"), -1);
+    const int32_t top = Settings::MB_Top.value();
+    const int32_t left = Settings::MB_Left.value();
     if (top > -1 || left > -1)
         move(left > -1 ? left : x(), top > -1 ? top : y());
     WindowPlacement::keepInsideScreen(*this);
@@ -380,8 +380,8 @@ void DRWMediaBrowsers::closeEvent(QCloseEvent* event)
 
 void DRWMediaBrowsers::Event_CancelClose()
 {
-    Preferences::setIntegerValue(QStringLiteral("MB_Top"), y());
-    Preferences::setIntegerValue(QStringLiteral("MB_Left"), x());
+    Settings::MB_Top.set(y());
+    Settings::MB_Left.set(x());
     MediaBrowser::setVisible(false);
     MyWin = nullptr;
 }

@@ -1,7 +1,7 @@
 // The outcome of an update check, as the user sees it.
 #include "update/OnOpenVersionCheck.h"
 
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "framework/Seams.h"
 #include "framework/Services.h"
 #include "update/CheckVersionStrings.h"
@@ -17,11 +17,6 @@ OnOpenVersionCheck::OnOpenVersionCheck(QObject* parent)
     connect(this, &MacPADVersionCheckSocket::EndedWithoutAnswer, this, &OnOpenVersionCheck::onEndedWithoutAnswer);
 }
 
-QString OnOpenVersionCheck::skipKey(const QString& version)
-{
-    return QStringLiteral("SkipVersion-") + version;
-}
-
 double OnOpenVersionCheck::totalSecondsNow()
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -34,7 +29,7 @@ void OnOpenVersionCheck::onFinished(int code)
 {
     const SoftwareUpdateHost& host = Service<SoftwareUpdateHost>::get();
     if (code == 5) {
-        if (!Preferences::BooleanValue(skipKey(NewVersion()), false) || AlwaysCheckForNewVersion)
+        if (!Settings::SkipVersion(NewVersion()).value() || AlwaysCheckForNewVersion)
             WNDCheckNew::instance()->NewVersion(
                 NewVersion(), ReleaseNotes(), ProductPageURL(), DownloadURL(0), DownloadSHA256());
     } else if (code == 0) {
@@ -46,7 +41,7 @@ void OnOpenVersionCheck::onFinished(int code)
     } else if (!SurpressMessages) {
         showError();
     }
-    Preferences::setDoubleValue(QStringLiteral("Last_Update_Check"), totalSecondsNow());
+    Settings::Last_Update_Check.set(totalSecondsNow());
 }
 
 void OnOpenVersionCheck::onEndedWithoutAnswer()

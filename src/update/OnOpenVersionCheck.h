@@ -14,8 +14,6 @@ public:
     bool SurpressMessages = false;
     bool AlwaysCheckForNewVersion = false;
 
-    // The preference key that marks a version as skipped.
-    static QString skipKey(const QString& version);
     // Now as seconds since midnight, 1 January 1904, counted in local wall-clock time.
     static double totalSecondsNow();
 

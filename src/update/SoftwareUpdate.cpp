@@ -2,7 +2,7 @@
 #include "update/SoftwareUpdate.h"
 
 #include "core/MakerSiteConnection.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "core/kCommonStrings.h"
 #include "framework/MenuItemClasses.h"
 #include "framework/Seams.h"
@@ -31,8 +31,7 @@ namespace {
 
 OnOpenVersionCheck* startupCheck()
 {
-    if (!Preferences::BooleanValue(QStringLiteral("Check_Version"), false)
-        || !Service<MakerSiteConnection>::get().available())
+    if (!Settings::Check_Version.value() || !Service<MakerSiteConnection>::get().available())
         return nullptr;
     return startCheck(true);
 }

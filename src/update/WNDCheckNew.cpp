@@ -3,7 +3,7 @@
 
 #include "controls/ControlFont.h"
 #include "controls/cAppIcon.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "framework/Services.h"
 #include "framework/SingleWindows.h"
 #include "update/CheckVersionStrings.h"
@@ -173,7 +173,7 @@ void WNDCheckNew::PBRemindMeLater_Action()
 
 void WNDCheckNew::PBSkipThisVersion_Action()
 {
-    Preferences::setBooleanValue(OnOpenVersionCheck::skipKey(pNewVersion), true);
+    Settings::SkipVersion(pNewVersion).set(true);
     close();
 }
 

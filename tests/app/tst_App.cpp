@@ -8,6 +8,7 @@
 #include "canvas/FloatingWindows.h"
 #include "core/ApplicationFacts.h"
 #include "core/MakerSite.h"
+#include "core/Settings.h"
 #include "docwindow/WNDDrawWindow.h"
 #include "feedback/AboutWindow.h"
 #include "framework/Application.h"
@@ -183,7 +184,7 @@ private Q_SLOTS:
         site.installAsMakerSite();
         // The answer never comes: the check is still waiting when the application goes at the end.
         site.enqueue(TestHttpsServer::Response { 200, {}, {}, true });
-        Preferences::setBooleanValue(QStringLiteral("Check_Version"), checkVersion);
+        Settings::Check_Version.set(checkVersion);
         Preferences::Save();
         Service<Preferences::Memory>::reset();
         f.app->Start({});

@@ -8,6 +8,7 @@
 #include "docwindow/WNDDrawWindow.h"
 #include "framework/MenuModel.h"
 #include "support/MenuTesting.h"
+#include "support/StoredSetting.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,11 +23,15 @@ protected:
 private:
     AppFixture f;
 
-    static bool stored(const char* key) { return Preferences::ObjectValue(QString::fromLatin1(key)) != nullptr; }
+    template <typename T> static bool stored(const Settings::Key<T>& key)
+    {
+        return Preferences::ObjectValue(key.name()) != nullptr;
+    }
     static const QStringList& keys()
     {
-        static const QStringList all { "Shape_Color", "Selected_Shape_Color", "Shape_Transparency", "Switch_Selection",
-            "Check_Version", "Rapidweaver_Compatible" };
+        static const QStringList all { Settings::Shape_Color.name(), Settings::Selected_Shape_Color.name(),
+            Settings::Shape_Transparency.name(), Settings::Switch_Selection.name(), Settings::Check_Version.name(),
+            Settings::Rapidweaver_Compatible.name() };
         return all;
     }
 
@@ -45,9 +50,9 @@ private Q_SLOTS:
             && !window->chkRapidweaver->isChecked());
         for (const QString& key : keys())
             QVERIFY2(Preferences::ObjectValue(key), qPrintable(key));
-        QCOMPARE(Preferences::ColorValue(QStringLiteral("Shape_Color"), Qt::black), QColor(0xC0, 0xC0, 0xC0));
-        QCOMPARE(Preferences::ColorValue(QStringLiteral("Selected_Shape_Color"), Qt::black), QColor(0xC0, 0xC0, 0xDD));
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Shape_Transparency"), -1), 75);
+        QCOMPARE(TestSupport::storedOr(Settings::Shape_Color, QColor(Qt::black)), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(TestSupport::storedOr(Settings::Selected_Shape_Color, QColor(Qt::black)), QColor(0xC0, 0xC0, 0xDD));
+        QCOMPARE(TestSupport::storedOr(Settings::Shape_Transparency, -1), 75);
         // The same window comes back while it is open.
         QCOMPARE(WNDPreferences::instance(), window);
         // The slider keeps to 0...90.
@@ -57,38 +62,38 @@ private Q_SLOTS:
 
     void storedZeroTransparencyOpensWithoutSaving()
     {
-        Preferences::setIntegerValue(QStringLiteral("Shape_Transparency"), 0);
+        Settings::Shape_Transparency.set(0);
         WNDPreferences* window = WNDPreferences::instance();
         QCOMPARE(window->SLDTransparency->value(), 0);
-        QVERIFY(!stored("Shape_Color"));
-        QVERIFY(!stored("Switch_Selection"));
+        QVERIFY(!stored(Settings::Shape_Color));
+        QVERIFY(!stored(Settings::Switch_Selection));
     }
 
     void storedValuesLoadAndSurviveTheOpeningSave()
     {
-        Preferences::setColorValue(QStringLiteral("Shape_Color"), QColor(10, 20, 30));
-        Preferences::setBooleanValue(QStringLiteral("Rapidweaver_Compatible"), true);
-        Preferences::setIntegerValue(QStringLiteral("Shape_Transparency"), 40);
+        Settings::Shape_Color.set(QColor(10, 20, 30));
+        Settings::Rapidweaver_Compatible.set(true);
+        Settings::Shape_Transparency.set(40);
         WNDPreferences* window = WNDPreferences::instance();
         QCOMPARE(window->CLRShape->GetColor(), QColor(10, 20, 30));
         QVERIFY(window->chkRapidweaver->isChecked());
-        QCOMPARE(Preferences::ColorValue(QStringLiteral("Shape_Color"), Qt::black), QColor(10, 20, 30));
-        QVERIFY(Preferences::BooleanValue(QStringLiteral("Rapidweaver_Compatible"), false));
-        QCOMPARE(Preferences::ColorValue(QStringLiteral("Selected_Shape_Color"), Qt::black), QColor(0xC0, 0xC0, 0xDD));
+        QCOMPARE(TestSupport::storedOr(Settings::Shape_Color, QColor(Qt::black)), QColor(10, 20, 30));
+        QVERIFY(Settings::Rapidweaver_Compatible.value());
+        QCOMPARE(TestSupport::storedOr(Settings::Selected_Shape_Color, QColor(Qt::black)), QColor(0xC0, 0xC0, 0xDD));
     }
 
     void checkBoxesWaitForTheNextSaveOrTheClose()
     {
         QPointer<WNDPreferences> window = WNDPreferences::instance();
         window->CHKSwitch->click();
-        QVERIFY(!Preferences::BooleanValue(QStringLiteral("Switch_Selection"), false));
+        QVERIFY(!Settings::Switch_Selection.value());
         // The same colour again changes nothing, so nothing is stored.
         TestSupport::dialogs().colorAnswers.enqueue(QColor(0xC0, 0xC0, 0xC0));
         window->CLRShape->click();
         QCOMPARE(TestSupport::dialogs().colorRequests.size(), 1);
-        QVERIFY(!Preferences::BooleanValue(QStringLiteral("Switch_Selection"), false));
+        QVERIFY(!Settings::Switch_Selection.value());
         window->close();
-        QVERIFY(Preferences::BooleanValue(QStringLiteral("Switch_Selection"), false));
+        QVERIFY(Settings::Switch_Selection.value());
         QTRY_VERIFY(!window);
         // A new window loads what is stored.
         QVERIFY(WNDPreferences::instance()->CHKSwitch->isChecked());
@@ -108,7 +113,7 @@ private Q_SLOTS:
             QCOMPARE(map->DrawingCanvas1->pTransparency, 0.10f);
         TestSupport::dialogs().colorAnswers.enqueue(QColor(255, 0, 0));
         window->CLRSelectedShape->click();
-        QCOMPARE(Preferences::ColorValue(QStringLiteral("Selected_Shape_Color"), Qt::black), QColor(255, 0, 0));
+        QCOMPARE(TestSupport::storedOr(Settings::Selected_Shape_Color, QColor(Qt::black)), QColor(255, 0, 0));
     }
 
     void fileCloseClosesThePreferencesNotTheMap()
@@ -137,9 +142,9 @@ private Q_SLOTS:
             QVERIFY2(text.contains(key.toUtf8()), text.constData());
         Service<Preferences::Memory>::reset();
         Preferences::Load();
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Shape_Transparency"), -1), 75);
-        QCOMPARE(Preferences::ColorValue(QStringLiteral("Shape_Color"), Qt::black), QColor(0xC0, 0xC0, 0xC0));
-        QVERIFY(!Preferences::BooleanValue(QStringLiteral("Check_Version"), true));
+        QCOMPARE(TestSupport::storedOr(Settings::Shape_Transparency, -1), 75);
+        QCOMPARE(TestSupport::storedOr(Settings::Shape_Color, QColor(Qt::black)), QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(!TestSupport::storedOr(Settings::Check_Version, true));
     }
 };
 

@@ -3,7 +3,7 @@
 // scrolling to a selected shape, and the drawing preferences handed to every shape.
 #include "canvas/CanvasGuide.h"
 #include "canvas/DrawingCanvas.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "shapes/PictureCacheBudget.h"
@@ -325,8 +325,8 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         QVERIFY(window.showAndWait());
         canvas.SetBackDrop(TestSupport::solidPicture(1000, 800, Qt::white));
-        Preferences::setIntegerValue("Shape_Transparency", 0);
-        Preferences::setColorValue("Shape_Color", QColor(255, 0, 0));
+        Settings::Shape_Transparency.set(0);
+        Settings::Shape_Color.set(QColor(255, 0, 0));
         canvas.appendShape(TestSupport::rectangle("R", QRect(100, 80, 60, 40)));
         canvas.UpdatePreferences();
         QImage image = window.grabCanvas();
@@ -342,7 +342,7 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(115, 75), QColor(Qt::white));
 
         // 40 % transparent: 60 % of the red over the white picture.
-        Preferences::setIntegerValue("Shape_Transparency", 40);
+        Settings::Shape_Transparency.set(40);
         canvas.UpdatePreferences();
         const QColor mixed = window.grabCanvas().pixelColor(80, 70);
         QCOMPARE(mixed.red(), 255);
@@ -442,9 +442,9 @@ private Q_SLOTS:
         QCOMPARE(first->foreColor, QColor(192, 192, 192));
         QCOMPARE(first->SelectionColor, QColor(192, 192, 221));
 
-        Preferences::setIntegerValue("Shape_Transparency", 40);
-        Preferences::setColorValue("Shape_Color", QColor(10, 20, 30));
-        Preferences::setColorValue("Selected_Shape_Color", QColor(40, 50, 60));
+        Settings::Shape_Transparency.set(40);
+        Settings::Shape_Color.set(QColor(10, 20, 30));
+        Settings::Selected_Shape_Color.set(QColor(40, 50, 60));
         canvas.UpdatePreferences();
         for (const auto& shape : { first, second }) {
             QCOMPARE(shape->Transparency, 0.4f);
@@ -456,7 +456,7 @@ private Q_SLOTS:
         }
 
         // A stored percentage beyond the scale is brought onto it.
-        Preferences::setIntegerValue("Shape_Transparency", 500);
+        Settings::Shape_Transparency.set(500);
         canvas.UpdatePreferences();
         QCOMPARE(first->Transparency, 1.0f);
     }

@@ -3,7 +3,7 @@
 // same change and must show the same pixels paint after paint.
 #include "canvas/CanvasGuide.h"
 #include "canvas/DrawingCanvas.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "shapes/ShapeRuns.h"
@@ -116,15 +116,15 @@ private Q_SLOTS:
         row("selected", none, [](Scene& s) { s.canvas->SelectShape(2); });
         row("polygon deselected", none, [](Scene& s) { s.polygon->SetSelected(false); });
         row("shape colour preference", none, [](Scene& s) {
-            Preferences::setColorValue("Shape_Color", QColor(250, 40, 40));
+            Settings::Shape_Color.set(QColor(250, 40, 40));
             s.canvas->UpdatePreferences();
         });
         row("selected shape colour preference", none, [](Scene& s) {
-            Preferences::setColorValue("Selected_Shape_Color", QColor(40, 250, 40));
+            Settings::Selected_Shape_Color.set(QColor(40, 250, 40));
             s.canvas->UpdatePreferences();
         });
         row("transparency preference", none, [](Scene& s) {
-            Preferences::setIntegerValue("Shape_Transparency", 20);
+            Settings::Shape_Transparency.set(20);
             s.canvas->UpdatePreferences();
         });
         unseen("colour by field, picture kept", none, [](Scene& s) { s.rect->foreColor = QColor(0, 200, 0); });

@@ -2,6 +2,7 @@
 // the quit through every window's guard before anything is stored, the quit after the last document
 // window, the page setup and the review-before-quit question.
 #include "DocFrameFixture.h"
+#include "core/Settings.h"
 #include "docframe/RecentFilesManager.h"
 
 class tst_MultipleDocumentApplication : public TestSupport::TestCase {
@@ -168,8 +169,8 @@ private Q_SLOTS:
         // Stored before the file was written: the next start finds the list.
         Service<Preferences::Memory>::reset();
         Preferences::Load();
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("MaxRecentFiles"), 0), 10);
-        QVERIFY(Preferences::ObjectValue(QStringLiteral("RecentItems")));
+        QCOMPARE(Settings::MaxRecentFiles.value(), 10);
+        QVERIFY(Settings::RecentItems.value());
     }
 
     void closingTheLastDocumentQuitsOneTurnLater()

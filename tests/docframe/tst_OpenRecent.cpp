@@ -1,6 +1,7 @@
 // File > Open Recent: newest first, at most the maximum, listed files keep their place, vanished files
 // leave at the next menu display, Clear Menu, and the list across a quit and a new start.
 #include "DocFrameFixture.h"
+#include "core/Settings.h"
 #include "core/TransportableArray.h"
 #include "core/TransportableFolderItem.h"
 #include "docframe/RecentFilesManager.h"
@@ -66,7 +67,7 @@ private Q_SLOTS:
         expected.removeLast();
         QCOMPARE(names(), expected);
         QCOMPARE(menuTexts().mid(10), QStringList({ QStringLiteral("-"), QStringLiteral("Clear Menu") }));
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("MaxRecentFiles"), 0), 10);
+        QCOMPARE(Settings::MaxRecentFiles.value(), 10);
 
         // Opening a listed file (closed meanwhile) does not move it.
         for (const QPointer<TestDocWindow>& w : app->made)
@@ -116,8 +117,7 @@ private Q_SLOTS:
         QVERIFY(app);
         QCOMPARE(
             names(), QStringList({ QStringLiteral("c.zplw"), QStringLiteral("b.zplw"), QStringLiteral("a.zplw") }));
-        auto stored
-            = std::dynamic_pointer_cast<TransportableArray>(Preferences::ObjectValue(QStringLiteral("RecentItems")));
+        auto stored = std::dynamic_pointer_cast<TransportableArray>(Settings::RecentItems.value());
         QVERIFY(stored);
         QCOMPARE(stored->Count(), 3);
         QVERIFY(std::dynamic_pointer_cast<TransportableFolderItem>(stored->Item(0)));
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QFETCH(int, used);
         launch();
         if (stored != -999)
-            Preferences::setIntegerValue(QStringLiteral("MaxRecentFiles"), stored);
+            Settings::MaxRecentFiles.set(stored);
         for (int i = 0; i < 12; ++i)
             RecentFilesManager::Add(QFileInfo(file(QStringLiteral("f%1.zplw").arg(i))));
         QCOMPARE(names().size(), used);
@@ -169,7 +169,7 @@ private Q_SLOTS:
         launch();
         for (int i = 0; i < 5; ++i)
             RecentFilesManager::Add(QFileInfo(file(QStringLiteral("f%1.zplw").arg(i))));
-        Preferences::setIntegerValue(QStringLiteral("MaxRecentFiles"), 2);
+        Settings::MaxRecentFiles.set(2);
         RecentFilesManager::Add(QFileInfo(file(QStringLiteral("new.zplw"))));
         QCOMPARE(names().size(), 5);
     }

@@ -3,7 +3,7 @@
 #include "controls/listbox/MegaListbox.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "docwindow/ListShapes.h"
 #include "support/CanvasMouse.h"
 #include "support/DrawWindowFixture.h"
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QFETCH(bool, preference);
         QFETCH(bool, option);
         QFETCH(QString, tool);
-        Preferences::setBooleanValue(QStringLiteral("Switch_Selection"), preference);
+        Settings::Switch_Selection.set(preference);
         input().option = option;
         drawRectangle();
         QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 1);

@@ -1,6 +1,6 @@
 // The map window's answer to the export sheet: the save dialog, the options that reach the exporter, the
 // picture type from the preferences, and the reveal.
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "mapio/MapExport.h"
 #include "mapio/PageRevealer.h"
 #include "support/DrawWindowFixture.h"
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QFETCH(int, quality);
         QFETCH(QStringList, revealed);
         if (storedType >= 0)
-            Preferences::setIntegerValue(QStringLiteral("Save_Image_Type"), storedType);
+            Settings::Save_Image_Type.set(storedType);
         const QString page = folder->filePath("index.html");
         dialogs().fileAnswers.enqueue(page);
 

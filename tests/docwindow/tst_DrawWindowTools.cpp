@@ -1,6 +1,6 @@
 // The map window's tool strip: the buttons it opens with, choosing tools by click and by the hidden tool
 // buttons, clicks that must change nothing, and the two map kinds with their tips.
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "docwindow/BBSelectTool.h"
 #include "support/CanvasMouse.h"
 #include "support/DrawWindowFixture.h"
@@ -152,31 +152,31 @@ private Q_SLOTS:
     void mapKindButtons_data()
     {
         QTest::addColumn<QList<int>>("clicks");
-        QTest::addColumn<QString>("hiddenTip");
+        QTest::addColumn<int>("hiddenTip"); // the tip turned off, 0 for none
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("pressed");
         QTest::addColumn<QStringList>("tips");
 
         QTest::newRow("effects")
-            << QList<int> { 8 } << "" << 1 << "Select Tool|Effects Map" << QStringList { "ShowTip(1,1)" };
+            << QList<int> { 8 } << 0 << 1 << "Select Tool|Effects Map" << QStringList { "ShowTip(1,1)" };
         QTest::newRow("effects, tip 1 hidden")
-            << QList<int> { 8 } << "HideTip_1" << 1 << "Select Tool|Effects Map" << QStringList();
-        QTest::newRow("back to simple") << QList<int> { 8, 7 } << "" << 0 << "Select Tool|Simple Map"
+            << QList<int> { 8 } << 1 << 1 << "Select Tool|Effects Map" << QStringList();
+        QTest::newRow("back to simple") << QList<int> { 8, 7 } << 0 << 0 << "Select Tool|Simple Map"
                                         << QStringList { "ShowTip(1,1)", "ShowTip(2,1)" };
         QTest::newRow("simple again, already current")
-            << QList<int> { 7 } << "" << 0 << "Select Tool|Simple Map" << QStringList { "ShowTip(2,1)" };
+            << QList<int> { 7 } << 0 << 0 << "Select Tool|Simple Map" << QStringList { "ShowTip(2,1)" };
         QTest::newRow("simple, tip 2 hidden")
-            << QList<int> { 7 } << "HideTip_2" << 0 << "Select Tool|Simple Map" << QStringList();
+            << QList<int> { 7 } << 2 << 0 << "Select Tool|Simple Map" << QStringList();
     }
     void mapKindButtons()
     {
         QFETCH(QList<int>, clicks);
-        QFETCH(QString, hiddenTip);
+        QFETCH(int, hiddenTip);
         QFETCH(int, kind);
         QFETCH(QString, pressed);
         QFETCH(QStringList, tips);
-        if (!hiddenTip.isEmpty())
-            Preferences::setBooleanValue(hiddenTip, true);
+        if (hiddenTip != 0)
+            Settings::HideTip(hiddenTip).set(true);
         for (int position : clicks)
             clickStrip(position);
         QCOMPARE(window->DrawingCanvas1->ImageMapType, kind);

@@ -1,5 +1,6 @@
 // The tip window: what it shows, the per-tip "don't show again" preference, and its fades.
 #include "core/Preferences.h"
+#include "core/Settings.h"
 #include "feedback/WNDNotesWarning.h"
 #include "framework/Services.h"
 #include "support/Controls.h"
@@ -85,7 +86,7 @@ private Q_SLOTS:
         control<QCheckBox>(*tip, "chkHideTip")->setChecked(true);
         control<QPushButton>(*tip, "PushButton1")->click();
         QTRY_VERIFY(tip.isNull());
-        QCOMPARE(Preferences::BooleanValue(QStringLiteral("HideTip_1"), false), true);
+        QCOMPARE(Settings::HideTip(1).value(), true);
 
         // Tip 1 closes without showing; tip 2 still shows, in a new window with the box unchecked.
         tip = quickTip();
@@ -98,8 +99,8 @@ private Q_SLOTS:
         QCOMPARE(control<QPlainTextEdit>(*tip, "EditField1")->toPlainText(), QStringLiteral("two"));
         control<QPushButton>(*tip, "PushButton1")->click();
         QTRY_VERIFY(tip.isNull());
-        QCOMPARE(Preferences::BooleanValue(QStringLiteral("HideTip_2"), false), false);
-        QCOMPARE(Preferences::BooleanValue(QStringLiteral("HideTip_1"), false), true);
+        QCOMPARE(Settings::HideTip(2).value(), false);
+        QCOMPARE(Settings::HideTip(1).value(), true);
     }
 
     void fadesRunWithoutHoldingUpTheCaller()
@@ -114,7 +115,7 @@ private Q_SLOTS:
         control<QCheckBox>(*tip, "chkHideTip")->setChecked(true);
         control<QPushButton>(*tip, "PushButton1")->click();
         // The choice is stored at once; the window stays until its fade-out ends.
-        QCOMPARE(Preferences::BooleanValue(QStringLiteral("HideTip_2"), false), true);
+        QCOMPARE(Settings::HideTip(2).value(), true);
         QVERIFY(!tip.isNull());
         QVERIFY(tip->isVisible());
         QVERIFY(tip->windowOpacity() > 0.5);
@@ -135,7 +136,7 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(qApp, &quit);
         QVERIFY(quit.isAccepted());
         QVERIFY(tip.isNull() || !tip->isVisible());
-        QCOMPARE(Preferences::BooleanValue(QStringLiteral("HideTip_1"), false), true);
+        QCOMPARE(Settings::HideTip(1).value(), true);
         QTRY_VERIFY(tip.isNull());
     }
 };

@@ -7,7 +7,7 @@
 #include "controls/SuperSlider.h"
 #include "controls/tabs/TabData.h"
 #include "controls/tabs/Tabs.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "docwindow/TipDisplay.h"
 #include "feedback/WNDNotesWarning.h"
 #include "support/InspectorFixture.h"
@@ -270,8 +270,8 @@ private Q_SLOTS:
         QFETCH(bool, leftApplied);
         const QPoint placed = WNDInspector::instance()->pos();
         delete WNDInspector::existing();
-        Preferences::setIntegerValue(QStringLiteral("Inspector_Top"), storedTop);
-        Preferences::setIntegerValue(QStringLiteral("Inspector_Left"), storedLeft);
+        Settings::Inspector_Top.set(storedTop);
+        Settings::Inspector_Left.set(storedLeft);
         const QPoint shown = WNDInspector::instance()->pos();
         QCOMPARE(shown.y(), topApplied ? storedTop : placed.y());
         QCOMPARE(shown.x(), leftApplied ? storedLeft : placed.x());
@@ -279,8 +279,8 @@ private Q_SLOTS:
 
     void aStoredPlaceOffTheScreenIsBroughtInside()
     {
-        Preferences::setIntegerValue(QStringLiteral("Inspector_Top"), 5000);
-        Preferences::setIntegerValue(QStringLiteral("Inspector_Left"), 7000);
+        Settings::Inspector_Top.set(5000);
+        Settings::Inspector_Left.set(7000);
         WNDInspector* inspector = WNDInspector::instance();
         const QRect available = inspector->screen()->availableGeometry();
         QVERIFY(available.contains(inspector->frameGeometry()));
@@ -320,8 +320,8 @@ private Q_SLOTS:
         QVERIFY(inspector->close());
         QVERIFY(!WNDInspector::InspectorOpen());
         QVERIFY(!WNDInspector::existing());
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Inspector_Top"), -1), 66);
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Inspector_Left"), -1), 77);
+        QCOMPARE(Settings::Inspector_Top.value(), 66);
+        QCOMPARE(Settings::Inspector_Left.value(), 77);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!closed);
         WNDInspector* next = WNDInspector::instance();

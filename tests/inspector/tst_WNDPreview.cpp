@@ -19,6 +19,7 @@
 #include "support/MenuTesting.h"
 #include "support/Shapes.h"
 #include "support/SolidPicture.h"
+#include "support/StoredSetting.h"
 #include "support/StubHTMLPreview.h"
 #include "support/TestMain.h"
 
@@ -185,10 +186,10 @@ private Q_SLOTS:
         delete WNDPreview::existing();
 
         // Keys are read without regard to case.
-        store(QStringLiteral("PREVIEW_TOP"), top);
-        store(QStringLiteral("preview_left"), left);
-        store(QStringLiteral("Preview_WIDTH"), width);
-        store(QStringLiteral("preview_Height"), height);
+        store(Settings::Preview_Top.name().toUpper(), top);
+        store(Settings::Preview_Left.name().toLower(), left);
+        store(Settings::Preview_Width.name().toLower(), width);
+        store(Settings::Preview_Height.name().toUpper(), height);
         WNDPreview* window = shownPreview(writePage(QStringLiteral("page.html"), "<html></html>"));
         QCOMPARE(window->pos(), QPoint(leftApplied ? left : placed.x(), topApplied ? top : placed.y()));
         // The offscreen platform places new windows at (0, 0): a stored 0 shows as a position set by the program.
@@ -199,8 +200,8 @@ private Q_SLOTS:
     // A place stored on a larger screen would leave the window partly off this one.
     void aStoredPlaceOffTheScreenIsBroughtInside()
     {
-        store(QStringLiteral("Preview_Top"), 5000);
-        store(QStringLiteral("Preview_Left"), 7000);
+        store(Settings::Preview_Top.name(), 5000);
+        store(Settings::Preview_Left.name(), 7000);
         WNDPreview* window = shownPreview(writePage(QStringLiteral("page.html"), "<html></html>"));
         const QRect available = window->screen()->availableGeometry();
         QVERIFY(available.contains(window->frameGeometry()));
@@ -211,8 +212,8 @@ private Q_SLOTS:
     {
         const QPoint placed = shownPreview(writePage(QStringLiteral("page.html"), "<html></html>"))->pos();
         delete WNDPreview::existing();
-        Preferences::setStringValue(QStringLiteral("Preview_Width"), QStringLiteral("300"));
-        Preferences::setStringValue(QStringLiteral("Preview_Top"), QStringLiteral("30"));
+        Preferences::setStringValue(Settings::Preview_Width.name(), QStringLiteral("300"));
+        Preferences::setStringValue(Settings::Preview_Top.name(), QStringLiteral("30"));
         WNDPreview* window = shownPreview(writePage(QStringLiteral("page.html"), "<html></html>"));
         QCOMPARE(window->content()->size(), QSize(614, 445));
         QCOMPARE(window->pos(), placed);
@@ -247,10 +248,10 @@ private Q_SLOTS:
             window->ShowMe(QFileInfo());
         QVERIFY(closedForGood());
 
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Preview_Top"), -1), 61);
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Preview_Left"), -1), 57);
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Preview_Width"), -1), 400);
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Preview_Height"), -1), 300);
+        QCOMPARE(Settings::Preview_Top.value(), 61);
+        QCOMPARE(Settings::Preview_Left.value(), 57);
+        QCOMPARE(TestSupport::storedOr(Settings::Preview_Width, -1), 400);
+        QCOMPARE(TestSupport::storedOr(Settings::Preview_Height, -1), 300);
 
         window = shownPreview(page);
         QCOMPARE(contentRect(*window), QRect(57, 61, 400, 300));

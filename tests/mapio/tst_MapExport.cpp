@@ -2,7 +2,7 @@
 // trash on a repeated export, previews that never collide, and failures that leave no page.
 #include "core/FileCommands.h"
 #include "core/Localization.h"
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "framework/AtomicFile.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
@@ -109,7 +109,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, rapidweaver);
         QFETCH(QString, name);
-        Preferences::setBooleanValue(QStringLiteral("Rapidweaver_Compatible"), rapidweaver);
+        Settings::Rapidweaver_Compatible.set(rapidweaver);
         const QFileInfo parent(mDir->path());
         const QFileInfo folder = MapExport::CreateImagesFolder(parent);
         QCOMPARE(folder.fileName(), name);
@@ -330,7 +330,7 @@ private Q_SLOTS:
     void effectsMapWithoutBackgroundNamesAFileItDoesNotWrite()
     {
         const QFileInfo page = pageIn(QStringLiteral("site"));
-        Preferences::setBooleanValue(QStringLiteral("Rapidweaver_Compatible"), true);
+        Settings::Rapidweaver_Compatible.set(true);
         const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
         QVERIFY(MapExport::writeEffectsMap(page, folder,
             effects(QStringLiteral("url(<image>) url('<image>')"),

@@ -4,7 +4,6 @@
 #include "canvas/DrawingCanvas.h"
 #include "canvas/FloatingWindows.h"
 #include "core/Localization.h"
-#include "core/Preferences.h"
 #include "mapio/MapExport.h"
 #include "mapio/PagePreview.h"
 #include "mapio/PageRevealer.h"
@@ -16,6 +15,7 @@
 #include "support/PrivateHome.h"
 #include "support/Shapes.h"
 #include "support/SolidPicture.h"
+#include "support/StoredSetting.h"
 #include "support/TestMain.h"
 #include "support/WorkedExample.h"
 
@@ -144,7 +144,7 @@ private Q_SLOTS:
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         TestSupport::fillWorkedExample(canvas);
-        Preferences::setBooleanValue(QStringLiteral("Rapidweaver_Compatible"), true);
+        Settings::Rapidweaver_Compatible.set(true);
         QVERIFY(MapExport::ExportHTML(canvas, page(), MapExport::kPicturePNG, 25));
         QVERIFY(QFileInfo::exists(mDir->filePath(QStringLiteral("assets/zuno_css_imagemap.png"))));
         QVERIFY(!QFileInfo::exists(mDir->filePath(QStringLiteral("images"))));
@@ -358,8 +358,8 @@ private Q_SLOTS:
         QCOMPARE(services.calls, expected);
         if (reveal)
             QCOMPARE(services.revealedExisting, QStringList(QStringLiteral("yes")));
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), -1), type);
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Quality"), -1), qualityIndex);
+        QCOMPARE(TestSupport::storedOr(Settings::Save_Image_Type, -1), type);
+        QCOMPARE(TestSupport::storedOr(Settings::Save_Image_Quality, -1), qualityIndex);
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
     }
 
@@ -412,7 +412,7 @@ private Q_SLOTS:
         });
         MapExport::ShowExportWindow(canvas, &mWindow);
         QVERIFY(TestSupport::dialogs().fileRequests.isEmpty());
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), -1), 1);
+        QCOMPARE(TestSupport::storedOr(Settings::Save_Image_Type, -1), 1);
     }
 
     void failedExportIsNotRevealed()

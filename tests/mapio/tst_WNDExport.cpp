@@ -3,9 +3,9 @@
 #include "canvas/FloatingWindows.h"
 #include "controls/EnhanceSlider.h"
 #include "core/Localization.h"
-#include "core/Preferences.h"
 #include "mapio/WNDExport.h"
 #include "support/Fakes.h"
+#include "support/StoredSetting.h"
 #include "support/TestMain.h"
 
 #include <QCheckBox>
@@ -178,9 +178,9 @@ private Q_SLOTS:
         QCOMPARE(options.pictureType, 1);
         QCOMPARE(options.quality, 25);
         QCOMPARE(options.reveal, false);
-        QCOMPARE(Preferences::BooleanValue(QStringLiteral("Export_Reveal_On_Disk"), true), false);
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), -1), 1);
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Quality"), -1), 0);
+        QCOMPARE(Settings::Export_Reveal_On_Disk.value(), false);
+        QCOMPARE(TestSupport::storedOr(Settings::Save_Image_Type, -1), 1);
+        QCOMPARE(TestSupport::storedOr(Settings::Save_Image_Quality, -1), 0);
         QCOMPARE(mFloatingCalls, QStringList({ QStringLiteral("hide"), QStringLiteral("show") }));
     }
 
@@ -206,9 +206,9 @@ private Q_SLOTS:
             return int(QDialog::Rejected);
         });
         QCOMPARE(sheet.SHowMe(1), int(QDialog::Rejected));
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Type"), -1), 1);
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("Save_Image_Quality"), -1), 3);
-        QCOMPARE(Preferences::BooleanValue(QStringLiteral("Export_Reveal_On_Disk"), false), true);
+        QCOMPARE(TestSupport::storedOr(Settings::Save_Image_Type, -1), 1);
+        QCOMPARE(TestSupport::storedOr(Settings::Save_Image_Quality, -1), 3);
+        QCOMPARE(TestSupport::storedOr(Settings::Export_Reveal_On_Disk, false), true);
         QCOMPARE(mFloatingCalls, QStringList({ QStringLiteral("hide"), QStringLiteral("show") }));
     }
 
@@ -229,9 +229,9 @@ private Q_SLOTS:
         QFETCH(bool, storedReveal);
         QFETCH(int, type);
         QFETCH(int, quality);
-        Preferences::setIntegerValue(QStringLiteral("Save_Image_Type"), storedType);
-        Preferences::setIntegerValue(QStringLiteral("Save_Image_Quality"), storedQuality);
-        Preferences::setBooleanValue(QStringLiteral("Export_Reveal_On_Disk"), storedReveal);
+        Settings::Save_Image_Type.set(storedType);
+        Settings::Save_Image_Quality.set(storedQuality);
+        Settings::Export_Reveal_On_Disk.set(storedReveal);
         WNDExport sheet(&mWindow);
         QCOMPARE(control<QComboBox>(sheet, "popImageType")->currentIndex(), type);
         QCOMPARE(control<QComboBox>(sheet, "popQuality")->currentIndex(), quality);

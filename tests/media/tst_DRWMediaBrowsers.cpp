@@ -9,6 +9,7 @@
 #include "controls/listbox/ListBox.h"
 #include "core/Preferences.h"
 #include "core/Resources.h"
+#include "core/Settings.h"
 #include "framework/MenuModel.h"
 #include "media/ImageFileBrowser.h"
 #include "media/MediaBrowser.h"
@@ -417,8 +418,8 @@ private Q_SLOTS:
 
     void splitBarMovesListAndGridAndIsNotStored()
     {
-        Preferences::setIntegerValue(QStringLiteral("MB_Top"), 40);
-        Preferences::setIntegerValue(QStringLiteral("MB_Left"), 0);
+        Settings::MB_Top.set(40);
+        Settings::MB_Left.set(0);
         showBrowser();
         QCOMPARE(mBrowser->pos(), QPoint(0, 40));
         Splitter& bar = *mBrowser->Splitter1;
@@ -437,8 +438,8 @@ private Q_SLOTS:
 
         mBrowser->move(5, 60);
         mBrowser->close();
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("MB_Top"), -1), 60);
-        QCOMPARE(Preferences::IntegerValue(QStringLiteral("MB_Left"), -1), 5);
+        QCOMPARE(Settings::MB_Top.value(), 60);
+        QCOMPARE(Settings::MB_Left.value(), 5);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         showBrowser();
         QCOMPARE(mBrowser->Splitter1->y(), 129);

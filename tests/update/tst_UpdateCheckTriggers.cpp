@@ -1,9 +1,9 @@
 // The start-up check and the menu command against a local https server: what each shows for each outcome,
 // the skip preference, and Last_Update_Check.
 #include "core/MakerSiteConnection.h"
-#include "core/Preferences.h"
 #include "framework/MenuItemClasses.h"
 #include "support/Fakes.h"
+#include "support/StoredSetting.h"
 #include "support/TestMain.h"
 #include "update/MICheckForUpdate.h"
 #include "update/OnOpenVersionCheck.h"
@@ -74,7 +74,7 @@ private Q_SLOTS:
         // Qt asks once more when a fresh connection closes without a reply.
         server.enqueue(reply);
         server.enqueue(reply);
-        Preferences::setBooleanValue("Check_Version", true);
+        Settings::Check_Version.set(true);
 
         const double before = OnOpenVersionCheck::totalSecondsNow();
         QPointer<OnOpenVersionCheck> check
@@ -86,7 +86,7 @@ private Q_SLOTS:
         QCOMPARE(server.requests.first().path, kPath.toLatin1());
         QCOMPARE(WNDCheckNew::existing() != nullptr, window);
         QCOMPARE(TestSupport::dialogs().messageTexts(), message.isEmpty() ? QStringList() : QStringList { message });
-        const double last = Preferences::DoubleValue("Last_Update_Check", -1);
+        const double last = TestSupport::storedOr(Settings::Last_Update_Check, -1.0);
         if (recorded) {
             QVERIFY2(last >= before - 1 && last <= OnOpenVersionCheck::totalSecondsNow() + 1,
                 qPrintable(QString::number(last)));
@@ -124,20 +124,20 @@ private Q_SLOTS:
         server.installAsMakerSite();
         for (int i = 0; i < 3; ++i)
             server.enqueue(200, description("1.1"));
-        Preferences::setBooleanValue("Check_Version", true);
+        Settings::Check_Version.set(true);
 
         SoftwareUpdate::checkForUpdate();
         QTRY_VERIFY(WNDCheckNew::existing());
         QTest::mouseClick(WNDCheckNew::existing()->findChild<QPushButton*>("PBSkipThisVersion"), Qt::LeftButton);
         QTRY_VERIFY(!WNDCheckNew::existing());
-        QVERIFY(Preferences::BooleanValue("SKIPVERSION-1.1", false));
+        QVERIFY(Settings::SkipVersion(QStringLiteral("1.1")).value());
 
-        Preferences::setDoubleValue("Last_Update_Check", 0);
+        Settings::Last_Update_Check.set(0);
         QPointer<OnOpenVersionCheck> startup = SoftwareUpdate::startupCheck();
         // The check is gone once it has answered: what it would show is there by now.
         QTRY_VERIFY(startup.isNull());
         QVERIFY(!WNDCheckNew::existing());
-        QVERIFY(Preferences::DoubleValue("Last_Update_Check", 0) > 0);
+        QVERIFY(Settings::Last_Update_Check.value() > 0);
 
         QPointer<OnOpenVersionCheck> menu = SoftwareUpdate::checkForUpdate();
         QTRY_VERIFY(menu.isNull());
@@ -151,7 +151,7 @@ private Q_SLOTS:
         TestHttpsServer server;
         server.installAsMakerSite();
         QVERIFY(!SoftwareUpdate::startupCheck());
-        Preferences::setBooleanValue("Check_Version", false);
+        Settings::Check_Version.set(false);
         QVERIFY(!SoftwareUpdate::startupCheck());
         // No check was made, so nothing can connect later.
         QCOMPARE(server.connections, 0);
@@ -169,12 +169,12 @@ private Q_SLOTS:
         UpdateTest::StallingServer server;
         server.installAsMakerSite();
         UpdateTest::installSettings().checkConnectLimitMs = 200;
-        Preferences::setBooleanValue("Check_Version", true);
+        Settings::Check_Version.set(true);
         QPointer<OnOpenVersionCheck> check
             = startup ? SoftwareUpdate::startupCheck() : SoftwareUpdate::checkForUpdate();
         QTRY_VERIFY(check.isNull());
         QCOMPARE(TestSupport::dialogs().messageTexts(), startup ? QStringList() : QStringList { kError });
-        QCOMPARE(Preferences::DoubleValue("Last_Update_Check", -1), -1.0);
+        QCOMPARE(TestSupport::storedOr(Settings::Last_Update_Check, -1.0), -1.0);
     }
 
     void emptyRunningVersionEndsAtOnce()
@@ -182,7 +182,7 @@ private Q_SLOTS:
         UpdateTest::installHost("");
         TestHttpsServer server;
         server.installAsMakerSite();
-        Preferences::setBooleanValue("Check_Version", true);
+        Settings::Check_Version.set(true);
         const QPointer<OnOpenVersionCheck> startup = SoftwareUpdate::startupCheck();
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
         const QPointer<OnOpenVersionCheck> menu = SoftwareUpdate::checkForUpdate();
@@ -197,7 +197,7 @@ private Q_SLOTS:
     void buildWithoutAMakersSiteChecksNothing()
     {
         Service<MakerSiteConnection>::install(std::make_unique<MakerSiteConnection>(QString()));
-        Preferences::setBooleanValue("Check_Version", true);
+        Settings::Check_Version.set(true);
         QVERIFY(!SoftwareUpdate::startupCheck());
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
         SoftwareUpdate::registerMenuItemClass();
@@ -207,7 +207,7 @@ private Q_SLOTS:
             QStringList { QStringLiteral("This service is not available in this build.\n\nThis copy of the program "
                                          "was built without a web site to talk to, so nothing was sent.") });
         QVERIFY(!SoftwareUpdate::checkForUpdate());
-        QCOMPARE(Preferences::DoubleValue("Last_Update_Check", -1), -1.0);
+        QCOMPARE(TestSupport::storedOr(Settings::Last_Update_Check, -1.0), -1.0);
     }
 
     void menuItemShowsItsTextAndStartsTheMenuCheck()

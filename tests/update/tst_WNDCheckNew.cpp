@@ -1,6 +1,6 @@
 // The new-version window: its layout at the designed and a larger size, the texts it rebuilds for each found
 // version, and what its buttons and File > Close store.
-#include "core/Preferences.h"
+#include "core/Settings.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 #include "update/UpdateTestSupport.h"
@@ -93,7 +93,7 @@ private Q_SLOTS:
         else
             QTest::mouseClick(window->findChild<QPushButton*>(how), Qt::LeftButton);
         QTRY_VERIFY(!WNDCheckNew::existing());
-        QVERIFY(!Preferences::BooleanValue("SkipVersion-1.1", false));
+        QVERIFY(!Settings::SkipVersion(QStringLiteral("1.1")).value());
         QVERIFY(!WNDDownloadUpdate::existing());
     }
 
