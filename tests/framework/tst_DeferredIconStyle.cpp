@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -81,16 +83,16 @@ private Q_SLOTS:
         QVERIFY(!copy.isNull());
         QCOMPARE(counting->asked, QList { QStyle::SP_ToolBarHorizontalExtensionButton });
         QVERIFY(!icon.pixmap(16).isNull());
-        // Each copy is made once; a copy changed afterwards keeps what it was made from.
+        // Copies share the icon made; one changed afterwards changes alone, and nothing is asked again.
         copy.addPixmap(QPixmap(4, 4));
         QVERIFY(copy.availableSizes().contains(QSize(4, 4)));
         QVERIFY(!icon.availableSizes().contains(QSize(4, 4)));
-        QCOMPARE(counting->asked.size(), 2);
+        QCOMPARE(counting->asked.size(), 1);
 
         // An option larger than a plain one lives only for the call: that icon is made at once.
         QStyleOptionButton button;
         deferred.standardIcon(QStyle::SP_DialogOkButton, &button);
-        QCOMPARE(counting->asked.size(), 3);
+        QCOMPARE(counting->asked.size(), 2);
     }
 
     void styleGoneLeavesNoPicture()
@@ -103,7 +105,7 @@ private Q_SLOTS:
     }
 
     // The menu bar and a tool bar ask for their extension icons at construction; shown without
-    // overflowing, they never look at them.
+    // overflowing, they never look at them, and the menu bar that overflows shows the style's own.
     void barsThatFitAskForNoIcon()
     {
         const QString before = QApplication::style()->name();
@@ -118,6 +120,20 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             window.grab();
             QVERIFY2(counting->asked.isEmpty(), qPrintable(QString::number(counting->asked.size())));
+
+            // Squeezed until its titles overflow, the menu bar shows its extension with the style's icon.
+            for (const char* title : { "Edit", "Tools", "View", "Window", "Help" })
+                window.menuBar()->addMenu(QLatin1String(title));
+            window.setMinimumSize(0, 0);
+            window.resize(90, 300);
+            window.grab();
+            auto* extension = window.menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+            QVERIFY(extension);
+            QVERIFY(extension->isVisible());
+            QVERIFY(counting->asked.contains(QStyle::SP_ToolBarHorizontalExtensionButton));
+            const QIcon expected
+                = counting->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, nullptr);
+            QCOMPARE(extension->icon().pixmap(16).toImage(), expected.pixmap(16).toImage());
         }
         QApplication::setStyle(QStyleFactory::create(before));
     }
