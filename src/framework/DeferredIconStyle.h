@@ -1,7 +1,7 @@
 // The program's style: the platform's own, except that a standard icon is made only when it is first
-// drawn, measured or looked into. Qt reads its standard icons with image-format
-// detection, which loads every image plug-in installed; the menu bar and every tool bar ask for one at
-// their construction that they show only when their items overflow the window.
+// drawn, measured or looked into. Qt reads its standard icons with image-format detection, which loads
+// every image plug-in installed, and the menu bar and every tool bar ask for one as they are made that they
+// show only when their items overflow the window.
 #pragma once
 
 #include <QProxyStyle>
