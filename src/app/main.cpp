@@ -8,6 +8,7 @@
 #include "app/ProgramServices.h"
 #include "app/QuitOnSignal.h"
 #include "framework/Application.h"
+#include "framework/DeferredIconStyle.h"
 #include "framework/Logging.h"
 #include "framework/Services.h"
 #include "platform/MainBundle.h"
@@ -37,6 +38,7 @@ void closeRemainingWindows()
 int main(int argc, char* argv[])
 {
     Application application(argc, argv);
+    QApplication::setStyle(new DeferredIconStyle);
     QApplication::setApplicationName(QStringLiteral("ZUNO Plotweave"));
     QGuiApplication::setDesktopFileName(QStringLiteral("net.plotweave.Plotweave"));
 

@@ -22,6 +22,12 @@ namespace {
             + QLatin1String(MakerSite::kProductsPage) + QStringLiteral(". The application will now quit.");
     }
 
+    // The bundle's pictures are named for their format, so the reader need not probe for it.
+    QByteArray formatOf(const QFileInfo& file)
+    {
+        return file.suffix().toLower().toLatin1();
+    }
+
 }
 
 QFileInfo GetFile(const QString& name)
@@ -44,11 +50,12 @@ std::shared_ptr<Picture> GetPicture(const QString& name, const QString& maskName
     const QFileInfo file = GetFile(name);
     if (!FileCommands::FileIsOK(file))
         return Picture::NewPicture(32, 32, 32);
-    std::shared_ptr<Picture> picture = Picture::OpenAsPicture(file.absoluteFilePath());
+    std::shared_ptr<Picture> picture = Picture::OpenAsPicture(file.absoluteFilePath(), formatOf(file));
     if (!maskName.isEmpty() && picture) {
         const QFileInfo maskFile = GetFile(maskName);
         if (FileCommands::FileIsOK(maskFile)) {
-            if (const std::shared_ptr<Picture> mask = Picture::OpenAsPicture(maskFile.absoluteFilePath()))
+            if (const std::shared_ptr<Picture> mask
+                = Picture::OpenAsPicture(maskFile.absoluteFilePath(), formatOf(maskFile)))
                 picture->Mask()->Graphics().DrawPicture(mask, 0, 0);
         }
     }

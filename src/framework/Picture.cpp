@@ -166,6 +166,14 @@ std::shared_ptr<Picture> Picture::OpenAsPicture(const QString& path)
     return fromDecoded(readImage(reader));
 }
 
+std::shared_ptr<Picture> Picture::OpenAsPicture(const QString& path, const QByteArray& format)
+{
+    QImageReader reader(path, format);
+    if (std::shared_ptr<Picture> read = fromDecoded(readImage(reader, Format::Given)))
+        return read;
+    return OpenAsPicture(path);
+}
+
 std::shared_ptr<Picture> Picture::OpenAsPictureWithMask(const QString& path)
 {
     // The content must be PNG whatever the name says; its signature tells without probing every decoder.

@@ -39,6 +39,9 @@ public:
     // Reads any image file Qt can decode (JPEG, PNG, GIF, BMP, TIFF...), recognised by its content.
     // The result has no mask: transparent parts of the file are laid on white. nullptr when unreadable.
     static std::shared_ptr<Picture> OpenAsPicture(const QString& path);
+    // Like OpenAsPicture for a file whose format is known ("png", "gif", "tiff"): only that decoder is asked,
+    // so no image plug-in is loaded to probe it. A file not of that format is read as OpenAsPicture reads it.
+    static std::shared_ptr<Picture> OpenAsPicture(const QString& path, const QByteArray& format);
 
     // Reads a PNG file with its alpha channel as the mask (mask = 255 - alpha; a PNG without alpha
     // gives an opaque mask). No gamma correction is applied. nullptr when the file is not a readable PNG.

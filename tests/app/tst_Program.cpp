@@ -1,6 +1,7 @@
 // The real program started as a child process on the offscreen platform: with no argument it shows one
-// untitled map with the whole menu bar, without the web engine, and runs until asked to quit; with a project
-// it opens it; and a copy installed under a fresh prefix finds its resources there.
+// untitled map with the whole menu bar, without the web engine or image plug-ins it does not need, and runs
+// until asked to quit; with a project it opens it; and a copy installed under a fresh prefix finds its
+// resources there.
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -84,6 +85,10 @@ private Q_SLOTS:
         const QByteArray mapped = maps.readAll();
         QVERIFY(mapped.contains("libQt6Widgets"));
         QVERIFY(!mapped.contains("WebEngine"));
+        // Nor an image plug-in probed for a picture of known format: of them only the TIFF reader, for the
+        // action bar's pictures.
+        for (const char* probed : { "libqgif", "libqjpeg", "libqwebp", "libqico", "libqmng", "libqtga", "libqwbmp" })
+            QVERIFY2(!mapped.contains(probed), probed);
         QVERIFY(run.quit());
         QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.process.exitCode(), 0);

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include <QFile>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <limits>
 
@@ -190,6 +191,52 @@ private Q_SLOTS:
         }
         QCOMPARE(Picture::OpenAsPicture(path) != nullptr, opens);
         QCOMPARE(Picture::OpenAsPictureWithMask(path) != nullptr, opensWithMask);
+    }
+
+    // The program's own pictures are read with the format their name gives; one whose content is of
+    // another format is still read, as any file is.
+    void filesOfAGivenFormat_data()
+    {
+        QTest::addColumn<QByteArray>("written"); // the content's format; empty means no file, "junk" garbage
+        QTest::addColumn<QByteArray>("format"); // the format the reader is told
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("PNG") << QByteArray("png") << QByteArray("png") << true;
+        QTest::newRow("BMP") << QByteArray("bmp") << QByteArray("bmp") << true;
+        QTest::newRow("TIFF") << QByteArray("tiff") << QByteArray("tiff") << true;
+        QTest::newRow("PNG told TIFF") << QByteArray("png") << QByteArray("tiff") << true;
+        QTest::newRow("BMP told PNG") << QByteArray("bmp") << QByteArray("png") << true;
+        QTest::newRow("missing file") << QByteArray() << QByteArray("png") << false;
+        QTest::newRow("garbage") << QByteArray("junk") << QByteArray("gif") << false;
+    }
+    void filesOfAGivenFormat()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, opens);
+        if (!written.isEmpty() && written != "junk" && !QImageWriter::supportedImageFormats().contains(written))
+            QSKIP("this Qt writes no such file");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture.") + QString::fromLatin1(format));
+        if (written == "junk") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("GIF89a but nothing after");
+        } else if (!written.isEmpty()) {
+            QImage image(8, 4, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            for (int x = 0; x < 4; ++x)
+                image.setPixel(x, x, qRgb(200, 30, 10 * x));
+            QImageWriter writer(path, written);
+            QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
+        }
+        const std::shared_ptr<Picture> read = Picture::OpenAsPicture(path, format);
+        QCOMPARE(read != nullptr, opens);
+        if (!opens)
+            return;
+        const std::shared_ptr<Picture> detected = Picture::OpenAsPicture(path);
+        QVERIFY(detected);
+        QCOMPARE(read->image(), detected->image());
+        QCOMPARE(read->image().pixel(2, 2), qRgb(200, 30, 20));
     }
 
     void saving()
