@@ -155,7 +155,7 @@ void BM_CanvasPaint(benchmark::State& state)
     int64_t cacheBytes = 0;
     const int right = withShapes->HPos + withShapes->width();
     const int bottom = withShapes->VPos + withShapes->height();
-    for (const std::shared_ptr<sItem>& shape : withShapes->shapes) {
+    for (const std::shared_ptr<sItem>& shape : withShapes->shapes()) {
         if (shape->InDrawArea(withShapes->HPos, withShapes->VPos, right, bottom)) {
             ++inView;
             cacheBytes += PictureCacheBudget::bytesOf(*shape);

@@ -124,9 +124,9 @@ void BM_LoadHTML(benchmark::State& state)
     const QFileInfo& file = pages().file(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         DrawingCanvas canvas;
-        if (!canvas.LoadHTML(readPage(file), file) || canvas.shapes.size() != size_t(state.range(0)))
+        if (!canvas.LoadHTML(readPage(file), file) || canvas.shapes().size() != size_t(state.range(0)))
             std::abort();
-        benchmark::DoNotOptimize(canvas.shapes.data());
+        benchmark::DoNotOptimize(canvas.shapes().data());
     }
 }
 

@@ -146,7 +146,7 @@ int openInWindow(const QString& path)
     auto* window = new WNDDrawWindow;
     window->Constructor();
     window->RestoreItem(QFileInfo(path));
-    if (window->hasClosed() || window->DrawingCanvas1->shapes.empty())
+    if (window->hasClosed() || window->DrawingCanvas1->shapes().empty())
         return 1;
     PaintWatch watch;
     window->DrawingCanvas1->installEventFilter(&watch);
@@ -173,7 +173,7 @@ int openInCanvas(const QString& path, bool project, QSize size)
     const QByteArray bytes = file.readAll();
     const bool loaded = project ? canvas.LoadProjectFileText(QString::fromUtf8(bytes))
                                 : canvas.LoadHTML(HTMLPage::decode(bytes), QFileInfo(path));
-    if (!loaded || canvas.shapes.empty())
+    if (!loaded || canvas.shapes().empty())
         return 1;
     QImage target(size, QImage::Format_ARGB32_Premultiplied);
     canvas.render(&target, QPoint(), QRegion(), QWidget::DrawChildren);

@@ -164,9 +164,9 @@ qsizetype barePass(const QString& text)
 void open(const QString& text, size_t count)
 {
     DrawingCanvas canvas;
-    if (!canvas.LoadProjectFileText(text) || canvas.shapes.size() != count)
+    if (!canvas.LoadProjectFileText(text) || canvas.shapes().size() != count)
         std::abort();
-    benchmark::DoNotOptimize(canvas.shapes.data());
+    benchmark::DoNotOptimize(canvas.shapes().data());
 }
 
 void BM_Save(benchmark::State& state)
@@ -200,9 +200,9 @@ void BM_OpenWholeTree(benchmark::State& state)
         DrawingCanvas canvas;
         const QDomDocument document = Xml::load(readProject(path));
         if (!canvas.LoadXMLData(document.documentElement().firstChildElement())
-            || canvas.shapes.size() != size_t(state.range(0)))
+            || canvas.shapes().size() != size_t(state.range(0)))
             std::abort();
-        benchmark::DoNotOptimize(canvas.shapes.data());
+        benchmark::DoNotOptimize(canvas.shapes().data());
     }
 }
 

@@ -87,11 +87,11 @@ int shapeInView(WNDDrawWindow& window, QRandomGenerator& rng, QPoint* centre = n
 {
     DrawingCanvas& canvas = *window.DrawingCanvas1;
     // The shapes in view stand first, and those a removal and its undo brought back stand last.
-    const auto count = quint32(canvas.shapes.size());
+    const auto count = quint32(canvas.shapes().size());
     for (int attempt = 0; attempt < 2000; ++attempt) {
         const quint32 pick = rng.bounded(std::min(count, 100u));
         const int index = int(attempt % 2 ? count - 1 - pick : pick);
-        const sItem& shape = *canvas.shapes[size_t(index)];
+        const sItem& shape = *canvas.shapes()[size_t(index)];
         const QPoint at((shape.LeftEdge() + shape.RightEdge()) / 2 - canvas.HPos,
             (shape.TopEdge() + shape.BottomEdge()) / 2 - canvas.VPos);
         if (canvas.rect().adjusted(2, 2, -2, -2).contains(at)) {

@@ -45,6 +45,7 @@ bool CanvasGuide::Closeby(const sItem& shape)
 
 void CanvasGuide::MoveObject(int32_t dx, int32_t dy)
 {
+    changed();
     if (xC[0] != 0) {
         const int32_t moved = std::max(1, Numbers::toInt32(double(xC[0]) + dx));
         xC[1] = Numbers::toInt32(double(xC[1]) + (double(moved) - xC[0]));
@@ -61,6 +62,7 @@ void CanvasGuide::MoveObject(int32_t dx, int32_t dy)
 
 void CanvasGuide::SetZoom(double zoom)
 {
+    changed();
     if (!(zoom > 0.0) || !std::isfinite(zoom))
         return;
     const double from = pZoom;

@@ -2,19 +2,19 @@
 // everything that composition depended on, so that a repaint with nothing changed is a copy.
 #pragma once
 
-#include "shapes/ShapePaintKey.h"
-
 #include <QImage>
 #include <QSize>
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
 class CanvasViewCache {
 public:
-    using Key = ShapePaintKey::Key;
+    // What a paint depends on, as numbers: equal keys draw equal pixels.
+    using Key = std::vector<uint64_t>;
 
     // The device a paint event's painter draws on, when a view composed apart and copied there gives the
     // very pixels drawing there directly would: a raster image, reached by whole device pixels at its own

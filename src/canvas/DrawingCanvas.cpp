@@ -31,7 +31,34 @@ DrawingCanvas::DrawingCanvas(QWidget* parent)
     setMouseTracking(true);
 }
 
-DrawingCanvas::~DrawingCanvas() = default;
+DrawingCanvas::~DrawingCanvas()
+{
+    // Shapes may outlive the canvas (in undo records, the clipboard, a test): none may point back to it.
+    for (const std::shared_ptr<sItem>& shape : mShapes)
+        unwatch(*shape);
+    for (const std::shared_ptr<CanvasGuide>& guide : mGuides)
+        unwatch(*guide);
+    if (CropShape)
+        unwatch(*CropShape);
+}
+
+void DrawingCanvas::shapeChanged(const sItem&)
+{
+    mapChanged();
+}
+
+void DrawingCanvas::watch(sItem& shape)
+{
+    shape.setWatcher(this);
+    mapChanged();
+}
+
+void DrawingCanvas::unwatch(sItem& shape)
+{
+    if (shape.watcher() == this)
+        shape.setWatcher(nullptr);
+    mapChanged();
+}
 
 QString DrawingCanvas::kNoImageMessage()
 {
@@ -65,9 +92,9 @@ void DrawingCanvas::Open()
 
 std::shared_ptr<sItem> DrawingCanvas::GetShape(int32_t index) const
 {
-    if (index < 0 || size_t(index) >= shapes.size())
+    if (index < 0 || size_t(index) >= mShapes.size())
         return nullptr;
-    return shapes[size_t(index)];
+    return mShapes[size_t(index)];
 }
 
 std::shared_ptr<sItem> DrawingCanvas::GetShape(const sItem* shape) const
@@ -78,7 +105,7 @@ std::shared_ptr<sItem> DrawingCanvas::GetShape(const sItem* shape) const
 std::shared_ptr<sItem> DrawingCanvas::GetShapeById(int32_t id) const
 {
     const int32_t index = indexOfId(id);
-    return index < 0 ? nullptr : shapes[size_t(index)];
+    return index < 0 ? nullptr : mShapes[size_t(index)];
 }
 
 int32_t DrawingCanvas::GetShapeIndex(const sItem* shape) const
@@ -91,8 +118,8 @@ int32_t DrawingCanvas::indexOfId(int32_t id) const
     const int32_t entered = enteredIndexOfId(id);
     if (entered >= 0)
         return entered;
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        if (shapes[i]->GetUniqueId() == id) {
+    for (size_t i = 0; i < mShapes.size(); ++i) {
+        if (mShapes[i]->GetUniqueId() == id) {
             mPositions[id] = int32_t(i);
             return int32_t(i);
         }
@@ -103,7 +130,7 @@ int32_t DrawingCanvas::indexOfId(int32_t id) const
 int32_t DrawingCanvas::enteredIndexOfId(int32_t id) const
 {
     const auto holds = [this, id](int64_t i) {
-        return i >= 0 && size_t(i) < shapes.size() && shapes[size_t(i)]->GetUniqueId() == id;
+        return i >= 0 && size_t(i) < mShapes.size() && mShapes[size_t(i)]->GetUniqueId() == id;
     };
     auto entry = mPositions.find(id);
     if (entry != mPositions.end()) {
@@ -115,17 +142,17 @@ int32_t DrawingCanvas::enteredIndexOfId(int32_t id) const
                 return entry->second = int32_t(hint + d);
         }
     }
-    if (mPositionsEntered < shapes.size()) {
+    if (mPositionsEntered < mShapes.size()) {
         // While a loader makes a stored id unique, two listed shapes carry it: the first keeps the entry, as
         // a search from the front would find it.
-        for (size_t i = mPositionsEntered; i < shapes.size(); ++i) {
-            const int32_t shapeId = shapes[i]->GetUniqueId();
+        for (size_t i = mPositionsEntered; i < mShapes.size(); ++i) {
+            const int32_t shapeId = mShapes[i]->GetUniqueId();
             const auto [place, added] = mPositions.try_emplace(shapeId, int32_t(i));
             const auto earlier = size_t(place->second);
-            if (!added && !(earlier < i && shapes[earlier]->GetUniqueId() == shapeId))
+            if (!added && !(earlier < i && mShapes[earlier]->GetUniqueId() == shapeId))
                 place->second = int32_t(i);
         }
-        mPositionsEntered = shapes.size();
+        mPositionsEntered = mShapes.size();
         entry = mPositions.find(id);
         if (entry != mPositions.end() && holds(entry->second))
             return entry->second;
@@ -136,7 +163,7 @@ int32_t DrawingCanvas::enteredIndexOfId(int32_t id) const
 void DrawingCanvas::shapesShifted(size_t at)
 {
     // After a removal the last place entered may lie beyond the list; a shape appended there is new.
-    mPositionsEntered = std::min(mPositionsEntered, shapes.size());
+    mPositionsEntered = std::min(mPositionsEntered, mShapes.size());
     mFirstShifted = std::min(mFirstShifted, at);
     if (++mPositionDrift > kMaxPositionDrift) {
         mPositionsEntered = std::min(mPositionsEntered, mFirstShifted);
@@ -166,8 +193,8 @@ void DrawingCanvas::SelectShape(int32_t index)
         if (!dynamic_cast<CanvasGuide*>(SelectedShape.get()))
             SelectedShape.reset();
     }
-    if (index >= 0 && size_t(index) < shapes.size()) {
-        const std::shared_ptr<sItem> shape = shapes[size_t(index)];
+    if (index >= 0 && size_t(index) < mShapes.size()) {
+        const std::shared_ptr<sItem> shape = mShapes[size_t(index)];
         SelectedShape = shape;
         shape->SetDirty();
         shape->SetSelected(true);
@@ -181,7 +208,9 @@ void DrawingCanvas::SelectShape(int32_t index)
 
 void DrawingCanvas::RemoveAllShapes()
 {
-    shapes.clear();
+    for (const std::shared_ptr<sItem>& shape : mShapes)
+        unwatch(*shape);
+    mShapes.clear();
     mIdIndex.clear();
     mPositions.clear();
     mPositionsEntered = 0;
@@ -192,13 +221,45 @@ void DrawingCanvas::RemoveAllShapes()
 
 void DrawingCanvas::SwapShape(int32_t fromIndex, int32_t toIndex)
 {
-    const auto last = int32_t(shapes.size()) - 1;
+    const auto last = int32_t(mShapes.size()) - 1;
     if (fromIndex < 0 || fromIndex > last || toIndex < 0 || toIndex > last)
         return;
-    std::shared_ptr<sItem> moved = shapes[size_t(fromIndex)];
-    shapes.erase(shapes.begin() + fromIndex);
-    shapes.insert(shapes.begin() + toIndex, moved);
+    std::shared_ptr<sItem> moved = mShapes[size_t(fromIndex)];
+    mShapes.erase(mShapes.begin() + fromIndex);
+    mShapes.insert(mShapes.begin() + toIndex, moved);
     shapeMoved(*moved, size_t(fromIndex), size_t(toIndex));
+    mapChanged();
+}
+
+void DrawingCanvas::insertShape(int32_t index, const std::shared_ptr<sItem>& shape)
+{
+    if (!shape || index < 0 || size_t(index) > mShapes.size())
+        return;
+    ensureUniqueId(shape);
+    mShapes.insert(mShapes.begin() + index, shape);
+    watch(*shape);
+    if (size_t(index) + 1 < mShapes.size())
+        shapesShifted(size_t(index));
+}
+
+std::shared_ptr<sItem> DrawingCanvas::takeShape(int32_t index)
+{
+    if (index < 0 || size_t(index) >= mShapes.size())
+        return nullptr;
+    std::shared_ptr<sItem> shape = std::move(mShapes[size_t(index)]);
+    mShapes.erase(mShapes.begin() + index);
+    unwatch(*shape);
+    shapesShifted(size_t(index));
+    return shape;
+}
+
+void DrawingCanvas::replaceShape(int32_t index, const std::shared_ptr<sItem>& shape)
+{
+    if (!shape || index < 0 || size_t(index) >= mShapes.size() || mShapes[size_t(index)] == shape)
+        return;
+    // Out first, so that a copy keeps the id of the shape it replaces.
+    takeShape(index);
+    insertShape(index, shape);
 }
 
 void DrawingCanvas::appendShape(const std::shared_ptr<sItem>& shape)
@@ -206,7 +267,8 @@ void DrawingCanvas::appendShape(const std::shared_ptr<sItem>& shape)
     if (!shape)
         return;
     ensureUniqueId(shape);
-    shapes.push_back(shape);
+    mShapes.push_back(shape);
+    watch(*shape);
 }
 
 void DrawingCanvas::ensureUniqueId(const std::shared_ptr<sItem>& shape)
@@ -217,8 +279,8 @@ void DrawingCanvas::ensureUniqueId(const std::shared_ptr<sItem>& shape)
         shape->SetUniqueId(sItem::newId());
     mIdIndex[shape->GetUniqueId()] = shape;
     // A loader sets the stored id of the shape it has just appended; its place is known.
-    if (!shapes.empty() && shapes.back() == shape && shapes.size() - 1 < mPositionsEntered)
-        mPositions[shape->GetUniqueId()] = int32_t(shapes.size() - 1);
+    if (!mShapes.empty() && mShapes.back() == shape && mShapes.size() - 1 < mPositionsEntered)
+        mPositions[shape->GetUniqueId()] = int32_t(mShapes.size() - 1);
 }
 
 bool DrawingCanvas::idTakenByAnother(int32_t id, const sItem& shape)
@@ -234,7 +296,7 @@ bool DrawingCanvas::idTakenByAnother(int32_t id, const sItem& shape)
     // once had this id is still alive.
     if (holder && holder->GetUniqueId() == id) {
         const int32_t index = indexOfId(id);
-        if (index >= 0 && shapes[size_t(index)] == holder)
+        if (index >= 0 && mShapes[size_t(index)] == holder)
             return true;
     }
     mIdIndex.erase(entry);
@@ -246,11 +308,11 @@ std::shared_ptr<sItem> DrawingCanvas::InShape(int32_t x, int32_t y) const
     const QPoint content = contentPoint(x, y);
     const int32_t px = content.x();
     const int32_t py = content.y();
-    for (auto guide = Guides.rbegin(); guide != Guides.rend(); ++guide) {
+    for (auto guide = mGuides.rbegin(); guide != mGuides.rend(); ++guide) {
         if ((*guide)->InBounds(px, py))
             return *guide;
     }
-    for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
+    for (auto shape = mShapes.rbegin(); shape != mShapes.rend(); ++shape) {
         if ((*shape)->InBounds(px, py))
             return *shape;
     }
@@ -301,7 +363,7 @@ std::shared_ptr<sItem> DrawingCanvas::CreateNewShape(
         if (defaultSize)
             shape->SetDefaultSize();
         // Kinds without a word ("LINE", "FRHD") are named with the blank and the number alone.
-        shape->Name = kind + QLatin1Char(' ') + QString::number(shapes.size() + 1);
+        shape->Name = kind + QLatin1Char(' ') + QString::number(mShapes.size() + 1);
         if (!detached) {
             auto created = std::make_shared<ShapeCreatedAction>(this, shape);
             if (mCreatingByMouse && dynamic_cast<sPolygon*>(shape.get())) {

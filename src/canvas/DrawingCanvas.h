@@ -7,6 +7,7 @@
 #include "controls/DblClickCanvas.h"
 #include "core/TransportableItem.h"
 #include "shapes/PictureCacheBudget.h"
+#include "shapes/ShapeWatcher.h"
 #include "undo/UndoProvider.h"
 
 #include <QColor>
@@ -60,7 +61,7 @@ class sRectangle;
 //
 // Coordinates: picture pixels (the background at zoom 1), content pixels (picture × pZoom, what shapes,
 // guides and the crop rectangle keep) and canvas pixels (content − (HPos, VPos), what mouse events give).
-class DrawingCanvas : public DblClickCanvas, public TransportableItem, public UndoProvider {
+class DrawingCanvas : public DblClickCanvas, public TransportableItem, public UndoProvider, private ShapeWatcher {
     Q_OBJECT
 public:
     explicit DrawingCanvas(QWidget* parent = nullptr);
@@ -74,8 +75,8 @@ public:
     static QString kNoImageMessage();
     static QString kShapeCircle();
 
-    // Fields, public: the canvas's concerns and its window read and write them directly.
-    std::vector<std::shared_ptr<sItem>> shapes; // index 0 is drawn first (at the back)
+    // Fields, public: the canvas's concerns and its window read and write them directly. The shape list and the
+    // guides are the canvas's own (below): they change only through its functions, which keep the revision.
     QString CurrentTool; // "" the selection tool, "RECT", "CIRC" or "POLY"
     bool Fill = false;
     QColor foreColor = QColor(0, 0, 0);
@@ -97,7 +98,6 @@ public:
     std::shared_ptr<sItem> LastSelection;
     std::shared_ptr<sRectangle> CropShape; // the crop rectangle while the crop tool is shown
     double pZoom = 1.0;
-    std::vector<std::shared_ptr<CanvasGuide>> Guides; // in creation order
     bool HideGuides = false;
     bool HTMLMapOpened = false;
     QString MyHTMLPicName;
@@ -108,6 +108,14 @@ public:
     QString MySiteDirectory;
 
     // ---- Shape list and selection (DrawingCanvas.cpp) ----
+
+    // The shapes, index 0 drawn first (at the back), and the guides in creation order.
+    const std::vector<std::shared_ptr<sItem>>& shapes() const { return mShapes; }
+    const std::vector<std::shared_ptr<CanvasGuide>>& guides() const { return mGuides; }
+    // Goes up with every change to what the map draws: the shape list, a listed shape's drawing (the shapes
+    // tell the canvas through ShapeWatcher), the guides and the crop rectangle. The view's own state (size,
+    // scroll, zoom, background picture) is not counted.
+    uint64_t revision() const { return mRevision; }
 
     // Makes the shape at the index the selection, scrolls it into view, announces it and repaints; an index
     // outside the list clears the selection. While the crop tool is shown the crop rectangle stays current.
@@ -124,6 +132,12 @@ public:
     void RemoveAllShapes();
     // Moves one shape to another place (counted in the list without it); no event, nothing recorded.
     void SwapShape(int32_t fromIndex, int32_t toIndex);
+    // Plain list edits for loaders and tests: no event, nothing recorded, no repaint asked for. A shape put
+    // into the list gets a fresh id when a listed shape carries its id. An index outside the list (for
+    // insertShape: outside 0 .. size) changes nothing; takeShape then gives null.
+    void insertShape(int32_t index, const std::shared_ptr<sItem>& shape);
+    std::shared_ptr<sItem> takeShape(int32_t index);
+    void replaceShape(int32_t index, const std::shared_ptr<sItem>& shape);
 
     // Puts a shape on top of the drawing order. Every way a shape joins the list goes through here, so the
     // ids stay unique: a shape whose id a listed shape already has is given a fresh one first. Raises nothing.
@@ -330,13 +344,6 @@ public:
     // "<image>" of the style sheet stands for the k-th picture appended. Names an unnamed map
     // "zuno_css_image_map".
     virtual QString outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStringList& lines);
-    // The page files of the two maps, as their bytes: the page template around what outGetHTML or outGetCSS
-    // gives, written straight in the page's encoding, so that a map of thousands of shapes makes no text in
-    // between. The simple page has picturePath in place of its placeholder. The effects page appends the
-    // pictures to the list as outGetCSS does and has pathOf(k) in place of the k-th picture's placeholder.
-    QByteArray simpleMapPage(QStringView picturePath) const;
-    QByteArray effectsMapPage(
-        QList<std::shared_ptr<Picture>>& pictures, const std::function<QString(qsizetype)>& pathOf);
 
 Q_SIGNALS:
     // The canvas's events, in their declared order.
@@ -395,6 +402,17 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // A listed shape, guide or the crop rectangle changed its drawing.
+    void shapeChanged(const sItem& shape) override;
+    // The shape joins or leaves what the canvas draws: it is watched, or no longer.
+    void watch(sItem& shape);
+    void unwatch(sItem& shape);
+    void mapChanged() { ++mRevision; }
+
+    std::vector<std::shared_ptr<sItem>> mShapes;
+    std::vector<std::shared_ptr<CanvasGuide>> mGuides;
+    uint64_t mRevision = 0;
+
     // The whole canvas onto the painter: white, the background or the message, the visible shapes, the
     // guides, the crop rectangle. Given the device, the view cache's new key is filled with what the paint
     // left, and the answer tells whether a repeat would draw the same pixels.
@@ -402,14 +420,13 @@ private:
     void paintNoImageMessage(Graphics& g);
     // The composed view onto the paint event's painter.
     void copyView(QPainter& painter) const;
-    // The view cache's new key, emptied, given what the paint reads of the device, the view and the
-    // background; the guides' and crop rectangle's parts follow (false: a repeat could draw otherwise).
+    // The view cache's new key, emptied and filled: the device, the view (size, scroll, zoom, guides shown),
+    // the background picture, the crop rectangle's identity and the map's revision, which stands for all
+    // the map draws.
     CanvasViewCache::Key& beginViewKey(const CanvasViewCache::Device& device);
-    bool appendGuidesKey(CanvasViewCache::Key& key) const;
-    bool appendCropKey(CanvasViewCache::Key& key) const;
-    // Whether a paint now would draw what the last paint left, read without painting; false also when a paint
-    // now could not be repeated alike (a guide label shown once, a shape picture to be made, a kind the key
-    // does not know).
+    // False while a guide would show its position label: it shows once, so that paint cannot be repeated.
+    bool guidesRepeat() const;
+    // Whether a paint now would draw what the last paint left, read without painting.
     bool viewRepeatsLast(const CanvasViewCache::Device& device);
     // The places in the shape list of the shapes that meet the view, in drawing order, into mInView.
     void findShapesInView();
@@ -492,8 +509,8 @@ private:
     // moves every later shape by one, so a hint is off by at most the count of those since the places were
     // last all right (mPositionDrift), and that many neighbours are tried. Shapes from mPositionsEntered on
     // were appended since and are entered at the next lookup that misses; past kMaxPositionDrift the places
-    // from the first changed one are entered afresh. A change made to `shapes` from outside, or an id set
-    // without ensureUniqueId, ends in a search of the list, whose answer is entered.
+    // from the first changed one are entered afresh. An id set without ensureUniqueId ends in a search of
+    // the list, whose answer is entered.
     int32_t indexOfId(int32_t id) const;
     // The same from the entered places alone: -1 where only a search of the list could tell.
     int32_t enteredIndexOfId(int32_t id) const;

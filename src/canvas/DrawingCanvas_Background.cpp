@@ -158,6 +158,7 @@ void DrawingCanvas::ShowCropTool(bool value)
 {
     if (!value) {
         if (CropShape) {
+            unwatch(*CropShape);
             CropShape.reset();
             DrawIntoBuffer();
         }
@@ -185,6 +186,7 @@ void DrawingCanvas::ShowCropTool(bool value)
     crop->SetWidth(std::max(1, std::min(GetTotalWidth() - 40, width() - 40)));
     crop->SetHeight(std::max(1, std::min(GetTotalHeight() - 40, height() - 40)));
     crop->SetProperties(true, QColor(0, 0, 0), 5, 0.6f, QColor(0, 0, 0), QColor(0, 0, 0));
+    watch(*crop);
     CropShape = std::move(crop);
     DrawIntoBuffer();
 }

@@ -197,7 +197,7 @@ void DrawingCanvas::dragDrawing(int32_t x, int32_t y)
             SelectedShape.reset();
         return;
     }
-    const std::shared_ptr<sItem> target = SelectedShape ? SelectedShape : (shapes.empty() ? nullptr : shapes.back());
+    const std::shared_ptr<sItem> target = SelectedShape ? SelectedShape : (mShapes.empty() ? nullptr : mShapes.back());
     if (!target)
         return;
     snapToGuide(x, y);
@@ -232,8 +232,8 @@ void DrawingCanvas::Event_MouseMove(int32_t x, int32_t y)
     }
 
     if (CurrentTool.compare(QLatin1String("POLY"), Qt::CaseInsensitive) == 0) {
-        if (!shapes.empty()) {
-            auto* polygon = dynamic_cast<sPolygon*>(shapes.back().get());
+        if (!mShapes.empty()) {
+            auto* polygon = dynamic_cast<sPolygon*>(mShapes.back().get());
             if (polygon && !polygon->isClosed()) {
                 snapToGuide(x, y);
                 polygon->MouseDrag(x, y);

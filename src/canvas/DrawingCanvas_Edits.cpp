@@ -20,19 +20,20 @@ void DrawingCanvas::RemoveShape(std::shared_ptr<sItem> shape)
     if (found < 0)
         return;
     // The listed shape is the one copied: the argument may be an older copy with the same id.
-    const std::shared_ptr<sItem> listed = shapes[size_t(found)];
+    const std::shared_ptr<sItem> listed = mShapes[size_t(found)];
     if (SelectedShape && SelectedShape->GetUniqueId() == listed->GetUniqueId())
         SelectedShape.reset();
     FireModifiedEvent(
         std::make_shared<ShapeRemovedAction>(this, listed->DetachedCopy()), QStringLiteral("Remove HotSpot"));
     // The window's handler ran in between; take out the entry that was found, wherever it stands now.
     const int32_t now = GetShapeIndex(listed.get());
-    const auto entry = now >= 0 && shapes[size_t(now)] == listed ? shapes.begin() + now
-                                                                 : std::find(shapes.begin(), shapes.end(), listed);
-    if (entry == shapes.end())
+    const auto entry = now >= 0 && mShapes[size_t(now)] == listed ? mShapes.begin() + now
+                                                                  : std::find(mShapes.begin(), mShapes.end(), listed);
+    if (entry == mShapes.end())
         return;
-    const auto index = int32_t(entry - shapes.begin());
-    shapes.erase(entry);
+    const auto index = int32_t(entry - mShapes.begin());
+    mShapes.erase(entry);
+    unwatch(*listed);
     shapesShifted(size_t(index));
     Q_EMIT ShapeRemoved(index);
     DrawIntoBuffer();
@@ -82,14 +83,15 @@ void DrawingCanvas::moveInDrawingOrder(
     const int32_t from = GetShapeIndex(shape.get());
     if (from < 0)
         return;
-    const int32_t to = place(from, int32_t(shapes.size()) - 1);
+    const int32_t to = place(from, int32_t(mShapes.size()) - 1);
     if (to == from)
         return;
     // A move within the list: the shape keeps its identity, so no copy and no second id come about.
-    const std::shared_ptr<sItem> moved = shapes[size_t(from)];
-    shapes.erase(shapes.begin() + from);
-    shapes.insert(shapes.begin() + to, moved);
+    const std::shared_ptr<sItem> moved = mShapes[size_t(from)];
+    mShapes.erase(mShapes.begin() + from);
+    mShapes.insert(mShapes.begin() + to, moved);
     shapeMoved(*moved, size_t(from), size_t(to));
+    mapChanged();
     Q_EMIT ShapeRemoved(from);
     Q_EMIT ShapeAdded(moved);
     if (SelectedShape == moved)
@@ -133,6 +135,7 @@ void DrawingCanvas::UpdateShape(const std::shared_ptr<sItem>& source, std::share
     else if (target->Name.compare(oldName, Qt::CaseInsensitive) != 0)
         Q_EMIT ShapeRenamed(target, GetShapeIndex(target.get()));
     // New pictures and highlight colours show at once.
+    mapChanged();
     DrawIntoBuffer();
 }
 

@@ -22,7 +22,9 @@ void DrawingCanvas::addGuide(bool horizontal, int32_t position)
     // Made at the present zoom: its position is already in content pixels.
     auto guide = horizontal ? std::make_shared<CanvasGuide>(0, position, pZoom)
                             : std::make_shared<CanvasGuide>(position, 0, pZoom);
-    Guides.push_back(std::move(guide));
+    watch(*guide);
+    mGuides.push_back(std::move(guide));
+    mapChanged();
     DrawIntoBuffer();
 }
 
@@ -30,7 +32,7 @@ std::shared_ptr<CanvasGuide> DrawingCanvas::CloseToGuide(int32_t x, int32_t y) c
 {
     if (HideGuides)
         return nullptr;
-    for (const std::shared_ptr<CanvasGuide>& guide : Guides) {
+    for (const std::shared_ptr<CanvasGuide>& guide : mGuides) {
         if (guide->Closeby(x, y))
             return guide;
     }
@@ -41,7 +43,7 @@ std::shared_ptr<CanvasGuide> DrawingCanvas::CloseToGuide(const sItem* shape) con
 {
     if (HideGuides || !shape)
         return nullptr;
-    for (const std::shared_ptr<CanvasGuide>& guide : Guides) {
+    for (const std::shared_ptr<CanvasGuide>& guide : mGuides) {
         if (guide->Closeby(*shape))
             return guide;
     }
@@ -50,12 +52,16 @@ std::shared_ptr<CanvasGuide> DrawingCanvas::CloseToGuide(const sItem* shape) con
 
 void DrawingCanvas::ClearAllGuides()
 {
-    Guides.clear();
+    for (const std::shared_ptr<CanvasGuide>& guide : mGuides)
+        unwatch(*guide);
+    mGuides.clear();
+    mapChanged();
     DrawIntoBuffer();
 }
 
 void DrawingCanvas::ToogleGuides()
 {
     HideGuides = !HideGuides;
+    mapChanged();
     DrawIntoBuffer();
 }

@@ -68,9 +68,9 @@ bool DrawingCanvas::MouseDown(int32_t x, int32_t y)
     LastPolygonPointMove.reset();
     const QPoint content = contentPoint(x, y);
 
-    if (isPolygonTool(CurrentTool) && !shapes.empty() && !shapes.back()->isClosed() && shapes.back()->HasStarted()) {
+    if (isPolygonTool(CurrentTool) && !mShapes.empty() && !mShapes.back()->isClosed() && mShapes.back()->HasStarted()) {
         // The polygon being built takes the press as its next vertex (it ignores it once selected).
-        shapes.back()->MouseDown(x, y, HPos, VPos);
+        mShapes.back()->MouseDown(x, y, HPos, VPos);
     } else {
         std::shared_ptr<sItem> made;
         if (CropShape) {
@@ -147,8 +147,8 @@ void DrawingCanvas::MouseUp(int32_t x, int32_t y)
         }
         LastMoveAction.reset();
         LastPolygonPointMove.reset();
-    } else if (!shapes.empty()) {
-        shapes.back()->MouseUp(x, y);
+    } else if (!mShapes.empty()) {
+        mShapes.back()->MouseUp(x, y);
     }
 
     if (sPolygon* polygon = unfinishedPolygon(SelectedShape)) {
@@ -165,8 +165,8 @@ void DrawingCanvas::MouseUp(int32_t x, int32_t y)
 
 void DrawingCanvas::DoubleClick(int32_t, int32_t)
 {
-    if (!shapes.empty()) {
-        if (sPolygon* polygon = unfinishedPolygon(shapes.back())) {
+    if (!mShapes.empty()) {
+        if (sPolygon* polygon = unfinishedPolygon(mShapes.back())) {
             polygon->setClosed(true);
             if (polygon->NumberOfPoints() < 3) {
                 discardDegeneratePolygon();
@@ -182,7 +182,7 @@ void DrawingCanvas::discardDegeneratePolygon()
 {
     // Closing drops repeated points, so a polygon clicked on one or two places is left with no area: it
     // would stay in the map as an invisible shape that nothing can select.
-    const std::shared_ptr<sItem> polygon = shapes.back();
+    const std::shared_ptr<sItem> polygon = mShapes.back();
     if (polygon->Operator_Compare(LastSelection.get()) == 0)
         LastSelection.reset();
     const auto pending = std::dynamic_pointer_cast<ShapeCreatedAction>(std::exchange(mPendingPolygonCreation, nullptr));

@@ -150,7 +150,7 @@ bool DrawingCanvas::paintContent(QPainter& painter, const std::optional<CanvasVi
     bool banded = !pBackPick || (sourceWidth == w && sourceHeight == h);
     visible.reserve(mInView.size());
     for (const uint32_t index : mInView) {
-        const std::shared_ptr<sItem>& shape = shapes[index];
+        const std::shared_ptr<sItem>& shape = mShapes[index];
         const std::optional<std::pair<int64_t, int64_t>> rows = drawnRows(*shape);
         banded = banded && rows.has_value();
         visible.push_back({ &shape, rows ? rows->first - VPos : 0, rows ? rows->second - VPos : 0 });
@@ -188,28 +188,22 @@ bool DrawingCanvas::paintContent(QPainter& painter, const std::optional<CanvasVi
         if (cut)
             painter.restore();
     }
-    // The key of what this paint leaves is taken once the shapes have made what they keep, and the guides'
-    // part before they draw: a moved guide shows its label once.
+    // Whether a repeat would draw alike is asked before the guides draw: a moved guide shows its label once.
     CanvasViewCache::Key* key = device ? &beginViewKey(*device) : nullptr;
-    bool repeatable = key != nullptr;
+    bool repeatable = key != nullptr && guidesRepeat();
     for (const VisibleShape& shape : visible)
         mCacheBudget.noteDrawn(*shape.shape);
     mCacheBudget.keepToLimit();
-    for (const VisibleShape& shape : visible)
-        repeatable = repeatable && ShapePaintKey::append(*key, **shape.shape);
-    if (repeatable)
-        key->push_back(visible.size());
-    repeatable = repeatable && appendGuidesKey(*key);
 
     // Guides and the crop rectangle lie over everything, drawn once.
     Graphics g(painter, w, h);
     if (!HideGuides) {
-        for (const std::shared_ptr<CanvasGuide>& guide : Guides)
+        for (const std::shared_ptr<CanvasGuide>& guide : mGuides)
             guide->DrawInto(g, HPos, VPos, false);
     }
     if (CropShape)
         CropShape->DrawInto(g, HPos, VPos, false);
-    return repeatable && appendCropKey(*key);
+    return repeatable;
 }
 
 CanvasViewCache::Key& DrawingCanvas::beginViewKey(const CanvasViewCache::Device& device)
@@ -217,9 +211,14 @@ CanvasViewCache::Key& DrawingCanvas::beginViewKey(const CanvasViewCache::Device&
     CanvasViewCache::Key& key = mViewCache.newKey();
     key.insert(key.end(),
         { uint64_t(device.format), std::bit_cast<uint64_t>(device.pixelRatio), keyWord(width()), keyWord(height()),
-            keyWord(HPos), keyWord(VPos), std::bit_cast<uint64_t>(pZoom), uint64_t(HideGuides) });
-    if (pBackPick) {
-        ShapePaintKey::appendPicture(key, pBackPick.get());
+            keyWord(HPos), keyWord(VPos), std::bit_cast<uint64_t>(pZoom), uint64_t(HideGuides), mRevision,
+            uint64_t(reinterpret_cast<uintptr_t>(CropShape.get())) });
+    // The background is the view's and not the map's: its identity and content, its mask's too.
+    if (const Picture* picture = pBackPick.get()) {
+        const Picture* mask = picture->existingMask();
+        key.insert(key.end(),
+            { picture->serial(), picture->version(), uint64_t(picture->whiteIsTransparent()), mask ? mask->serial() : 0,
+                mask ? mask->version() : 0 });
     } else {
         key.push_back(0);
         mViewCache.newText() = kNoImageMessage() + QChar(0) + QGuiApplication::font().key();
@@ -227,41 +226,18 @@ CanvasViewCache::Key& DrawingCanvas::beginViewKey(const CanvasViewCache::Device&
     return key;
 }
 
-bool DrawingCanvas::appendGuidesKey(CanvasViewCache::Key& key) const
+bool DrawingCanvas::guidesRepeat() const
 {
     if (HideGuides)
         return true;
-    for (const std::shared_ptr<CanvasGuide>& guide : Guides) {
-        // A moved guide shows its position once.
-        if (typeid(*guide) != typeid(CanvasGuide) || guide->IsMoving)
-            return false;
-        key.insert(
-            key.end(), { keyWord(guide->xC[0]), keyWord(guide->xC[1]), keyWord(guide->yC[0]), keyWord(guide->yC[1]) });
-    }
-    key.push_back(Guides.size());
-    return true;
-}
-
-bool DrawingCanvas::appendCropKey(CanvasViewCache::Key& key) const
-{
-    if (CropShape)
-        return ShapePaintKey::append(key, *CropShape);
-    key.push_back(0);
-    return true;
+    // A moved guide shows its position once.
+    return std::none_of(mGuides.begin(), mGuides.end(), [](const auto& guide) { return guide->IsMoving; });
 }
 
 bool DrawingCanvas::viewRepeatsLast(const CanvasViewCache::Device& device)
 {
-    // Compared as it is read, so that a scrolled or changed view costs little before it is painted.
-    CanvasViewCache::Key& key = beginViewKey(device);
-    if (!mViewCache.beginsAsLast())
-        return false;
-    for (const uint32_t index : mInView) {
-        if (!ShapePaintKey::append(key, *shapes[index]) || !mViewCache.beginsAsLast())
-            return false;
-    }
-    key.push_back(mInView.size());
-    return appendGuidesKey(key) && appendCropKey(key) && mViewCache.repeatsLast();
+    beginViewKey(device);
+    return guidesRepeat() && mViewCache.repeatsLast();
 }
 
 void DrawingCanvas::findShapesInView()
@@ -269,9 +245,9 @@ void DrawingCanvas::findShapesInView()
     const int32_t right = Numbers::toInt32(double(HPos) + width());
     const int32_t bottom = Numbers::toInt32(double(VPos) + height());
     mInView.clear();
-    const size_t count = shapes.size();
+    const size_t count = mShapes.size();
     for (size_t i = 0; i < count; ++i) {
-        if (shapes[i]->InDrawArea(HPos, VPos, right, bottom))
+        if (mShapes[i]->InDrawArea(HPos, VPos, right, bottom))
             mInView.push_back(uint32_t(i));
     }
 }
@@ -367,9 +343,9 @@ void DrawingCanvas::Zoom(double factor)
     if (!(factor > 0.0) || !std::isfinite(factor))
         return;
     pZoom = factor;
-    for (const std::shared_ptr<sItem>& shape : shapes)
+    for (const std::shared_ptr<sItem>& shape : mShapes)
         shape->SetZoom(factor);
-    for (const std::shared_ptr<CanvasGuide>& guide : Guides)
+    for (const std::shared_ptr<CanvasGuide>& guide : mGuides)
         guide->SetZoom(factor);
     // The crop rectangle stays over the same picture pixels, so that the crop cuts what it shows.
     if (CropShape)
@@ -385,7 +361,7 @@ void DrawingCanvas::UpdatePreferences()
     foreColor = prefs.shapeColor;
     SelectionColor = prefs.selectedShapeColor;
     SetTransparency(prefs.transparencyPercent);
-    for (const std::shared_ptr<sItem>& shape : shapes) {
+    for (const std::shared_ptr<sItem>& shape : mShapes) {
         shape->SetProperties(Fill, foreColor, thickness, pTransparency, BorderColor, SelectionColor);
         shape->SetDirty();
     }

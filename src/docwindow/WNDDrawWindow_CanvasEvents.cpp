@@ -60,7 +60,7 @@ void WNDDrawWindow::DrawingCanvas1_ShapeAdded(const std::shared_ptr<sItem>& shap
     // after a drawing-order move).
     LSTShapes->AddShape(shape);
     const int last = LSTShapes->ListCount() - 1;
-    const std::vector<std::shared_ptr<sItem>>& shapes = DrawingCanvas1->shapes;
+    const std::vector<std::shared_ptr<sItem>>& shapes = DrawingCanvas1->shapes();
     const int index = !shapes.empty() && shapes.back() == shape ? int(shapes.size()) - 1
                                                                 : DrawingCanvas1->GetShapeIndex(shape.get());
     if (index >= 0 && index < last) {

@@ -1,5 +1,6 @@
 // The canvas's two forms of the map for the export: the simple map markup (a map element and the img
-// that uses it) and the effects map (a style sheet with one rule per state, the body lines and the pictures).
+// that uses it) and the effects map (a style sheet with one rule per state, the body lines and the pictures),
+// as texts and as the page files' bytes.
 #include "canvas/DrawingCanvas.h"
 
 #include "core/HtmlText.h"
@@ -8,6 +9,7 @@
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
 #include "mapio/EffectsMapIds.h"
+#include "mapio/MapPages.h"
 #include "mapio/PageTemplate.h"
 #include "shapes/sItem.h"
 
@@ -43,7 +45,7 @@ template <typename Char> void writeSimpleMarkup(const DrawingCanvas& canvas, Buf
         addLine(QStringLiteral("<area shape=\"default\" href=\"") + HtmlText::encode(canvas.gDefaultLink)
             + QStringLiteral("\">"));
     // The area lines through a pointer into room made ahead: one comparison a shape, no call to grow.
-    for (const std::shared_ptr<sItem>& shape : canvas.shapes) {
+    for (const std::shared_ptr<sItem>& shape : canvas.shapes()) {
         Char* out = html.room(1 + shape->shapeHTMLRoom() + lengthOf(PageTemplate::kLineEnd));
         *out++ = Char('\t');
         out = shape->writeShapeHTML(out);
@@ -69,7 +71,7 @@ template <typename Char> void writeSimpleMarkup(const DrawingCanvas& canvas, Buf
 // (its longest form); the texts grow past it when they must.
 qsizetype markupGuess(const DrawingCanvas& canvas, qsizetype perShape)
 {
-    return 16384 + qsizetype(canvas.shapes.size()) * perShape;
+    return 16384 + qsizetype(canvas.shapes().size()) * perShape;
 }
 
 }
@@ -81,13 +83,13 @@ QString DrawingCanvas::outGetHTML() const
     return html.take();
 }
 
-QByteArray DrawingCanvas::simpleMapPage(QStringView picturePath) const
+QByteArray simpleMapPage(const DrawingCanvas& canvas, QStringView picturePath)
 {
     const PageTemplate::Parts& parts = PageTemplate::parts();
-    Buffer<char> page(markupGuess(*this, 160));
+    Buffer<char> page(markupGuess(canvas, 160));
     add(page, parts.head);
     add(page, parts.middle);
-    writeSimpleMarkup(*this, page, picturePath);
+    writeSimpleMarkup(canvas, page, picturePath);
     add(page, parts.tail);
     return page.take();
 }
@@ -341,7 +343,7 @@ void writeEffectsMap(DrawingCanvas& canvas, Buffer<Char>& text, Lines& lines, Pi
     css.add(u"}");
     css.addEmptyLine();
 
-    const std::vector<std::shared_ptr<sItem>>& shapes = canvas.shapes;
+    const std::vector<std::shared_ptr<sItem>>& shapes = canvas.shapes();
     lines.reserve(qsizetype(shapes.size()) + 4);
     lines.add(u"<div id=\"zuno_css_map\">");
     lines.add(u"\t<div id=\"shapes\">");
@@ -394,20 +396,20 @@ QString DrawingCanvas::outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStr
     return css.take();
 }
 
-QByteArray DrawingCanvas::effectsMapPage(
-    QList<std::shared_ptr<Picture>>& pictures, const std::function<QString(qsizetype)>& pathOf)
+QByteArray effectsMapPage(
+    DrawingCanvas& canvas, QList<std::shared_ptr<Picture>>& pictures, const std::function<QString(qsizetype)>& pathOf)
 {
     const PageTemplate::Parts& parts = PageTemplate::parts();
     // The page holds the style sheet and then the body, which is written apart meanwhile.
-    Buffer<char> page(markupGuess(*this, 440));
-    LineBytes body(markupGuess(*this, 128));
+    Buffer<char> page(markupGuess(canvas, 440));
+    LineBytes body(markupGuess(canvas, 128));
     QString path;
     EffectsPictures paths { pictures, [&path, &pathOf](qsizetype k) {
                                path = pathOf(k);
                                return QStringView(path);
                            } };
     add(page, parts.head);
-    writeEffectsMap(*this, page, body, paths);
+    writeEffectsMap(canvas, page, body, paths);
     add(page, parts.middle);
     const QByteArrayView bodyBytes = body.bytes();
     page.wrote(std::copy(bodyBytes.begin(), bodyBytes.end(), page.room(bodyBytes.size())));

@@ -29,7 +29,7 @@ QDomElement DrawingCanvas::AsXMLElement() const
 void DrawingCanvas::WriteXMLElement(XmlElementWriter& writer) const
 {
     writer.startElement(QStringLiteral("shapes"));
-    for (const std::shared_ptr<sItem>& shape : shapes)
+    for (const std::shared_ptr<sItem>& shape : mShapes)
         shape->WriteXMLElement(writer);
     if (pBackPick) {
         writer.textElement(QStringLiteral("backgroundimage"), StoredPicture::toText(*pBackPick));
@@ -130,7 +130,7 @@ void DrawingCanvas::addShapeFromElement(const Xml::LightElement& element, bool p
     // Just appended with an id of its own: the scan from the front would make a large map load in
     // quadratic time.
     const int32_t index
-        = !shapes.empty() && shapes.back() == shape ? int32_t(shapes.size()) - 1 : GetShapeIndex(shape.get());
+        = !mShapes.empty() && mShapes.back() == shape ? int32_t(mShapes.size()) - 1 : GetShapeIndex(shape.get());
     Q_EMIT ShapeUpdated(shape, index);
     Q_EMIT SelectionChanged(shape, index);
     DrawIntoBuffer();

@@ -8,6 +8,7 @@
 #include "core/Localization.h"
 #include "core/Settings.h"
 #include "framework/Seams.h"
+#include "mapio/MapPages.h"
 #include "mapio/PagePreview.h"
 #include "mapio/PageRevealer.h"
 #include "mapio/PageTemplate.h"
@@ -21,7 +22,7 @@ namespace MapExport {
 bool GetHTMLToExport(const DrawingCanvas& canvas, const QFileInfo& page, const QString& pictureName, QString* errorText)
 {
     return writePage(
-        page, canvas.simpleMapPage(imagesFolderName() + QLatin1Char('/') + HtmlText::encode(pictureName)), errorText);
+        page, simpleMapPage(canvas, imagesFolderName() + QLatin1Char('/') + HtmlText::encode(pictureName)), errorText);
 }
 
 bool ExportHTML(const DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32_t quality, bool preview)
@@ -32,7 +33,7 @@ bool ExportHTML(const DrawingCanvas& canvas, const QFileInfo& page, int32_t type
     if (imagesFolder.filePath().isEmpty())
         return false;
     return writeSimpleMap(
-        page, imagesFolder, [&canvas](QStringView picturePath) { return canvas.simpleMapPage(picturePath); },
+        page, imagesFolder, [&canvas](QStringView picturePath) { return simpleMapPage(canvas, picturePath); },
         canvas.GetBackPicture(), type, quality, preview);
 }
 
@@ -46,7 +47,7 @@ bool ExportCSS(DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32
     return writeEffectsMap(
         page, imagesFolder,
         [&canvas](QList<std::shared_ptr<Picture>>& pictures, const std::function<QString(qsizetype)>& pathOf) {
-            return canvas.effectsMapPage(pictures, pathOf);
+            return effectsMapPage(canvas, pictures, pathOf);
         },
         type, quality, preview);
 }

@@ -48,6 +48,7 @@ char* sCircle::writePointsForHTML(char* out) const
 
 void sCircle::SetPointsFromHTML(const QString& coords)
 {
+    changed();
     const auto [x, y, r, unused] = coordinateFields(coords);
     Q_UNUSED(unused);
     left = Numbers::toInt32(x - r);

@@ -39,6 +39,7 @@ bool sCommonRect::constrained() const
 
 void sCommonRect::MouseDown(int32_t x, int32_t y, int32_t hpos, int32_t vpos)
 {
+    changed();
     if (Selected) {
         mLastX = x;
         mLastY = y;
@@ -54,6 +55,7 @@ void sCommonRect::MouseDown(int32_t x, int32_t y, int32_t hpos, int32_t vpos)
 // the width is never negative, so a circle always grows right of its anchor.
 void sCommonRect::MouseDrag(int32_t x, int32_t y)
 {
+    changed();
     height = Numbers::toInt32(double(y) - top + pVPOS);
     if (constrained())
         width = magnitude(height);
@@ -64,6 +66,7 @@ void sCommonRect::MouseDrag(int32_t x, int32_t y)
 
 void sCommonRect::MoveObject(int32_t dx, int32_t dy)
 {
+    changed();
     const int64_t x = dx;
     const int64_t y = dy;
     const int32_t h = DraggingHandle;
@@ -117,6 +120,7 @@ void sCommonRect::MoveObject(int32_t dx, int32_t dy)
 
 void sCommonRect::MouseUp(int32_t, int32_t)
 {
+    changed();
     ConvertCoords();
 }
 
@@ -134,6 +138,7 @@ bool sCommonRect::HasStarted() const
 
 void sCommonRect::ConvertCoords()
 {
+    changed();
     if (width < 0) {
         width = magnitude(width);
         left = plus(left, -double(width));
@@ -219,12 +224,14 @@ bool sCommonRect::ellipseContains(int32_t x, int32_t y) const
 
 void sCommonRect::SetDefaultSize()
 {
+    changed();
     height = 100;
     width = 100;
 }
 
 void sCommonRect::MoveBy(int32_t dx, int32_t dy)
 {
+    changed();
     left = plus(left, dx);
     top = plus(top, dy);
 }
@@ -255,6 +262,7 @@ void sCommonRect::MouseMove(int32_t, int32_t) { }
 // A zoom that is not a positive number is refused: it would turn the next rescale into a division by zero.
 void sCommonRect::SetZoom(double zoom)
 {
+    changed();
     if (!(zoom > 0.0) || !std::isfinite(zoom))
         return;
     const PictureBox box = pictureBox();
@@ -276,21 +284,25 @@ void sCommonRect::rememberZoomed(const std::array<int32_t, 4>& picture)
 
 void sCommonRect::SetLeft(int32_t value)
 {
+    changed();
     left = value;
 }
 
 void sCommonRect::SetWidth(int32_t value)
 {
+    changed();
     width = value;
 }
 
 void sCommonRect::SetHeight(int32_t value)
 {
+    changed();
     height = value;
 }
 
 void sCommonRect::SetTop(int32_t value)
 {
+    changed();
     top = value;
 }
 

@@ -35,6 +35,7 @@ std::array<double, 4> sCommonRect::coordinateFields(const QString& text)
 
 void sCommonRect::SetPoints(const QString& text)
 {
+    changed();
     const std::array<double, 4> fields = coordinateFields(text);
     std::array<int32_t, 4> stored {};
     for (size_t i = 0; i < fields.size(); ++i)

@@ -7,17 +7,20 @@
 
 void sFreehand::MouseDown(int32_t x, int32_t y)
 {
+    changed();
     pointsX.push_back(x);
     pointsY.push_back(y);
 }
 
 void sFreehand::MouseDrag(int32_t x, int32_t y)
 {
+    changed();
     MouseDown(x, y);
 }
 
 void sFreehand::SetProperties(bool, const QColor& colour, int32_t penThickness)
 {
+    changed();
     strokeColor = colour;
     strokeThickness = penThickness;
 }

@@ -3,6 +3,7 @@
 #include "shapes/sItem.h"
 
 #include "framework/Seams.h"
+#include "shapes/ShapeWatcher.h"
 
 sItem::sItem()
     : id(newId())
@@ -22,8 +23,15 @@ void sItem::showTagAtPointer(const QString& text)
     Seams::helpTags().showTag(at.x(), at.y(), text);
 }
 
+void sItem::changed()
+{
+    if (mWatcher.watcher)
+        mWatcher.watcher->shapeChanged(*this);
+}
+
 void sItem::SetSelected(bool value)
 {
+    changed();
     PictureCache.reset();
     runsCache.reset();
     Selected = value;
@@ -47,6 +55,7 @@ void sItem::MouseDrag(int32_t, int32_t) { }
 void sItem::SetProperties(bool fillShape, const QColor& fore, int32_t penThickness, float transparency,
     const QColor& borderColor, const QColor& selectionColor)
 {
+    changed();
     fill = fillShape;
     foreColor = fore;
     thickness = penThickness;
@@ -214,6 +223,7 @@ int32_t sItem::GetTransitionPicOption() const
 
 void sItem::SetDirty()
 {
+    changed();
     PictureCache.reset();
     runsCache.reset();
 }

@@ -19,6 +19,7 @@ struct LightElement;
 class Graphics;
 class Picture;
 class ShapeRuns;
+class ShapeWatcher;
 class XmlElementWriter;
 
 // A concrete class: the kinds override what concerns them and a plain sItem serves as a value carrier.
@@ -78,6 +79,16 @@ public:
     // A plain shape's drawing kept as runs of its colours instead of a picture; derived state like
     // PictureCache, dropped with it.
     std::shared_ptr<const ShapeRuns> runsCache;
+
+    // The canvas that lists the shape hears of every change to its drawing; a copy of the shape is watched by
+    // no one. The watcher is not owned: the canvas sets it when the shape joins its list and clears it when
+    // the shape leaves.
+    void setWatcher(ShapeWatcher* watcher) { mWatcher.watcher = watcher; }
+    ShapeWatcher* watcher() const { return mWatcher.watcher; }
+    // Tells the watcher that the drawing changed. Every member of the kinds that changes a drawn field (the
+    // geometry, the colours, the state, the pictures and the caches drawn from) calls it; whoever writes such
+    // a field directly calls it afterwards, as SetDirty is called after a drawing attribute is written.
+    void changed();
 
     // The transport code: shapes are written, never decoded, so theirs is 0. The project-file type code
     // is ShapeType().
@@ -202,4 +213,14 @@ protected:
     }
     // The help tag at the pointer's current global position, as every drag read-out shows it.
     static void showTagAtPointer(const QString& text);
+
+private:
+    // Not copied: a copy is listed nowhere, and an assigned shape keeps its own watcher.
+    struct WatcherLink {
+        ShapeWatcher* watcher = nullptr;
+        WatcherLink() = default;
+        WatcherLink(const WatcherLink&) { }
+        WatcherLink& operator=(const WatcherLink&) { return *this; }
+    };
+    WatcherLink mWatcher;
 };

@@ -5,12 +5,14 @@
 
 void sLine::MouseDown(int32_t x, int32_t y)
 {
+    changed();
     xC[0] = x;
     yC[0] = y;
 }
 
 void sLine::MouseDrag(int32_t x, int32_t y)
 {
+    changed();
     xC[1] = x;
     yC[1] = y;
 }

@@ -42,6 +42,7 @@ int32_t sPolygon::PointBefore(int32_t k) const
 
 void sPolygon::MouseDown(int32_t x, int32_t y, int32_t hpos, int32_t vpos)
 {
+    changed();
     if (Selected)
         return;
     const int32_t px = plus(x, hpos);
@@ -53,6 +54,7 @@ void sPolygon::MouseDown(int32_t x, int32_t y, int32_t hpos, int32_t vpos)
 
 void sPolygon::MouseDrag(int32_t x, int32_t y)
 {
+    changed();
     const int32_t n = NumberOfPoints();
     if (n < 1)
         return;
@@ -70,6 +72,7 @@ bool sPolygon::isClosed() const
 
 void sPolygon::setClosed(bool)
 {
+    changed();
     ClearArtefacts();
     Closed = true;
     SetSelected(true);
@@ -90,6 +93,7 @@ bool sPolygon::samePoint(int32_t a, int32_t b) const
 // point. A list of three or more equal points ends with none; below three points neither pass runs.
 void sPolygon::ClearArtefacts()
 {
+    changed();
     if (NumberOfPoints() > 2) {
         int32_t count = NumberOfPoints();
         int32_t steps = 1;
@@ -133,6 +137,7 @@ void sPolygon::ClearArtefacts()
 
 void sPolygon::RemovePoint(int32_t k)
 {
+    changed();
     const int32_t n = NumberOfPoints();
     if (n < 1 || k < 0)
         return;
@@ -302,6 +307,7 @@ bool sPolygon::InDrawArea(int32_t left, int32_t top, int32_t right, int32_t bott
 
 void sPolygon::MoveObject(int32_t dx, int32_t dy)
 {
+    changed();
     if (DraggingHandle == 0) {
         MoveBy(dx, dy);
         const Box box = bounds();
@@ -313,6 +319,7 @@ void sPolygon::MoveObject(int32_t dx, int32_t dy)
 
 void sPolygon::MoveBy(int32_t dx, int32_t dy)
 {
+    changed();
     const int32_t n = NumberOfPoints();
     for (int32_t k = 1; k <= n; ++k) {
         Points[2 * k - 1] = plus(Points[2 * k - 1], dx);
@@ -322,6 +329,7 @@ void sPolygon::MoveBy(int32_t dx, int32_t dy)
 
 void sPolygon::AdjustPoint(int32_t handle, int32_t dx, int32_t dy)
 {
+    changed();
     if (handle < 1 || int64_t(handle) + 1 > lastIndex(Points))
         return;
     Points[handle] = plus(Points[handle], dx);
@@ -351,6 +359,7 @@ sPolygon::PointList& sPolygon::ScalePoly(double factor, PointList& list)
 
 void sPolygon::Scale(double factorX, double)
 {
+    changed();
     ScalePoly(factorX, Points);
 }
 
@@ -358,6 +367,7 @@ void sPolygon::Scale(double factorX, double)
 // point. A zoom that is not a positive number is refused.
 void sPolygon::SetZoom(double zoom)
 {
+    changed();
     if (!(zoom > 0.0) || !std::isfinite(zoom))
         return;
     const PointList picture = picturePoints();
@@ -423,6 +433,7 @@ sPolygon::PointList sPolygon::GetAdjustedPoints(int32_t dx, int32_t dy) const
 // of the first.
 void sPolygon::SetDefaultSize()
 {
+    changed();
     if (lastIndex(Points) < 4)
         return;
     Points[3] = plus(Points[3], 100);
@@ -434,6 +445,7 @@ void sPolygon::SetDefaultSize()
 
 void sPolygon::SetPolyPoint(int32_t handle, int32_t x, int32_t y)
 {
+    changed();
     if (handle < 1 || int64_t(handle) + 1 > lastIndex(Points))
         return;
     Points[handle] = x;
@@ -496,6 +508,7 @@ QString sPolygon::GetPointsForXML() const
 // The points change shape, so the cached picture is marked stale as after any reshaping.
 void sPolygon::SetPointsFromHTML(const QString& coords)
 {
+    changed();
     const QList<int32_t> numbers = StringFunctions::SplitInt(coords, QStringLiteral(","), 1);
     Points.assign(numbers.begin(), numbers.end());
     if (lastIndex(Points) < 3)
@@ -505,6 +518,7 @@ void sPolygon::SetPointsFromHTML(const QString& coords)
 
 void sPolygon::SetPoints(const QString& text)
 {
+    changed();
     SetPointsFromHTML(text);
     scaleFromPicture(PointList(Points));
 }

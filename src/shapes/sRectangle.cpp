@@ -94,6 +94,7 @@ char* sRectangle::writePointsForHTML(char* out) const
 
 void sRectangle::SetPointsFromHTML(const QString& coords)
 {
+    changed();
     // The extents are taken against the already stored Int32 edges.
     const auto [l, t, r, b] = coordinateFields(coords);
     left = Numbers::toInt32(l);

@@ -232,7 +232,7 @@ private Q_SLOTS:
         QVERIFY(window.drop(data, QPoint(100, 100)));
         QCOMPARE(window.undoStack.actions().size(), size_t(2));
         QCOMPARE(canvas.GetBackPicture()->Width(), 60); // the picture last
-        QVERIFY(canvas.Guides.empty());
+        QVERIFY(canvas.guides().empty());
         const auto fromFile = std::dynamic_pointer_cast<BackGroundPictureChanged>(window.undoStack.actions().front());
         QVERIFY(fromFile->NewPicture->hasMask());
     }

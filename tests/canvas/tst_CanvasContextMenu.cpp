@@ -114,8 +114,8 @@ private Q_SLOTS:
         } else if (!code.isEmpty()) {
             canvas.appendShape(TestSupport::newBox(code, 50, 50, 100, 100));
         }
-        if (!canvas.shapes.empty())
-            canvas.shapes.front()->ShowTransitionPic(mode);
+        if (!canvas.shapes().empty())
+            canvas.shapes().front()->ShowTransitionPic(mode);
 
         QList<MenuEntry> menu;
         QCOMPARE(canvas.ConstructContextualMenu(menu, 100, 100), shown);
@@ -161,12 +161,12 @@ private Q_SLOTS:
         QCOMPARE(dialogs.menus.size(), 1);
         QCOMPARE(dialogs.menus.front().at(12).text, QStringLiteral("Draw Mouse Over Effect"));
         QCOMPARE(dialogs.menuPositions.front(), canvas.mapToGlobal(QPoint(60, 70)));
-        QCOMPARE(canvas.shapes.front()->GetTransitionPicOption(), 3);
-        QVERIFY(!canvas.shapes.front()->PictureCache);
+        QCOMPARE(canvas.shapes().front()->GetTransitionPicOption(), 3);
+        QVERIFY(!canvas.shapes().front()->PictureCache);
 
         contextClick(canvas, QPoint(60, 70)); // dismissed
         QCOMPARE(texts(dialogs.menus.last()), rectangleItems(3));
-        QCOMPARE(canvas.shapes.front()->GetTransitionPicOption(), 3);
+        QCOMPARE(canvas.shapes().front()->GetTransitionPicOption(), 3);
         QVERIFY(window.undoStack.actions().empty());
     }
 
@@ -186,12 +186,12 @@ private Q_SLOTS:
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         canvas.appendShape(TestSupport::newBox("RECT", 50, 50, 100, 100));
-        canvas.shapes.front()->ShowTransitionPic(mode == 0 ? 2 : 0);
+        canvas.shapes().front()->ShowTransitionPic(mode == 0 ? 2 : 0);
         canvas.SelectShape(0);
         QList<MenuEntry> menu;
         QVERIFY(canvas.ConstructContextualMenu(menu, 60, 60));
         QVERIFY(!canvas.ContextualMenuAction(&menu[indexOf(menu, item)]));
-        QCOMPARE(canvas.shapes.front()->GetTransitionPicOption(), mode);
+        QCOMPARE(canvas.shapes().front()->GetTransitionPicOption(), mode);
     }
 
     void itemsWithoutASelectionChangeNothing()
@@ -205,8 +205,8 @@ private Q_SLOTS:
         for (const MenuEntry& entry : menu)
             QVERIFY(!canvas.ContextualMenuAction(&entry));
         QVERIFY(!canvas.ContextualMenuAction(nullptr));
-        QCOMPARE(canvas.shapes.size(), size_t(1));
-        QCOMPARE(canvas.shapes.front()->GetTransitionPicOption(), 0);
+        QCOMPARE(canvas.shapes().size(), size_t(1));
+        QCOMPARE(canvas.shapes().front()->GetTransitionPicOption(), 0);
         QVERIFY(window.undoStack.actions().empty());
         QVERIFY(window.events.isEmpty());
     }
@@ -223,7 +223,7 @@ private Q_SLOTS:
 
         contextClick(canvas, QPoint(100, 100));
 
-        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
         QVERIFY(!canvas.GetSelectedShape());
         QCOMPARE(window.events, QStringList({ "Modified(ShapeRemovedAction)", "ShapeRemoved(0)" }));
         QCOMPARE(window.undoStack.actions().back()->menuText, QStringLiteral("Remove HotSpot"));
@@ -247,8 +247,8 @@ private Q_SLOTS:
         mouse.release(QPoint(230, 130));
 
         QCOMPARE(texts(TestSupport::dialogs().menus.front()), rectangleItems(0));
-        QCOMPARE(canvas.shapes.size(), size_t(1));
-        QCOMPARE(canvas.shapes.front()->Name, QStringLiteral("A"));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
+        QCOMPARE(canvas.shapes().front()->Name, QStringLiteral("A"));
         QCOMPARE(
             window.events, QStringList({ "SelectionChanged(B,1)", "Modified(ShapeRemovedAction)", "ShapeRemoved(1)" }));
         QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList({ "Change Back Image", "Remove HotSpot" }));

@@ -173,7 +173,7 @@ private Q_SLOTS:
         CanvasMouse mouse(&canvas);
         mouse.press(QPoint(50, 50));
         mouse.drag(QPoint(150, 198));
-        const sItem& shape = *canvas.shapes.back();
+        const sItem& shape = *canvas.shapes().back();
         QCOMPARE(shape.TopEdge(), 150);
         QCOMPARE(shape.BottomEdge(), 300);
         QCOMPARE(canvas.lastDragY, 200);
@@ -322,7 +322,7 @@ private Q_SLOTS:
         canvas.SelectTool("POLY");
         CanvasMouse mouse(&canvas);
         mouse.pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
-        const auto* polygon = dynamic_cast<const sPolygon*>(canvas.shapes.back().get());
+        const auto* polygon = dynamic_cast<const sPolygon*>(canvas.shapes().back().get());
         QVERIFY(polygon);
         mouse.move(QPoint(200, 120));
         QCOMPARE(polygon->GetPointsForXML(), QStringLiteral("50,50,150,50,150,50,200,120"));

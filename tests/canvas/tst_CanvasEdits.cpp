@@ -21,7 +21,7 @@ using TestSupport::solidPicture;
 
 std::shared_ptr<sItem> named(const DrawingCanvas& canvas, const QString& name)
 {
-    for (const auto& shape : canvas.shapes) {
+    for (const auto& shape : canvas.shapes()) {
         if (shape->Name == name)
             return shape;
     }
@@ -100,7 +100,7 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         addKLM(canvas);
         QList<int32_t> ids;
-        for (const auto& s : canvas.shapes)
+        for (const auto& s : canvas.shapes())
             ids << s->GetUniqueId();
         if (!selected.isEmpty())
             canvas.SelectShape(canvas.GetShapeIndex(named(canvas, selected).get()));
@@ -121,7 +121,7 @@ private Q_SLOTS:
         // A move within the list: nothing recorded, no copy, every id kept.
         QVERIFY(window.modifications.empty());
         QList<int32_t> after;
-        for (const auto& s : canvas.shapes)
+        for (const auto& s : canvas.shapes())
             after << s->GetUniqueId();
         std::sort(ids.begin(), ids.end());
         std::sort(after.begin(), after.end());
@@ -161,7 +161,7 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         addKLM(canvas);
         canvas.SelectShape(1);
-        const std::shared_ptr<sItem> l = canvas.shapes[1];
+        const std::shared_ptr<sItem> l = canvas.shapes()[1];
         window.events.clear();
 
         canvas.RemoveShape(nullptr);
@@ -186,7 +186,7 @@ private Q_SLOTS:
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         addKLM(canvas);
-        canvas.RemoveShape(canvas.shapes[2]->DetachedCopy());
+        canvas.RemoveShape(canvas.shapes()[2]->DetachedCopy());
         QCOMPARE(TestSupport::shapeOrder(canvas), QStringLiteral("KL"));
         canvas.RemoveShape(int32_t(0));
         QCOMPARE(TestSupport::shapeOrder(canvas), QStringLiteral("L"));
@@ -221,7 +221,7 @@ private Q_SLOTS:
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         addKLM(canvas);
-        const std::shared_ptr<sItem> l = canvas.shapes[1];
+        const std::shared_ptr<sItem> l = canvas.shapes()[1];
         l->outTitle = "kept title";
         l->outMyURL = "old.html";
         canvas.SelectShape(1);
@@ -271,7 +271,7 @@ private Q_SLOTS:
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         addKLM(canvas);
-        canvas.UpdateShape(nullptr, canvas.shapes[0], true);
+        canvas.UpdateShape(nullptr, canvas.shapes()[0], true);
         canvas.UpdateShape(std::make_shared<sItem>(), nullptr, true); // nothing selected
         QVERIFY(window.events.isEmpty());
     }
@@ -281,7 +281,7 @@ private Q_SLOTS:
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         addKLM(canvas);
-        const std::shared_ptr<sItem> m = canvas.shapes[2];
+        const std::shared_ptr<sItem> m = canvas.shapes()[2];
         canvas.RenameShape(m, "Door");
         QCOMPARE(m->Name, QStringLiteral("Door"));
         QCOMPARE(window.events, QStringList({ "Modified(ShapeRenamed)", "ShapeRenamed(Door,2)" }));
@@ -304,13 +304,13 @@ private Q_SLOTS:
         const auto picture = solidPicture(30, 20, Qt::blue);
         canvas.pBackPick = picture;
         canvas.Clear();
-        QVERIFY(canvas.shapes.empty());
+        QVERIFY(canvas.shapes().empty());
         QVERIFY(!canvas.GetBackPicture());
         QCOMPARE(window.events.first(), QStringLiteral("Cleared"));
         QVERIFY(window.events.contains("Modified(BackGroundPictureChanged)"));
         window.undoStack.Undo();
         QCOMPARE(canvas.GetBackPicture(), picture);
-        QVERIFY(canvas.shapes.empty());
+        QVERIFY(canvas.shapes().empty());
     }
 
     void detachedCopyOfEveryKind_data()
@@ -354,7 +354,7 @@ private Q_SLOTS:
         if (code == "POLY")
             QVERIFY(copy->isClosed());
         QVERIFY(canvas.GetShapeIndex(copy.get()) == 0); // found as its original
-        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
     }
 };
 

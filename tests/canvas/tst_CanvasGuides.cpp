@@ -67,8 +67,8 @@ private Q_SLOTS:
         window.events.clear();
 
         QVERIFY(dropGuide(window, "horizontal", QPoint(50, 120)));
-        QCOMPARE(canvas.Guides.size(), size_t(1));
-        const std::shared_ptr<CanvasGuide> guide = canvas.Guides.front();
+        QCOMPARE(canvas.guides().size(), size_t(1));
+        const std::shared_ptr<CanvasGuide> guide = canvas.guides().front();
         QVERIFY(guide->IsHorizontal());
         QCOMPARE(guide->my, 150);
         QCOMPARE(guide->yC[0], 150);
@@ -95,7 +95,7 @@ private Q_SLOTS:
         openWithPicture(window);
         canvas.SetHPos(15);
         dropGuide(window, "verticle", QPoint(40, 200));
-        const std::shared_ptr<CanvasGuide> guide = canvas.Guides.front();
+        const std::shared_ptr<CanvasGuide> guide = canvas.guides().front();
         QVERIFY(!guide->IsHorizontal());
         QCOMPARE(guide->mx, 55);
         QCOMPARE(guide->my, CanvasGuide::kNoY);
@@ -121,11 +121,11 @@ private Q_SLOTS:
         dropGuide(window, "HORIZONTAL", QPoint(50, 0)); // the first row: a horizontal guide all the same
         dropGuide(window, "verticle", QPoint(0, 80));
         dropGuide(window, "diagonal", QPoint(30, 30)); // nothing
-        QCOMPARE(canvas.Guides.size(), size_t(2));
-        QVERIFY(canvas.Guides[0]->IsHorizontal());
-        QCOMPARE(canvas.Guides[0]->my, 1);
-        QVERIFY(!canvas.Guides[1]->IsHorizontal());
-        QCOMPARE(canvas.Guides[1]->mx, 1);
+        QCOMPARE(canvas.guides().size(), size_t(2));
+        QVERIFY(canvas.guides()[0]->IsHorizontal());
+        QCOMPARE(canvas.guides()[0]->my, 1);
+        QVERIFY(!canvas.guides()[1]->IsHorizontal());
+        QCOMPARE(canvas.guides()[1]->mx, 1);
         QVERIFY(canvas.GetBackPicture());
         QCOMPARE(window.undoStack.actions().size(), size_t(1)); // only the picture set above
     }
@@ -138,7 +138,7 @@ private Q_SLOTS:
         canvas.Zoom(2.0);
         canvas.SetVpos(30);
         dropGuide(window, "horizontal", QPoint(50, 120));
-        const std::shared_ptr<CanvasGuide> guide = canvas.Guides.front();
+        const std::shared_ptr<CanvasGuide> guide = canvas.guides().front();
         QCOMPARE(guide->my, 150);
         QCOMPARE(guide->pZoom, 2.0);
         guide->IsMoving = true;
@@ -184,14 +184,14 @@ private Q_SLOTS:
         openWithPicture(window);
         canvas.DrawGuide(100, 0);
         canvas.DrawGuide(102, 0);
-        QCOMPARE(canvas.CloseToGuide(101, 500), canvas.Guides[0]);
-        QCOMPARE(canvas.CloseToGuide(104, 500), canvas.Guides[1]);
+        QCOMPARE(canvas.CloseToGuide(101, 500), canvas.guides()[0]);
+        QCOMPARE(canvas.CloseToGuide(104, 500), canvas.guides()[1]);
         QVERIFY(!canvas.CloseToGuide(200, 500));
 
         auto shape = std::make_shared<sRectangle>();
         shape->SetLeft(95);
         shape->SetWidth(50);
-        QCOMPARE(canvas.CloseToGuide(shape.get()), canvas.Guides[0]);
+        QCOMPARE(canvas.CloseToGuide(shape.get()), canvas.guides()[0]);
         QVERIFY(!canvas.CloseToGuide(nullptr));
 
         canvas.ToogleGuides();
@@ -199,19 +199,19 @@ private Q_SLOTS:
         QVERIFY(!canvas.CloseToGuide(101, 500));
         QVERIFY(!canvas.CloseToGuide(shape.get()));
         // A hit test still finds a hidden guide; the canvas asks it before the shapes.
-        QVERIFY(canvas.Guides[0]->InBounds(101, 500));
+        QVERIFY(canvas.guides()[0]->InBounds(101, 500));
 
         // A new guide shows them all again, unchanged.
         canvas.DrawGuide(0, 50);
         QVERIFY(!canvas.HideGuides);
-        QCOMPARE(canvas.Guides.size(), size_t(3));
-        QCOMPARE(canvas.Guides[0]->mx, 100);
-        QCOMPARE(canvas.CloseToGuide(101, 500), canvas.Guides[0]);
+        QCOMPARE(canvas.guides().size(), size_t(3));
+        QCOMPARE(canvas.guides()[0]->mx, 100);
+        QCOMPARE(canvas.CloseToGuide(101, 500), canvas.guides()[0]);
 
         // Removing them all works hidden or shown and keeps the hidden state.
         canvas.ToogleGuides();
         canvas.ClearAllGuides();
-        QVERIFY(canvas.Guides.empty());
+        QVERIFY(canvas.guides().empty());
         QVERIFY(canvas.HideGuides);
     }
 

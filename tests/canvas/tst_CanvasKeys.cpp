@@ -53,7 +53,7 @@ private Q_SLOTS:
         // The arrows and the zoom keys are the window's to hand on: the canvas alone moves and zooms nothing.
         QCOMPARE(canvas.pZoom, 1.0);
         if (qtKey != Qt::Key_Backspace)
-            QCOMPARE(canvas.shapes.front()->LeftEdge(), 10);
+            QCOMPARE(canvas.shapes().front()->LeftEdge(), 10);
     }
 
     void backspaceRemovesTheSelectedShapeOnly_data()
@@ -71,16 +71,16 @@ private Q_SLOTS:
         canvas.appendShape(rectangle("B", QRect(100, 10, 50, 40)));
 
         QTest::keyClick(&canvas, Qt::Key(qtKey)); // nothing selected
-        QCOMPARE(canvas.shapes.size(), size_t(2));
+        QCOMPARE(canvas.shapes().size(), size_t(2));
 
         canvas.SelectShape(1);
         QTest::keyClick(&canvas, Qt::Key_Space);
-        QCOMPARE(canvas.shapes.size(), size_t(2));
+        QCOMPARE(canvas.shapes().size(), size_t(2));
 
         window.events.clear();
         QTest::keyClick(&canvas, Qt::Key(qtKey));
-        QCOMPARE(canvas.shapes.size(), size_t(1));
-        QCOMPARE(canvas.shapes.front()->Name, QStringLiteral("A"));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
+        QCOMPARE(canvas.shapes().front()->Name, QStringLiteral("A"));
         QVERIFY(!canvas.GetSelectedShape());
         QCOMPARE(window.events, QStringList({ "Modified(ShapeRemovedAction)", "ShapeRemoved(1)" }));
         QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Remove HotSpot" });
@@ -92,9 +92,9 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         canvas.appendShape(rectangle("A", QRect(10, 10, 50, 40)));
         canvas.DrawGuide(100, 0);
-        canvas.SelectedShape = canvas.Guides.front();
+        canvas.SelectedShape = canvas.guides().front();
         QTest::keyClick(&canvas, Qt::Key_Backspace);
-        QCOMPARE(canvas.Guides.size(), size_t(1));
+        QCOMPARE(canvas.guides().size(), size_t(1));
 
         canvas.SetBackDrop(TestSupport::solidPicture(300, 200, Qt::gray, TestSupport::kNoMask));
         canvas.ShowCropTool(true);
@@ -102,7 +102,7 @@ private Q_SLOTS:
         window.events.clear();
         QTest::keyClick(&canvas, Qt::Key_Backspace);
         QVERIFY(canvas.CropShape);
-        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
         QVERIFY(window.events.isEmpty());
     }
 
@@ -148,7 +148,7 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         canvas.appendShape(rectangle("A", QRect(100, 50, 40, 30)));
         canvas.Zoom(zoom);
-        const std::shared_ptr<sItem> shape = canvas.shapes.front();
+        const std::shared_ptr<sItem> shape = canvas.shapes().front();
         const QRect before(shape->LeftEdge(), shape->TopEdge(), shape->RightEdge() - shape->LeftEdge(),
             shape->BottomEdge() - shape->TopEdge());
         canvas.SelectShape(0);
@@ -179,18 +179,18 @@ private Q_SLOTS:
         canvas.SelectShape(0);
         for (int i = 0; i < 3; ++i)
             QVERIFY(canvas.MoveShapeFromKey(key(KeyText::RightArrow)));
-        QCOMPARE(canvas.shapes.front()->LeftEdge(), 103);
+        QCOMPARE(canvas.shapes().front()->LeftEdge(), 103);
         QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList({ "Move", "Move", "Move" }));
         // Each keeps where its own step started, so undo walks back one pixel at a time.
         const auto& actions = window.undoStack.actions();
         for (size_t i = 0; i < actions.size(); ++i)
             QCOMPARE(std::static_pointer_cast<ShapeMoveAction>(actions[i])->x, int(100 + i));
         window.undoStack.Undo();
-        QCOMPARE(canvas.shapes.front()->LeftEdge(), 102);
+        QCOMPARE(canvas.shapes().front()->LeftEdge(), 102);
         window.undoStack.Undo();
         window.undoStack.Undo();
-        QCOMPARE(canvas.shapes.front()->LeftEdge(), 100);
-        QCOMPARE(canvas.shapes.front()->RightEdge(), 140);
+        QCOMPARE(canvas.shapes().front()->LeftEdge(), 100);
+        QCOMPARE(canvas.shapes().front()->RightEdge(), 140);
     }
 
     void arrowMovesGuidesAndTheCropRectangleUnrecorded()
@@ -198,7 +198,7 @@ private Q_SLOTS:
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         canvas.DrawGuide(100, 0);
-        const std::shared_ptr<CanvasGuide> guide = canvas.Guides.front();
+        const std::shared_ptr<CanvasGuide> guide = canvas.guides().front();
         canvas.SelectedShape = guide;
         QVERIFY(canvas.MoveShapeFromKey(key(KeyText::RightArrow)));
         QCOMPARE(guide->mx, 101);
@@ -222,7 +222,7 @@ private Q_SLOTS:
         canvas.appendShape(rectangle("A", QRect(100, 50, 40, 30)));
         TestSupport::input().command = true;
         QVERIFY(!canvas.MoveShapeFromKey(key(KeyText::DownArrow)));
-        QCOMPARE(canvas.shapes.front()->TopEdge(), 50);
+        QCOMPARE(canvas.shapes().front()->TopEdge(), 50);
         QVERIFY(window.events.isEmpty());
     }
 
@@ -265,7 +265,7 @@ private Q_SLOTS:
         QVERIFY(canvas.MoveShapeFromKey(typed));
 
         QCOMPARE(canvas.pZoom, to);
-        QCOMPARE(canvas.shapes.front()->pZoom, to);
+        QCOMPARE(canvas.shapes().front()->pZoom, to);
         QCOMPARE(window.events.filter("ZoomChanged"), QStringList { "ZoomChanged" });
         QVERIFY(window.undoStack.actions().empty());
     }

@@ -93,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(shape);
         QCOMPARE(shape->Name, name);
         QCOMPARE(shape->ShapeType(), type);
-        QVERIFY(canvas.shapes.back() == shape);
+        QVERIFY(canvas.shapes().back() == shape);
         QVERIFY(canvas.SelectedShape == shape);
         QCOMPARE(recordedNames(window), QStringList { "Create HotSpot" });
         QCOMPARE(window.events.last(), QStringLiteral("ShapeAdded(%1)").arg(name));
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<sCircle*>(copy.get()));
         QCOMPARE(copy->pZoom, 2.0);
         QCOMPARE(copy->Name, QStringLiteral("Circle 2"));
-        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
         QVERIFY(canvas.SelectedShape == selected);
         QVERIFY(selected->Selected);
         QCOMPARE(window.events, QStringList());
@@ -122,7 +122,7 @@ private Q_SLOTS:
         QVERIFY(!canvas.CreateNewShape("STAR", 20, 20, false, false));
         QVERIFY(!canvas.SelectedShape);
         QVERIFY(!selected->Selected);
-        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
         QCOMPARE(window.modifications.size(), size_t(0));
     }
 
@@ -135,8 +135,8 @@ private Q_SLOTS:
         CanvasMouse mouse(&canvas);
 
         mouse.pressDragRelease(QPoint(50, 40), { QPoint(150, 100) });
-        QCOMPARE(canvas.shapes.size(), size_t(1));
-        const sItem& shape = *canvas.shapes.front();
+        QCOMPARE(canvas.shapes().size(), size_t(1));
+        const sItem& shape = *canvas.shapes().front();
         QCOMPARE(shape.Name, QStringLiteral("Rectangle 1"));
         QCOMPARE(boundsOf(shape), QRect(50, 40, 100, 60));
         QCOMPARE(window.events,
@@ -158,9 +158,9 @@ private Q_SLOTS:
         canvas.SelectTool("RECT");
 
         CanvasMouse(&canvas).click(QPoint(50, 50));
-        QCOMPARE(canvas.shapes.size(), size_t(2));
-        QCOMPARE(canvas.shapes.back()->Name, QStringLiteral("Rectangle 2"));
-        QCOMPARE(canvas.shapes.back()->LeftEdge(), 50);
+        QCOMPARE(canvas.shapes().size(), size_t(2));
+        QCOMPARE(canvas.shapes().back()->Name, QStringLiteral("Rectangle 2"));
+        QCOMPARE(canvas.shapes().back()->LeftEdge(), 50);
         QCOMPARE(boundsOf(*existing), QRect(10, 10, 200, 200));
         QVERIFY(!existing->Selected);
     }
@@ -306,8 +306,8 @@ private Q_SLOTS:
         CanvasMouse mouse(&canvas);
 
         mouse.pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
-        QCOMPARE(canvas.shapes.size(), size_t(1));
-        auto* polygon = dynamic_cast<sPolygon*>(canvas.shapes.front().get());
+        QCOMPARE(canvas.shapes().size(), size_t(1));
+        auto* polygon = dynamic_cast<sPolygon*>(canvas.shapes().front().get());
         QVERIFY(polygon);
         mouse.click(QPoint(150, 150));
         // The trailing point follows the pointer, so it lies where the next press comes.
@@ -324,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(polygon->Selected);
         QCOMPARE(
             pointsOf(*polygon), (QList<QPoint> { { 50, 50 }, { 150, 50 }, { 150, 150 }, { 100, 200 }, { 50, 150 } }));
-        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
         QCOMPARE(recordedNames(window), QStringList { "Create HotSpot" });
         QCOMPARE(count(window.events, "ShapeComplete"), 1);
         QCOMPARE(window.events.mid(window.events.size() - 2),
@@ -340,14 +340,14 @@ private Q_SLOTS:
         canvas.SelectTool("POLY");
         CanvasMouse mouse(&canvas);
         mouse.pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
-        const std::shared_ptr<sItem> polygon = canvas.shapes.back();
+        const std::shared_ptr<sItem> polygon = canvas.shapes().back();
         canvas.SelectTool("RECT");
         mouse.click(QPoint(300, 200));
         QCOMPARE(recordedNames(window), (QStringList { "Create HotSpot", "Create HotSpot" }));
         QCOMPARE(std::dynamic_pointer_cast<ShapeCreatedAction>(window.modifications.front())->Shape, polygon);
         window.undoStack.Undo();
         window.undoStack.Undo();
-        QVERIFY(canvas.shapes.empty());
+        QVERIFY(canvas.shapes().empty());
     }
 
     // An undo while a polygon is being drawn takes back the edit before it; the polygon is recorded when it
@@ -360,17 +360,17 @@ private Q_SLOTS:
         canvas.SelectTool("RECT");
         CanvasMouse mouse(&canvas);
         mouse.click(QPoint(300, 200));
-        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
         canvas.SelectTool("POLY");
         mouse.pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
         window.undoStack.Undo();
-        QCOMPARE(canvas.shapes.size(), size_t(1));
-        QCOMPARE(canvas.shapes.front()->ShapeType(), QStringLiteral("POLY"));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
+        QCOMPARE(canvas.shapes().front()->ShapeType(), QStringLiteral("POLY"));
         mouse.click(QPoint(100, 120));
         mouse.doubleClick(QPoint(100, 120));
         QCOMPARE(recordedNames(window).last(), QStringLiteral("Create HotSpot"));
         window.undoStack.Undo();
-        QVERIFY(canvas.shapes.empty());
+        QVERIFY(canvas.shapes().empty());
     }
 
     // A press with the polygon tool, by what the topmost shape is.
@@ -406,15 +406,15 @@ private Q_SLOTS:
             if (topmost == QLatin1String("selected")) {
                 canvas.SelectTool("");
                 mouse.click(QPoint(52, 52));
-                QVERIFY(canvas.shapes.back()->Selected);
+                QVERIFY(canvas.shapes().back()->Selected);
             }
         }
         canvas.SelectTool("POLY");
         forget(window);
 
         mouse.click(QPoint(200, 250));
-        QCOMPARE(int(canvas.shapes.size()), shapesAfter);
-        const auto* polygon = dynamic_cast<const sPolygon*>(canvas.shapes.back().get());
+        QCOMPARE(int(canvas.shapes().size()), shapesAfter);
+        const auto* polygon = dynamic_cast<const sPolygon*>(canvas.shapes().back().get());
         QVERIFY(polygon);
         QCOMPARE(polygon->NumberOfPoints(), topmostPointsAfter);
     }
@@ -440,8 +440,8 @@ private Q_SLOTS:
         mouse.pressDragRelease(QPoint(50, 50), drag);
         mouse.doubleClick(drag.isEmpty() ? QPoint(50, 50) : drag.last());
 
-        QCOMPARE(canvas.shapes.size(), size_t(1));
-        QCOMPARE(canvas.shapes.front()->Name, QStringLiteral("R"));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
+        QCOMPARE(canvas.shapes().front()->Name, QStringLiteral("R"));
         QVERIFY(!canvas.SelectedShape);
         // Nothing of it stays in the history (which holds the picture's arrival).
         QCOMPARE(recordedNames(window), QStringList());
@@ -465,8 +465,8 @@ private Q_SLOTS:
         QCOMPARE(window.events, QStringList { "SelectionChanged(nil,-1)" });
         mouse.drag(QPoint(170, 140));
         mouse.release(QPoint(170, 140));
-        QCOMPARE(canvas.Guides.front()->mx, 170);
-        QCOMPARE(canvas.shapes.front()->LeftEdge(), 100);
+        QCOMPARE(canvas.guides().front()->mx, 170);
+        QCOMPARE(canvas.shapes().front()->LeftEdge(), 100);
         QCOMPARE(window.modifications.size(), size_t(0));
     }
 
@@ -484,7 +484,7 @@ private Q_SLOTS:
 
         // The polygon being built still takes the press.
         mouse.click(QPoint(150, 150));
-        QCOMPARE(dynamic_cast<sPolygon*>(canvas.shapes.back().get())->NumberOfPoints(), 6);
+        QCOMPARE(dynamic_cast<sPolygon*>(canvas.shapes().back().get())->NumberOfPoints(), 6);
         QVERIFY(canvas.CropShape);
 
         // Outside the crop rectangle a press applies the crop.
@@ -547,7 +547,7 @@ private Q_SLOTS:
         mouse.release(QPoint(50, 50));
         // The press asked for a picture (the chooser was cancelled); nothing else happened.
         QCOMPARE(int(TestSupport::dialogs().fileRequests.size()), 1);
-        QVERIFY(canvas.shapes.empty());
+        QVERIFY(canvas.shapes().empty());
         QVERIFY(!canvas.SelectedShape);
         QCOMPARE(window.events, (QStringList { "ShapeComplete", "SelectionChanged(nil,-1)" }));
     }
@@ -561,7 +561,7 @@ private Q_SLOTS:
         window.events.clear();
         CanvasMouse(&canvas).press(QPoint(50, 50));
         QCOMPARE(int(TestSupport::dialogs().fileRequests.size()), 1);
-        QVERIFY(canvas.shapes.empty());
+        QVERIFY(canvas.shapes().empty());
         QCOMPARE(window.events, QStringList());
     }
 };

@@ -219,7 +219,7 @@ private Q_SLOTS:
             const QImage second = window.grabCanvas();
             [&] { QCOMPARE(second, first); }();
             *held = canvas.pictureCacheBudget().heldBytes();
-            for (const auto& shape : canvas.shapes)
+            for (const auto& shape : canvas.shapes())
                 *cached << bool(shape->runsCache);
             return first;
         };
@@ -290,16 +290,16 @@ private Q_SLOTS:
                 canvas->appendShape(shape);
             }
             canvas->UpdatePreferences();
-            for (int i = 0; i < int(canvas->shapes.size()); ++i) {
-                canvas->shapes[size_t(i)]->thickness = i % 9;
-                canvas->shapes[size_t(i)]->Transparency = float(i % 5) / 4.0f;
-                canvas->shapes[size_t(i)]->Selected = i % 7 == 0;
+            for (int i = 0; i < int(canvas->shapes().size()); ++i) {
+                canvas->shapes()[size_t(i)]->thickness = i % 9;
+                canvas->shapes()[size_t(i)]->Transparency = float(i % 5) / 4.0f;
+                canvas->shapes()[size_t(i)]->Selected = i % 7 == 0;
             }
             if (whole)
                 canvas->appendShape(TestSupport::rectangle(QStringLiteral("unknown"), QRect(0, 0, 1, 1)));
             canvas->DrawGuide(0, 333);
             canvas->DrawGuide(250, 0);
-            canvas->Guides[0]->IsMoving = true;
+            canvas->guides()[0]->IsMoving = true;
             canvas->ShowCropTool(true);
             canvas->ScrollMe(20, 30);
             return canvas;
@@ -313,7 +313,8 @@ private Q_SLOTS:
         QStringList log;
         const auto banded = scene(false);
         const auto whole = scene(true);
-        whole->shapes.back() = noting(log, QStringLiteral("unknown"), QRect(300, 300, 10, 10));
+        whole->replaceShape(
+            int32_t(whole->shapes().size()) - 1, noting(log, QStringLiteral("unknown"), QRect(300, 300, 10, 10)));
         QCOMPARE(paint(*banded), paint(*whole));
         QCOMPARE(log.size(), 1); // drawn once, in one piece
         QCOMPARE(paint(*banded), paint(*whole));
@@ -392,7 +393,7 @@ private Q_SLOTS:
         QCOMPARE(canvas.VPos, 40);
         QCOMPARE(shape->LeftEdge(), 200);
         QCOMPARE(shape->RightEdge(), 280);
-        QCOMPARE(canvas.Guides.front()->my, 300);
+        QCOMPARE(canvas.guides().front()->my, 300);
 
         // Not a zoom: ignored.
         canvas.Zoom(0.0);

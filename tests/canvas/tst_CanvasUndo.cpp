@@ -76,14 +76,14 @@ private Q_SLOTS:
             QStringLiteral("ShapeAdjusted(Rectangle 1,false,%1,%2)").arg(created.x()).arg(created.y()));
 
         window.undoStack.Undo();
-        QVERIFY(canvas.shapes.empty());
+        QVERIFY(canvas.shapes().empty());
         QVERIFY(window.events.contains("ShapeRemoved(0)"));
         QCOMPARE(redoText(window), QStringLiteral("Redo Create HotSpot"));
 
         window.events.clear();
         window.undoStack.Redo();
-        QCOMPARE(canvas.shapes.size(), size_t(1));
-        const std::shared_ptr<sItem> back = canvas.shapes[0];
+        QCOMPARE(canvas.shapes().size(), size_t(1));
+        const std::shared_ptr<sItem> back = canvas.shapes()[0];
         QCOMPARE(back->GetUniqueId(), id);
         QCOMPARE(canvas.GetSelectedShape(), back);
         QCOMPARE(bounds(*back), created);
@@ -161,16 +161,16 @@ private Q_SLOTS:
         canvas.appendShape(rectangle("K", QRect(0, 0, 10, 10)));
         canvas.appendShape(rectangle("L", QRect(20, 0, 10, 10)));
         canvas.appendShape(rectangle("M", QRect(40, 0, 10, 10)));
-        const int32_t id = canvas.shapes[0]->GetUniqueId();
-        canvas.RemoveShape(canvas.shapes[0]);
+        const int32_t id = canvas.shapes()[0]->GetUniqueId();
+        canvas.RemoveShape(canvas.shapes()[0]);
         window.undoStack.Undo();
-        QCOMPARE(canvas.shapes.size(), size_t(3));
-        QCOMPARE(canvas.shapes[2]->Name, QStringLiteral("K"));
-        QCOMPARE(canvas.shapes[2]->GetUniqueId(), id);
-        QCOMPARE(canvas.GetSelectedShape(), canvas.shapes[2]);
+        QCOMPARE(canvas.shapes().size(), size_t(3));
+        QCOMPARE(canvas.shapes()[2]->Name, QStringLiteral("K"));
+        QCOMPARE(canvas.shapes()[2]->GetUniqueId(), id);
+        QCOMPARE(canvas.GetSelectedShape(), canvas.shapes()[2]);
         QCOMPARE(redoText(window), QStringLiteral("Redo Remove HotSpot"));
         window.undoStack.Redo();
-        QCOMPARE(canvas.shapes.size(), size_t(2));
+        QCOMPARE(canvas.shapes().size(), size_t(2));
         QVERIFY(!canvas.GetShapeById(id));
     }
 
@@ -181,15 +181,15 @@ private Q_SLOTS:
         canvas.appendShape(rectangle("K", QRect(0, 0, 10, 10)));
         canvas.appendShape(rectangle("L", QRect(20, 0, 10, 10)));
         canvas.SelectShape(0);
-        canvas.RenameShape(canvas.shapes[1], "Door");
+        canvas.RenameShape(canvas.shapes()[1], "Door");
         window.events.clear();
         window.undoStack.Undo();
-        QCOMPARE(canvas.shapes[1]->Name, QStringLiteral("L"));
-        QCOMPARE(canvas.GetSelectedShape(), canvas.shapes[0]);
+        QCOMPARE(canvas.shapes()[1]->Name, QStringLiteral("L"));
+        QCOMPARE(canvas.GetSelectedShape(), canvas.shapes()[0]);
         QCOMPARE(window.events, QStringList({ "Modified(ShapeRenamed)", "ShapeRenamed(L,1)" }));
         QCOMPARE(redoText(window), QStringLiteral("Redo "));
         window.undoStack.Redo();
-        QCOMPARE(canvas.shapes[1]->Name, QStringLiteral("Door"));
+        QCOMPARE(canvas.shapes()[1]->Name, QStringLiteral("Door"));
     }
 
     void undoPropertiesUpdate()
@@ -198,7 +198,7 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         canvas.appendShape(rectangle("K", QRect(0, 0, 10, 10)));
         canvas.appendShape(rectangle("L", QRect(20, 0, 10, 10)));
-        const std::shared_ptr<sItem> l = canvas.shapes[1];
+        const std::shared_ptr<sItem> l = canvas.shapes()[1];
         l->outMyURL = "a.html";
         auto source = l->DetachedCopy();
         source->outMyURL = "b.html";
@@ -279,7 +279,7 @@ private Q_SLOTS:
 
         QCOMPARE(TestSupport::dialogs().beeps, beeps);
         QVERIFY(window.events.isEmpty());
-        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
         QCOMPARE(listed->Name, QStringLiteral("Listed"));
         QCOMPARE(bounds(*listed), QRect(0, 0, 10, 10));
         QCOMPARE(canvas.GetSelectedShape(), std::shared_ptr<sItem>(listed));
@@ -296,7 +296,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(TypeMismatchException, window.undoStack.Undo());
         QVERIFY(!window.undoStack.undoing());
         QCOMPARE(window.undoStack.index(), 0);
-        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
     }
 
     // Undo and redo put back the same picture pixels whatever zoom changes came between the edit and them;
@@ -340,7 +340,7 @@ private Q_SLOTS:
         TestSupport::openWithPicture(window);
         canvas.appendShape(rectangle("R", QRect(100, 100, 100, 80)));
         canvas.appendShape(TestSupport::closedTriangle("P"));
-        const int32_t id = (target == "R" ? canvas.shapes[0] : canvas.shapes[1])->GetUniqueId();
+        const int32_t id = (target == "R" ? canvas.shapes()[0] : canvas.shapes()[1])->GetUniqueId();
         // The area's coordinates are picture pixels; "" when the shape is not listed.
         const auto geometry = [&] {
             const std::shared_ptr<sItem> shape = canvas.GetShapeById(id);

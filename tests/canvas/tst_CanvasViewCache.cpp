@@ -1,6 +1,7 @@
 // A repaint with nothing changed copies the view composed last time. Every change to what the paint shows
 // must be noticed: two identical canvases, one copying and one drawing every paint afresh, go through the
-// same change and must show the same pixels paint after paint.
+// same change and must show the same pixels paint after paint. A field written directly is announced with
+// the shape's changed(), as the shapes' rule asks.
 #include "canvas/CanvasGuide.h"
 #include "canvas/DrawingCanvas.h"
 #include "core/Settings.h"
@@ -101,18 +102,36 @@ private Q_SLOTS:
         const auto unseen = [](const char* name, const Change& prepare, const Change& change) {
             QTest::newRow(name) << prepare << change << false;
         };
-        row("rectangle moved by its field", none, [](Scene& s) { s.rect->left += 7; });
-        row("rectangle moved down by its field", none, [](Scene& s) { s.rect->top += 5; });
+        row("rectangle moved by its field", none, [](Scene& s) {
+            s.rect->left += 7;
+            s.rect->changed();
+        });
+        row("rectangle moved down by its field", none, [](Scene& s) {
+            s.rect->top += 5;
+            s.rect->changed();
+        });
         row("circle moved", none, [](Scene& s) { s.circle->MoveBy(5, -3); });
-        row("rectangle resized by its field", none, [](Scene& s) { s.rect->width += 9; });
-        row("rectangle turned inside out", none, [](Scene& s) { s.rect->width = -40; });
-        row("polygon point moved by its field", none, [](Scene& s) { s.polygon->Points[3] += 6; });
+        row("rectangle resized by its field", none, [](Scene& s) {
+            s.rect->width += 9;
+            s.rect->changed();
+        });
+        row("rectangle turned inside out", none, [](Scene& s) {
+            s.rect->width = -40;
+            s.rect->changed();
+        });
+        row("polygon point moved by its field", none, [](Scene& s) {
+            s.polygon->Points[3] += 6;
+            s.polygon->changed();
+        });
         row("polygon point moved", none, [](Scene& s) { s.polygon->SetPolyPoint(5, 250, 170); });
         row("polygon point dragged", none, [](Scene& s) {
             s.polygon->DraggingHandle = 1;
             s.polygon->MoveObject(9, 4);
         });
-        row("selected by its field", none, [](Scene& s) { s.rect->Selected = true; });
+        row("selected by its field", none, [](Scene& s) {
+            s.rect->Selected = true;
+            s.rect->changed();
+        });
         row("selected", none, [](Scene& s) { s.canvas->SelectShape(2); });
         row("polygon deselected", none, [](Scene& s) { s.polygon->SetSelected(false); });
         row("shape colour preference", none, [](Scene& s) {
@@ -141,18 +160,31 @@ private Q_SLOTS:
             [](Scene& s) {
                 s.rect->PictureCache->Graphics().setForeColor(QColor(255, 255, 0));
                 s.rect->PictureCache->Graphics().FillRect(0, 0, 30, 30);
+                s.rect->changed();
             });
         row("runs replaced", none, [](Scene& s) {
             s.rect->runsCache
                 = ShapeRuns::box(120, 80, QColor(255, 255, 0), QColor(0, 0, 0), 2, 0.0f, QRect(0, 0, 120, 80));
+            s.rect->changed();
         });
         row(
             "opaque oval recoloured", [](Scene& s) { s.oval->Transparency = 0.0f; },
-            [](Scene& s) { s.oval->foreColor = QColor(90, 0, 90); });
+            [](Scene& s) {
+                s.oval->foreColor = QColor(90, 0, 90);
+                s.oval->changed();
+            });
         row(
-            "opaque oval filled", [](Scene& s) { s.oval->Transparency = 0.0f; }, [](Scene& s) { s.oval->fill = true; });
+            "opaque oval filled", [](Scene& s) { s.oval->Transparency = 0.0f; },
+            [](Scene& s) {
+                s.oval->fill = true;
+                s.oval->changed();
+            });
         row(
-            "flat rectangle selected", [](Scene& s) { s.rect->height = 0; }, [](Scene& s) { s.rect->Selected = true; });
+            "flat rectangle selected", [](Scene& s) { s.rect->height = 0; },
+            [](Scene& s) {
+                s.rect->Selected = true;
+                s.rect->changed();
+            });
         row("rectangle shows a state picture", none, [](Scene& s) {
             s.rect->SetPictures(TestSupport::halfTransparent(60, 40, QColor(250, 150, 0)), nullptr, nullptr);
             s.rect->ShowTransitionPic(1);
@@ -161,15 +193,21 @@ private Q_SLOTS:
         row("scroll", none, [](Scene& s) { s.canvas->ScrollMe(33, 14); });
         row("scrolled one pixel", none, [](Scene& s) { s.canvas->ScrollMe(20, 11); });
         row("guide added", none, [](Scene& s) { s.canvas->DrawGuide(0, 30); });
-        row("guide moved", none, [](Scene& s) { s.canvas->Guides[0]->MoveObject(0, 12); });
-        row("guide moved by nothing", none, [](Scene& s) { s.canvas->Guides[0]->MoveObject(0, 0); });
-        row("guide moved by its fields", none, [](Scene& s) { s.canvas->Guides[1]->xC = { 170, 170 }; });
+        row("guide moved", none, [](Scene& s) { s.canvas->guides()[0]->MoveObject(0, 12); });
+        row("guide moved by nothing", none, [](Scene& s) { s.canvas->guides()[0]->MoveObject(0, 0); });
+        row("guide moved by its fields", none, [](Scene& s) {
+            s.canvas->guides()[1]->xC = { 170, 170 };
+            s.canvas->guides()[1]->changed();
+        });
         row("guides hidden", none, [](Scene& s) { s.canvas->ToogleGuides(); });
         row("guides cleared", none, [](Scene& s) { s.canvas->ClearAllGuides(); });
         row("crop rectangle shown", none, [](Scene& s) { s.canvas->ShowCropTool(true); });
         row(
             "crop rectangle moved", [](Scene& s) { s.canvas->ShowCropTool(true); },
-            [](Scene& s) { s.canvas->CropShape->left += 15; });
+            [](Scene& s) {
+                s.canvas->CropShape->left += 15;
+                s.canvas->CropShape->changed();
+            });
         row("background swapped", none, [](Scene& s) { s.canvas->SetBackDrop(Scene::patterned(QColor(200, 90, 20))); });
         row("background drawn into", none, [](Scene& s) {
             s.canvas->pBackPick->Graphics().setForeColor(QColor(0, 0, 0));
@@ -198,15 +236,19 @@ private Q_SLOTS:
         });
         row("shape removed", none, [](Scene& s) { s.canvas->RemoveShape(s.circle); });
         row("shape brought to the back", none, [](Scene& s) { s.canvas->BringShapeToBack(s.polygon); });
-        row("shapes swapped in the list", none, [](Scene& s) { std::swap(s.canvas->shapes[0], s.canvas->shapes[1]); });
+        row("shapes swapped in the list", none, [](Scene& s) { s.canvas->SwapShape(0, 1); });
         row("shape replaced by its selected copy", none, [](Scene& s) {
             auto copy = std::static_pointer_cast<sRectangle>(s.rect->DetachedCopy());
             copy->foreColor = QColor(0, 0, 0);
             copy->Selected = true;
-            s.canvas->shapes[0] = copy;
+            s.canvas->replaceShape(0, copy);
         });
         row(
-            "shape scrolled into view", [](Scene& s) { s.rect->left = 2000; }, [](Scene& s) { s.rect->left = 250; });
+            "shape scrolled into view", [](Scene& s) { s.rect->left = 2000; },
+            [](Scene& s) {
+                s.rect->left = 250;
+                s.rect->changed();
+            });
         row("window resized", none, [](Scene& s) { s.canvas->resize(350, 200); });
     }
 
@@ -246,10 +288,12 @@ private Q_SLOTS:
         copying.paint();
         QCOMPARE(copying.canvas->viewCache().copies(), 1);
         copying.rect->width = -40;
+        copying.rect->changed();
         copying.paint();
         copying.paint();
         QCOMPARE(copying.canvas->viewCache().copies(), 1);
         copying.rect->width = 40;
+        copying.rect->changed();
         copying.paint();
         copying.paint();
         copying.paint();

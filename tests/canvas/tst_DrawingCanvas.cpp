@@ -89,21 +89,21 @@ private Q_SLOTS:
         canvas.SelectShape(1);
         QCOMPARE(window.events, QStringList { "SelectionChanged(L,1)" });
         QCOMPARE(spy.size(), 1);
-        QCOMPARE(spy.at(0).at(0).value<std::shared_ptr<sItem>>(), canvas.shapes[1]);
+        QCOMPARE(spy.at(0).at(0).value<std::shared_ptr<sItem>>(), canvas.shapes()[1]);
         QCOMPARE(spy.at(0).at(1).toInt(), 1);
-        QCOMPARE(canvas.GetSelectedShape(), canvas.shapes[1]);
-        QVERIFY(canvas.shapes[1]->Selected);
+        QCOMPARE(canvas.GetSelectedShape(), canvas.shapes()[1]);
+        QVERIFY(canvas.shapes()[1]->Selected);
 
         canvas.SelectShape(2);
-        QVERIFY(!canvas.shapes[1]->Selected);
-        QVERIFY(canvas.shapes[2]->Selected);
+        QVERIFY(!canvas.shapes()[1]->Selected);
+        QVERIFY(canvas.shapes()[2]->Selected);
 
         window.events.clear();
         canvas.SelectShape(-1);
         canvas.SelectShape(3);
         QCOMPARE(window.events, (QStringList { "SelectionChanged(nil,-1)", "SelectionChanged(nil,-1)" }));
         QVERIFY(!canvas.GetSelectedShape());
-        QVERIFY(!canvas.shapes[2]->Selected);
+        QVERIFY(!canvas.shapes()[2]->Selected);
         QCOMPARE(window.undoStack.actions().size(), size_t(0));
     }
 
@@ -113,7 +113,7 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         addKLM(canvas);
         canvas.DrawGuide(40, 0);
-        const std::shared_ptr<sItem> guide = canvas.Guides.front();
+        const std::shared_ptr<sItem> guide = canvas.guides().front();
         guide->SetSelected(true);
         canvas.SelectedShape = guide;
 
@@ -137,7 +137,7 @@ private Q_SLOTS:
         canvas.SelectShape(1);
         QCOMPARE(canvas.GetSelectedShape(), std::static_pointer_cast<sItem>(canvas.CropShape));
         QCOMPARE(window.events, QStringList { "SelectionChanged(nil,-1)" });
-        QVERIFY(!canvas.shapes[1]->Selected);
+        QVERIFY(!canvas.shapes()[1]->Selected);
     }
 
     void lookupsGoByIdFirstMatchWins()
@@ -146,12 +146,12 @@ private Q_SLOTS:
         addKLM(canvas);
         // A detached copy: another object with L's id.
         auto copy = rectangle("copy of L", QRect(0, 0, 50, 40));
-        copy->SetUniqueId(canvas.shapes[1]->GetUniqueId());
+        copy->SetUniqueId(canvas.shapes()[1]->GetUniqueId());
 
-        QCOMPARE(canvas.GetShape(copy.get()), canvas.shapes[1]);
+        QCOMPARE(canvas.GetShape(copy.get()), canvas.shapes()[1]);
         QCOMPARE(canvas.GetShapeIndex(copy.get()), 1);
-        QCOMPARE(canvas.GetShapeById(canvas.shapes[2]->GetUniqueId()), canvas.shapes[2]);
-        QCOMPARE(canvas.GetShape(1), canvas.shapes[1]);
+        QCOMPARE(canvas.GetShapeById(canvas.shapes()[2]->GetUniqueId()), canvas.shapes()[2]);
+        QCOMPARE(canvas.GetShape(1), canvas.shapes()[1]);
 
         const auto stranger = rectangle("stranger", QRect(0, 0, 50, 40));
         canvas.ensureUniqueId(stranger);
@@ -188,7 +188,7 @@ private Q_SLOTS:
         // A removed shape that lives on (in an undo action, say) does not take its id from the copy that
         // undo brings back; a shape that is listed again does.
         const int32_t firstId = first->GetUniqueId();
-        canvas.shapes.erase(canvas.shapes.begin());
+        canvas.takeShape(0);
         auto copy = rectangle("copy of first", QRect(0, 0, 50, 40));
         copy->SetUniqueId(firstId);
         canvas.appendShape(copy);
@@ -204,23 +204,25 @@ private Q_SLOTS:
         QCOMPARE(first->GetUniqueId(), firstId);
     }
 
-    // The canvas keeps where each shape stands; a list changed from outside, or an id set without
-    // ensureUniqueId, must still give every shape's true place.
-    void aShapeIsFoundAfterTheListChangedFromOutside()
+    // The canvas keeps where each shape stands; shapes taken out, put in and moved at any place, or an id set
+    // without ensureUniqueId, must still give every shape's true place.
+    void aShapeIsFoundAfterPlainListEdits()
     {
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         for (int i = 0; i < 20; ++i)
             canvas.appendShape(rectangle(QStringLiteral("r%1").arg(i), QRect(i * 10, 0, 8, 8)));
-        QCOMPARE(canvas.GetShapeIndex(canvas.shapes[19].get()), 19);
-        const std::shared_ptr<sItem> gone = canvas.shapes[0];
-        canvas.shapes.erase(canvas.shapes.begin(), canvas.shapes.begin() + 3);
-        canvas.shapes.insert(canvas.shapes.begin() + 5, rectangle(QStringLiteral("inserted"), QRect(0, 20, 8, 8)));
-        std::swap(canvas.shapes[1], canvas.shapes[12]);
-        canvas.shapes[7]->SetUniqueId(canvas.shapes[7]->GetUniqueId() == 77 ? 78 : 77);
-        for (size_t i = 0; i < canvas.shapes.size(); ++i) {
-            QCOMPARE(canvas.GetShapeIndex(canvas.shapes[i].get()), int32_t(i));
-            QCOMPARE(canvas.GetShapeById(canvas.shapes[i]->GetUniqueId()), canvas.shapes[i]);
+        QCOMPARE(canvas.GetShapeIndex(canvas.shapes()[19].get()), 19);
+        const std::shared_ptr<sItem> gone = canvas.shapes()[0];
+        for (int i = 0; i < 3; ++i)
+            canvas.takeShape(0);
+        canvas.insertShape(5, rectangle(QStringLiteral("inserted"), QRect(0, 20, 8, 8)));
+        canvas.SwapShape(1, 12);
+        canvas.SwapShape(11, 1);
+        canvas.shapes()[7]->SetUniqueId(canvas.shapes()[7]->GetUniqueId() == 77 ? 78 : 77);
+        for (size_t i = 0; i < canvas.shapes().size(); ++i) {
+            QCOMPARE(canvas.GetShapeIndex(canvas.shapes()[i].get()), int32_t(i));
+            QCOMPARE(canvas.GetShapeById(canvas.shapes()[i]->GetUniqueId()), canvas.shapes()[i]);
         }
         QCOMPARE(canvas.GetShapeIndex(gone.get()), -1);
         QVERIFY(!canvas.GetShape(gone.get()));
@@ -235,7 +237,7 @@ private Q_SLOTS:
         window.events.clear();
 
         canvas.RemoveAllShapes();
-        QVERIFY(canvas.shapes.empty());
+        QVERIFY(canvas.shapes().empty());
         QCOMPARE(window.events, QStringList { "Cleared" });
         QVERIFY(canvas.GetSelectedShape()); // left as it was
         QCOMPARE(window.undoStack.actions().size(), size_t(0));

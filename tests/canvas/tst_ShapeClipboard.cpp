@@ -65,7 +65,7 @@ private Q_SLOTS:
         canvas.appendShape(door());
         canvas.SelectShape(0);
         canvas.CopyShape();
-        QCOMPARE(clipboard().text(), "*ZPLW" + shapeText(*canvas.shapes.front()));
+        QCOMPARE(clipboard().text(), "*ZPLW" + shapeText(*canvas.shapes().front()));
         QVERIFY(window.undoStack.actions().empty());
     }
 
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(clipboard().text(), QStringLiteral("keep me"));
 
         canvas.DrawGuide(100, 0);
-        canvas.SelectedShape = canvas.Guides.front();
+        canvas.SelectedShape = canvas.guides().front();
         canvas.CopyShape();
         QCOMPARE(clipboard().text(), QStringLiteral("keep me"));
     }
@@ -100,15 +100,15 @@ private Q_SLOTS:
         canvas.appendShape(TestSupport::rectangle("Back", QRect(0, 0, 10, 10)));
         canvas.appendShape(door());
         canvas.Zoom(zoom);
-        const std::shared_ptr<sItem> original = canvas.shapes.back();
+        const std::shared_ptr<sItem> original = canvas.shapes().back();
         canvas.SelectShape(1);
         canvas.CopyShape();
         window.events.clear();
 
         canvas.PasteShape();
 
-        QCOMPARE(canvas.shapes.size(), size_t(3));
-        const std::shared_ptr<sItem> copy = canvas.shapes.back();
+        QCOMPARE(canvas.shapes().size(), size_t(3));
+        const std::shared_ptr<sItem> copy = canvas.shapes().back();
         QCOMPARE(bounds(*copy), pasted);
         QVERIFY(copy->GetUniqueId() != original->GetUniqueId());
         QCOMPARE(copy->Name, QStringLiteral("Door"));
@@ -131,13 +131,13 @@ private Q_SLOTS:
 
         // A second paste lands on the first: both are 20 picture pixels from the copied shape.
         canvas.PasteShape();
-        QCOMPARE(canvas.shapes.size(), size_t(4));
-        QCOMPARE(bounds(*canvas.shapes.back()), pasted);
-        QVERIFY(canvas.shapes.back()->GetUniqueId() != copy->GetUniqueId());
+        QCOMPARE(canvas.shapes().size(), size_t(4));
+        QCOMPARE(bounds(*canvas.shapes().back()), pasted);
+        QVERIFY(canvas.shapes().back()->GetUniqueId() != copy->GetUniqueId());
         window.undoStack.Undo();
         window.undoStack.Undo();
-        QCOMPARE(canvas.shapes.size(), size_t(2));
-        QCOMPARE(canvas.shapes.back(), original);
+        QCOMPARE(canvas.shapes().size(), size_t(2));
+        QCOMPARE(canvas.shapes().back(), original);
     }
 
     void lowerCaseMarkerIsAccepted()
@@ -146,8 +146,8 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         clipboard().setText("*zplw" + shapeText(*door()));
         canvas.PasteShape();
-        QCOMPARE(canvas.shapes.size(), size_t(1));
-        QCOMPARE(bounds(*canvas.shapes.front()), QRect(120, 70, 40, 30));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
+        QCOMPARE(bounds(*canvas.shapes().front()), QRect(120, 70, 40, 30));
     }
 
     void textThatIsNoCopiedShapeChangesNothing_data()
@@ -182,7 +182,7 @@ private Q_SLOTS:
 
         canvas.PasteShape();
 
-        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
         QCOMPARE(canvas.GetSelectedShape(), selected);
         QVERIFY(selected->Selected);
         QVERIFY(window.events.isEmpty());
@@ -201,7 +201,7 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         canvas.appendShape(door());
         canvas.SelectShape(0);
-        const QString copied = "*ZPLW" + shapeText(*canvas.shapes.front());
+        const QString copied = "*ZPLW" + shapeText(*canvas.shapes().front());
         TestSupport::dialogs().menuAnswers.enqueue(0); // Cut
         window.events.clear();
 
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(&canvas, &event);
 
         QCOMPARE(clipboard().text(), copied);
-        QVERIFY(canvas.shapes.empty());
+        QVERIFY(canvas.shapes().empty());
         QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Remove HotSpot" });
         QCOMPARE(window.events, QStringList({ "Modified(ShapeRemovedAction)", "ShapeRemoved(0)" }));
     }

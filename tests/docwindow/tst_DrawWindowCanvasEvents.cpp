@@ -85,7 +85,7 @@ private Q_SLOTS:
         Settings::Switch_Selection.set(preference);
         input().option = option;
         drawRectangle();
-        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 1);
+        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
         QCOMPARE(window->DrawingCanvas1->CurrentTool, tool);
         QCOMPARE(pressedStripButtons(*window->GradientCanvas1),
             (tool.isEmpty() ? QStringLiteral("Select Tool") : QStringLiteral("Rectangle")) + "|Simple Map");

@@ -29,7 +29,7 @@ namespace {
 QString summary(const DrawingCanvas& canvas)
 {
     QStringList parts;
-    for (const auto& shape : canvas.shapes)
+    for (const auto& shape : canvas.shapes())
         parts << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
                      .arg(shape->ShapeType(), shape->Name, shape->outMyURL, shape->outAlt, shape->outTitle)
                      .arg(shape->outOpenInNewWindow)
@@ -209,7 +209,7 @@ private Q_SLOTS:
         WNDDrawWindow* window = opened(path(name));
         QCOMPARE(window != nullptr, opens);
         if (opens) {
-            QCOMPARE(window->DrawingCanvas1->shapes.size(), size_t(shapes));
+            QCOMPARE(window->DrawingCanvas1->shapes().size(), size_t(shapes));
             QVERIFY(dialogs().messages.isEmpty());
         } else {
             // The open-failure dialog alone.
@@ -354,7 +354,7 @@ private Q_SLOTS:
                 .toLatin1()));
         WNDDrawWindow* window = opened(path("latin.html"));
         QVERIFY(window);
-        QCOMPARE(window->DrawingCanvas1->shapes[0]->outAlt, QStringLiteral("Café"));
+        QCOMPARE(window->DrawingCanvas1->shapes()[0]->outAlt, QStringLiteral("Café"));
 
         dialogs().messages.clear();
         window->setModified(true);
@@ -390,7 +390,7 @@ private Q_SLOTS:
         QVERIFY(window);
         QVERIFY(window->DrawingCanvas1->HTMLMapOpened);
         QVERIFY(!window->Modified());
-        QCOMPARE(window->DrawingCanvas1->shapes.size(), size_t(1));
+        QCOMPARE(window->DrawingCanvas1->shapes().size(), size_t(1));
 
         QVERIFY(saveAs(*window, path(savedAs)));
         const QByteArray written = TestSupport::fileBytes(path(savedAs));
@@ -400,7 +400,7 @@ private Q_SLOTS:
         if (asProject) {
             WNDDrawWindow* reopened = opened(path(savedAs));
             QVERIFY(reopened);
-            QCOMPARE(reopened->DrawingCanvas1->shapes.size(), size_t(1));
+            QCOMPARE(reopened->DrawingCanvas1->shapes().size(), size_t(1));
             QVERIFY(!reopened->DrawingCanvas1->HTMLMapOpened);
         }
     }
@@ -435,7 +435,7 @@ private Q_SLOTS:
             WNDDrawWindow* source = opened(path("map.html"));
             QVERIFY(source);
             for (int i = 0; i < kShapes; ++i)
-                source->DrawingCanvas1->shapes[size_t(i)]->Name = QStringLiteral("Area %1").arg(i + 1);
+                source->DrawingCanvas1->shapes()[size_t(i)]->Name = QStringLiteral("Area %1").arg(i + 1);
             QVERIFY(saveAs(*source, path(name)));
         }
 
@@ -450,7 +450,7 @@ private Q_SLOTS:
         const DrawingCanvas& canvas = *window->DrawingCanvas1;
         QCOMPARE(window->LSTShapes->ListCount(), kShapes);
         for (int i = 0; i < kShapes; ++i)
-            QCOMPARE(window->LSTShapes->Cell(i, 0), canvas.shapes[size_t(i)]->Name);
+            QCOMPARE(window->LSTShapes->Cell(i, 0), canvas.shapes()[size_t(i)]->Name);
         QCOMPARE(selectionChanges.count(), 1);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(window->LSTShapes->ListIndex(), kShapes - 1);

@@ -225,11 +225,11 @@ private Q_SLOTS:
     {
         const auto shape = addSelected("RECT");
         QVERIFY(choose("EditCut"));
-        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 0);
+        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 0);
         QCOMPARE(window->LSTShapes->ListCount(), 0);
         QCOMPARE(undoMenuTexts(*window->uMgr()), QStringList({ "Remove HotSpot" }));
         QVERIFY(choose("EditPaste"));
-        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 1);
+        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
         QVERIFY(window->DrawingCanvas1->GetShape(0) != shape);
         QCOMPARE(window->LSTShapes->ListCount(), 1);
     }
@@ -243,14 +243,14 @@ private Q_SLOTS:
         second->DrawingCanvas1->CreateNewShape(QStringLiteral("CIRC"), 20, 20, true, false);
         QVERIFY(showActive(second));
         choose("EditUndo");
-        QCOMPARE(int(second->DrawingCanvas1->shapes.size()), 0);
-        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 0);
+        QCOMPARE(int(second->DrawingCanvas1->shapes().size()), 0);
+        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 0);
         choose("EditRedo");
-        QCOMPARE(int(second->DrawingCanvas1->shapes.size()), 1);
+        QCOMPARE(int(second->DrawingCanvas1->shapes().size()), 1);
         QVERIFY(showActive(window));
         choose("EditUndo");
-        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 1);
-        QCOMPARE(int(second->DrawingCanvas1->shapes.size()), 1);
+        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
+        QCOMPARE(int(second->DrawingCanvas1->shapes().size()), 1);
     }
 
     void hideGuidesIsCheckedWhileTheyAreHidden()
@@ -268,7 +268,7 @@ private Q_SLOTS:
         QVERIFY(!item("ViewShoHideGuides")->Checked());
         QCOMPARE(item("ViewShoHideGuides")->Text(), QStringLiteral("Hide Guides"));
         choose("ViewRemoveAllGuides");
-        QVERIFY(window->DrawingCanvas1->Guides.empty());
+        QVERIFY(window->DrawingCanvas1->guides().empty());
     }
 
     void showInspectorWindowIsCheckedWhileItIsOpen()
@@ -315,14 +315,14 @@ private Q_SLOTS:
         QWidget* target = focus == "canvas" ? static_cast<QWidget*>(window->DrawingCanvas1) : window->LSTShapes;
         target->setFocus();
         QTest::keyClick(target, Qt::Key(key));
-        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 1);
-        QCOMPARE(window->DrawingCanvas1->shapes.front()->ShapeType(), QStringLiteral("CIRC"));
+        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
+        QCOMPARE(window->DrawingCanvas1->shapes().front()->ShapeType(), QStringLiteral("CIRC"));
         QCOMPARE(window->LSTShapes->ListCount(), 1);
         QCOMPARE(undoMenuTexts(*window->uMgr()), QStringList({ "Remove HotSpot" }));
         // With nothing selected the key removes nothing.
         window->DrawingCanvas1->SelectShape(-1);
         QTest::keyClick(target, Qt::Key(key));
-        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 1);
+        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
     }
 
     void deleteWhileRenamingARowEditsTheName()
@@ -336,9 +336,9 @@ private Q_SLOTS:
         editor->setCursorPosition(0);
         QTest::keyClick(editor, Qt::Key_Delete);
         QCOMPARE(editor->text(), QStringLiteral("ectangle 1"));
-        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 1);
+        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
         QTest::keyClick(editor, Qt::Key_Escape);
-        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 1);
+        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
     }
 
     void everyMenuTitleOpensWithItsAccessKey_data()
@@ -502,6 +502,49 @@ private Q_SLOTS:
         choose("EditUndo");
         QCOMPARE(mark(), QStringLiteral("----"));
         QCOMPARE(window->Title(), QStringLiteral("u1.zplw"));
+    }
+
+    // What the canvas shows keeps up with every edit made through the window, also while its view is copied
+    // from the last composition: before each step the view is painted until it is copied, and after it the
+    // canvas must show what a paint from scratch shows.
+    void theCanvasShowsEveryEditAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("an arrow key step") << QStringList { "arrow" };
+        QTest::newRow("dragging a shape") << QStringList { "drag" };
+        QTest::newRow("drawing a rectangle") << QStringList { "draw" };
+        QTest::newRow("Copy and Paste") << QStringList { "paste" };
+        QTest::newRow("a row chosen in the list") << QStringList { "draw", "row" };
+        QTest::newRow("Edit > Clear, undone and redone") << QStringList { "clear", "undo", "redo" };
+        QTest::newRow("an arrow step on a shape whose removal was undone") << QStringList { "clear", "undo", "arrow" };
+        QTest::newRow("a drag undone, then an arrow step") << QStringList { "drag", "undo", "arrow" };
+    }
+    void theCanvasShowsEveryEditAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        DrawingCanvas* canvas = window->DrawingCanvas1;
+        addSelected("RECT");
+        for (const QString& step : steps) {
+            canvas->setViewCaching(true);
+            const int64_t copied = canvas->viewCache().copies();
+            const QImage before = canvas->grab().toImage();
+            QCOMPARE(canvas->grab().toImage(), before);
+            QCOMPARE(canvas->grab().toImage(), before);
+            QVERIFY(canvas->viewCache().copies() > copied);
+
+            if (step == "undo" || step == "redo") {
+                choose(step == "undo" ? "EditUndo" : "EditRedo");
+            } else if (step == "row") {
+                CanvasMouse(window->LSTShapes->viewport()).click(QPoint(80, 16));
+                QCOMPARE(canvas->GetShapeIndex(canvas->GetSelectedShape().get()), 0);
+            } else {
+                edit(step);
+            }
+            const QImage shown = canvas->grab().toImage();
+            QVERIFY2(shown != before, qPrintable(step));
+            canvas->setViewCaching(false);
+            QVERIFY2(canvas->grab().toImage() == shown, qPrintable(step));
+        }
     }
 
     void aChangeTheHistoryDoesNotHoldKeepsTheMarkUntilSaved()

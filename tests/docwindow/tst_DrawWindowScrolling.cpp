@@ -223,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(drags, 1);
         QCOMPARE(carried, dragText);
         QString made;
-        for (const auto& guide : window->DrawingCanvas1->Guides)
+        for (const auto& guide : window->DrawingCanvas1->guides())
             made += guide->IsHorizontal() ? QStringLiteral("H") : QStringLiteral("V");
         QCOMPARE(made, guides);
     }

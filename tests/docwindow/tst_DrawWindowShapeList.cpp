@@ -198,10 +198,10 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window->DrawingCanvas1;
         // The first shape not found where it stands, or not at its row; empty when all are.
         const auto misplaced = [&]() -> QString {
-            if (list().ListCount() != int(canvas.shapes.size()))
-                return QStringLiteral("%1 rows for %2 shapes").arg(list().ListCount()).arg(canvas.shapes.size());
-            for (size_t i = 0; i < canvas.shapes.size(); ++i) {
-                const std::shared_ptr<sItem>& shape = canvas.shapes[i];
+            if (list().ListCount() != int(canvas.shapes().size()))
+                return QStringLiteral("%1 rows for %2 shapes").arg(list().ListCount()).arg(canvas.shapes().size());
+            for (size_t i = 0; i < canvas.shapes().size(); ++i) {
+                const std::shared_ptr<sItem>& shape = canvas.shapes()[i];
                 if (canvas.GetShapeIndex(shape.get()) != int32_t(i)
                     || canvas.GetShapeIndex(shape->DetachedCopy().get()) != int32_t(i)
                     || canvas.GetShapeById(shape->GetUniqueId()) != shape || list().Cell(int(i), 0) != shape->Name)
@@ -235,7 +235,7 @@ private Q_SLOTS:
         for (int i = 0; i < 11; ++i)
             window->uMgr()->Undo();
         QCOMPARE(misplaced(), QString()); // eleven deletions undone
-        QCOMPARE(int(canvas.shapes.size()), 14);
+        QCOMPARE(int(canvas.shapes().size()), 14);
         listMouse().click(rowPoint(4));
         window->_editclear_Action();
         QCOMPARE(misplaced(), QString()); // cleared
@@ -365,7 +365,7 @@ private Q_SLOTS:
         window->HScroll->setValue(50);
         window->VScroll->setValue(30);
         barMouse().click(QPoint(10, 10));
-        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 2);
+        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 2);
         const auto shape = window->DrawingCanvas1->GetShape(1);
         QCOMPARE(shape->ShapeType(), kind);
         QCOMPARE(QPoint(shape->LeftEdge(), shape->TopEdge()), QPoint(50 + 10, 30 + 10));

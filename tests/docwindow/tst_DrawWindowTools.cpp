@@ -128,8 +128,8 @@ private Q_SLOTS:
         giveMapPicture(*window);
         clickStrip(WNDDrawWindow::kRectangleTool);
         CanvasMouse(window->DrawingCanvas1).pressDragRelease(QPoint(20, 20), { QPoint(60, 50), QPoint(120, 90) });
-        QCOMPARE(int(window->DrawingCanvas1->shapes.size()), 1);
-        QCOMPARE(window->DrawingCanvas1->shapes[0]->ShapeType(), QStringLiteral("RECT"));
+        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
+        QCOMPARE(window->DrawingCanvas1->shapes()[0]->ShapeType(), QStringLiteral("RECT"));
     }
 
     void aPressReleasedOutsideItsButtonChoosesNoTool()

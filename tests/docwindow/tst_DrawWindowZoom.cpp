@@ -56,7 +56,7 @@ private:
         window->DrawingCanvas1->appendShape(shape);
         Q_EMIT window->DrawingCanvas1->ShapeAdded(shape);
     }
-    QString pointsOf(int index) const { return window->DrawingCanvas1->shapes.at(size_t(index))->GetPointsForXML(); }
+    QString pointsOf(int index) const { return window->DrawingCanvas1->shapes().at(size_t(index))->GetPointsForXML(); }
 
 protected:
     void initTest() override { window = startDrawWindowTest(log); }

@@ -65,7 +65,7 @@ void fillMap(DrawingCanvas& canvas, const QString& name)
     canvas.SetName(name);
     auto box = TestSupport::newBox(QStringLiteral("RECT"), 10, 10, 50, 40);
     box->outMyURL = QStringLiteral("rect.html");
-    canvas.shapes.push_back(box);
+    canvas.appendShape(box);
 }
 
 }

@@ -62,7 +62,7 @@ void fillMap(DrawingCanvas& canvas, const QString& name)
     auto box = TestSupport::newBox(QStringLiteral("RECT"), 20, 20, 60, 40);
     box->Name = QStringLiteral("Box");
     box->outMyURL = QStringLiteral("rect.html");
-    canvas.shapes.push_back(box);
+    canvas.appendShape(box);
 }
 
 }

@@ -55,14 +55,14 @@ private Q_SLOTS:
         const QString text = HTMLPage::readFile(QFileInfo(m_pagePath)).value();
         QVERIFY(canvas.LoadHTML(text, QFileInfo(m_pagePath)));
         QVERIFY(canvas.GetBackPicture());
-        const std::shared_ptr<sItem> imported = canvas.shapes.back();
+        const std::shared_ptr<sItem> imported = canvas.shapes().back();
         const QString points = imported->GetPointsForXML();
         canvas.SelectTool(QStringLiteral("POLY"));
 
         TestSupport::CanvasMouse(&canvas).click(QPoint(300, 200));
-        QCOMPARE(canvas.shapes.size(), size_t(4));
+        QCOMPARE(canvas.shapes().size(), size_t(4));
         QCOMPARE(imported->GetPointsForXML(), points);
-        QCOMPARE(canvas.shapes.back()->Name, QStringLiteral("Polygon 4"));
+        QCOMPARE(canvas.shapes().back()->Name, QStringLiteral("Polygon 4"));
     }
 
     void pageBecomesTheMap()
@@ -85,18 +85,18 @@ private Q_SLOTS:
         QVERIFY(!window.undoStack.HasUndo());
         QVERIFY(!canvas.noUndo);
         QStringList names;
-        for (const auto& shape : canvas.shapes) {
+        for (const auto& shape : canvas.shapes()) {
             names << shape->Name;
             QVERIFY(shape->fill);
             QCOMPARE(shape->foreColor, QColor(1, 2, 3));
             QCOMPARE(shape->pZoom, 1.0);
         }
         QCOMPARE(names, (QStringList { "RECT 1", "CIRC 2", "POLY 3" }));
-        QCOMPARE(canvas.shapes.back()->ShapeType(), QStringLiteral("POLY")); // on top
-        QVERIFY(canvas.shapes.back()->isClosed());
-        QCOMPARE(canvas.shapes.at(0)->LeftEdge(), 10);
-        QCOMPARE(canvas.shapes.at(1)->LeftEdge(), 70);
-        QVERIFY(canvas.shapes.at(1)->outOpenInNewWindow);
+        QCOMPARE(canvas.shapes().back()->ShapeType(), QStringLiteral("POLY")); // on top
+        QVERIFY(canvas.shapes().back()->isClosed());
+        QCOMPARE(canvas.shapes().at(0)->LeftEdge(), 10);
+        QCOMPARE(canvas.shapes().at(1)->LeftEdge(), 70);
+        QVERIFY(canvas.shapes().at(1)->outOpenInNewWindow);
         QCOMPARE(canvas.GetName(), QStringLiteral("nav"));
         QCOMPARE(canvas.GetDefaultLink(), QStringLiteral("home.html"));
         QVERIFY(canvas.HTMLMapOpened);
@@ -116,8 +116,8 @@ private Q_SLOTS:
         QVERIFY(window.showAndWait());
         QCOMPARE(canvas.GetName(), QStringLiteral("nav"));
         QCOMPARE(canvas.GetDefaultLink(), QStringLiteral("home.html"));
-        QCOMPARE(canvas.shapes.size(), size_t(3));
-        for (const auto& shape : canvas.shapes) {
+        QCOMPARE(canvas.shapes().size(), size_t(3));
+        for (const auto& shape : canvas.shapes()) {
             QCOMPARE(shape->BorderColor, canvas.BorderColor);
             QCOMPARE(shape->SelectionColor, canvas.SelectionColor);
         }
@@ -131,7 +131,7 @@ private Q_SLOTS:
                                             "coords=\"2147483647,0,-2147483648,5,0,-2147483648,7,2147483647\">"
                                             "</map><img src=\"gone.png\" usemap=\"#m\"></html>");
         QVERIFY(canvas.LoadHTML(text, QFileInfo(m_pagePath)));
-        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
         QList<std::shared_ptr<Picture>> pictures;
         QStringList lines;
         const QString css = canvas.outGetCSS(pictures, lines);
@@ -145,7 +145,7 @@ private Q_SLOTS:
         const QString text = QStringLiteral("<html><map name=\"m\"><area shape=\"circle\"></map>"
                                             "<img src=\"gone.png\" usemap=\"#m\"></html>");
         QVERIFY(canvas.LoadHTML(text, QFileInfo(m_pagePath)));
-        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
         QVERIFY(!canvas.GetBackPicture());
         QCOMPARE(canvas.MyHTMLPicName, QStringLiteral("gone.png"));
         QVERIFY(canvas.HTMLMapOpened);
@@ -157,7 +157,7 @@ private Q_SLOTS:
         canvas.Zoom(2.0);
         QVERIFY(!canvas.LoadHTML(QStringLiteral("<map name=\"m\"><area coords=\"1,2,3,4\"></map>"), QFileInfo()));
         QCOMPARE(canvas.pZoom, 2.0);
-        QVERIFY(canvas.shapes.empty());
+        QVERIFY(canvas.shapes().empty());
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
     }
 

@@ -4,6 +4,7 @@
 // write the pages again (only after a deliberate change of output).
 #include "canvas/DrawingCanvas.h"
 #include "mapio/MapExport.h"
+#include "mapio/MapPages.h"
 #include "support/Files.h"
 #include "support/ReferencePages.h"
 #include "support/Shapes.h"
@@ -205,11 +206,11 @@ private Q_SLOTS:
         canvas.ensurePolished();
         fill(canvas, setup);
         const QString picturePath = QStringLiteral("images/pic \u00e9\u65e5\U0001F600 \"1\".jpg");
-        QCOMPARE(canvas.simpleMapPage(picturePath), TestSupport::simplePage(canvas.outGetHTML(), picturePath));
+        QCOMPARE(simpleMapPage(canvas, picturePath), TestSupport::simplePage(canvas.outGetHTML(), picturePath));
 
         const auto pathOf = [](qsizetype k) { return QStringLiteral("images/p%1\u20ac.png").arg(k); };
         QList<std::shared_ptr<Picture>> written;
-        const QByteArray page = canvas.effectsMapPage(written, pathOf);
+        const QByteArray page = effectsMapPage(canvas, written, pathOf);
         QList<std::shared_ptr<Picture>> listed;
         QStringList lines;
         const QString styleSheet = canvas.outGetCSS(listed, lines);

@@ -24,7 +24,7 @@ constexpr int kStoredTolerance = 12;
 QString summary(const DrawingCanvas& canvas)
 {
     QStringList parts;
-    for (const auto& shape : canvas.shapes)
+    for (const auto& shape : canvas.shapes())
         parts << QStringLiteral("%1 %2 %3 %4")
                      .arg(shape->ShapeType(), shape->Name, shape->outMyURL, shape->GetPointsForXML());
     parts << QStringLiteral("name=%1").arg(canvas.GetName());
@@ -111,10 +111,10 @@ private Q_SLOTS:
         QVERIFY(loaded.LoadProjectFileText(text));
 
         QCOMPARE(loaded.pZoom, 1.0);
-        QCOMPARE(loaded.shapes.size(), size_t(3));
+        QCOMPARE(loaded.shapes().size(), size_t(3));
         for (size_t i = 0; i < 3; ++i) {
-            const auto& a = saved.shapes[i];
-            const auto& b = loaded.shapes[i];
+            const auto& a = saved.shapes()[i];
+            const auto& b = loaded.shapes()[i];
             QCOMPARE(b->ShapeType(), a->ShapeType());
             QCOMPARE(b->Name, a->Name);
             QCOMPARE(b->GetUniqueId(), a->GetUniqueId());
@@ -137,7 +137,7 @@ private Q_SLOTS:
             QCOMPARE(bool(b->pMouseOver), bool(a->pMouseOver));
             QCOMPARE(bool(b->pMouseNormal), bool(a->pMouseNormal));
         }
-        QVERIFY(loaded.shapes[2]->isClosed());
+        QVERIFY(loaded.shapes()[2]->isClosed());
 
         // Pictures within JPEG tolerance; transparency comes back through the mask.
         const QImage back = loaded.GetBackPicture()->toImage();
@@ -145,10 +145,10 @@ private Q_SLOTS:
         QVERIFY(TestSupport::near(back.pixel(5, 5), QColor(200, 30, 30), kStoredTolerance));
         QCOMPARE(qAlpha(back.pixel(5, 5)), 255);
         QVERIFY(qAlpha(back.pixel(55, 5)) < 16);
-        const QImage over = loaded.shapes[0]->pMouseOver->toImage();
+        const QImage over = loaded.shapes()[0]->pMouseOver->toImage();
         QVERIFY(TestSupport::near(over.pixel(1, 1), QColor(0, 0, 250), kStoredTolerance));
         QVERIFY(qAlpha(over.pixel(14, 1)) < 16);
-        QVERIFY(!loaded.shapes[0]->pMouseDown->hasMask());
+        QVERIFY(!loaded.shapes()[0]->pMouseDown->hasMask());
 
         QCOMPARE(loaded.GetName(), QStringLiteral("Ground floor"));
         QCOMPARE(loaded.GetDefaultLink(), QStringLiteral("home.html"));
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(loaded.ImageMapType, 1);
 
         // The last shape read is selected; nothing was recorded, so the document is as opened.
-        QCOMPARE(loaded.GetSelectedShape(), loaded.shapes[2]);
+        QCOMPARE(loaded.GetSelectedShape(), loaded.shapes()[2]);
         QVERIFY(!loaded.noUndo);
         QVERIFY(reopened.modifications.empty());
         QVERIFY(!reopened.undoStack.HasUndo());
@@ -171,7 +171,7 @@ private Q_SLOTS:
         CanvasTestWindow source;
         DrawingCanvas& saved = *source.DrawingCanvas1;
         saved.NewShapeFromXML("<shape><Type>RECT</Type><Points>15,20,100,50</Points></shape>", false);
-        const auto shape = saved.shapes.at(0);
+        const auto shape = saved.shapes().at(0);
         QCOMPARE(QRect(shape->LeftEdge(), shape->TopEdge(), shape->RightEdge() - shape->LeftEdge(),
                      shape->BottomEdge() - shape->TopEdge()),
             QRect(15, 20, 100, 50));
@@ -183,8 +183,8 @@ private Q_SLOTS:
         CanvasTestWindow reopened;
         QVERIFY(reopened.DrawingCanvas1->LoadProjectFileText(text));
         QCOMPARE(reopened.DrawingCanvas1->pZoom, 1.0);
-        QCOMPARE(reopened.DrawingCanvas1->shapes.at(0)->GetPointsForXML(), QStringLiteral("15,20,100,50"));
-        QCOMPARE(reopened.DrawingCanvas1->shapes.at(0)->LeftEdge(), 15);
+        QCOMPARE(reopened.DrawingCanvas1->shapes().at(0)->GetPointsForXML(), QStringLiteral("15,20,100,50"));
+        QCOMPARE(reopened.DrawingCanvas1->shapes().at(0)->LeftEdge(), 15);
     }
 
     void readerTolerance_data()
@@ -249,7 +249,7 @@ private Q_SLOTS:
             "<shape><Type>RECT</Type><outHighlightTransparentNormal>5</outHighlightTransparentNormal>"
             "<outHighlightTransparentNormal>7</outHighlightTransparentNormal></shape>",
             false);
-        QCOMPARE(canvas.shapes.at(0)->outHighlightTransparentNormal, 7);
+        QCOMPARE(canvas.shapes().at(0)->outHighlightTransparentNormal, 7);
         QCOMPARE(Xml::toText(Xml::load(canvas.ProjectFileText("1"))).count("<outHighlightTransparentNormal>"), 1);
     }
 
@@ -269,8 +269,8 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         QVERIFY(canvas.LoadProjectFileText("<root><shapes><shape><Type>RECT</Type><id>5</id></shape>"
                                            "<shape><Type>RECT</Type><id>5</id></shape></shapes></root>"));
-        QCOMPARE(canvas.shapes.at(0)->GetUniqueId(), 5);
-        QVERIFY(canvas.shapes.at(1)->GetUniqueId() != 5);
+        QCOMPARE(canvas.shapes().at(0)->GetUniqueId(), 5);
+        QVERIFY(canvas.shapes().at(1)->GetUniqueId() != 5);
     }
 
     void charactersXmlCannotCarryAreDroppedOnWrite()
@@ -284,7 +284,7 @@ private Q_SLOTS:
 
         CanvasTestWindow reopened;
         QVERIFY(reopened.DrawingCanvas1->LoadProjectFileText(text));
-        QCOMPARE(reopened.DrawingCanvas1->shapes.at(0)->Name, QStringLiteral("Bell and tab\t"));
+        QCOMPARE(reopened.DrawingCanvas1->shapes().at(0)->Name, QStringLiteral("Bell and tab\t"));
         QCOMPARE(reopened.DrawingCanvas1->GetName(), QStringLiteral("map"));
     }
 
@@ -355,7 +355,7 @@ private Q_SLOTS:
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         QVERIFY(!canvas.LoadProjectFileText(file));
         QCOMPARE(messageShown(), "There was an error opening the document \n\n" + description);
-        QCOMPARE(int(canvas.shapes.size()), shapesKept);
+        QCOMPARE(int(canvas.shapes().size()), shapesKept);
         QVERIFY(!canvas.noUndo);
         QVERIFY(canvas.GetName() != QStringLiteral("never"));
     }
@@ -368,9 +368,9 @@ private Q_SLOTS:
         QVERIFY(canvas.LoadProjectFileText("<root><shapes><shape><Type>RECT</Type><Name>a</Name></shape>"
                                            "<shape> </shape><shape><Type>CIRC</Type><Name>b</Name></shape>"
                                            "<gMapName>kept</gMapName></shapes></root>"));
-        QCOMPARE(canvas.shapes.size(), size_t(2));
-        QCOMPARE(canvas.shapes[0]->Name, QStringLiteral("a"));
-        QCOMPARE(canvas.shapes[1]->Name, QStringLiteral("b"));
+        QCOMPARE(canvas.shapes().size(), size_t(2));
+        QCOMPARE(canvas.shapes()[0]->Name, QStringLiteral("a"));
+        QCOMPARE(canvas.shapes()[1]->Name, QStringLiteral("b"));
         QCOMPARE(canvas.GetName(), QStringLiteral("kept"));
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
     }
@@ -382,8 +382,8 @@ private Q_SLOTS:
         QVERIFY(canvas.LoadProjectFileText("<root><shapes><shape><Type>RECT</Type><Name>r</Name>"
                                            "<pMouseOver>bm90IGEgcGljdHVyZQ==</pMouseOver><pMouseOverMask>"
             + pictureText(4, 4) + "</pMouseOverMask></shape></shapes></root>"));
-        QCOMPARE(canvas.shapes.size(), size_t(1));
-        QVERIFY(!canvas.shapes[0]->pMouseOver);
+        QCOMPARE(canvas.shapes().size(), size_t(1));
+        QVERIFY(!canvas.shapes()[0]->pMouseOver);
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
     }
 
@@ -422,8 +422,8 @@ private Q_SLOTS:
 
         window.events.clear();
         canvas.NewShapeFromXML(text, true);
-        QCOMPARE(canvas.shapes.size(), size_t(1));
-        const auto pasted = canvas.shapes[0];
+        QCOMPARE(canvas.shapes().size(), size_t(1));
+        const auto pasted = canvas.shapes()[0];
         QVERIFY(pasted->GetUniqueId() != original->GetUniqueId());
         QCOMPARE(pasted->Name, QStringLiteral("Copied"));
         QCOMPARE(pasted->GetPointsForXML(), QStringLiteral("30,40,30,30")); // 20 picture pixels on
@@ -438,7 +438,7 @@ private Q_SLOTS:
         QCOMPARE(copy->GetUniqueId(), original->GetUniqueId());
         QCOMPARE(copy->GetPointsForXML(), QStringLiteral("10,20,30,30"));
         QCOMPARE(copy->pZoom, 2.0);
-        QCOMPARE(canvas.shapes.size(), size_t(1));
+        QCOMPARE(canvas.shapes().size(), size_t(1));
         QCOMPARE(canvas.GetSelectedShape(), pasted);
         QVERIFY(window.events.isEmpty());
     }
@@ -483,7 +483,7 @@ private Q_SLOTS:
             QVERIFY(shape);
             QCOMPARE(shape->ShapeType(), outcome);
         }
-        QVERIFY(canvas.shapes.empty());
+        QVERIFY(canvas.shapes().empty());
     }
 };
 

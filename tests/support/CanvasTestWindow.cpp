@@ -187,7 +187,7 @@ void addKLM(DrawingCanvas& canvas)
 QString shapeOrder(const DrawingCanvas& canvas)
 {
     QString names;
-    for (const auto& shape : canvas.shapes)
+    for (const auto& shape : canvas.shapes())
         names += shape->Name;
     return names;
 }
