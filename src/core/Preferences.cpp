@@ -11,6 +11,7 @@
 #include "core/TransportableInteger.h"
 #include "core/TransportableString.h"
 #include "framework/AtomicFile.h"
+#include "framework/Logging.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 
@@ -42,6 +43,7 @@ namespace {
 
     void showLoadError(const QString& where)
     {
+        qCWarning(lcCore) << "the preferences file could not be read:" << where;
         QString message = LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "Preferences.kLoadError"),
             QStringLiteral("An error occured while loading your Preferences file.\n\nTry removing the Preferences file "
                            "located at username/Library/Preferences/^0.xml and re-launch the application."));

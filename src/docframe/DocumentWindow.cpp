@@ -10,6 +10,7 @@
 #include "docframe/MultipleDocumentApplication.h"
 #include "docframe/RecentFilesManager.h"
 #include "framework/AtomicFile.h"
+#include "framework/Logging.h"
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
 #include "platform/macos/CarbonDeclares.h"
@@ -194,6 +195,7 @@ bool DocumentWindow::WriteDocumentFile(const QFileInfo& file, const QByteArray& 
 
 void DocumentWindow::ReportWriteFailure(const QFileInfo& file, const QString& why)
 {
+    qCWarning(lcDocFrame) << "could not write" << file.filePath() << why;
     Seams::dialogs().beep();
     QString message = kCantWriteFile() + file.fileName();
     if (!why.isEmpty())

@@ -11,6 +11,7 @@
 #include "core/MDGlobals.h"
 #include "core/Preferences.h"
 #include "docwindow/MapFileType.h"
+#include "framework/Logging.h"
 #include "framework/Picture.h"
 #include "framework/RegularFile.h"
 #include "framework/RuntimeException.h"
@@ -96,7 +97,8 @@ bool WNDDrawWindow::RestoreFile(const QFileInfo& file, QString& errorText)
 {
     // The reason goes into the open-failure dialog, the one message of a failed open. A file that could not
     // be read says only why; a file that was read but not understood gets the word about its format too.
-    const auto notUnderstood = [&errorText](const QString& why) {
+    const auto notUnderstood = [&errorText, &file](const QString& why) {
+        qCDebug(lcDocWindow) << "not opened:" << file.filePath() << why;
         errorText = why.isEmpty() ? QString() : MDGlobals::kErrorOnOpenExpl() + QStringLiteral("\n\n") + why;
         return false;
     };

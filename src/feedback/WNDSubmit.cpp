@@ -12,6 +12,7 @@
 #include "feedback/BetaModule.h"
 #include "feedback/MailMessage.h"
 #include "feedback/SystemDescription.h"
+#include "framework/Logging.h"
 #include "framework/Seams.h"
 #include "framework/Services.h"
 
@@ -359,6 +360,7 @@ void WNDSubmit::socketsend_PageReceived(int32_t status, const QString& body)
 
 void WNDSubmit::socketsend_Error(int32_t code)
 {
+    qCWarning(lcFeedback) << "the feedback could not be posted, network error" << code;
     SendByEmailMsg();
     if (isVisible())
         lblStatus->setText(kBetaError() + NetworkErrorText::text(QNetworkReply::NetworkError(code)));

@@ -81,7 +81,7 @@ public:
         if (!mLoaded) {
             mLoaded = loadModule(mPaths);
             if (!mLoaded->module)
-                qCWarning(lcApp).noquote() << mLoaded->error;
+                qCWarning(lcInspector).noquote() << mLoaded->error;
         }
         return new HTMLPreviewWebEngine(mLoaded->module, mLoaded->error, parent);
     }
