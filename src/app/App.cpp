@@ -9,6 +9,7 @@
 #include "canvas/FloatingWindows.h"
 #include "core/ApplicationFacts.h"
 #include "core/FileCommands.h"
+#include "core/LocalizedStrings.h"
 #include "core/Preferences.h"
 #include "core/kCommonStrings.h"
 #include "docframe/DocumentMenus.h"
@@ -20,6 +21,7 @@
 #include "framework/Seams.h"
 #include "framework/Services.h"
 #include "mapio/PagePreview.h"
+#include "media/MediaBrowser.h"
 #include "platform/MainBundle.h"
 #include "update/OnOpenVersionCheck.h"
 #include "update/SoftwareUpdate.h"
@@ -150,8 +152,8 @@ DocumentWindow* App::CreateDocumentWindow()
 void App::EnableMenuItems()
 {
     DocumentMenus::setText(QStringLiteral("WindowShowMediaBrowser"),
-        Service<FloatingWindows>::get().MediaBrowserVisible() ? QStringLiteral("Hide Media Browser")
-                                                              : QStringLiteral("Show Media Browser"));
+        Service<FloatingWindows>::get().MediaBrowserVisible() ? MediaBrowser::kHideMediaBrowser()
+                                                              : MediaBrowser::kShowMediaBrowser());
 }
 
 void App::Open()
@@ -191,7 +193,12 @@ QStringList App::GetOpenDocumentTypes()
     // Every kind together first, so that a folder of maps and pages shows them all; then each kind; then any
     // file, since a file without an extension is opened by its content.
     const FileTypeRegistry& registry = Service<FileTypeRegistry>::get();
-    QStringList filters { registry.dialogFilter(QStringLiteral("Maps and web pages"), QStringLiteral("Map;htmlmap;")) };
-    filters << registry.dialogFilters(QStringLiteral("Map;htmlmap;")) << QStringLiteral("All files (*)");
+    QStringList filters { registry.dialogFilter(
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "App.kMapsAndWebPages"), QStringLiteral("Maps and web pages")),
+        QStringLiteral("Map;htmlmap;")) };
+    filters
+        << registry.dialogFilters(QStringLiteral("Map;htmlmap;"))
+        << LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "App.kAllFiles"), QStringLiteral("All files (*)"));
     return filters;
 }

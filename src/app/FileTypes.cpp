@@ -2,16 +2,17 @@
 // each as extensions separated by commas or semicolons, with or without periods.
 #include "app/FileTypes.h"
 
+#include "core/LocalizedStrings.h"
 #include "framework/Services.h"
 
 namespace {
 
-void declare(
-    const char* name, const char* extensions, const char* macType, const char* macCreator, const char* description = "")
+void declare(const char* name, const char* extensions, const char* macType, const char* macCreator,
+    const QString& description = QString())
 {
     FileType type;
     type.Name = QString::fromLatin1(name);
-    type.Description = QString::fromLatin1(description);
+    type.Description = description;
     type.Extensions = QString::fromLatin1(extensions);
     type.MacType = QString::fromLatin1(macType);
     type.MacCreator = QString::fromLatin1(macCreator);
@@ -50,8 +51,10 @@ const FileType* External::Images()
 
 void Documents::_Initialize()
 {
-    declare("htmlmap", "html,htm", "TEXT", "????", "Web page");
-    declare("Map", "zplw", "ZPDC", "ZPLW", "Plotweave map");
+    declare("htmlmap", "html,htm", "TEXT", "????",
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "Documents.htmlmap"), QStringLiteral("Web page")));
+    declare("Map", "zplw", "ZPDC", "ZPLW",
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "Documents.Map"), QStringLiteral("Plotweave map")));
 }
 
 const FileType* Documents::Htmlmap()

@@ -4,6 +4,7 @@
 #include "controls/ControlFont.h"
 #include "controls/EnhancedCheckbox.h"
 #include "controls/SelectColorBevel.h"
+#include "core/LocalizedStrings.h"
 #include "core/Settings.h"
 #include "docframe/DocumentMenus.h"
 #include "docframe/DocumentWindow.h"
@@ -39,7 +40,8 @@ WNDPreferences::WNDPreferences()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("WNDPreferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "WNDPreferences.Title"), QStringLiteral("Preferences")));
     setFixedSize(kWidth, kHeight);
     CreateControls();
     AddMenuHandlers();
@@ -74,11 +76,20 @@ void WNDPreferences::CreateControls()
         box->setGeometry(at);
     };
 
-    label(StaticText1, "StaticText1", QStringLiteral("Shape Color:"), QRect(20, 16, 100, 20));
+    label(StaticText1, "StaticText1",
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDPreferences.StaticText1"), QStringLiteral("Shape Color:")),
+        QRect(20, 16, 100, 20));
     swatch(CLRShape, "CLRShape", QRect(168, 14, 60, 22));
-    label(StaticText3, "StaticText3", QStringLiteral("Selected Shape Color:"), QRect(20, 50, 155, 20));
+    label(StaticText3, "StaticText3",
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDPreferences.StaticText3"), QStringLiteral("Selected Shape Color:")),
+        QRect(20, 50, 155, 20));
     swatch(CLRSelectedShape, "CLRSelectedShape", QRect(168, 48, 60, 22));
-    label(StaticText2, "StaticText2", QStringLiteral("Shape Transparency"), QRect(20, 82, 128, 20));
+    label(StaticText2, "StaticText2",
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDPreferences.StaticText2"), QStringLiteral("Shape Transparency")),
+        QRect(20, 82, 128, 20));
 
     SLDTransparency = new QSlider(Qt::Horizontal, this);
     SLDTransparency->setObjectName(QStringLiteral("SLDTransparency"));
@@ -89,20 +100,31 @@ void WNDPreferences::CreateControls()
     SLDTransparency->setTracking(true);
     SLDTransparency->setValue(0);
 
-    label(StaticText4, "StaticText4", QStringLiteral("0%"), QRect(20, 126, 43, 20));
+    label(StaticText4, "StaticText4",
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDPreferences.StaticText4"), QStringLiteral("0%")),
+        QRect(20, 126, 43, 20));
     StaticText4->setFont(ControlFont::make(QStringLiteral("smallSystem"), 10));
     StaticText4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label(StaticText5, "StaticText5", QStringLiteral("90%"), QRect(240, 126, 98, 20));
+    label(StaticText5, "StaticText5",
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDPreferences.StaticText5"), QStringLiteral("90%")),
+        QRect(240, 126, 98, 20));
     StaticText5->setFont(ControlFont::make(QStringLiteral("smallSystem"), 10));
     StaticText5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     separator(Separator2, "Separator2", QRect(20, 158, 318, 8));
-    checkbox(chkRapidweaver, "chkRapidweaver", QStringLiteral("Create Rapidweaver compatible image maps"),
+    checkbox(chkRapidweaver, "chkRapidweaver",
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDPreferences.chkRapidweaver"),
+            QStringLiteral("Create Rapidweaver compatible image maps")),
         QRect(20, 174, 318, 20));
     separator(Separator1, "Separator1", QRect(20, 200, 318, 8));
-    checkbox(CHKSwitch, "CHKSwitch", QStringLiteral("Switch to selection tool after creating a shape"),
+    checkbox(CHKSwitch, "CHKSwitch",
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDPreferences.CHKSwitch"),
+            QStringLiteral("Switch to selection tool after creating a shape")),
         QRect(20, 214, 318, 20));
-    checkbox(chkCheckUpdate, "chkCheckUpdate", QStringLiteral("Check for update on open"), QRect(20, 241, 318, 20));
+    checkbox(chkCheckUpdate, "chkCheckUpdate",
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDPreferences.chkCheckUpdate"),
+            QStringLiteral("Check for update on open")),
+        QRect(20, 241, 318, 20));
 
     connect(CLRShape, &SelectColorBevel::ColorChanged, this, &WNDPreferences::CLRShape_ColorChanged);
     connect(CLRSelectedShape, &SelectColorBevel::ColorChanged, this, &WNDPreferences::CLRSelectedShape_ColorChanged);

@@ -3,6 +3,7 @@
 #include "canvas/DrawingCanvas.h"
 
 #include "canvas/CanvasGuide.h"
+#include "canvas/CanvasStrings.h"
 #include "core/LocalizedStrings.h"
 #include "framework/ControlOpen.h"
 #include "framework/Numbers.h"
@@ -70,6 +71,23 @@ QString DrawingCanvas::kShapeCircle()
 {
     return LocalizedStrings::lookup(
         QT_TRANSLATE_NOOP("Plotweave", "DrawingCanvas.kShapeCircle"), QStringLiteral("Circle"));
+}
+
+QString DrawingCanvas::kShapeRectangle()
+{
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "DrawingCanvas.kShapeRectangle"), QStringLiteral("Rectangle"));
+}
+
+QString DrawingCanvas::kShapeOval()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "DrawingCanvas.kShapeOval"), QStringLiteral("Oval"));
+}
+
+QString DrawingCanvas::kShapePolygon()
+{
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "DrawingCanvas.kShapePolygon"), QStringLiteral("Polygon"));
 }
 
 bool DrawingCanvas::event(QEvent* event)
@@ -335,10 +353,10 @@ std::shared_ptr<sItem> DrawingCanvas::CreateNewShape(
     const auto is = [&code](const char* name) { return code.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
     if (is("RECT")) {
         shape = std::make_shared<sRectangle>();
-        kind = QStringLiteral("Rectangle");
+        kind = kShapeRectangle();
     } else if (is("OVAL")) {
         shape = std::make_shared<sOval>();
-        kind = QStringLiteral("Oval");
+        kind = kShapeOval();
     } else if (is("CIRC")) {
         shape = std::make_shared<sCircle>();
         kind = kShapeCircle();
@@ -348,7 +366,7 @@ std::shared_ptr<sItem> DrawingCanvas::CreateNewShape(
         shape = std::make_shared<sFreehand>();
     } else if (is("POLY")) {
         shape = std::make_shared<sPolygon>();
-        kind = QStringLiteral("Polygon");
+        kind = kShapePolygon();
     }
 
     if (shape) {
@@ -367,11 +385,11 @@ std::shared_ptr<sItem> DrawingCanvas::CreateNewShape(
         if (!detached) {
             auto created = std::make_shared<ShapeCreatedAction>(this, shape);
             if (mCreatingByMouse && dynamic_cast<sPolygon*>(shape.get())) {
-                created->menuText = QStringLiteral("Create HotSpot");
+                created->menuText = CanvasStrings::kCreateHotSpot();
                 if (!noUndo)
                     mPendingPolygonCreation = created;
             } else {
-                FireModifiedEvent(created, QStringLiteral("Create HotSpot"));
+                FireModifiedEvent(created, CanvasStrings::kCreateHotSpot());
             }
             appendShape(shape);
             Q_EMIT ShapeAdded(shape);

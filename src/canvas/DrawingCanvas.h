@@ -71,9 +71,12 @@ public:
     // spelled) from the left one.
     static constexpr char kGuideMimeType[] = "application/x-plotweave-guide";
 
-    // Localized constants: the painter's text without a background picture and the name stem of circles.
+    // Localized constants: the painter's text without a background picture and the name stems of shapes.
     static QString kNoImageMessage();
     static QString kShapeCircle();
+    static QString kShapeRectangle();
+    static QString kShapeOval();
+    static QString kShapePolygon();
 
     // Fields, public: the canvas's concerns and its window read and write them directly. The shape list and the
     // guides are the canvas's own (below): they change only through its functions, which keep the revision.

@@ -3,6 +3,7 @@
 #include "canvas/DrawingCanvas.h"
 
 #include "canvas/CanvasApplication.h"
+#include "canvas/CanvasStrings.h"
 #include "core/FileCommands.h"
 #include "core/Localization.h"
 #include "framework/Graphics.h"
@@ -34,7 +35,7 @@ void DrawingCanvas::SetBackDrop(const std::shared_ptr<Picture>& picture)
     // Held here: a handler of Modified may let go of the caller's reference.
     const std::shared_ptr<Picture> newPicture = picture;
     FireModifiedEvent(
-        std::make_shared<BackGroundPictureChanged>(this, newPicture, pBackPick), QStringLiteral("Change Back Image"));
+        std::make_shared<BackGroundPictureChanged>(this, newPicture, pBackPick), CanvasStrings::kChangeBackImage());
     pBackPick = newPicture;
     DrawIntoBuffer();
     SetBars();
@@ -55,9 +56,7 @@ void DrawingCanvas::showCantOpenPicture(const QString& why)
 {
     MessageRequest request;
     request.message = Localization::kCantOpenPicture();
-    request.explanation = !why.isEmpty()
-        ? why
-        : QStringLiteral("The picture may not be the correct file type. Try opening a JPEG or GIF image file.");
+    request.explanation = !why.isEmpty() ? why : CanvasStrings::kPictureWrongType();
     request.parent = window();
     Seams::dialogs().showMessage(request);
 }
@@ -70,7 +69,8 @@ void DrawingCanvas::SelectBackPicture()
     for (const QString& extension : Service<CanvasApplication>::get().imagesExtensions())
         patterns << QStringLiteral("*.") + extension;
     if (!patterns.isEmpty())
-        request.filters << QStringLiteral("images (%1)").arg(patterns.join(QLatin1Char(' ')));
+        request.filters
+            << CanvasStrings::kImagesFilter().replace(QStringLiteral("^0"), patterns.join(QLatin1Char(' ')));
     const QString path = Seams::dialogs().chooseOpenFile(request);
     if (path.isEmpty())
         return;

@@ -2,6 +2,7 @@
 // its shape element, so it can be pasted into any map, in this run of the program or another.
 #include "canvas/DrawingCanvas.h"
 
+#include "framework/Logging.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 #include "framework/Xml.h"
@@ -47,7 +48,8 @@ void DrawingCanvas::PasteShape()
         return;
     } catch (XmlException& e) {
         showXmlError(e);
-    } catch (RuntimeException&) {
+    } catch (RuntimeException& e) {
+        qCDebug(lcCanvas) << "pasted text not understood:" << e.Message();
         Seams::dialogs().beep();
     }
     // Making a shape of an unknown kind has already let go of the selection, unannounced; the window still

@@ -2,6 +2,7 @@
 // properties or a new name, and clearing the map. The undo records keep detached copies of the shapes.
 #include "canvas/DrawingCanvas.h"
 
+#include "canvas/CanvasStrings.h"
 #include "framework/Seams.h"
 #include "shapes/sItem.h"
 #include "undo/ShapePropertiesUpdated.h"
@@ -24,7 +25,7 @@ void DrawingCanvas::RemoveShape(std::shared_ptr<sItem> shape)
     if (SelectedShape && SelectedShape->GetUniqueId() == listed->GetUniqueId())
         SelectedShape.reset();
     FireModifiedEvent(
-        std::make_shared<ShapeRemovedAction>(this, listed->DetachedCopy()), QStringLiteral("Remove HotSpot"));
+        std::make_shared<ShapeRemovedAction>(this, listed->DetachedCopy()), CanvasStrings::kRemoveHotSpot());
     // The window's handler ran in between; take out the entry that was found, wherever it stands now.
     const int32_t now = GetShapeIndex(listed.get());
     const auto entry = now >= 0 && mShapes[size_t(now)] == listed ? mShapes.begin() + now
@@ -112,7 +113,7 @@ void DrawingCanvas::UpdateShape(const std::shared_ptr<sItem>& source, std::share
     const QString oldName = target->Name;
     FireModifiedEvent(std::make_shared<ShapePropertiesUpdated>(
                           this, target->GetUniqueId(), from->DetachedCopy(), target->DetachedCopy()),
-        QStringLiteral("Update Properties"));
+        CanvasStrings::kUpdateProperties());
 
     target->SetPictures(from->pMouseNormal, from->pMouseOver, from->pMouseDown);
     target->outAlt = from->outAlt;

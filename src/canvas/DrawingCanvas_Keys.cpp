@@ -2,6 +2,7 @@
 // shape) and the keys the window hands on (arrow steps of the selected object, the Ctrl zoom steps).
 #include "canvas/DrawingCanvas.h"
 
+#include "canvas/CanvasStrings.h"
 #include "framework/KeyText.h"
 #include "framework/Seams.h"
 #include "shapes/sItem.h"
@@ -65,7 +66,7 @@ bool DrawingCanvas::MoveShapeFromKey(const QString& key)
             = GetShapeIndex(object.get()) >= 0 ? moveStartingNow(object) : nullptr;
         object->MoveObject(dx, dy);
         if (move)
-            FireModifiedEvent(move, QStringLiteral("Move"));
+            FireModifiedEvent(move, CanvasStrings::kMove());
         Q_EMIT ShapeAdjusted(object, false, -1, -1);
         DrawIntoBuffer();
         return true;

@@ -4,6 +4,7 @@
 #include "canvas/DrawingCanvas.h"
 
 #include "canvas/CanvasGuide.h"
+#include "canvas/CanvasStrings.h"
 #include "framework/Seams.h"
 #include "shapes/sItem.h"
 #include "shapes/sPolygon.h"
@@ -137,13 +138,13 @@ void DrawingCanvas::MouseUp(int32_t x, int32_t y)
             if (now
                 && (LastMoveAction->x != now->x || LastMoveAction->y != now->y || LastMoveAction->width != now->width
                     || LastMoveAction->height != now->height))
-                FireModifiedEvent(LastMoveAction, QStringLiteral("Move"));
+                FireModifiedEvent(LastMoveAction, CanvasStrings::kMove());
         } else if (item->DraggingHandle == 0) {
             // A polygon's size cannot change by a move; its bounds would only restate the position.
             if (LastMoveAction && (LastMoveAction->x != left || LastMoveAction->y != top))
-                FireModifiedEvent(LastMoveAction, QStringLiteral("Move"));
+                FireModifiedEvent(LastMoveAction, CanvasStrings::kMove());
         } else if (LastPolygonPointMove) {
-            FireModifiedEvent(LastPolygonPointMove, QStringLiteral("Adjust Point"));
+            FireModifiedEvent(LastPolygonPointMove, CanvasStrings::kAdjustPoint());
         }
         LastMoveAction.reset();
         LastPolygonPointMove.reset();

@@ -3,6 +3,7 @@
 // that one entry of the stack flips between an edit and its inverse.
 #include "canvas/DrawingCanvas.h"
 
+#include "canvas/CanvasStrings.h"
 #include "framework/Numbers.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
@@ -81,7 +82,7 @@ void DrawingCanvas::undoMove(const ShapeMoveAction& move)
         Seams::dialogs().beep();
         return;
     }
-    FireModifiedEvent(moveStartingNow(shape), QStringLiteral("Move"));
+    FireModifiedEvent(moveStartingNow(shape), CanvasStrings::kMove());
     int32_t x = atZoom(move.x, move.zoom, pZoom);
     int32_t y = atZoom(move.y, move.zoom, pZoom);
     // A polygon gets its place back and keeps the outline it has now.
@@ -133,7 +134,7 @@ void DrawingCanvas::undoPointMove(const PolygonPointMove& point)
     shape->GetPointXY(point.MyPoint, x, y);
     auto inverse = std::make_shared<PolygonPointMove>(this, point.Shape, point.MyPoint, x, y);
     inverse->zoom = pZoom;
-    FireModifiedEvent(inverse, QStringLiteral("Adjust Point"));
+    FireModifiedEvent(inverse, CanvasStrings::kAdjustPoint());
     const int32_t toX = atZoom(point.x, point.zoom, pZoom);
     const int32_t toY = atZoom(point.y, point.zoom, pZoom);
     shape->SetPolyPoint(point.MyPoint, toX, toY);

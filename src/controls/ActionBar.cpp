@@ -1,6 +1,7 @@
 // The action bar's drawing, hit testing, clicks and grip resizing.
 #include "controls/ActionBar.h"
 
+#include "core/LocalizedStrings.h"
 #include "core/Resources.h"
 #include "framework/Graphics.h"
 #include "framework/MouseClick.h"
@@ -64,8 +65,9 @@ void ActionBar::Open()
 
 void ActionBar::cannotLoadResources()
 {
-    Seams::dialogs().msgBox(executableName()
-        + QStringLiteral(" could not load the required resources\n\nYou may need to download a new version"));
+    Seams::dialogs().msgBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "ActionBar.kCantLoadResources"),
+        QStringLiteral("^0 could not load the required resources\n\nYou may need to download a new version"))
+                                .replace(QStringLiteral("^0"), executableName()));
     Seams::desktop().requestQuit(0);
 }
 

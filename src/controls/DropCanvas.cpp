@@ -4,6 +4,7 @@
 #include "controls/PictureEffects.h"
 #include "core/FileCommands.h"
 #include "core/Localization.h"
+#include "core/LocalizedStrings.h"
 #include "core/Resources.h"
 #include "framework/ControlOpen.h"
 #include "framework/Graphics.h"
@@ -130,7 +131,8 @@ void DropCanvas::MouseDown(int32_t x, int32_t y)
     }
     FileRequest request;
     request.prompt = Localization::kSelectImageFile();
-    request.filters = QStringList { QStringLiteral("images (*.jpg *.jpeg *.gif *.png)") };
+    request.filters = QStringList { LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "DropCanvas.kImagesFilter"),
+        QStringLiteral("images (*.jpg *.jpeg *.gif *.png)")) };
     request.parent = this;
     const QString path = Seams::dialogs().chooseOpenFile(request);
     if (path.isEmpty())

@@ -2,6 +2,7 @@
 #include "core/Preferences.h"
 
 #include "core/ApplicationIdentity.h"
+#include "core/LocalizedStrings.h"
 #include "core/TransportManager.h"
 #include "core/TransportableBoolean.h"
 #include "core/TransportableColor.h"
@@ -10,6 +11,7 @@
 #include "core/TransportableInteger.h"
 #include "core/TransportableString.h"
 #include "framework/AtomicFile.h"
+#include "framework/Logging.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 
@@ -41,11 +43,13 @@ namespace {
 
     void showLoadError(const QString& where)
     {
-        Seams::dialogs().msgBox(QStringLiteral("An error occured while loading your Preferences file.\n\n"
-                                               "Try removing the Preferences file located at "
-                                               "username/Library/Preferences/")
-            + Service<ApplicationIdentity>::get().ApplicationIdentifier()
-            + QStringLiteral(".xml and re-launch the application.\n\n") + where);
+        qCWarning(lcCore) << "the preferences file could not be read:" << where;
+        QString message = LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "Preferences.kLoadError"),
+            QStringLiteral("An error occured while loading your Preferences file.\n\nTry removing the Preferences file "
+                           "located at username/Library/Preferences/^0.xml and re-launch the application."));
+        Seams::dialogs().msgBox(
+            message.replace(QStringLiteral("^0"), Service<ApplicationIdentity>::get().ApplicationIdentifier())
+            + QStringLiteral("\n\n") + where);
     }
 
     // The stored item when it is of the kind, else nothing.

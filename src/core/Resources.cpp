@@ -3,6 +3,7 @@
 
 #include "core/ApplicationIdentity.h"
 #include "core/FileCommands.h"
+#include "core/LocalizedStrings.h"
 #include "core/MakerSite.h"
 #include "framework/Graphics.h"
 #include "framework/Seams.h"
@@ -14,12 +15,25 @@ namespace {
 
     QString missingResourceMessage(const QString& name)
     {
-        return Service<ApplicationIdentity>::get().ApplicationName()
-            + QStringLiteral(" could not locate some important resource files.\n\nThe file ") + name
-            + QStringLiteral(" could not be found within the bundle. This may be the case if you made changes to the "
-                             "application bundle or did not download from ")
-            + QLatin1String(MakerSite::kAddress) + QStringLiteral(". Try downloading the application again from ")
-            + QLatin1String(MakerSite::kProductsPage) + QStringLiteral(". The application will now quit.");
+        // One pass over the text, so a name holding "^1" stays as it is.
+        const QString pieces[] = { Service<ApplicationIdentity>::get().ApplicationName(), name,
+            QLatin1String(MakerSite::kAddress), QLatin1String(MakerSite::kProductsPage) };
+        const QString text = LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "Resources.kMissingResource"),
+            QStringLiteral("^0 could not locate some important resource files.\n\nThe file ^1 could not be found "
+                           "within the bundle. This may be the case if you made changes to the application bundle or "
+                           "did not download from ^2. Try downloading the application again from ^3. The application "
+                           "will now quit."));
+        QString message;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            const QChar digit = at + 1 < text.size() ? text.at(at + 1) : QChar();
+            if (text.at(at) == u'^' && digit >= u'0' && digit <= u'3') {
+                message += pieces[digit.unicode() - u'0'];
+                ++at;
+            } else {
+                message += text.at(at);
+            }
+        }
+        return message;
     }
 
     // The bundle's pictures are named for their format, so the reader need not probe for it.

@@ -10,6 +10,7 @@
 #include "docframe/MultipleDocumentApplication.h"
 #include "docframe/RecentFilesManager.h"
 #include "framework/AtomicFile.h"
+#include "framework/Logging.h"
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
 #include "platform/macos/CarbonDeclares.h"
@@ -33,6 +34,30 @@ QString kDocument()
 {
     return LocalizedStrings::lookup(
         QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kDocument"), QStringLiteral("Document"));
+}
+
+QString kCantWriteFile()
+{
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kCantWriteFile"), QStringLiteral("Unable to write to file: "));
+}
+
+QString kAskSaveChanges()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kAskSaveChanges"),
+        QStringLiteral("Do you want to save changes to the document \"^0\" before closing?"));
+}
+
+QString kAskSaveChangesExpl()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kAskSaveChangesExpl"),
+        QStringLiteral("If you don't save, your changes will be lost."));
+}
+
+QString kSaveChangesTitle()
+{
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kSaveChangesTitle"), QStringLiteral("Save Changes?"));
 }
 
 // "[*]" in a window title is Qt's place for the modified mark; a name holding those characters keeps them.
@@ -170,8 +195,9 @@ bool DocumentWindow::WriteDocumentFile(const QFileInfo& file, const QByteArray& 
 
 void DocumentWindow::ReportWriteFailure(const QFileInfo& file, const QString& why)
 {
+    qCWarning(lcDocFrame) << "could not write" << file.filePath() << why;
     Seams::dialogs().beep();
-    QString message = QStringLiteral("Unable to write to file: ") + file.fileName();
+    QString message = kCantWriteFile() + file.fileName();
     if (!why.isEmpty())
         message += QStringLiteral("\n\n") + why;
     Seams::dialogs().msgBox(message);
@@ -324,10 +350,9 @@ bool DocumentWindow::Event_CancelClose(bool appQuitting)
 bool DocumentWindow::mAskSaveChanges()
 {
     MessageRequest request;
-    request.message = QStringLiteral("Do you want to save changes to the document \"") + DocumentName()
-        + QStringLiteral("\" before closing?");
-    request.explanation = QStringLiteral("If you don't save, your changes will be lost.");
-    request.title = QStringLiteral("Save Changes?");
+    request.message = kAskSaveChanges().replace(QStringLiteral("^0"), DocumentName());
+    request.explanation = kAskSaveChangesExpl();
+    request.title = kSaveChangesTitle();
     request.icon = MessageRequest::Note;
     request.actionCaption = QLatin1Char('&') + MDGlobals::kSave();
     request.cancelCaption = kCommonStrings::kCancel();

@@ -2,8 +2,10 @@
 #include "docframe/MultipleDocumentApplication.h"
 
 #include "core/FileCommands.h"
+#include "core/LocalizedStrings.h"
 #include "core/MDGlobals.h"
 #include "core/Preferences.h"
+#include "core/kCommonStrings.h"
 #include "docframe/DocumentMenus.h"
 #include "docframe/DocumentWindow.h"
 #include "docframe/RecentFilesManager.h"
@@ -33,6 +35,44 @@ public:
         return QuitMenuItem::Action();
     }
 };
+
+QString kReviewOne()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kReviewOne"),
+        QStringLiteral("You have ^0 document with unsaved changes. Do you want to review these changes before "
+                       "quitting?"));
+}
+
+QString kReviewMany()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kReviewMany"),
+        QStringLiteral("You have ^0 documents with unsaved changes. Do you want to review these changes before "
+                       "quitting?"));
+}
+
+QString kReviewExpl()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kReviewExpl"),
+        QStringLiteral("If you don't review your documents, all of your changes will be lost."));
+}
+
+QString kReviewChanges()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kReviewChanges"),
+        QStringLiteral("&Review Changes"));
+}
+
+QString kDiscardChanges()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kDiscardChanges"),
+        QStringLiteral("&Discard Changes"));
+}
+
+QString kSelectFileToOpen()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kSelectFileToOpen"),
+        QStringLiteral("Select a file to open"));
+}
 
 }
 
@@ -203,16 +243,14 @@ void MultipleDocumentApplication::AttemptQuit()
             ++count;
     }
     MessageRequest request;
-    request.message = QStringLiteral("You have ") + QString::number(count) + QStringLiteral(" document")
-        + (count == 1 ? QString() : QStringLiteral("s"))
-        + QStringLiteral(" with unsaved changes. Do you want to review these changes before quitting?");
-    request.explanation = QStringLiteral("If you don't review your documents, all of your changes will be lost.");
+    request.message = (count == 1 ? kReviewOne() : kReviewMany()).replace(QStringLiteral("^0"), QString::number(count));
+    request.explanation = kReviewExpl();
     request.icon = MessageRequest::Stop;
     // Review is the default; Discard is the alternate, so that a real Cancel can leave everything as it is.
-    request.actionCaption = QStringLiteral("&Review Changes");
-    request.alternateCaption = QStringLiteral("&Discard Changes");
+    request.actionCaption = kReviewChanges();
+    request.alternateCaption = kDiscardChanges();
     request.alternateVisible = true;
-    request.cancelCaption = QStringLiteral("Cancel");
+    request.cancelCaption = kCommonStrings::kCancel();
     request.cancelVisible = true;
     if (count >= 1) {
         const MessageAnswer answer = Seams::dialogs().showMessage(request);
@@ -236,7 +274,7 @@ QString MultipleDocumentApplication::ApplicationIdentifier()
 void MultipleDocumentApplication::AskOpenFile()
 {
     FileRequest dialog;
-    dialog.prompt = QStringLiteral("Select a file to open");
+    dialog.prompt = kSelectFileToOpen();
     dialog.title = dialog.prompt;
     dialog.filters = GetOpenDocumentTypes();
     SetupOpenDialog(dialog);

@@ -1,7 +1,10 @@
 // The save prompt's layout, buttons and key equivalents.
 #include "docframe/SavePrompt.h"
 
+#include "core/LocalizedStrings.h"
+#include "core/MDGlobals.h"
 #include "core/RuntimeExceptionPlus1.h"
+#include "core/kCommonStrings.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 
@@ -25,6 +28,18 @@ QChar typedCharacter(const QKeyEvent& event)
     return QChar();
 }
 
+QString kPrompt()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "SavePrompt.kPrompt"),
+        QStringLiteral("Do you want to save changes to this document before closing?"));
+}
+
+QString kWarning()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "SavePrompt.kWarning"),
+        QStringLiteral("If you don't save, your changes will be lost."));
+}
+
 }
 
 SavePrompt::SavePrompt(QWidget* parent)
@@ -40,7 +55,7 @@ SavePrompt::SavePrompt(QWidget* parent)
     appIcon->setObjectName(QStringLiteral("appIcon"));
     appIcon->setGeometry(20, 14, 64, 64);
 
-    prompt = new QLabel(QStringLiteral("Do you want to save changes to this document before closing?"), this);
+    prompt = new QLabel(kPrompt(), this);
     prompt->setObjectName(QStringLiteral("prompt"));
     prompt->setGeometry(100, 14, 330, 32);
     prompt->setWordWrap(true);
@@ -48,7 +63,7 @@ SavePrompt::SavePrompt(QWidget* parent)
     bold.setBold(true);
     prompt->setFont(bold);
 
-    warning = new QLabel(QStringLiteral("If you don't save, your changes will be lost."), this);
+    warning = new QLabel(kWarning(), this);
     warning->setObjectName(QStringLiteral("warning"));
     warning->setGeometry(100, 56, 330, 16);
     warning->setWordWrap(true);
@@ -57,15 +72,15 @@ SavePrompt::SavePrompt(QWidget* parent)
     small.setPointSizeF(small.pointSizeF() * 11.0 / 13.0);
     warning->setFont(small);
 
-    Discard = new QPushButton(QStringLiteral("Don't Save"), this);
+    Discard = new QPushButton(MDGlobals::kDontSave(), this);
     Discard->setObjectName(QStringLiteral("Discard"));
     Discard->setGeometry(100, 90, 110, 20);
     Discard->setAutoDefault(false);
-    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    Cancel = new QPushButton(kCommonStrings::kCancel(), this);
     Cancel->setObjectName(QStringLiteral("Cancel"));
     Cancel->setGeometry(258, 90, 80, 20);
     Cancel->setAutoDefault(false);
-    Save = new QPushButton(QStringLiteral("Save"), this);
+    Save = new QPushButton(kCommonStrings::kSave(), this);
     Save->setObjectName(QStringLiteral("Save"));
     Save->setGeometry(350, 90, 80, 20);
     Save->setDefault(true);

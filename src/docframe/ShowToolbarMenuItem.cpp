@@ -1,6 +1,7 @@
 // The View > Show Toolbar item over the front window's QToolBar.
 #include "docframe/ShowToolbarMenuItem.h"
 
+#include "core/LocalizedStrings.h"
 #include "docframe/DocumentMenus.h"
 
 #include <QMainWindow>
@@ -8,7 +9,19 @@
 
 ShowToolbarMenuItem::ShowToolbarMenuItem()
 {
-    setText(QStringLiteral("Show Toolbar"));
+    setText(kShowToolbar());
+}
+
+QString ShowToolbarMenuItem::kShowToolbar()
+{
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "ShowToolbarMenuItem.kShowToolbar"), QStringLiteral("Show Toolbar"));
+}
+
+QString ShowToolbarMenuItem::kHideToolbar()
+{
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "ShowToolbarMenuItem.kHideToolbar"), QStringLiteral("Hide Toolbar"));
 }
 
 QToolBar* ShowToolbarMenuItem::toolbarOf(QWidget* window)
@@ -31,7 +44,7 @@ void ShowToolbarMenuItem::EnableMenu()
     setEnabled(toolbar != nullptr);
     // isHidden, not isVisible: the tool bar of a window that is not on screen yet still counts as shown.
     const bool shown = toolbar && !toolbar->isHidden();
-    setText(shown ? QStringLiteral("Hide Toolbar") : QStringLiteral("Show Toolbar"));
+    setText(shown ? kHideToolbar() : kShowToolbar());
 }
 
 bool ShowToolbarMenuItem::Action()

@@ -20,4 +20,7 @@ public:
     static bool HasToolbar(QWidget* window);
     // The window's document tool bar, or nullptr.
     static QToolBar* toolbarOf(QWidget* window);
+
+    static QString kShowToolbar();
+    static QString kHideToolbar();
 };

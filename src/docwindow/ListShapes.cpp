@@ -1,6 +1,7 @@
 // The shape list's rows and painting.
 #include "docwindow/ListShapes.h"
 
+#include "core/LocalizedStrings.h"
 #include "core/Resources.h"
 #include "framework/Graphics.h"
 #include "framework/MenuModel.h"
@@ -42,7 +43,8 @@ void ListShapes::openEvent()
 {
     MegaListbox::openEvent();
     auto edit = std::make_shared<cListButton>();
-    edit->Caption = QStringLiteral("edit");
+    edit->Caption
+        = LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "ListShapes.kEdit"), QStringLiteral("edit"));
     edit->Tag = QStringLiteral("edit");
     AddButton(edit);
 }

@@ -2,6 +2,8 @@
 // HTML page holding a map (extension "html" or "htm"). The codes themselves live in platform/FileTypeCodes.
 #pragma once
 
+#include "core/LocalizedStrings.h"
+
 #include <QString>
 
 namespace MapFileType {
@@ -10,8 +12,17 @@ inline const QString kProjectExtension = QStringLiteral("zplw");
 inline const QString kPageExtension = QStringLiteral("html");
 inline const QString kProjectType = QStringLiteral("ZPDC");
 inline const QString kProjectCreator = QStringLiteral("ZPLW");
-inline const QString kProjectFilter = QStringLiteral("Plotweave map (*.zplw)");
-inline const QString kPageFilter = QStringLiteral("Web page (*.html *.htm)");
+// The file dialogs' filters; a translation keeps the patterns in parentheses, which give the extensions.
+inline QString kProjectFilter()
+{
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "MapFileType.kProjectFilter"), QStringLiteral("Plotweave map (*.zplw)"));
+}
+inline QString kPageFilter()
+{
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "MapFileType.kPageFilter"), QStringLiteral("Web page (*.html *.htm)"));
+}
 
 // "html" or "htm", in any case.
 inline bool isPageExtension(const QString& extension)

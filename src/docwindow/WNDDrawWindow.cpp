@@ -11,6 +11,7 @@
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "core/Localization.h"
+#include "core/LocalizedStrings.h"
 #include "core/RuntimeExceptionPlus1.h"
 #include "docwindow/BBSelectTool.h"
 #include "docwindow/ListShapes.h"
@@ -144,7 +145,9 @@ void WNDDrawWindow::CreateControls()
     LSTShapes = new ListShapes(c);
     LSTShapes->setColumnCount(1);
     LSTShapes->setHasHeading(true);
-    LSTShapes->setHeading(0, QStringLiteral("Hotspots"));
+    LSTShapes->setHeading(0,
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDDrawWindow.LSTShapes"), QStringLiteral("Hotspots")));
     LSTShapes->setDefaultRowHeight(32);
     LSTShapes->setTextFont(QStringLiteral("smallSystem"));
     LSTShapes->setSelectionType(0);

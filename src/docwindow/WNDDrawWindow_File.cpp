@@ -7,9 +7,11 @@
 #include "core/FileCommands.h"
 #include "core/HtmlText.h"
 #include "core/Localization.h"
+#include "core/LocalizedStrings.h"
 #include "core/MDGlobals.h"
 #include "core/Settings.h"
 #include "docwindow/MapFileType.h"
+#include "framework/Logging.h"
 #include "framework/Picture.h"
 #include "framework/RegularFile.h"
 #include "framework/RuntimeException.h"
@@ -62,9 +64,10 @@ int32_t exportQuality()
 
 QString kPageChanged(const QString& name)
 {
-    return QStringLiteral("The page \"") + name
-        + QStringLiteral("\" has been changed by another program since it was "
-                         "opened. Do you want to save over it?");
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDDrawWindow.kPageChanged"),
+        QStringLiteral("The page \"^0\" has been changed by another program since it was opened. Do you want to "
+                       "save over it?"))
+        .replace(QStringLiteral("^0"), name);
 }
 
 }
@@ -80,9 +83,9 @@ void WNDDrawWindow::SetupSaveDialog(FileRequest& dialog)
     // A file without an extension is known only by its codes, which copies lose.
     if (FileCommands::ExtractExtension(dialog.suggestedName).isEmpty())
         dialog.suggestedName += QLatin1Char('.') + MapFileType::kProjectExtension;
-    dialog.filters = QStringList { MapFileType::kProjectFilter };
+    dialog.filters = QStringList { MapFileType::kProjectFilter() };
     if (DrawingCanvas1->HTMLMapOpened)
-        dialog.filters.prepend(MapFileType::kPageFilter);
+        dialog.filters.prepend(MapFileType::kPageFilter());
 }
 
 void WNDDrawWindow::FileLoaded(const QFileInfo&)
@@ -94,7 +97,8 @@ bool WNDDrawWindow::RestoreFile(const QFileInfo& file, QString& errorText)
 {
     // The reason goes into the open-failure dialog, the one message of a failed open. A file that could not
     // be read says only why; a file that was read but not understood gets the word about its format too.
-    const auto notUnderstood = [&errorText](const QString& why) {
+    const auto notUnderstood = [&errorText, &file](const QString& why) {
+        qCDebug(lcDocWindow) << "not opened:" << file.filePath() << why;
         errorText = why.isEmpty() ? QString() : MDGlobals::kErrorOnOpenExpl() + QStringLiteral("\n\n") + why;
         return false;
     };
@@ -205,8 +209,8 @@ bool WNDDrawWindow::savePageBack(const QFileInfo& file)
     if (onDisk.exists() && (onDisk.size() != mPageOrigin->size || onDisk.lastModified() != mPageOrigin->modified)) {
         MessageRequest request;
         request.message = kPageChanged(file.fileName());
-        request.explanation = QStringLiteral("Only the page's image map is replaced; the rest of the page is kept as "
-                                             "it is now.");
+        request.explanation = LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDDrawWindow.kPageChangedExpl"),
+            QStringLiteral("Only the page's image map is replaced; the rest of the page is kept as it is now."));
         request.icon = MessageRequest::Caution;
         request.actionCaption = QLatin1Char('&') + MDGlobals::kSave();
         request.cancelVisible = true;

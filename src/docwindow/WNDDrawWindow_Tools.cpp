@@ -5,6 +5,7 @@
 #include "canvas/DrawingCanvas.h"
 #include "controls/GradientCanvas.h"
 #include "core/Localization.h"
+#include "core/LocalizedStrings.h"
 #include "core/Settings.h"
 #include "docwindow/TipDisplay.h"
 #include "framework/Services.h"
@@ -14,6 +15,7 @@
 namespace {
 
 struct StripButton {
+    const char* key; // the caption's key; nullptr for a separator or the space
     const char* caption;
     const char* tag; // nullptr: none
     bool toggle;
@@ -24,15 +26,19 @@ struct StripButton {
 };
 
 constexpr std::array<StripButton, 9> kStrip { {
-    { "Select Tool", nullptr, true, false, false, false, true },
-    { "-", nullptr, false, false, false, false, false },
-    { "Rectangle", "RECT", true, false, false, false, false },
-    { "Circle", "CIRC", true, false, false, false, false },
-    { "Polygon", "POLY", true, false, false, false, false },
-    { "-", nullptr, false, false, false, false, false },
-    { " ", nullptr, false, false, true, false, false },
-    { "Simple Map", "HTML", true, true, false, true, true },
-    { "Effects Map", "CSS", true, true, false, true, false },
+    { QT_TRANSLATE_NOOP("Plotweave", "WNDDrawWindow.kSelectTool"), "Select Tool", nullptr, true, false, false, false,
+        true },
+    { nullptr, "-", nullptr, false, false, false, false, false },
+    { QT_TRANSLATE_NOOP("Plotweave", "WNDDrawWindow.kRectangleTool"), "Rectangle", "RECT", true, false, false, false,
+        false },
+    { QT_TRANSLATE_NOOP("Plotweave", "WNDDrawWindow.kCircleTool"), "Circle", "CIRC", true, false, false, false, false },
+    { QT_TRANSLATE_NOOP("Plotweave", "WNDDrawWindow.kPolygonTool"), "Polygon", "POLY", true, false, false, false,
+        false },
+    { nullptr, "-", nullptr, false, false, false, false, false },
+    { nullptr, " ", nullptr, false, false, true, false, false },
+    { QT_TRANSLATE_NOOP("Plotweave", "WNDDrawWindow.kSimpleMap"), "Simple Map", "HTML", true, true, false, true, true },
+    { QT_TRANSLATE_NOOP("Plotweave", "WNDDrawWindow.kEffectsMap"), "Effects Map", "CSS", true, true, false, true,
+        false },
 } };
 
 constexpr std::array<int32_t, 4> kToolPositions { WNDDrawWindow::kSelectionTool, WNDDrawWindow::kRectangleTool,
@@ -48,7 +54,8 @@ bool isToolPosition(int32_t index)
 void WNDDrawWindow::GradientCanvas1_Open()
 {
     for (const StripButton& row : kStrip) {
-        auto button = std::make_shared<GradientButton>(QString::fromLatin1(row.caption));
+        const QString caption = QString::fromLatin1(row.caption);
+        auto button = std::make_shared<GradientButton>(row.key ? LocalizedStrings::lookup(row.key, caption) : caption);
         if (row.tag)
             button->Tag = QString::fromLatin1(row.tag);
         button->Toggle = row.toggle;

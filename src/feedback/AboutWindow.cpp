@@ -4,6 +4,7 @@
 #include "controls/ControlFont.h"
 #include "controls/cAppIcon.h"
 #include "core/ApplicationFacts.h"
+#include "core/LocalizedStrings.h"
 #include "feedback/CreditsMarkup.h"
 #include "framework/Services.h"
 #include "framework/SingleWindows.h"
@@ -61,8 +62,10 @@ AboutWindow::AboutWindow()
     AppIconCanvas->setGeometry(110, 8, 64, 64);
 
     StatAppName = newLabel(this, "StatAppName", facts.ApplicationName(), { 20, 86, 244, 16 }, 14, true);
-    StatAppVersion
-        = newLabel(this, "StatAppVersion", QStringLiteral("Version ") + facts.LongVersion(), { 20, 112, 244, 12 }, 10);
+    StatAppVersion = newLabel(this, "StatAppVersion",
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "AboutWindow.kVersion"), QStringLiteral("Version "))
+            + facts.LongVersion(),
+        { 20, 112, 244, 12 }, 10);
     const QString packageInfo = facts.PackageInfo();
     StatAppCopyright = newLabel(this, "StatAppCopyright", packageInfo.isEmpty() ? fixedCopyright() : packageInfo,
         { 20, kCopyrightTopWithoutCredits, 244, 42 }, 10);
@@ -83,7 +86,8 @@ AboutWindow::AboutWindow()
 
 QString AboutWindow::fixedCopyright()
 {
-    return QStringLiteral("Copyright \u00A9 Zuno Software. All rights reserved.");
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "AboutWindow.kCopyright"),
+        QStringLiteral("Copyright \u00A9 Zuno Software. All rights reserved."));
 }
 
 void AboutWindow::Show(bool useCredits)

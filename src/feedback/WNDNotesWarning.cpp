@@ -2,6 +2,7 @@
 #include "feedback/WNDNotesWarning.h"
 
 #include "controls/ControlFont.h"
+#include "core/LocalizedStrings.h"
 #include "core/Resources.h"
 #include "core/Settings.h"
 #include "core/kCommonStrings.h"
@@ -47,7 +48,8 @@ WNDNotesWarning::WNDNotesWarning(QWidget* parent)
 {
     setObjectName(QStringLiteral("WNDNotesWarning"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Note!"));
+    setWindowTitle(
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDNotesWarning.Title"), QStringLiteral("Note!")));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(332, 205);
 
@@ -56,7 +58,9 @@ WNDNotesWarning::WNDNotesWarning(QWidget* parent)
     Canvas1->setGeometry(23, 19, 48, 48);
     Canvas1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    StaticText1 = new QLabel(QStringLiteral("Did You Know?!"), this);
+    StaticText1 = new QLabel(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDNotesWarning.StaticText1"),
+                                 QStringLiteral("Did You Know?!")),
+        this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(83, 19, 229, 45);
     StaticText1->setFont(ControlFont::make(QStringLiteral("System"), 28));
@@ -70,7 +74,9 @@ WNDNotesWarning::WNDNotesWarning(QWidget* parent)
     EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EditField1->setFont(ControlFont::make(QStringLiteral("System"), 10));
 
-    chkHideTip = new QCheckBox(QStringLiteral("Don't show this tip again"), this);
+    chkHideTip = new QCheckBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDNotesWarning.chkHideTip"),
+                                   QStringLiteral("Don't show this tip again")),
+        this);
     chkHideTip->setObjectName(QStringLiteral("chkHideTip"));
     chkHideTip->setGeometry(23, 165, 225, 20);
 

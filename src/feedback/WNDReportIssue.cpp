@@ -4,10 +4,12 @@
 #include "controls/ControlFont.h"
 #include "controls/LinkText.h"
 #include "core/ApplicationFacts.h"
+#include "core/LocalizedStrings.h"
 #include "core/MakerSite.h"
 #include "core/MakerSiteConnection.h"
 #include "core/RuntimeExceptionPlus1.h"
 #include "core/StringFunctions.h"
+#include "core/kCommonStrings.h"
 #include "feedback/MailMessage.h"
 #include "feedback/SystemDescription.h"
 #include "framework/Seams.h"
@@ -23,11 +25,16 @@ namespace {
 
 const QChar kCR(13);
 
-const QString kExplanation = QStringLiteral(
-    "An error occured while trying to perform the operation. You can send a detailed report by email to Zuno "
-    "Software so that we can fix this issue for you as soon as possible. The information sent to Zuno Software "
-    "includes your operating system, the kind of computer you are using and any details you specify below. Don't "
-    "worry, no data has been lost and you should be able to continue using the software without problems.");
+QString kExplanation()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDReportIssue.label0"),
+        QStringLiteral(
+            "An error occured while trying to perform the operation. You can send a detailed report by email to Zuno "
+            "Software so that we can fix this issue for you as soon as possible. The information sent to Zuno Software "
+            "includes your operating system, the kind of computer you are using and any details you specify below. "
+            "Don't "
+            "worry, no data has been lost and you should be able to continue using the software without problems."));
+}
 
 // A control with its text in the layout's "System" font at the size in pixels.
 template <typename T> T* place(QWidget* parent, const char* name, const QString& text, const QRect& bounds, int size)
@@ -61,7 +68,8 @@ WNDReportIssue::WNDReportIssue(QWidget* parent)
             | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("WNDReportIssue"));
-    setWindowTitle(QStringLiteral("Report Issue"));
+    setWindowTitle(LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "WNDReportIssue.Title"), QStringLiteral("Report Issue")));
     setWindowModality(Qt::ApplicationModal);
     resize(488, 321);
     setMinimumSize(64, 64);
@@ -70,9 +78,11 @@ WNDReportIssue::WNDReportIssue(QWidget* parent)
     iconCanvas = newLabel(this, "iconCanvas", QString(), { 27, 19, 32, 32 }, 12);
     iconCanvas->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
 
-    label0 = newLabel(this, "label0", kExplanation, { 67, 14, 401, 109 }, 12);
+    label0 = newLabel(this, "label0", kExplanation(), { 67, 14, 401, 109 }, 12);
     label0->setWordWrap(true);
-    label3 = newLabel(this, "label3", QStringLiteral("Please describe what you were doing to lead to this error:"),
+    label3 = newLabel(this, "label3",
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDReportIssue.label3"),
+            QStringLiteral("Please describe what you were doing to lead to this error:")),
         { 27, 122, 400, 20 }, 12);
 
     bodyFld = new QPlainTextEdit(this);
@@ -81,11 +91,18 @@ WNDReportIssue::WNDReportIssue(QWidget* parent)
     bodyFld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     StaticText3 = place<LinkText>(this, "StaticText3",
-        QStringLiteral("Click Here for Trouble Shooting Tips if the problem persists"), { 27, 259, 250, 20 }, 10);
-    LinkText1 = place<LinkText>(this, "LinkText1", QStringLiteral("Privacy Policy"), { 28, 278, 148, 20 }, 10);
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDReportIssue.StaticText3"),
+            QStringLiteral("Click Here for Trouble Shooting Tips if the problem persists")),
+        { 27, 259, 250, 20 }, 10);
+    LinkText1 = place<LinkText>(this, "LinkText1",
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDReportIssue.LinkText1"), QStringLiteral("Privacy Policy")),
+        { 28, 278, 148, 20 }, 10);
 
-    cancel = place<QPushButton>(this, "cancel", QStringLiteral("Cancel"), { 247, 281, 69, 20 }, 12);
-    ok = place<QPushButton>(this, "ok", QStringLiteral("E-mail Report"), { 328, 281, 140, 20 }, 12);
+    cancel = place<QPushButton>(this, "cancel", kCommonStrings::kCancel(), { 247, 281, 69, 20 }, 12);
+    ok = place<QPushButton>(this, "ok",
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDReportIssue.ok"), QStringLiteral("E-mail Report")),
+        { 328, 281, 140, 20 }, 12);
     ok->setDefault(true);
 
     connect(cancel, &QPushButton::clicked, this, &WNDReportIssue::cancel_Action);

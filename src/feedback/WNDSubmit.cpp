@@ -12,6 +12,7 @@
 #include "feedback/BetaModule.h"
 #include "feedback/MailMessage.h"
 #include "feedback/SystemDescription.h"
+#include "framework/Logging.h"
 #include "framework/Seams.h"
 #include "framework/Services.h"
 #include "framework/SingleWindows.h"
@@ -144,22 +145,42 @@ WNDSubmit::WNDSubmit()
 {
     setObjectName(QStringLiteral("WNDSubmit"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Submit Feedback"));
+    setWindowTitle(BetaModule::kSubmitFeedback());
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(376, 347);
 
-    StaticText1 = newLabel(this, "StaticText1", QStringLiteral("Name:"), { 20, 14, 100, 20 });
+    StaticText1 = newLabel(this, "StaticText1",
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.StaticText1"), QStringLiteral("Name:")),
+        { 20, 14, 100, 20 });
     txtName = newField(this, "txtName", { 92, 13, 264, 22 });
-    StaticText2 = newLabel(this, "StaticText2", QStringLiteral("Email:"), { 20, 47, 100, 20 });
+    StaticText2 = newLabel(this, "StaticText2",
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.StaticText2"), QStringLiteral("Email:")),
+        { 20, 47, 100, 20 });
     txtEmail = newField(this, "txtEmail", { 92, 45, 264, 22 });
-    StaticText4 = newLabel(this, "StaticText4", QStringLiteral("Type:"), { 20, 80, 100, 20 });
+    StaticText4 = newLabel(this, "StaticText4",
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.StaticText4"), QStringLiteral("Type:")),
+        { 20, 80, 100, 20 });
     popType = new QComboBox(this);
     popType->setObjectName(QStringLiteral("popType"));
     popType->setGeometry(92, 79, 264, 20);
-    popType->addItems({ QStringLiteral("N/A"), QStringLiteral("Cosmetic Issue"), QStringLiteral("Feature Request"),
-        QStringLiteral("Crash"), QStringLiteral("Freeze"), QStringLiteral("Documentation"),
-        QStringLiteral("Incorrect Functionality"), QStringLiteral("website") });
-    StaticText3 = newLabel(this, "StaticText3", QStringLiteral("Details"), { 20, 111, 100, 20 });
+    // The English name goes with each type, since the report names the type in English whatever is shown.
+    const std::pair<const char*, const char*> types[] = {
+        { QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.popType0"), "N/A" },
+        { QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.popType1"), "Cosmetic Issue" },
+        { QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.popType2"), "Feature Request" },
+        { QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.popType3"), "Crash" },
+        { QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.popType4"), "Freeze" },
+        { QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.popType5"), "Documentation" },
+        { QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.popType6"), "Incorrect Functionality" },
+        { QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.popType7"), "website" },
+    };
+    for (const auto& [key, english] : types) {
+        const QString englishText = QString::fromLatin1(english);
+        popType->addItem(LocalizedStrings::lookup(key, englishText), englishText);
+    }
+    StaticText3 = newLabel(this, "StaticText3",
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.StaticText3"), QStringLiteral("Details")),
+        { 20, 111, 100, 20 });
     txtComment = new QPlainTextEdit(this);
     txtComment->setObjectName(QStringLiteral("txtComment"));
     txtComment->setGeometry(20, 135, 336, 103);
@@ -170,8 +191,12 @@ WNDSubmit::WNDSubmit()
     LBLSystemInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     makeSmall(LBLSystemInfo);
 
-    PushButton2 = newButton(this, "PushButton2", QStringLiteral("Close"), { 184, 293, 80, 20 });
-    PushButton1 = newButton(this, "PushButton1", QStringLiteral("Send"), { 276, 293, 80, 20 });
+    PushButton2 = newButton(this, "PushButton2",
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.PushButton2"), QStringLiteral("Close")),
+        { 184, 293, 80, 20 });
+    PushButton1 = newButton(this, "PushButton1",
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.PushButton1"), QStringLiteral("Send")),
+        { 276, 293, 80, 20 });
     PushButton1->setDefault(true);
 
     Separator1 = new QFrame(this);
@@ -219,7 +244,10 @@ QString WNDSubmit::typeOfCPU(int32_t code)
 void WNDSubmit::LBLSystemInfo_Open()
 {
     LBLSystemInfo->setText(
-        QStringLiteral("System: ") + GetSystem() + MailMessage::kEndOfLine + QStringLiteral("CPU: ") + GetCPU());
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kSystem"), QStringLiteral("System: "))
+        + GetSystem() + MailMessage::kEndOfLine
+        + LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kCPU"), QStringLiteral("CPU: "))
+        + GetCPU());
 }
 
 QList<QPair<QString, QString>> WNDSubmit::formFields() const
@@ -230,7 +258,7 @@ QList<QPair<QString, QString>> WNDSubmit::formFields() const
         { QStringLiteral("name"), txtName->text() },
         { QStringLiteral("email"), txtEmail->text() },
         { QStringLiteral("typeid"), QString::number(popType->currentIndex()) },
-        { QStringLiteral("type"), popType->currentText() },
+        { QStringLiteral("type"), popType->currentData().toString() },
         { QStringLiteral("comment"), txtComment->toPlainText() },
         { QStringLiteral("application"), facts.ExecutableName() },
         { QStringLiteral("builddate"), dateText(facts.BuildDate()) },
@@ -247,7 +275,7 @@ QString WNDSubmit::emailBody() const
     const ApplicationFacts& facts = Service<ApplicationFacts>::get();
     const QString& eol = MailMessage::kEndOfLine;
     return QStringLiteral("Name: ") + txtName->text() + eol + QStringLiteral("email: ") + txtEmail->text() + eol
-        + QStringLiteral("type: ") + popType->currentText() + eol + QStringLiteral("comment: ")
+        + QStringLiteral("type: ") + popType->currentData().toString() + eol + QStringLiteral("comment: ")
         + txtComment->toPlainText() + eol + QStringLiteral("application: ") + facts.ExecutableName() + eol
         + QStringLiteral("builddate ") + dateText(facts.BuildDate()) + eol + QStringLiteral("version: ")
         + facts.LongVersion() + eol + QStringLiteral("OS: ") + GetSystem() + eol + QStringLiteral("CPU: ") + GetCPU()
@@ -330,6 +358,7 @@ void WNDSubmit::socketsend_PageReceived(int32_t status, const QString& body)
 
 void WNDSubmit::socketsend_Error(int32_t code)
 {
+    qCWarning(lcFeedback) << "the feedback could not be posted, network error" << code;
     SendByEmailMsg();
     if (isVisible())
         lblStatus->setText(kBetaError() + NetworkErrorText::text(QNetworkReply::NetworkError(code)));
@@ -340,8 +369,9 @@ void WNDSubmit::SendByEmailMsg()
     MessageRequest box;
     box.message = kBetaSendByEmail();
     box.explanation = kBetaSendEmailExpl();
-    box.actionCaption = QStringLiteral("Yes");
-    box.cancelCaption = QStringLiteral("No");
+    box.actionCaption
+        = LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kYes"), QStringLiteral("Yes"));
+    box.cancelCaption = LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kNo"), QStringLiteral("No"));
     box.cancelVisible = true;
     box.icon = MessageRequest::Question;
     if (Seams::dialogs().showMessage(box) != MessageAnswer::Action)

@@ -2,6 +2,7 @@
 // fills the control; without it a message takes the page's place.
 #include "inspector/HTMLPreviewWebEngine.h"
 
+#include "core/LocalizedStrings.h"
 #include "framework/Logging.h"
 #include "inspector/WebEngineModule.h"
 #include "inspector/WebEngineModuleDir.h"
@@ -57,11 +58,15 @@ LoadedModule loadModule(const QStringList& paths)
         WebEngineModule* module = entry ? entry() : nullptr;
         if (module)
             return { module, {} };
-        failures.append(QStringLiteral("%1 is not a web engine module of this version of the program").arg(path));
+        failures.append(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "HTMLPreviewWebEngine.kNotAModule"),
+            QStringLiteral("^0 is not a web engine module of this version of the program"))
+                            .replace(QStringLiteral("^0"), path));
     }
     return { nullptr,
-        QStringLiteral("The preview cannot show the page: its web engine module (%1) could not be loaded.\n\n%2")
-            .arg(QLatin1String(PW_WEB_ENGINE_MODULE_FILE), failures.join(u'\n')) };
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "HTMLPreviewWebEngine.kModuleNotLoaded"),
+            QStringLiteral("The preview cannot show the page: its web engine module (^0) could not be loaded."))
+                .replace(QStringLiteral("^0"), QLatin1String(PW_WEB_ENGINE_MODULE_FILE))
+            + QStringLiteral("\n\n") + failures.join(u'\n') };
 }
 
 class ModuleMaker final : public HTMLPreviewMaker {
@@ -76,7 +81,7 @@ public:
         if (!mLoaded) {
             mLoaded = loadModule(mPaths);
             if (!mLoaded->module)
-                qCWarning(lcApp).noquote() << mLoaded->error;
+                qCWarning(lcInspector).noquote() << mLoaded->error;
         }
         return new HTMLPreviewWebEngine(mLoaded->module, mLoaded->error, parent);
     }

@@ -11,6 +11,7 @@
 #include "controls/tabs/TabData.h"
 #include "controls/tabs/Tabs.h"
 #include "core/Localization.h"
+#include "core/LocalizedStrings.h"
 #include "core/Resources.h"
 
 #include <QFrame>
@@ -111,7 +112,8 @@ WNDInspector::WNDInspector()
     // Layout: the window's properties.
     setObjectName(QStringLiteral("WNDInspector"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Inspector"));
+    setWindowTitle(
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.Title"), QStringLiteral("Inspector")));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     resize(kWidth, kCreatedHeight);
@@ -155,23 +157,33 @@ void WNDInspector::CreateControls()
 // Page coordinates: the page stands 24 pixels below the window's top.
 void WNDInspector::createMapPage(QWidget* page)
 {
-    StaticText7 = newLabel(page, QStringLiteral("StaticText7"), QStringLiteral("Map Name"), { 10, 10, 230, 16 }, true);
+    StaticText7 = newLabel(page, QStringLiteral("StaticText7"),
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.StaticText7"), QStringLiteral("Map Name")),
+        { 10, 10, 230, 16 }, true);
     TxtMapName = newTextField(page, QStringLiteral("TxtMapName"), { 10, 28, 230, 22 });
-    StaticText8
-        = newLabel(page, QStringLiteral("StaticText8"), QStringLiteral("Default Area Link"), { 10, 58, 230, 16 }, true);
+    StaticText8 = newLabel(page, QStringLiteral("StaticText8"),
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.StaticText8"), QStringLiteral("Default Area Link")),
+        { 10, 58, 230, 16 }, true);
     txtDefaultLink = newTextField(page, QStringLiteral("txtDefaultLink"), { 10, 76, 230, 22 });
     StaticText9 = newHelpText(page, QStringLiteral("StaticText9"),
-        QStringLiteral("If a visitor clicks in an area not covered by a shape, enter the url that the visitor should "
-                       "be forwared to. Leave this blank to not forward them anywhere."),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.StaticText9"),
+            QStringLiteral(
+                "If a visitor clicks in an area not covered by a shape, enter the url that the visitor should "
+                "be forwared to. Leave this blank to not forward them anywhere.")),
         { 10, 102, 230, 58 });
-    StaticText17 = newLabel(
-        page, QStringLiteral("StaticText17"), QStringLiteral("Web Site Directory"), { 10, 166, 230, 16 }, true);
+    StaticText17 = newLabel(page, QStringLiteral("StaticText17"),
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.StaticText17"), QStringLiteral("Web Site Directory")),
+        { 10, 166, 230, 16 }, true);
     txtWebSiteDirectory = newTextField(page, QStringLiteral("txtWebSiteDirectory"), { 10, 184, 202, 22 });
     btnSelectWebSite = newChooserButton(page, QStringLiteral("btnSelectWebSite"), { 216, 185, 24, 20 });
     StaticText10 = newHelpText(page, QStringLiteral("StaticText10"),
-        QStringLiteral("(Optional) Select your local web site directory. When you create a link for a hotspot they "
-                       "will be assigned relative to this directory. Make sure you save your image map to this "
-                       "directory."),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.StaticText10"),
+            QStringLiteral("(Optional) Select your local web site directory. When you create a link for a hotspot they "
+                           "will be assigned relative to this directory. Make sure you save your image map to this "
+                           "directory.")),
         { 10, 212, 230, 65 });
 }
 
@@ -182,22 +194,37 @@ void WNDInspector::createEffectsPage(QWidget* page)
         = newLabel(page, QStringLiteral("StaticText16"), Localization::kEffectsMsg(), { 40, 6, 200, 30 }, false);
     StaticText16->setWordWrap(true);
     Separator2 = newSeparator(page, QStringLiteral("Separator2"), { 10, 40, 230, 4 });
-    RBHIghlightRegion = newBox<EnhancedRadioButton>(
-        page, QStringLiteral("RBHIghlightRegion"), QStringLiteral("Highlight Region"), { 10, 50, 230, 20 });
-    chkNormal
-        = newBox<EnhancedCheckbox>(page, QStringLiteral("chkNormal"), QStringLiteral("Normal"), { 28, 75, 130, 22 });
+    RBHIghlightRegion = newBox<EnhancedRadioButton>(page, QStringLiteral("RBHIghlightRegion"),
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.RBHIghlightRegion"), QStringLiteral("Highlight Region")),
+        { 10, 50, 230, 20 });
+    chkNormal = newBox<EnhancedCheckbox>(page, QStringLiteral("chkNormal"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.kNormal"), QStringLiteral("Normal")),
+        { 28, 75, 130, 22 });
     CLRHighlightNormal = newSwatch(page, QStringLiteral("CLRHighlightNormal"), { 170, 75, 60, 22 });
-    chkMouseOver = newBox<EnhancedCheckbox>(
-        page, QStringLiteral("chkMouseOver"), QStringLiteral("Mouse Over"), { 28, 101, 130, 22 });
+    chkMouseOver = newBox<EnhancedCheckbox>(page, QStringLiteral("chkMouseOver"),
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.kMouseOver"), QStringLiteral("Mouse Over")),
+        { 28, 101, 130, 22 });
     CLRHighlightOver = newSwatch(page, QStringLiteral("CLRHighlightOver"), { 170, 101, 60, 22 });
-    chkMouseDown = newBox<EnhancedCheckbox>(
-        page, QStringLiteral("chkMouseDown"), QStringLiteral("Mouse Down"), { 28, 127, 130, 22 });
+    chkMouseDown = newBox<EnhancedCheckbox>(page, QStringLiteral("chkMouseDown"),
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.kMouseDown"), QStringLiteral("Mouse Down")),
+        { 28, 127, 130, 22 });
     CLRHighlightDown = newSwatch(page, QStringLiteral("CLRHighlightDown"), { 170, 127, 60, 22 });
-    RBUseImages = newBox<EnhancedRadioButton>(
-        page, QStringLiteral("RBUseImages"), QStringLiteral("Show Image"), { 10, 156, 230, 20 });
-    StaticText4 = newLabel(page, QStringLiteral("StaticText4"), QStringLiteral("Normal"), { 16, 186, 64, 16 }, true);
-    StaticText5 = newLabel(page, QStringLiteral("StaticText5"), QStringLiteral("Over"), { 93, 186, 64, 16 }, true);
-    StaticText6 = newLabel(page, QStringLiteral("StaticText6"), QStringLiteral("Down"), { 170, 186, 64, 16 }, true);
+    RBUseImages = newBox<EnhancedRadioButton>(page, QStringLiteral("RBUseImages"),
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.RBUseImages"), QStringLiteral("Show Image")),
+        { 10, 156, 230, 20 });
+    StaticText4 = newLabel(page, QStringLiteral("StaticText4"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.kNormal"), QStringLiteral("Normal")),
+        { 16, 186, 64, 16 }, true);
+    StaticText5 = newLabel(page, QStringLiteral("StaticText5"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.StaticText5"), QStringLiteral("Over")),
+        { 93, 186, 64, 16 }, true);
+    StaticText6 = newLabel(page, QStringLiteral("StaticText6"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.StaticText6"), QStringLiteral("Down")),
+        { 170, 186, 64, 16 }, true);
     PicNormal = newWell(page, QStringLiteral("PicNormal"), 16, 208);
     PicOver = newWell(page, QStringLiteral("PicOver"), 93, 208);
     PicDown = newWell(page, QStringLiteral("PicDown"), 170, 208);
@@ -205,10 +232,15 @@ void WNDInspector::createEffectsPage(QWidget* page)
 
 void WNDInspector::createBehaviorPage(QWidget* page)
 {
-    StaticText3 = newLabel(page, QStringLiteral("StaticText3"), QStringLiteral("Shape Name"), { 10, 8, 230, 16 }, true);
+    StaticText3 = newLabel(page, QStringLiteral("StaticText3"),
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.StaticText3"), QStringLiteral("Shape Name")),
+        { 10, 8, 230, 16 }, true);
     txtShapeName = newTextField(page, QStringLiteral("txtShapeName"), { 10, 26, 230, 22 });
     Separator1 = newSeparator(page, QStringLiteral("Separator1"), { 10, 54, 230, 4 });
-    StaticText1 = newLabel(page, QStringLiteral("StaticText1"), QStringLiteral("Link To"), { 10, 62, 230, 16 }, true);
+    StaticText1 = newLabel(page, QStringLiteral("StaticText1"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.StaticText1"), QStringLiteral("Link To")),
+        { 10, 62, 230, 16 }, true);
     txtLink = placed(new QPlainTextEdit(page), QStringLiteral("txtLink"), QRect(10, 80, 188, 61));
     txtLink->setFont(labelFont(false));
     txtLink->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -218,11 +250,15 @@ void WNDInspector::createBehaviorPage(QWidget* page)
     txtLink->setTabChangesFocus(true);
     btnSelectlink = newChooserButton(page, QStringLiteral("btnSelectlink"), { 206, 80, 24, 20 });
     btnSelectlink->setEnabled(false);
-    StaticText2
-        = newLabel(page, QStringLiteral("StaticText2"), QStringLiteral("Alternate Text"), { 10, 149, 230, 16 }, true);
+    StaticText2 = newLabel(page, QStringLiteral("StaticText2"),
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.StaticText2"), QStringLiteral("Alternate Text")),
+        { 10, 149, 230, 16 }, true);
     txtAlttext = newTextField(page, QStringLiteral("txtAlttext"), { 10, 167, 230, 22 });
-    chkTargetNew = newBox<EnhancedCheckbox>(
-        page, QStringLiteral("chkTargetNew"), QStringLiteral("Open In New Window"), { 10, 195, 230, 20 });
+    chkTargetNew = newBox<EnhancedCheckbox>(page, QStringLiteral("chkTargetNew"),
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.chkTargetNew"), QStringLiteral("Open In New Window")),
+        { 10, 195, 230, 20 });
 }
 
 void WNDInspector::createHiddenControls()
@@ -237,16 +273,23 @@ void WNDInspector::createHiddenControls()
     SLDTransNormal = newSlider(QStringLiteral("SLDTransNormal"), 60);
     SLDTransOver = newSlider(QStringLiteral("SLDTransOver"), 110);
     SLDTransDown = newSlider(QStringLiteral("SLDTransDown"), 160);
-    StaticText11 = newLabel(
-        this, QStringLiteral("StaticText11"), QStringLiteral("Mouse Over"), { kHiddenLeft, 90, 100, 16 }, true);
-    StaticText12 = newLabel(
-        this, QStringLiteral("StaticText12"), QStringLiteral("Mouse Down"), { kHiddenLeft, 140, 100, 16 }, true);
-    StaticText13 = newLabel(
-        this, QStringLiteral("StaticText13"), QStringLiteral("Opacity:"), { kHiddenLeft, 60, 56, 16 }, false);
-    StaticText14 = newLabel(
-        this, QStringLiteral("StaticText14"), QStringLiteral("Opacity:"), { kHiddenLeft, 110, 56, 16 }, false);
-    StaticText15 = newLabel(
-        this, QStringLiteral("StaticText15"), QStringLiteral("Opacity:"), { kHiddenLeft, 160, 56, 16 }, false);
+    StaticText11 = newLabel(this, QStringLiteral("StaticText11"),
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.kMouseOver"), QStringLiteral("Mouse Over")),
+        { kHiddenLeft, 90, 100, 16 }, true);
+    StaticText12 = newLabel(this, QStringLiteral("StaticText12"),
+        LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.kMouseDown"), QStringLiteral("Mouse Down")),
+        { kHiddenLeft, 140, 100, 16 }, true);
+    StaticText13 = newLabel(this, QStringLiteral("StaticText13"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.kOpacity"), QStringLiteral("Opacity:")),
+        { kHiddenLeft, 60, 56, 16 }, false);
+    StaticText14 = newLabel(this, QStringLiteral("StaticText14"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.kOpacity"), QStringLiteral("Opacity:")),
+        { kHiddenLeft, 110, 56, 16 }, false);
+    StaticText15 = newLabel(this, QStringLiteral("StaticText15"),
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDInspector.kOpacity"), QStringLiteral("Opacity:")),
+        { kHiddenLeft, 160, 56, 16 }, false);
 }
 
 void WNDInspector::connectControls()

@@ -4,7 +4,9 @@
 #include "controls/ControlFont.h"
 #include "controls/GradientButton.h"
 #include "controls/GradientCanvas.h"
+#include "core/LocalizedStrings.h"
 #include "core/Settings.h"
+#include "core/kCommonStrings.h"
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
 #include "framework/SingleWindows.h"
@@ -19,6 +21,7 @@
 
 namespace {
 
+// The buttons' tags, which tell them apart whatever their captions read.
 const QString kClosePreview = QStringLiteral("Close Preview");
 const QString kReload = QStringLiteral("Reload");
 
@@ -69,7 +72,7 @@ WNDPreview::WNDPreview()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("WNDPreview"));
-    setWindowTitle(QStringLiteral("Preview"));
+    setWindowTitle(kCommonStrings::kPreview());
     // A document window with close and minimise boxes but no zoom box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -166,7 +169,8 @@ void WNDPreview::closeEvent(QCloseEvent* event)
 
 void WNDPreview::GradientCanvas1_Open()
 {
-    auto closeButton = std::make_shared<GradientButton>(kClosePreview);
+    auto closeButton = std::make_shared<GradientButton>(LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "WNDPreview.kClosePreview"), QStringLiteral("Close Preview")));
     closeButton->Tag = kClosePreview;
     closeButton->IsAquaButton = true;
     GradientCanvas1->AddButton(closeButton);
@@ -175,7 +179,8 @@ void WNDPreview::GradientCanvas1_Open()
     space->IsFlexSpace = true;
     GradientCanvas1->AddButton(space);
 
-    auto reloadButton = std::make_shared<GradientButton>(kReload);
+    auto reloadButton = std::make_shared<GradientButton>(
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDPreview.kReload"), QStringLiteral("Reload")));
     reloadButton->Tag = kReload;
     reloadButton->IsAquaButton = true;
     GradientCanvas1->AddButton(reloadButton);

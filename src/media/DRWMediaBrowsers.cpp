@@ -4,6 +4,7 @@
 #include "canvas/DrawingCanvas.h"
 #include "controls/listbox/ListBox.h"
 #include "core/FileCommands.h"
+#include "core/LocalizedStrings.h"
 #include "core/Resources.h"
 #include "core/Settings.h"
 #include "docwindow/WNDDrawWindow.h"
@@ -28,6 +29,13 @@
 #include <QStandardPaths>
 
 namespace {
+
+// The count under the picture grid; "^0" stands for the number.
+QString kItems()
+{
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "DRWMediaBrowsers.kItems"), QStringLiteral("^0 items"));
+}
 
 // The album list: its selection changes and row expansions go to the window.
 class AlbumList final : public ListBox {
@@ -112,7 +120,8 @@ DRWMediaBrowsers::DRWMediaBrowsers()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("DRWMediaBrowsers"));
-    setWindowTitle(QStringLiteral("Media"));
+    setWindowTitle(
+        LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "DRWMediaBrowsers.Title"), QStringLiteral("Media")));
     resize(kSize);
     setMinimumSize(kMinimumSize);
     setMaximumSize(32000, 32000);
@@ -179,7 +188,7 @@ void DRWMediaBrowsers::CreateControls()
     ScrollBar1->setTracking(true);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &DRWMediaBrowsers::ScrollBar1_ValueChanged);
 
-    lblitems = new QLabel(QStringLiteral("0 items"), this);
+    lblitems = new QLabel(kItems().replace(QStringLiteral("^0"), QStringLiteral("0")), this);
     lblitems->setObjectName(QStringLiteral("lblitems"));
     lblitems->setGeometry(183, 415, 100, 20);
     lblitems->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -304,7 +313,8 @@ void DRWMediaBrowsers::ListBox1_Change()
         if (!FileList)
             FileList = std::make_shared<PlistList>();
         const QTreeWidgetItem* item = ListBox1->rowItem(row);
-        lblitems->setText((item ? item->data(0, Qt::UserRole).toString() : QString()) + QStringLiteral(" items"));
+        lblitems->setText(
+            kItems().replace(QStringLiteral("^0"), item ? item->data(0, Qt::UserRole).toString() : QString()));
         ScrollBar1->setValue(0);
     }
     ImageFileBrowser1->updatecanvas();

@@ -1,6 +1,7 @@
 // The show/hide command and the browser's shared state.
 #include "media/MediaBrowser.h"
 
+#include "core/LocalizedStrings.h"
 #include "docframe/DocumentWindowTracker.h"
 #include "docwindow/WNDDrawWindow.h"
 #include "framework/Services.h"
@@ -55,9 +56,21 @@ void ShowMediaBrowser()
         Show();
 }
 
+QString kShowMediaBrowser()
+{
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "MediaBrowser.kShowMediaBrowser"), QStringLiteral("Show Media Browser"));
+}
+
+QString kHideMediaBrowser()
+{
+    return LocalizedStrings::lookup(
+        QT_TRANSLATE_NOOP("Plotweave", "MediaBrowser.kHideMediaBrowser"), QStringLiteral("Hide Media Browser"));
+}
+
 QString MenuCaption()
 {
-    return IsVisible() ? QStringLiteral("Hide Media Browser") : QStringLiteral("Show Media Browser");
+    return IsVisible() ? kHideMediaBrowser() : kShowMediaBrowser();
 }
 
 void setTarget(QWidget* documentWindow)

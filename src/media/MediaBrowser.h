@@ -20,6 +20,8 @@ void Show();
 void Hide();
 // "Hide Media Browser" while the browser is shown, else "Show Media Browser".
 QString MenuCaption();
+QString kShowMediaBrowser();
+QString kHideMediaBrowser();
 
 // The document window that double-clicked pictures go to (nullptr clears it); ignored while no browser is
 // open. Anything but a map document window clears the target.

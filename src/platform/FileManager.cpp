@@ -1,6 +1,7 @@
 // Showing a file in the desktop's file manager over D-Bus, with opening its folder as the fallback.
 #include "platform/FileManager.h"
 
+#include "framework/Logging.h"
 #include "framework/Seams.h"
 
 #include <QDBusMessage>
@@ -33,8 +34,10 @@ void showItem(const QString& path, const QDBusConnection& bus)
     // Not waited for: a file manager that is slow to start must not freeze the program.
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [path](QDBusPendingCallWatcher* finished) {
-        if (finished->isError())
+        if (finished->isError()) {
+            qCDebug(lcPlatform) << "no file manager answered over D-Bus:" << finished->error().message();
             openContainingFolder(path);
+        }
         finished->deleteLater();
     });
 }

@@ -6,6 +6,7 @@
 #include "core/XmlDomWriter.h"
 #include "core/mColor.h"
 #include "framework/Graphics.h"
+#include "framework/Logging.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
 #include "framework/Xml.h"
@@ -198,8 +199,10 @@ QStringList sItem::ReadXMLElement(const Xml::LightElement& element, bool asCopy)
         auto found = fields.constFind(tag);
         if (found == fields.cend())
             found = fields.constFind(tag.toLower());
-        if (found == fields.cend())
+        if (found == fields.cend()) {
+            qCDebug(lcShapes) << "shape field not known, skipped:" << tag;
             continue;
+        }
         switch (*found) {
         case Field::Name:
             Name = text;

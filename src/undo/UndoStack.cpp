@@ -2,6 +2,7 @@
 #include "undo/UndoStack.h"
 
 #include "core/RuntimeExceptionPlus1.h"
+#include "framework/Logging.h"
 #include "undo/UndoGlobals.h"
 #include "undo/UndoProvider.h"
 #include "undo/UndoStackWindow.h"
@@ -88,10 +89,12 @@ void UndoStack::Undo()
     try {
         if (HasUndo()) {
             mUndoing = true;
+            const QString name = mActions[size_t(mIndex)]->menuText;
             try {
                 showProvider(mActions[size_t(mIndex)]->sender);
                 perform();
             } catch (...) {
+                qCDebug(lcUndo) << "undo of" << name << "failed";
                 // Left undoing, the stack would let the next edit overwrite this place.
                 mUndoing = false;
                 throw;
@@ -134,9 +137,11 @@ void UndoStack::Redo()
         if (HasRedo()) {
             mUndoing = true;
             ++mIndex;
+            const QString name = mActions[size_t(mIndex)]->menuText;
             try {
                 perform();
             } catch (...) {
+                qCDebug(lcUndo) << "redo of" << name << "failed";
                 mUndoing = false;
                 mIndex = std::max(mIndex - 1, -1);
                 throw;

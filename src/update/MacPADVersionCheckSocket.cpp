@@ -2,6 +2,7 @@
 // by other tools read as long as each key is followed by its string.
 #include "update/MacPADVersionCheckSocket.h"
 
+#include "framework/Logging.h"
 #include "framework/Services.h"
 #include "update/UpdateSettings.h"
 
@@ -95,6 +96,7 @@ void MacPADVersionCheckSocket::CheckVersion(const QString& url, const QString& c
 
 void MacPADVersionCheckSocket::returnError(int code, const QString& message)
 {
+    qCDebug(lcUpdate) << "version check ended:" << code << message;
     pErrorMessage = message;
     Close();
     Q_EMIT Finished(code);

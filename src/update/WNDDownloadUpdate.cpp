@@ -4,6 +4,7 @@
 #include "controls/ControlFont.h"
 #include "controls/cAppIcon.h"
 #include "core/FileCommands.h"
+#include "core/LocalizedStrings.h"
 #include "core/NetworkErrorText.h"
 #include "framework/Seams.h"
 #include "framework/Services.h"
@@ -142,7 +143,9 @@ void WNDDownloadUpdate::CreateControls()
     PushButton1->setGeometry(279, 71, 80, 20);
     connect(PushButton1, &QPushButton::clicked, this, &WNDDownloadUpdate::PushButton1_Action);
 
-    txtTransfer = new QLabel(QStringLiteral("^0 of ^1"), this);
+    txtTransfer = new QLabel(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDDownloadUpdate.txtTransfer"),
+                                 QStringLiteral("^0 of ^1")),
+        this);
     txtTransfer->setObjectName(QStringLiteral("txtTransfer"));
     txtTransfer->setTextFormat(Qt::PlainText);
     txtTransfer->setFont(ControlFont::make(QStringLiteral("System"), 0));

@@ -5,6 +5,7 @@
 #include "controls/listbox/MegaListOptions.h"
 #include "controls/listbox/MegaListPopup.h"
 #include "controls/listbox/MegaListbox.h"
+#include "core/LocalizedStrings.h"
 #include "framework/Seams.h"
 
 #include <QAction>
@@ -146,9 +147,10 @@ void MegaListbox::DisplayOptionsMenu(int row, int column)
 {
     if (!ActivePopupMenu) {
         Seams::dialogs().beep();
-        Seams::dialogs().msgBox(QStringLiteral("No popupmenu was set for ") + objectName()
-            + QStringLiteral("\n\nSet the ActivePopupmenu in the open event of the list box to a new "
-                             "MegaListPopup instance."));
+        Seams::dialogs().msgBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MegaListbox.kNoPopupMenu"),
+            QStringLiteral("No popupmenu was set for ^0\n\nSet the ActivePopupmenu in the open event of the list "
+                           "box to a new MegaListPopup instance."))
+                                    .replace(QStringLiteral("^0"), objectName()));
         return;
     }
     const std::shared_ptr<MegaListOptions> options = ColumnOptions(column);

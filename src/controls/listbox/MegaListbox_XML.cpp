@@ -1,6 +1,7 @@
 // The extended list box's contents as an XML document: a "results" root, one "HEADER" per column and
 // one "RESULT" per row with an element per column named after the heading.
 #include "controls/listbox/MegaListbox.h"
+#include "core/LocalizedStrings.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 #include "framework/Xml.h"
@@ -30,10 +31,13 @@ QDomDocument MegaListbox::AsXML()
         exportRows(document);
         return document;
     } catch (XmlException& e) {
-        Seams::dialogs().msgBox(
-            QStringLiteral("XML Error ") + e.Node() + QLatin1Char('\n') + e.Line() + QLatin1Char('\n') + e.Message());
+        Seams::dialogs().msgBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MegaListbox.kXmlError"),
+                                    QStringLiteral("XML Error "))
+            + e.Node() + QLatin1Char('\n') + e.Line() + QLatin1Char('\n') + e.Message());
     } catch (XmlDomException& e) {
-        Seams::dialogs().msgBox(QStringLiteral("Query Error ") + e.Message());
+        Seams::dialogs().msgBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MegaListbox.kQueryError"),
+                                    QStringLiteral("Query Error "))
+            + e.Message());
     }
     return QDomDocument();
 }

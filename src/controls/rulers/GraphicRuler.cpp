@@ -2,6 +2,7 @@
 #include "controls/rulers/GraphicRuler.h"
 
 #include "controls/rulers/FSRulerStyle.h"
+#include "core/LocalizedStrings.h"
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
@@ -79,11 +80,14 @@ void GraphicRuler::Reset(const std::shared_ptr<FSRulerStyle>& style, int32_t tex
 bool GraphicRuler::SanityCheck()
 {
     if (Major.empty()) {
-        Seams::dialogs().msgBox(QStringLiteral("No major marks at scale ") + numberText(scale));
+        Seams::dialogs().msgBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "GraphicRuler.kNoMajorMarks"),
+                                    QStringLiteral("No major marks at scale "))
+            + numberText(scale));
         return false;
     }
     if (scale == 0.0) {
-        Seams::dialogs().msgBox(QStringLiteral("scale is set to 0"));
+        Seams::dialogs().msgBox(LocalizedStrings::lookup(
+            QT_TRANSLATE_NOOP("Plotweave", "GraphicRuler.kScaleIsZero"), QStringLiteral("scale is set to 0")));
         return false;
     }
     return true;
