@@ -1,5 +1,5 @@
 // The logging categories, one per source folder ("plotweave.<folder>"), for qCDebug/qCWarning diagnostics.
-// Turn one on with QT_LOGGING_RULES="plotweave.canvas.debug=true".
+// Debug lines are off unless turned on, e.g. QT_LOGGING_RULES="plotweave.canvas.debug=true".
 #pragma once
 
 #include <QLoggingCategory>
