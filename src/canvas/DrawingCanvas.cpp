@@ -43,9 +43,17 @@ DrawingCanvas::~DrawingCanvas()
         unwatch(*CropShape);
 }
 
-void DrawingCanvas::shapeChanged(const sItem&)
+void DrawingCanvas::shapeChanged(const sItem& shape)
 {
     mapChanged();
+    // Guides and the crop rectangle are not listed; a listed shape is found by its id in constant time.
+    if (&shape == CropShape.get() || dynamic_cast<const CanvasGuide*>(&shape))
+        return;
+    const int32_t index = GetShapeIndex(&shape);
+    if (index >= 0 && size_t(index) < mViewBoxes.size() && mShapes[size_t(index)].get() == &shape)
+        mViewBoxes[size_t(index)].state = ViewBox::kStale;
+    else
+        mViewBoxes.clear();
 }
 
 void DrawingCanvas::watch(sItem& shape)
@@ -229,6 +237,7 @@ void DrawingCanvas::RemoveAllShapes()
     for (const std::shared_ptr<sItem>& shape : mShapes)
         unwatch(*shape);
     mShapes.clear();
+    mViewBoxes.clear();
     mIdIndex.clear();
     mPositions.clear();
     mPositionsEntered = 0;
@@ -245,6 +254,7 @@ void DrawingCanvas::SwapShape(int32_t fromIndex, int32_t toIndex)
     std::shared_ptr<sItem> moved = mShapes[size_t(fromIndex)];
     mShapes.erase(mShapes.begin() + fromIndex);
     mShapes.insert(mShapes.begin() + toIndex, moved);
+    boxMoved(size_t(fromIndex), size_t(toIndex));
     shapeMoved(*moved, size_t(fromIndex), size_t(toIndex));
     mapChanged();
 }
@@ -255,6 +265,7 @@ void DrawingCanvas::insertShape(int32_t index, const std::shared_ptr<sItem>& sha
         return;
     ensureUniqueId(shape);
     mShapes.insert(mShapes.begin() + index, shape);
+    boxInserted(size_t(index));
     watch(*shape);
     if (size_t(index) + 1 < mShapes.size())
         shapesShifted(size_t(index));
@@ -266,6 +277,7 @@ std::shared_ptr<sItem> DrawingCanvas::takeShape(int32_t index)
         return nullptr;
     std::shared_ptr<sItem> shape = std::move(mShapes[size_t(index)]);
     mShapes.erase(mShapes.begin() + index);
+    boxErased(size_t(index));
     unwatch(*shape);
     shapesShifted(size_t(index));
     return shape;
@@ -286,6 +298,7 @@ void DrawingCanvas::appendShape(const std::shared_ptr<sItem>& shape)
         return;
     ensureUniqueId(shape);
     mShapes.push_back(shape);
+    boxInserted(mShapes.size() - 1);
     watch(*shape);
 }
 

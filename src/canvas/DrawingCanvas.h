@@ -496,6 +496,29 @@ private:
     // What findShapesInView found for the paint under way: read by the repeat check and the paint alike, so
     // that a paint goes through the shape list once.
     std::vector<uint32_t> mInView;
+    // Where each listed shape meets a view, kept beside the list (same places) so that finding the shapes in
+    // view reads a flat array instead of asking every shape: the box the kind's InDrawArea tests against, for
+    // the kinds whose test is known. A box is made again when its shape reports a change; a list edit moves
+    // the boxes with the shapes.
+    struct ViewBox {
+        enum State : uint8_t { kStale, kKnown, kAskShape };
+        int64_t left = 0, top = 0, right = 0, bottom = 0;
+        State state = kStale;
+    };
+    std::vector<ViewBox> mViewBoxes;
+    static ViewBox viewBoxOf(const sItem& shape);
+    // The boxes follow the list's edits; out of step, they are all made again at the next paint.
+    void boxInserted(size_t at)
+    {
+        if (at <= mViewBoxes.size())
+            mViewBoxes.insert(mViewBoxes.begin() + ptrdiff_t(at), ViewBox());
+    }
+    void boxErased(size_t at)
+    {
+        if (at < mViewBoxes.size())
+            mViewBoxes.erase(mViewBoxes.begin() + ptrdiff_t(at));
+    }
+    void boxMoved(size_t from, size_t to);
     // A polygon drawn with the mouse is recorded as created only once it is known to stay: when closing
     // keeps it, or before any other edit is recorded. One that closing discards leaves no entry.
     bool mCreatingByMouse = false;

@@ -34,6 +34,7 @@ void DrawingCanvas::RemoveShape(std::shared_ptr<sItem> shape)
         return;
     const auto index = int32_t(entry - mShapes.begin());
     mShapes.erase(entry);
+    boxErased(size_t(index));
     unwatch(*listed);
     shapesShifted(size_t(index));
     Q_EMIT ShapeRemoved(index);
@@ -91,6 +92,7 @@ void DrawingCanvas::moveInDrawingOrder(
     const std::shared_ptr<sItem> moved = mShapes[size_t(from)];
     mShapes.erase(mShapes.begin() + from);
     mShapes.insert(mShapes.begin() + to, moved);
+    boxMoved(size_t(from), size_t(to));
     shapeMoved(*moved, size_t(from), size_t(to));
     mapChanged();
     Q_EMIT ShapeRemoved(from);

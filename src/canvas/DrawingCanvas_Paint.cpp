@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <typeinfo>
 #include <utility>
@@ -246,10 +247,49 @@ void DrawingCanvas::findShapesInView()
     const int32_t bottom = Numbers::toInt32(double(VPos) + height());
     mInView.clear();
     const size_t count = mShapes.size();
+    // Whatever went past the list's own edits: every box is made again.
+    if (mViewBoxes.size() != count)
+        mViewBoxes.assign(count, ViewBox());
+    const int64_t x1 = HPos, y1 = VPos, x2 = right, y2 = bottom;
     for (size_t i = 0; i < count; ++i) {
-        if (mShapes[i]->InDrawArea(HPos, VPos, right, bottom))
+        ViewBox& box = mViewBoxes[i];
+        if (box.state == ViewBox::kStale)
+            box = viewBoxOf(*mShapes[i]);
+        const bool meets = box.state == ViewBox::kKnown
+            ? x1 < box.right && box.left < x2 && y1 < box.bottom && box.top < y2
+            : mShapes[i]->InDrawArea(HPos, VPos, right, bottom);
+        if (meets)
             mInView.push_back(uint32_t(i));
     }
+}
+
+DrawingCanvas::ViewBox DrawingCanvas::viewBoxOf(const sItem& shape)
+{
+    // Exact kinds only: a subclass may test otherwise. The boxes are those of sCommonRect::InDrawArea and
+    // sPolygon::InDrawArea, in 64 bits where those compare in Double.
+    ViewBox box;
+    box.state = ViewBox::kAskShape;
+    const std::type_info& type = typeid(shape);
+    if (type == typeid(sRectangle) || type == typeid(sOval) || type == typeid(sCircle)) {
+        const auto& rect = static_cast<const sCommonRect&>(shape);
+        box = { rect.left, rect.top, int64_t(rect.left) + std::llabs(rect.width),
+            int64_t(rect.top) + std::llabs(rect.height), ViewBox::kKnown };
+    } else if (type == typeid(sPolygon)) {
+        box = { shape.LeftEdge(), shape.TopEdge(), shape.RightEdge(), shape.BottomEdge(), ViewBox::kKnown };
+    }
+    return box;
+}
+
+void DrawingCanvas::boxMoved(size_t from, size_t to)
+{
+    if (std::max(from, to) >= mViewBoxes.size())
+        return;
+    if (from < to)
+        std::rotate(mViewBoxes.begin() + ptrdiff_t(from), mViewBoxes.begin() + ptrdiff_t(from) + 1,
+            mViewBoxes.begin() + ptrdiff_t(to) + 1);
+    else if (to < from)
+        std::rotate(mViewBoxes.begin() + ptrdiff_t(to), mViewBoxes.begin() + ptrdiff_t(from),
+            mViewBoxes.begin() + ptrdiff_t(from) + 1);
 }
 
 void DrawingCanvas::setViewCaching(bool on)

@@ -369,6 +369,78 @@ private Q_SLOTS:
         QCOMPARE(scene.canvas->viewCache().copies(), 1);
     }
 
+    // The shapes in view are found from boxes kept beside the list. After each list edit and each move the
+    // canvas must draw what a canvas given copies of the same list draws from scratch. Every other shape lies
+    // out of view, so a box left at the wrong place shows.
+    void theShapesInViewFollowEveryListEdit()
+    {
+        Scene scene(true);
+        DrawingCanvas& c = *scene.canvas;
+        for (int i = 0; i < 10; ++i) {
+            const int x = i % 2 ? 420 + 30 * i : 10 + 28 * i;
+            c.appendShape(TestSupport::rectangle(QStringLiteral("g%1").arg(i), QRect(x, 20 + 15 * i, 40, 30)));
+        }
+        c.UpdatePreferences();
+        const auto fresh = [&c] {
+            DrawingCanvas other;
+            other.resize(c.size());
+            other.noUndo = true;
+            other.setViewCaching(false);
+            other.SetBackDrop(c.pBackPick);
+            for (const std::shared_ptr<sItem>& shape : c.shapes()) {
+                const std::shared_ptr<sItem> copy = shape->DetachedCopy();
+                copy->SetSelected(shape->Selected);
+                other.appendShape(copy);
+            }
+            other.DrawGuide(0, 70);
+            other.DrawGuide(150, 0);
+            other.ScrollMe(c.HPos, c.VPos);
+            QImage image(other.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::magenta);
+            other.render(&image);
+            return image;
+        };
+        const auto at = [&c](int index) { return c.shapes()[size_t(index)]; };
+        // The first listed shape out of view to the right, or in view.
+        const auto away = [&c](bool right) {
+            for (const std::shared_ptr<sItem>& shape : c.shapes()) {
+                if ((shape->LeftEdge() >= 400) == right)
+                    return shape;
+            }
+            qFatal("no such shape");
+        };
+        const std::vector<std::pair<const char*, std::function<void()>>> edits {
+            { "taken out", [&] { c.takeShape(2); } },
+            { "put in", [&] { c.insertShape(1, TestSupport::rectangle("in", QRect(120, 150, 30, 30))); } },
+            { "moved up the list", [&] { c.SwapShape(0, 9); } },
+            { "moved down the list", [&] { c.SwapShape(10, 3); } },
+            { "brought to the front", [&] { c.BringShapeToFront(at(4)); } },
+            { "sent to the back", [&] { c.BringShapeToBack(at(7)); } },
+            { "removed", [&] { c.RemoveShape(at(5)); } },
+            { "replaced", [&] { c.replaceShape(6, TestSupport::rectangle("new", QRect(60, 200, 50, 20))); } },
+            { "moved into view", [&] { away(true)->MoveBy(-400, 0); } },
+            { "moved out of view", [&] { away(false)->MoveBy(0, 600); } },
+            { "resized into view", [&] { away(true)->SetLeft(100); } },
+            { "polygon point dragged far out",
+                [&] {
+                    scene.polygon->DraggingHandle = 5;
+                    scene.polygon->MoveObject(600, 600);
+                } },
+            { "polygon moved out of view", [&] { scene.polygon->MoveBy(0, 700); } },
+            { "all removed, one added",
+                [&] {
+                    c.RemoveAllShapes();
+                    c.appendShape(TestSupport::rectangle("last", QRect(30, 30, 60, 60)));
+                } },
+        };
+        for (const auto& [name, change] : edits) {
+            scene.paint();
+            scene.paint();
+            change();
+            QVERIFY2(scene.paint() == fresh(), name);
+        }
+    }
+
     // The composed view is one image of the canvas's size, let go when the canvas is hidden or resized.
     void theViewIsLetGoWhenHiddenOrResized()
     {
