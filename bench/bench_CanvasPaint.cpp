@@ -5,6 +5,8 @@
 // shapes; the "ratio" counter is the time with shapes over the time of the background alone (goal for 1,000
 // shapes: at most 1.5). At a fixed view every paint after the second is a copy of the view the canvas composed
 // (nothing drawn changed); scrolling draws every paint whole, as the first paint of a view does.
+// The "scroll" value 2 scrolls a shown canvas as the window's scroll bars do, through the screen: the time
+// runs from the scroll to the end of the paint it asks for, against the background alone painted whole.
 //
 // Shapes are 10 to 60 picture pixels across, so that 10,000 of them cover the picture about once, as a
 // dense map would. The last runs use shapes 20 to 220 pixels across instead, which cover the picture
@@ -126,7 +128,12 @@ void BM_CanvasPaint(benchmark::State& state)
     const int shapes = int(state.range(0));
     const double zoom = state.range(1) / 4.0;
     const bool scrolling = state.range(2) != 0;
+    const bool onScreen = state.range(2) == 2;
     const auto withShapes = canvasWith(shapes, zoom, state.range(3) != 0);
+    if (onScreen) {
+        withShapes->show();
+        QCoreApplication::processEvents();
+    }
     const auto alone = canvasWith(0, zoom, false);
     QImage target(kCanvasWidth, kCanvasHeight, QImage::Format_ARGB32_Premultiplied);
     // Warm: every visible shape builds its cached picture in the first paint.
@@ -139,12 +146,22 @@ void BM_CanvasPaint(benchmark::State& state)
     double backgroundTime = 0;
     int step = 0;
     for (auto _ : state) {
+        const int offset = (step++ % 2) * 10;
         if (scrolling) {
-            const int offset = (step++ % 2) * 10;
-            withShapes->ScrollMe(h + offset, v + offset);
+            if (!onScreen)
+                withShapes->ScrollMe(h + offset, v + offset);
             alone->ScrollMe(h + offset, v + offset);
         }
-        const double t = paintSeconds(*withShapes, target);
+        double t = 0;
+        if (onScreen) {
+            // The scroll above asked for the paint; it is made when the window handles its update.
+            const auto start = std::chrono::steady_clock::now();
+            withShapes->ScrollMe(h + offset, v + offset);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        } else {
+            t = paintSeconds(*withShapes, target);
+        }
         state.SetIterationTime(t);
         shapesTime += t;
         backgroundTime += paintSeconds(*alone, target);
@@ -176,6 +193,9 @@ BENCHMARK(BM_CanvasPaint)
     ->Args({ 1000, 16, 0, 1 })
     ->Args({ 1000, 4, 1, 1 })
     ->Args({ 1000, 16, 1, 1 })
+    ->Args({ 1000, 4, 2, 0 })
+    ->Args({ 1000, 4, 2, 1 })
+    ->Args({ 10000, 4, 2, 0 })
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5)

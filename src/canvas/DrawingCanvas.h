@@ -419,7 +419,9 @@ private:
     // The whole canvas onto the painter: white, the background or the message, the visible shapes, the
     // guides, the crop rectangle. Given the device, the view cache's new key is filled with what the paint
     // left, and the answer tells whether a repeat would draw the same pixels.
-    bool paintContent(QPainter& painter, const std::optional<CanvasViewCache::Device>& device);
+    // Only the bands that meet area are drawn; a painter clipped to area gives the pixels a whole paint would.
+    bool paintContent(
+        QPainter& painter, const std::optional<CanvasViewCache::Device>& device, const QRect& area = QRect());
     void paintNoImageMessage(Graphics& g);
     // The composed view onto the paint event's painter.
     void copyView(QPainter& painter) const;
@@ -431,6 +433,9 @@ private:
     bool guidesRepeat() const;
     // Whether a paint now would draw what the last paint left, read without painting.
     bool viewRepeatsLast(const CanvasViewCache::Device& device);
+    // Whether the view just scrolled by (dx, dy) shows the pixels it kept at their new place, moved whole:
+    // the background drawn one to one and nothing drawn at a place of the view rather than of the map.
+    bool viewMovesWhole(int64_t dx, int64_t dy) const;
     // The places in the shape list of the shapes that meet the view, in drawing order, into mInView.
     void findShapesInView();
     // A guide at a content position, at least 1: a position of 0 or less would mean "no position".

@@ -15,6 +15,7 @@
 #include "shapes/sRectangle.h"
 
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <bit>
@@ -91,14 +92,14 @@ void DrawingCanvas::DrawIntoBuffer()
     update();
 }
 
-void DrawingCanvas::paintEvent(QPaintEvent*)
+void DrawingCanvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     findShapesInView();
     const std::optional<CanvasViewCache::Device> device
         = mViewCaching ? CanvasViewCache::deviceOf(painter) : std::nullopt;
     if (!device) {
-        paintContent(painter, std::nullopt);
+        paintContent(painter, std::nullopt, event->rect());
         mViewCache.painted(false, false);
         return;
     }
@@ -130,7 +131,8 @@ void DrawingCanvas::paintEvent(QPaintEvent*)
             return;
         }
     }
-    mViewCache.painted(paintContent(painter, device), false);
+    // Drawn where the event asks only: after a scroll, the strips the moved view left uncovered.
+    mViewCache.painted(paintContent(painter, device, event->rect()), false);
 }
 
 void DrawingCanvas::copyView(QPainter& painter) const
@@ -140,7 +142,8 @@ void DrawingCanvas::copyView(QPainter& painter) const
     painter.drawImage(QPointF(0, 0), mViewCache.image());
 }
 
-bool DrawingCanvas::paintContent(QPainter& painter, const std::optional<CanvasViewCache::Device>& device)
+bool DrawingCanvas::paintContent(
+    QPainter& painter, const std::optional<CanvasViewCache::Device>& device, const QRect& area)
 {
     const int32_t w = width();
     const int32_t h = height();
@@ -170,6 +173,8 @@ bool DrawingCanvas::paintContent(QPainter& painter, const std::optional<CanvasVi
     }
     for (int32_t top = 0; top < h; top += band) {
         const int32_t end = int32_t(std::min<int64_t>(int64_t(top) + band, h));
+        if (area.isValid() && (end <= area.top() || top > area.bottom()))
+            continue;
         const bool cut = top > 0 || end < h;
         if (cut) {
             painter.save();
@@ -324,9 +329,29 @@ void DrawingCanvas::RefreshShape(const std::shared_ptr<sItem>& shape)
 
 void DrawingCanvas::ScrollMe(int32_t x, int32_t y)
 {
+    const int64_t dx = int64_t(x) - HPos;
+    const int64_t dy = int64_t(y) - VPos;
     HPos = x;
     VPos = y;
-    DrawIntoBuffer();
+    // The screen moves what stays in view and only the uncovered strips are painted: a scroll costs what
+    // it uncovers, not the whole view. Any repaint already pending moves along.
+    if (viewMovesWhole(dx, dy))
+        scroll(int(-dx), int(-dy), rect());
+    else
+        DrawIntoBuffer();
+}
+
+bool DrawingCanvas::viewMovesWhole(int64_t dx, int64_t dy) const
+{
+    if (!isVisible() || (dx == 0 && dy == 0) || std::abs(dx) >= width() || std::abs(dy) >= height())
+        return false;
+    // A scaled background starts at a whole picture pixel, so at another zoom it does not move with the
+    // shapes; the message without a background stays in the middle of the view.
+    if (!pBackPick || pZoom != 1.0)
+        return false;
+    // A moving guide's label is placed in the view.
+    return HideGuides
+        || std::none_of(mGuides.begin(), mGuides.end(), [](const auto& guide) { return guide->IsMoving; });
 }
 
 void DrawingCanvas::SetHPos(int32_t value)

@@ -13,12 +13,25 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace TestSupport;
 
 namespace {
+
+// The region of every paint the watched widget gets.
+class PaintRegions : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 // Delivers a drop as the platform does: the drag's entry, then the drop when the entry was taken.
 void dropOn(QWidget* target, const QMimeData& data, const QPoint& at)
@@ -177,6 +190,73 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(window->DrawingCanvas1, &wheel);
         QVERIFY(window->VScroll->value() > 0);
         QCOMPARE(window->DrawingCanvas1->VPos, window->VScroll->value());
+    }
+
+    // After any scroll the screen shows what a whole paint of the new view shows: the pixels the view kept
+    // moved to their place, the uncovered strips painted, a change waiting for its paint not lost on the way.
+    void theScreenAfterAScrollIsAWholePaint_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QList<QPoint>>("steps"); // scroll bar values, one after the other
+        QTest::addColumn<bool>("changeBetween"); // a shape moves before each step, unpainted
+        QTest::addColumn<bool>("strips"); // a step within the view paints only what it uncovers
+
+        const QList<QPoint> small { { 10, 0 }, { 10, 7 }, { 0, 7 }, { 1, 1 }, { 131, 60 }, { 130, 61 } };
+        QTest::newRow("100%: small steps every way") << "100%" << small << false << true;
+        QTest::newRow("100%: steps of a view or more")
+            << "100%" << QList<QPoint> { { 300, 0 }, { 0, 282 }, { 400, 282 }, { 395, 279 } } << false << false;
+        QTest::newRow("100%: a change waits as it scrolls") << "100%" << small << true << false;
+        QTest::newRow("200%: small steps") << "200%" << small << false << false;
+        QTest::newRow("200%: a change waits as it scrolls") << "200%" << small << true << false;
+    }
+    void theScreenAfterAScrollIsAWholePaint()
+    {
+        QFETCH(QString, level);
+        QFETCH(QList<QPoint>, steps);
+        QFETCH(bool, changeBetween);
+        QFETCH(bool, strips);
+        // A picture whose every pixel differs from its neighbours, so that a pixel out of place shows.
+        QImage picture(1000, 800, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb((x * 7) & 255, (y * 5) & 255, ((x + y) * 3) & 255));
+        }
+        DrawingCanvas& canvas = *window->DrawingCanvas1;
+        canvas.SetBackDrop(Picture::fromImage(picture));
+        const QStringList kinds { "RECT", "CIRC", "OVAL", "POLY" };
+        for (int i = 0; i < 24; ++i)
+            canvas.CreateNewShape(kinds[i % 4], 40 + 37 * i, 30 + 23 * i, true, false);
+        canvas.SelectShape(1);
+        canvas.DrawGuide(250, 0);
+        canvas.DrawGuide(0, 140);
+        window->ZoomToLevel(level);
+        QCoreApplication::processEvents();
+
+        const auto screen = [&] {
+            const QPoint at = canvas.mapTo(window.data(), QPoint(0, 0));
+            return window->screen()
+                ->grabWindow(window->winId(), at.x(), at.y(), canvas.width(), canvas.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        PaintRegions paints;
+        canvas.installEventFilter(&paints);
+        for (const QPoint& step : steps) {
+            const QPoint from(canvas.HPos, canvas.VPos);
+            paints.painted = QRegion();
+            if (changeBetween)
+                QTest::keyClick(&canvas, Qt::Key_Right); // the selected shape moves a pixel
+            window->HScroll->setValue(step.x());
+            window->VScroll->setValue(step.y());
+            QCoreApplication::processEvents();
+            if (strips) {
+                const QRegion uncovered = QRegion(canvas.rect()) - canvas.rect().translated(from - step);
+                QCOMPARE(paints.painted, uncovered);
+            }
+            const QImage whole = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(QPoint(canvas.HPos, canvas.VPos), step);
+            QVERIFY2(screen() == whole, qPrintable(QStringLiteral("at %1, %2").arg(step.x()).arg(step.y())));
+        }
     }
 
     void guideDragsFromTheRulers_data()
