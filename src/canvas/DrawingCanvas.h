@@ -162,7 +162,8 @@ public:
     // ---- Recorded shape-list edits (DrawingCanvas_Edits.cpp) ----
 
     // Takes the first listed shape with the shape's id out of the list (null: the selected shape), recorded
-    // as "Remove HotSpot" with a detached copy of it, raises ShapeRemoved with its old index and repaints.
+    // as "Remove HotSpot" with a detached copy of it and its index (undo puts it back there), raises
+    // ShapeRemoved with its old index and repaints.
     // Removing the selected shape clears the selection without SelectionChanged. Nothing for a shape not
     // in the list.
     void RemoveShape(std::shared_ptr<sItem> shape);

@@ -24,8 +24,8 @@ void DrawingCanvas::RemoveShape(std::shared_ptr<sItem> shape)
     const std::shared_ptr<sItem> listed = mShapes[size_t(found)];
     if (SelectedShape && SelectedShape->GetUniqueId() == listed->GetUniqueId())
         SelectedShape.reset();
-    FireModifiedEvent(
-        std::make_shared<ShapeRemovedAction>(this, listed->DetachedCopy()), CanvasStrings::kRemoveHotSpot());
+    const auto removal = std::make_shared<ShapeRemovedAction>(this, listed->DetachedCopy());
+    FireModifiedEvent(removal, CanvasStrings::kRemoveHotSpot());
     // The window's handler ran in between; take out the entry that was found, wherever it stands now.
     const int32_t now = GetShapeIndex(listed.get());
     const auto entry = now >= 0 && mShapes[size_t(now)] == listed ? mShapes.begin() + now
@@ -33,6 +33,7 @@ void DrawingCanvas::RemoveShape(std::shared_ptr<sItem> shape)
     if (entry == mShapes.end())
         return;
     const auto index = int32_t(entry - mShapes.begin());
+    removal->place = index;
     mShapes.erase(entry);
     boxErased(size_t(index));
     unwatch(*listed);

@@ -19,6 +19,7 @@
 #include "undo/UndoableAction.h"
 
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -112,11 +113,14 @@ void DrawingCanvas::undoRemoval(const ShapeRemovedAction& removed)
     // Named as the entry was, so that Undo and Redo name the same edit ("Redo Remove HotSpot", and after a
     // creation was undone and redone "Undo Create HotSpot" again), never a bare "Redo ".
     FireModifiedEvent(std::make_shared<ShapeCreatedAction>(this, shape), removed.menuText);
-    // The stored copy itself returns, on top of the drawing order, so the actions recorded for the shape
-    // before its removal find it by its id; it left at the zoom of that time.
+    // The stored copy itself returns, so the actions recorded for the shape before its removal find it by its
+    // id; it left at the zoom of that time. It takes its old place in the drawing order (the end of a list
+    // that has since become shorter): the first area listed wins where areas overlap, so any other place
+    // would change the page while the history says the document is back as it was.
     if (shape->pZoom != pZoom)
         shape->SetZoom(pZoom);
-    appendShape(shape);
+    const auto count = int32_t(mShapes.size());
+    insertShape(removed.place < 0 ? count : std::min(removed.place, count), shape);
     Q_EMIT ShapeAdded(shape);
     SelectShape(GetShapeIndex(shape.get()));
 }

@@ -1,8 +1,9 @@
-// A shape the canvas removed. The action keeps the shape alive so that undo can put it back.
+// A shape the canvas removed. The action keeps the shape alive so that undo can put it back where it stood.
 #pragma once
 
 #include "undo/UndoableAction.h"
 
+#include <cstdint>
 #include <memory>
 
 class sItem;
@@ -15,4 +16,7 @@ public:
     QString ClassName() const override;
 
     std::shared_ptr<sItem> Shape;
+    // The shape's index in the drawing order when it left; the order decides which area wins where areas
+    // overlap. Negative for a record that does not know it: the shape then returns on top.
+    int32_t place = -1;
 };

@@ -154,24 +154,59 @@ private Q_SLOTS:
         QCOMPARE(undoText(window), QStringLiteral("Undo Adjust Point"));
     }
 
-    void undoRemovalReturnsTheShapeOnTop()
+    // A removal undone puts the same shape back where it stood in the drawing order; a record that does not
+    // know the place puts it on top, and one past the end of a list grown shorter at the end.
+    void undoRemovalReturnsTheShapeToItsPlace_data()
     {
+        QTest::addColumn<int>("removed"); // the index RemoveShape takes out; -1: a record made by hand
+        QTest::addColumn<int>("place"); // the hand-made record's place
+        QTest::addColumn<QString>("order");
+        QTest::newRow("the first") << 0 << 0 << "K L M";
+        QTest::newRow("the middle") << 1 << 0 << "K L M";
+        QTest::newRow("the last") << 2 << 0 << "K L M";
+        QTest::newRow("a record without a place") << -1 << -1 << "K L M N";
+        QTest::newRow("a place inside the list") << -1 << 1 << "K N L M";
+        QTest::newRow("a place past the end") << -1 << 7 << "K L M N";
+    }
+    void undoRemovalReturnsTheShapeToItsPlace()
+    {
+        QFETCH(int, removed);
+        QFETCH(int, place);
+        QFETCH(QString, order);
         CanvasTestWindow window;
         DrawingCanvas& canvas = *window.DrawingCanvas1;
         canvas.appendShape(rectangle("K", QRect(0, 0, 10, 10)));
-        canvas.appendShape(rectangle("L", QRect(20, 0, 10, 10)));
-        canvas.appendShape(rectangle("M", QRect(40, 0, 10, 10)));
-        const int32_t id = canvas.shapes()[0]->GetUniqueId();
-        canvas.RemoveShape(canvas.shapes()[0]);
-        window.undoStack.Undo();
-        QCOMPARE(canvas.shapes().size(), size_t(3));
-        QCOMPARE(canvas.shapes()[2]->Name, QStringLiteral("K"));
-        QCOMPARE(canvas.shapes()[2]->GetUniqueId(), id);
-        QCOMPARE(canvas.GetSelectedShape(), canvas.shapes()[2]);
+        canvas.appendShape(rectangle("L", QRect(5, 0, 10, 10)));
+        canvas.appendShape(rectangle("M", QRect(10, 0, 10, 10)));
+        std::shared_ptr<sItem> back;
+        if (removed >= 0) {
+            back = canvas.shapes()[size_t(removed)];
+            canvas.RemoveShape(back);
+            window.undoStack.Undo();
+        } else {
+            back = rectangle("N", QRect(0, 5, 10, 10));
+            auto action = std::make_shared<ShapeRemovedAction>(&canvas, back);
+            action->place = place;
+            canvas.Undo(action);
+        }
+        QStringList names;
+        for (size_t i = 0; i < canvas.shapes().size(); ++i) {
+            names << canvas.shapes()[i]->Name;
+            QCOMPARE(canvas.GetShapeIndex(canvas.shapes()[i].get()), int32_t(i));
+        }
+        QCOMPARE(names.join(' '), order);
+        const int32_t at = int32_t(order.split(' ').indexOf(back->Name));
+        QCOMPARE(canvas.GetShapeById(back->GetUniqueId()), canvas.shapes()[size_t(at)]);
+        QCOMPARE(canvas.GetSelectedShape(), canvas.shapes()[size_t(at)]);
+        QCOMPARE(window.events.last(), QStringLiteral("SelectionChanged(%1,%2)").arg(back->Name).arg(at));
+        if (removed < 0)
+            return;
         QCOMPARE(redoText(window), QStringLiteral("Redo Remove HotSpot"));
         window.undoStack.Redo();
         QCOMPARE(canvas.shapes().size(), size_t(2));
-        QVERIFY(!canvas.GetShapeById(id));
+        QVERIFY(!canvas.GetShapeById(back->GetUniqueId()));
+        window.undoStack.Undo();
+        QCOMPARE(canvas.GetShapeIndex(back.get()), at);
     }
 
     void undoRenameLeavesTheSelection()

@@ -12,6 +12,7 @@
 #include "framework/MenuModel.h"
 #include "support/CanvasMouse.h"
 #include "support/DrawWindowFixture.h"
+#include "support/Files.h"
 #include "support/MenuTesting.h"
 #include "support/TestMain.h"
 #include "undo/UndoStack.h"
@@ -502,6 +503,96 @@ private Q_SLOTS:
         choose("EditUndo");
         QCOMPARE(mark(), QStringLiteral("----"));
         QCOMPARE(window->Title(), QStringLiteral("u1.zplw"));
+    }
+
+    // Undoing a removal must give back the document that was there: the first area listed wins where areas
+    // overlap, so a shape put back anywhere but its old place changes the page while the mark says the
+    // document equals its file. Each step is checked: the drawing order, the rows, every shape found at its
+    // place, the returned shape selected; back at the saved state, the mark is off and a save writes the file's
+    // bytes again.
+    void undoingARemovalPutsTheShapeBackInItsPlace_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "delete X", "draw", "back", "undo", "redo"
+        QTest::addColumn<QStringList>("orders"); // the drawing order after each step, bottom first
+        QTest::newRow("the first of three") << QStringList { "delete A", "undo" } << QStringList { "B, C", "A, B, C" };
+        QTest::newRow("the middle one") << QStringList { "delete B", "undo" } << QStringList { "A, C", "A, B, C" };
+        QTest::newRow("the last one") << QStringList { "delete C", "undo" } << QStringList { "A, B", "A, B, C" };
+        QTest::newRow("two, undone in turn")
+            << QStringList { "delete A", "delete C", "undo", "undo" } << QStringList { "B, C", "B", "B, C", "A, B, C" };
+        QTest::newRow("two from the front, undone in turn")
+            << QStringList { "delete A", "delete B", "undo", "undo" } << QStringList { "B, C", "C", "B, C", "A, B, C" };
+        QTest::newRow("undo, redo, undo") << QStringList { "delete B", "undo", "redo", "undo" }
+                                          << QStringList { "A, C", "A, B, C", "A, C", "A, B, C" };
+        // Undoing a drawing removes the shape; redoing it puts it back where it stood when it was taken out.
+        QTest::newRow("a drawn shape moved to the back, undone and redone")
+            << QStringList { "draw", "back", "undo", "redo" }
+            << QStringList { "A, B, C, Rectangle 4", "Rectangle 4, A, B, C", "A, B, C", "Rectangle 4, A, B, C" };
+    }
+    void undoingARemovalPutsTheShapeBackInItsPlace()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, orders);
+        DrawingCanvas& canvas = *window->DrawingCanvas1;
+        ListShapes& list = *window->LSTShapes;
+        for (const char* name : { "A", "B", "C" }) {
+            auto shape = canvas.CreateNewShape(QStringLiteral("RECT"), 20, 20, true, false);
+            canvas.RenameShape(shape, QLatin1String(name));
+        }
+        QTemporaryDir folder;
+        dialogs().fileAnswers.enqueue(folder.filePath(QStringLiteral("saved.zplw")));
+        choose("FileSaveAs");
+        QCOMPARE(mark(), QStringLiteral("----"));
+        const QByteArray saved = fileBytes(folder.filePath(QStringLiteral("saved.zplw")));
+        QVERIFY(!saved.isEmpty());
+
+        const auto order = [&] {
+            QStringList names;
+            for (const std::shared_ptr<sItem>& shape : canvas.shapes())
+                names << shape->Name;
+            return names.join(QStringLiteral(", "));
+        };
+        for (int i = 0; i < steps.size(); ++i) {
+            const QString& step = steps.at(i);
+            const QString before = order();
+            if (step.startsWith(QLatin1String("delete "))) {
+                const QStringList names = before.split(QStringLiteral(", "));
+                CanvasMouse(list.viewport()).click(QPoint(80, int(names.indexOf(step.mid(7))) * 32 + 16));
+                QCOMPARE(canvas.GetSelectedShape()->Name, step.mid(7));
+                canvas.setFocus();
+                QTest::keyClick(&canvas, Qt::Key_Delete);
+            } else if (step == "draw") {
+                edit("draw");
+            } else if (step == "back") {
+                window->_ToolsBack_Action();
+            } else {
+                QVERIFY(step == "undo" || step == "redo");
+                choose(step == "undo" ? "EditUndo" : "EditRedo");
+            }
+            const QString where = QStringLiteral("step %1 (%2)").arg(i).arg(step);
+            QVERIFY2(order() == orders.at(i), qPrintable(where + ": " + order()));
+            QStringList rows;
+            for (int row = 0; row < list.ListCount(); ++row)
+                rows << list.Cell(row, 0);
+            QVERIFY2(rows.join(QStringLiteral(", ")) == order(),
+                qPrintable(where + ": rows " + rows.join(QStringLiteral(", "))));
+            for (size_t place = 0; place < canvas.shapes().size(); ++place)
+                QVERIFY2(canvas.GetShapeIndex(canvas.shapes()[place].get()) == int32_t(place), qPrintable(where));
+            // A shape that came back is the selection, in the canvas and in the list.
+            for (const QString& name : order().split(QStringLiteral(", "))) {
+                if (step != "draw" && !before.split(QStringLiteral(", ")).contains(name)) {
+                    QVERIFY2(canvas.GetSelectedShape() && canvas.GetSelectedShape()->Name == name, qPrintable(where));
+                    QCOMPARE(list.Cell(list.ListIndex(), 0), name);
+                }
+            }
+        }
+        if (orders.last() != QLatin1String("A, B, C")) {
+            QCOMPARE(mark(), QStringLiteral("*MSR"));
+            return;
+        }
+        QCOMPARE(mark(), QStringLiteral("----"));
+        dialogs().fileAnswers.enqueue(folder.filePath(QStringLiteral("again.zplw")));
+        choose("FileSaveAs");
+        QCOMPARE(fileBytes(folder.filePath(QStringLiteral("again.zplw"))), saved);
     }
 
     // What the canvas shows keeps up with every edit made through the window, also while its view is copied

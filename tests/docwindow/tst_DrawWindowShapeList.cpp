@@ -182,9 +182,11 @@ private Q_SLOTS:
         QCOMPARE(list().Cell(list().ListIndex(), 0), selected);
         QCOMPARE(selectedShapeName(), selected);
         QCOMPARE(undoMenuTexts(*window->uMgr()), QStringList({ "Remove HotSpot" }));
-        // Undo brings the shape back on top of the drawing order, and its row last.
+        // Undo brings the shape back to its place in the drawing order, and its row to where it was.
         window->uMgr()->Undo();
-        QCOMPARE(rows(), left + QStringList { removed });
+        QCOMPARE(rows(), QStringList({ "A", "B", "C" }));
+        QCOMPARE(list().ListIndex(), row);
+        QCOMPARE(selectedShapeName(), removed);
     }
 
     // The canvas finds a shape's place without walking the list; through every edit that moves shapes, each
