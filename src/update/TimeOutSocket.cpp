@@ -2,6 +2,7 @@
 #include "update/TimeOutSocket.h"
 
 #include "core/MakerSiteConnection.h"
+#include "framework/Seams.h"
 #include "framework/Services.h"
 #include "update/UpdateSettings.h"
 
@@ -25,12 +26,9 @@ TimeOutSocket::TimeOutSocket(QObject* parent)
     : QObject(parent)
     , mManager(new QNetworkAccessManager(this))
 {
-    MyTimer.setSingleShot(true);
     // A coarse timer may fire 5 % early: a connection made at 2,950 ms of 3,000 must still proceed.
-    MyTimer.setTimerType(Qt::PreciseTimer);
-    mInactivity.setSingleShot(true);
-    connect(&MyTimer, &QTimer::timeout, this, &TimeOutSocket::mTimeOut);
-    connect(&mInactivity, &QTimer::timeout, this, &TimeOutSocket::mTimeOut);
+    MyTimer = Seams::timers().newSingleShot([this] { mTimeOut(); }, true);
+    mInactivity = Seams::timers().newSingleShot([this] { mTimeOut(); }, false);
 }
 
 TimeOutSocket::~TimeOutSocket()
@@ -104,13 +102,13 @@ void TimeOutSocket::Get(const QString& url, const QString& filePath, int ms)
     connect(reply, &QNetworkReply::readyRead, this, &TimeOutSocket::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
     if (ms > 0)
-        MyTimer.start(ms);
+        MyTimer->start(ms);
 }
 
 void TimeOutSocket::Disconnect()
 {
-    MyTimer.stop();
-    mInactivity.stop();
+    MyTimer->stop();
+    mInactivity->stop();
     if (QNetworkReply* reply = mReply) {
         mReply = nullptr;
         reply->disconnect(this);
@@ -128,7 +126,7 @@ void TimeOutSocket::Disconnect()
 
 void TimeOutSocket::onRequestSent()
 {
-    MyTimer.stop();
+    MyTimer->stop();
     restartInactivityLimit();
     Q_EMIT Connected();
 }
@@ -137,7 +135,7 @@ void TimeOutSocket::restartInactivityLimit()
 {
     const int limit = Service<UpdateSettings>::get().inactivityLimitMs;
     if (limit > 0)
-        mInactivity.start(limit);
+        mInactivity->start(limit);
 }
 
 void TimeOutSocket::onReadyRead()
@@ -176,8 +174,8 @@ void TimeOutSocket::onFinished(QNetworkReply* reply)
     onReadyRead();
     if (reply != mReply)
         return; // the last data ended the request, or a progress handler dropped it
-    MyTimer.stop();
-    mInactivity.stop();
+    MyTimer->stop();
+    mInactivity->stop();
     mReply = nullptr;
     reply->deleteLater();
 

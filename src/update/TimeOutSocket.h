@@ -20,11 +20,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <memory>
 
 class QNetworkAccessManager;
 class QSaveFile;
+class SingleShotTimer;
 
 using HttpHeaders = QList<QNetworkReply::RawHeaderPair>;
 
@@ -92,6 +92,7 @@ private:
     qint64 mReceived = 0;
     bool mWriteFailed = false;
     bool mDeleteWhenDone = false;
-    QTimer MyTimer; // the connect limit of the request in hand
-    QTimer mInactivity;
+    // On the timer seam, so tests move the limits on with the fake clock.
+    std::unique_ptr<SingleShotTimer> MyTimer; // the connect limit of the request in hand
+    std::unique_ptr<SingleShotTimer> mInactivity;
 };

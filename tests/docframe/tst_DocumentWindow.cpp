@@ -305,8 +305,8 @@ private Q_SLOTS:
         TestDocWindow* second = a->last();
         QCOMPARE(second->content, QByteArray("saved"));
         QCOMPARE(second->File().absoluteFilePath(), file);
-        // The reopened window keeps the program running.
-        QTest::qWait(1);
+        // The reopened window keeps the program running when the queued check after the close runs.
+        QCoreApplication::sendPostedEvents(a, QEvent::MetaCall);
         QVERIFY(TestSupport::desktop().quitRequests.isEmpty());
     }
 

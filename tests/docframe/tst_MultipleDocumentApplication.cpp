@@ -179,7 +179,9 @@ private Q_SLOTS:
         QPointer<TestDocWindow> only = app->last();
         only->close();
         QVERIFY(TestSupport::desktop().quitRequests.isEmpty());
-        QTRY_COMPARE(TestSupport::desktop().quitRequests, QList<int> { 0 });
+        // The check is a call queued on the application (a zero single-shot with a receiver is one).
+        QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
+        QCOMPARE(TestSupport::desktop().quitRequests, QList<int> { 0 });
         QVERIFY(QFile::exists(DocFrame::preferencesPath()));
     }
 
@@ -188,7 +190,7 @@ private Q_SLOTS:
         TestApplication* app = launch();
         app->_FileNew_Action();
         app->made.first()->close();
-        QTest::qWait(5);
+        QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
         QVERIFY(TestSupport::desktop().quitRequests.isEmpty());
     }
 

@@ -42,7 +42,7 @@ protected:
     void cleanupTest() override
     {
         // Let windows closed by the test go.
-        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -4,8 +4,6 @@
 #include "update/MacPADVersionCheckSocket.h"
 #include "update/UpdateTestSupport.h"
 
-#include <QElapsedTimer>
-
 using UpdateTest::Response;
 using UpdateTest::StallingServer;
 
@@ -19,6 +17,21 @@ const QByteArray kDescription = "<?xml version=\"1.0\"?><plist><dict>"
                                 "<key>productDownloadSHA256</key><string>00ff</string>"
                                 "</dict></plist>";
 const QString kPath = QStringLiteral("/pads/plotweavePAD.plist");
+
+// Longer than every limit of a request.
+constexpr int kPastEveryLimit = 60 * 1000;
+
+// What could still follow a request that has ended: the events queued for it and every limit running
+// out. An ended request has no limit left running.
+bool nothingIsPending()
+{
+    QCoreApplication::sendPostedEvents();
+    if (TestSupport::timers().running() != 0)
+        return false;
+    TestSupport::timers().advance(kPastEveryLimit);
+    QCoreApplication::sendPostedEvents();
+    return true;
+}
 
 }
 
@@ -45,7 +58,8 @@ private Q_SLOTS:
         QCOMPARE(check.DownloadSHA256(), QStringLiteral("00ff"));
         QCOMPARE(server.requests.size(), 1);
         QCOMPARE(server.requests.at(0).path, kPath.toLatin1());
-        QTest::qWait(50);
+        QVERIFY(!check.isBusy());
+        QVERIFY(nothingIsPending());
         QCOMPARE(finished.size(), 1);
     }
 
@@ -85,7 +99,8 @@ private Q_SLOTS:
         QCOMPARE(finished.size(), 1); // before CheckVersion returned
         QCOMPARE(finished.at(0).at(0).toInt(), 1);
         QTEST(check.ErrorMessage(), "message");
-        QTest::qWait(100);
+        QVERIFY(!check.isBusy());
+        QVERIFY(nothingIsPending());
         QCOMPARE(server.connections, 0);
         QCOMPARE(finished.size(), 1);
     }
@@ -112,14 +127,18 @@ private Q_SLOTS:
         QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
         QSignalSpy silent(&check, &MacPADVersionCheckSocket::EndedWithoutAnswer);
         QSignalSpy connected(&check, &TimeOutSocket::Connected);
-        QElapsedTimer clock;
-        clock.start();
         check.CheckVersion(server.url(kPath), "1.0"); // the check's own limit: 3,000 ms
-        QTRY_COMPARE_WITH_TIMEOUT(timedOut.size(), 1, 6000);
-        QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(server.connections, 1);
-        QTest::qWait(300);
+        QTRY_COMPARE(server.connections, 1);
+        TestSupport::timers().advance(2999);
+        QVERIFY(timedOut.isEmpty());
+        QVERIFY(check.isBusy());
+        TestSupport::timers().advance(1);
         QCOMPARE(timedOut.size(), 1);
+        // The request is dropped: nothing is left to time out again.
+        QVERIFY(!check.isBusy());
+        QVERIFY(nothingIsPending());
+        QCOMPARE(timedOut.size(), 1);
+        QCOMPARE(server.connections, 1);
         QCOMPARE(silent.size(), 1);
         QVERIFY(finished.isEmpty());
         QVERIFY(connected.isEmpty());
@@ -130,13 +149,13 @@ private Q_SLOTS:
     {
         TestHttpsServer server;
         server.installAsMakerSite();
-        Response late { 200, kDescription };
-        late.delayMs = 1500;
-        server.enqueue(late);
+        server.enqueue(200, kDescription);
         UpdateTest::installSettings().checkConnectLimitMs = 1000;
         MacPADVersionCheckSocket check;
         QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
         QSignalSpy timedOut(&check, &TimeOutSocket::TimedOut);
+        // The reply comes after the connect limit: the time moves past it as soon as the request is sent.
+        connect(&check, &TimeOutSocket::Connected, this, [] { TestSupport::timers().advance(1000); });
         check.CheckVersion(server.url(kPath).toString(), "1.0");
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), 5);
@@ -154,7 +173,11 @@ private Q_SLOTS:
         QSignalSpy connected(&check, &TimeOutSocket::Connected);
         QSignalSpy finished(&check, &MacPADVersionCheckSocket::Finished);
         check.CheckVersion(server.url(kPath).toString(), "1.0");
-        QTRY_COMPARE(timedOut.size(), 1);
+        QTRY_COMPARE(connected.size(), 1);
+        TestSupport::timers().advance(299);
+        QVERIFY(timedOut.isEmpty());
+        TestSupport::timers().advance(1);
+        QCOMPARE(timedOut.size(), 1);
         QCOMPARE(connected.size(), 1);
         QVERIFY(finished.isEmpty());
     }
@@ -183,7 +206,9 @@ private Q_SLOTS:
         QTRY_COMPARE(silent.size(), 1);
         QCOMPARE(error.size(), 1);
         QCOMPARE(error.at(0).at(0).toInt(), TimeOutSocket::kRemoteClosed);
-        QTest::qWait(50);
+        QVERIFY(!check.isBusy());
+        QVERIFY(nothingIsPending());
+        QCOMPARE(error.size(), 1);
         QVERIFY(finished.isEmpty());
     }
 
@@ -197,7 +222,8 @@ private Q_SLOTS:
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), 2);
         QCOMPARE(check.ErrorMessage(), QStringLiteral("Socket error 100"));
-        QTest::qWait(50);
+        QVERIFY(nothingIsPending());
+        QCOMPARE(finished.size(), 1);
         QVERIFY(timedOut.isEmpty());
     }
 
@@ -245,6 +271,7 @@ private Q_SLOTS:
         watch->setDeleteWhenDone(true);
         QSignalSpy timedOut(watch.data(), &TimeOutSocket::TimedOut);
         watch->CheckVersion(server.url(kPath), "1.0");
+        TestSupport::timers().advance(200);
         QTRY_VERIFY(watch.isNull());
         QCOMPARE(timedOut.size(), 1);
     }
@@ -254,14 +281,15 @@ private Q_SLOTS:
         StallingServer server;
         TimeOutSocket socket;
         QSignalSpy timedOut(&socket, &TimeOutSocket::TimedOut);
-        QElapsedTimer clock;
-        clock.start();
         socket.Get(server.url("/a"), QString(), 400);
-        QTest::qWait(250);
+        TestSupport::timers().advance(250);
         socket.Get(server.url("/b"), QString(), 400);
-        QTRY_COMPARE(timedOut.size(), 1);
-        QVERIFY2(clock.elapsed() >= 600, qPrintable(QString::number(clock.elapsed())));
-        QTest::qWait(300);
+        // 400 ms from the second Get, not from the first.
+        TestSupport::timers().advance(399);
+        QVERIFY(timedOut.isEmpty());
+        TestSupport::timers().advance(1);
+        QCOMPARE(timedOut.size(), 1);
+        QVERIFY(nothingIsPending());
         QCOMPARE(timedOut.size(), 1);
     }
 
@@ -271,7 +299,9 @@ private Q_SLOTS:
         TimeOutSocket socket;
         QSignalSpy timedOut(&socket, &TimeOutSocket::TimedOut);
         socket.Get(server.url("/a"), QString(), 0);
-        QTest::qWait(500);
+        QTRY_COMPARE(server.connections, 1);
+        QCOMPARE(TestSupport::timers().running(), 0);
+        TestSupport::timers().advance(kPastEveryLimit);
         QVERIFY(timedOut.isEmpty());
         QVERIFY(socket.isBusy());
         socket.Disconnect();

@@ -172,6 +172,7 @@ private Q_SLOTS:
         Settings::Check_Version.set(true);
         QPointer<OnOpenVersionCheck> check
             = startup ? SoftwareUpdate::startupCheck() : SoftwareUpdate::checkForUpdate();
+        TestSupport::timers().advance(200);
         QTRY_VERIFY(check.isNull());
         QCOMPARE(TestSupport::dialogs().messageTexts(), startup ? QStringList() : QStringList { kError });
         QCOMPARE(TestSupport::storedOr(Settings::Last_Update_Check, -1.0), -1.0);

@@ -206,7 +206,13 @@ private Q_SLOTS:
             digest = sha256(reply.body);
 
         QPointer<WNDDownloadUpdate> window = WNDDownloadUpdate::instance();
+        QSignalSpy connected(window->findChild<TimeOutSocket*>(), &TimeOutSocket::Connected);
         window->GetFile(server.url("/files/update.zip").toString(), digest);
+        if (reply.neverAnswer) {
+            // The silent server is left to the inactivity limit.
+            QTRY_COMPARE(connected.size(), 1);
+            TestSupport::timers().advance(2000);
+        }
         if (cancel) {
             QPointer<QLabel> progress = window->findChild<QLabel*>("txtTransfer");
             QTRY_VERIFY(!progress || progress->text() != "^0 of ^1");
@@ -343,6 +349,7 @@ private Q_SLOTS:
         UpdateTest::StallingServer server;
         UpdateTest::installSettings(mDownloads->path()).downloadConnectLimitMs = 300;
         WNDDownloadUpdate::instance()->GetFile(server.url("/files/update.zip"), "00");
+        TestSupport::timers().advance(300);
         QTRY_VERIFY(!WNDDownloadUpdate::existing());
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList { kTimedOut });
         QVERIFY(QDir(mDownloads->path()).isEmpty());
