@@ -20,7 +20,7 @@
 
 #include <QPointer>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 namespace TestSupport {
 

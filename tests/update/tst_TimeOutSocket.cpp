@@ -5,6 +5,7 @@
 #include "update/UpdateTestSupport.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 
 using UpdateTest::Response;
 using UpdateTest::StallingServer;
