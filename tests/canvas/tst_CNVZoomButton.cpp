@@ -6,6 +6,8 @@
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 // Counts the paint events a widget receives.

@@ -10,6 +10,8 @@
 #include "undo/BackGroundPictureChanged.h"
 #include "undo/ShapeCreatedAction.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 using TestSupport::addKLM;

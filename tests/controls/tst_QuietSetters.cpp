@@ -6,6 +6,8 @@
 #include "controls/EnhancedRadioButton.h"
 #include "support/TestMain.h"
 
+#include <QSignalSpy>
+
 class tst_QuietSetters : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:

@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 #include <QMainWindow>
+#include <QSignalSpy>
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "support/TestMain.h"
 
 #include <QFontMetrics>
+#include <QSignalSpy>
 
 using TestSupport::shownList;
 

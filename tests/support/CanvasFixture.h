@@ -8,7 +8,7 @@
 #include "support/CanvasTestWindow.h"
 
 #include <QRect>
-#include <QtTest>
+#include <QTest>
 
 namespace TestSupport {
 

@@ -8,7 +8,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 
 namespace {

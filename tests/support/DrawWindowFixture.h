@@ -19,7 +19,7 @@
 
 #include <QPointer>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 namespace TestSupport {
 

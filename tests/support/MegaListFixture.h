@@ -3,7 +3,7 @@
 
 #include "controls/listbox/MegaListbox.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace TestSupport {

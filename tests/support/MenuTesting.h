@@ -6,7 +6,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 class RecordingMenuWindow : public QMainWindow, public MenuWindow {

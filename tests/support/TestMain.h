@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 #include <type_traits>
 
 namespace TestSupport {

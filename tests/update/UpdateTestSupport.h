@@ -20,7 +20,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace UpdateTest {

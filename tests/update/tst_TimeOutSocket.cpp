@@ -4,6 +4,8 @@
 #include "update/MacPADVersionCheckSocket.h"
 #include "update/UpdateTestSupport.h"
 
+#include <QSignalSpy>
+
 using UpdateTest::Response;
 using UpdateTest::StallingServer;
 

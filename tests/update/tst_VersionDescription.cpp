@@ -4,6 +4,8 @@
 #include "update/MacPADVersionCheckSocket.h"
 #include "update/UpdateTestSupport.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 QByteArray description(const QByteArray& version, const QByteArray& more = QByteArray())
