@@ -1,5 +1,6 @@
-// The Qt and standard headers nearly every source of the library and the tests includes; precompiled once
-// (plotweave_pch) and reused by every target. Only headers of the modules all of them link belong here.
+// The Qt and standard headers nearly every source of the library and the tests includes; precompiled for the
+// library (plotweave_pch_strict) and, with the test headers, once for all tests (pw_testsupport). Only
+// headers of the modules all of them link belong here.
 #pragma once
 
 #include <QApplication>
