@@ -67,6 +67,12 @@ void ListShapes::AppendShape(const std::shared_ptr<sItem>& shape)
     AddRowWithCell(shape->Name, 0, kNameLeft, shape->ShapeType());
 }
 
+void ListShapes::InsertShape(int row, const std::shared_ptr<sItem>& shape)
+{
+    if (shape)
+        InsertRowWithCell(row, shape->Name, 0, kNameLeft, shape->ShapeType());
+}
+
 void ListShapes::RemoveShape(const std::shared_ptr<sItem>&) { }
 
 void ListShapes::preBackgroundPaint(QPainter& g, int row, int)

@@ -27,6 +27,8 @@ public:
     void AddShape(const std::shared_ptr<sItem>& shape);
     // Appends the shape's row alone; a window reading a file selects once when the rows are all there.
     void AppendShape(const std::shared_ptr<sItem>& shape);
+    // Puts the shape's row at a place in the list (a shape that returns to its place in the drawing order).
+    void InsertShape(int row, const std::shared_ptr<sItem>& shape);
     // Rows are removed by index when the canvas reports a removal; nothing calls this.
     void RemoveShape(const std::shared_ptr<sItem>& shape);
 

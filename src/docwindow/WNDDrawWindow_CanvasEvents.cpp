@@ -56,19 +56,20 @@ void WNDDrawWindow::DrawingCanvas1_ShapeAdded(const std::shared_ptr<sItem>& shap
             mOpeningSelection = LSTShapes->ListCount() - 1;
         return;
     }
-    // The shape's row stands where the shape stands in the drawing order (the end for a new shape, elsewhere
-    // after a drawing-order move).
-    LSTShapes->AddShape(shape);
-    const int last = LSTShapes->ListCount() - 1;
+    // The shape's row stands where the shape stands in the drawing order: the end for a new shape, elsewhere
+    // for an undone removal or a drawing-order move. Put there at once: a row appended, selected and then
+    // moved costs the list a pass over every row.
     const std::vector<std::shared_ptr<sItem>>& shapes = DrawingCanvas1->shapes();
     const int index = !shapes.empty() && shapes.back() == shape ? int(shapes.size()) - 1
                                                                 : DrawingCanvas1->GetShapeIndex(shape.get());
-    if (index >= 0 && index < last) {
-        LSTShapes->insertTopLevelItem(index, LSTShapes->takeTopLevelItem(last));
+    if (shape && index >= 0 && index < LSTShapes->ListCount()) {
+        LSTShapes->InsertShape(index, shape);
         // A moved shape's row is not a new selection: the list shows the canvas's.
         LSTShapes->DontFireChange = true;
         LSTShapes->setListIndex(DrawingCanvas1->GetShapeIndex(DrawingCanvas1->GetSelectedShape().get()));
         LSTShapes->DontFireChange = false;
+    } else {
+        LSTShapes->AddShape(shape);
     }
     setModified(true);
 }

@@ -235,6 +235,12 @@ void ListBox::AddRow(const QString& text)
 
 void ListBox::AddRowWithCell(const QString& text, int cellType, int cellAlignmentOffset, const QVariant& cellTag)
 {
+    InsertRowWithCell(topLevelItemCount(), text, cellType, cellAlignmentOffset, cellTag);
+}
+
+void ListBox::InsertRowWithCell(
+    int row, const QString& text, int cellType, int cellAlignmentOffset, const QVariant& cellTag)
+{
     QTreeWidgetItem* item = newItem(text);
     // Set before the row joins the list: each change to a listed cell is reported to the view and the hooks.
     item->setData(0, kTypeRole, cellType < 0 ? QVariant() : QVariant(cellType));
@@ -242,7 +248,7 @@ void ListBox::AddRowWithCell(const QString& text, int cellType, int cellAlignmen
     item->setData(0, kTagRole, cellTag);
     {
         QScopedValueRollback quiet(mQuiet, true);
-        addTopLevelItem(item);
+        insertTopLevelItem(std::clamp(row, 0, topLevelItemCount()), item);
     }
     mLastIndex = rowOfItem(item);
 }

@@ -28,6 +28,9 @@ public:
     // A row whose first cell has its type, alignment offset and tag from the start; filling a long list this
     // way reports no change per cell.
     void AddRowWithCell(const QString& text, int cellType, int cellAlignmentOffset, const QVariant& cellTag);
+    // The same row put at a place in the list (the end for a row beyond it).
+    void InsertRowWithCell(
+        int row, const QString& text, int cellType, int cellAlignmentOffset, const QVariant& cellTag);
     // A row that can hold child rows (hierarchical lists); its children are added with AddChildRow.
     void AddFolder(const QString& text);
     void AddChildRow(int parentRow, const QString& text);
