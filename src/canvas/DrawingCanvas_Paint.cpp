@@ -350,8 +350,7 @@ bool DrawingCanvas::viewMovesWhole(int64_t dx, int64_t dy) const
     if (!pBackPick || pZoom != 1.0)
         return false;
     // A moving guide's label is placed in the view.
-    return HideGuides
-        || std::none_of(mGuides.begin(), mGuides.end(), [](const auto& guide) { return guide->IsMoving; });
+    return guidesRepeat();
 }
 
 void DrawingCanvas::SetHPos(int32_t value)
