@@ -46,10 +46,13 @@ DrawingCanvas::~DrawingCanvas()
 void DrawingCanvas::shapeChanged(const sItem& shape)
 {
     mapChanged();
-    // Guides and the crop rectangle are not listed; a listed shape is found by its id in constant time.
+    // Guides and the crop rectangle are not listed; a listed shape is found by its id in constant time. The
+    // shape a loader is filling is the last one, and its stored id is not entered yet: looked up by that id,
+    // every field read would walk the whole list and a large project would load in quadratic time.
     if (&shape == CropShape.get() || dynamic_cast<const CanvasGuide*>(&shape))
         return;
-    const int32_t index = GetShapeIndex(&shape);
+    const int32_t index
+        = !mShapes.empty() && mShapes.back().get() == &shape ? int32_t(mShapes.size()) - 1 : GetShapeIndex(&shape);
     if (index >= 0 && size_t(index) < mViewBoxes.size() && mShapes[size_t(index)].get() == &shape)
         mViewBoxes[size_t(index)].state = ViewBox::kStale;
     else
