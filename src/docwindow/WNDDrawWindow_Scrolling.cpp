@@ -74,12 +74,11 @@ void WNDDrawWindow::CreateRulers()
         topRuler->ruler()->scale = z;
         leftRuler->ruler()->scale = z;
     }
+    // Scrolled and given their zero points first, so that each is drawn once, by its style.
+    leftRuler->ruler()->Place(VScroll->value(), DrawingCanvas1->y() - leftRuler->y() - 1);
+    topRuler->ruler()->Place(HScroll->value(), DrawingCanvas1->x() - topRuler->x());
     topRuler->Reset(style, kTextLocation, 0.0);
     leftRuler->Reset(style, kTextLocation, 0.0);
-    leftRuler->Scroll(VScroll->value());
-    topRuler->Scroll(HScroll->value());
-    leftRuler->SetOrigin(DrawingCanvas1->y() - leftRuler->y() - 1);
-    topRuler->SetOrigin(DrawingCanvas1->x() - topRuler->x());
 }
 
 bool WNDDrawWindow::topRuler_MouseDown(int32_t, int32_t)

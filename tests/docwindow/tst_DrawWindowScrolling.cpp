@@ -3,6 +3,7 @@
 // rulers.
 #include "canvas/CanvasGuide.h"
 #include "controls/listbox/MegaListbox.h"
+#include "controls/rulers/FSPixels.h"
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "docwindow/ListShapes.h"
@@ -160,6 +161,49 @@ private Q_SLOTS:
         QCOMPARE(window->leftRuler->ruler()->scale, 2.0);
         QCOMPARE(window->topRuler->ruler()->offset, 30);
         QCOMPARE(window->leftRuler->ruler()->offset, 40);
+    }
+
+    // Building the rulers draws each of them once, and what it draws is what the ruler's own calls, one
+    // after the other, draw.
+    void rulersAreDrawnOnceAsTheyAreBuilt_data()
+    {
+        QTest::addColumn<QString>("zoom");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<int>("v");
+        QTest::newRow("a new window") << QString() << 0 << 0;
+        QTest::newRow("scrolled at 200%") << QStringLiteral("200%") << 30 << 40;
+        QTest::newRow("scrolled at 50%") << QStringLiteral("50%") << 5 << 7;
+    }
+
+    void rulersAreDrawnOnceAsTheyAreBuilt()
+    {
+        QFETCH(QString, zoom);
+        QFETCH(int, h);
+        QFETCH(int, v);
+        giveMapPicture(*window, QSize(2000, 1500));
+        if (!zoom.isEmpty())
+            window->ZoomToLevel(zoom);
+        window->HScroll->setValue(h);
+        window->VScroll->setValue(v);
+        window->CreateRulers();
+        for (RulerCanvas* canvas : { window->topRuler, window->leftRuler }) {
+            GraphicRuler& built = *canvas->ruler();
+            const uint64_t drawnWhileBuilt = built.rulerPic->version();
+            const QImage image = built.rulerPic->image().copy();
+
+            // The same ruler through its own calls, as a ruler is moved later.
+            GraphicRuler stepwise(canvas->width(), canvas->height(), built.side);
+            stepwise.scale = built.scale;
+            stepwise.Reset(std::make_shared<FSPixels>(), built.textlocation, 0.0);
+            stepwise.Scroll(built.offset);
+            stepwise.SetOrigin(canvas == window->topRuler ? window->DrawingCanvas1->x() - canvas->x()
+                                                          : window->DrawingCanvas1->y() - canvas->y() - 1);
+            QCOMPARE(built.position, stepwise.position);
+            QCOMPARE(image, stepwise.rulerPic->image());
+
+            built.Update();
+            QCOMPARE(drawnWhileBuilt, built.rulerPic->version() - drawnWhileBuilt);
+        }
     }
 
     void theWheelScrollsThroughTheBarsUpToTheirLimits_data()

@@ -109,11 +109,17 @@ void GraphicRuler::Scroll(int32_t offset)
 
 void GraphicRuler::SetOrigin(double x)
 {
+    Place(offset, x);
+    Update();
+}
+
+void GraphicRuler::Place(int32_t offset, double x)
+{
+    this->offset = offset;
     if (x == 0.0)
         position = 0.0;
     else if (scale != 0.0) // a ruler of scale 0 has no place for the point; it keeps the old one
         position = (x + double(offset)) / scale;
-    Update();
 }
 
 void GraphicRuler::Set3D(bool on)

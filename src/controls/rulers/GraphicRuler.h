@@ -37,6 +37,8 @@ public:
     // Puts the zero point at ruler pixel x in the current scroll state; 0 puts it where it would be
     // had it been set before scrolling.
     void SetOrigin(double x);
+    // Scroll and SetOrigin in one, without drawing: for a ruler that Reset draws next.
+    void Place(int32_t offset, double x);
     // Redraws the picture with the zero point taken from position, scale and offset.
     void Update();
     // The marker: a red line of one-pixel dots across the ruler, white (transparent) between them.
