@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config dbus-daemon clang-format
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
-    qt6-image-formats-plugins libgl-dev qt6-webengine-dev
+    qt6-image-formats-plugins libgl-dev libfontconfig-dev qt6-webengine-dev
     fonts-dejavu-core ca-certificates
     libbenchmark-dev
     clang libclang-rt-14-dev

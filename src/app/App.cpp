@@ -20,6 +20,7 @@
 #include "framework/MenuModel.h"
 #include "framework/Seams.h"
 #include "framework/Services.h"
+#include "framework/StartUpReading.h"
 #include "mapio/PagePreview.h"
 #include "media/MediaBrowser.h"
 #include "platform/MainBundle.h"
@@ -143,6 +144,7 @@ protected:
 
 DocumentWindow* App::CreateDocumentWindow()
 {
+    StartUpReading::wait();
     auto* window = new WNDDrawWindow;
     if (lcApp().isDebugEnabled())
         window->installEventFilter(new FirstPaintLog(window));

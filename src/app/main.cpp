@@ -11,8 +11,10 @@
 #include "framework/DeferredIconStyle.h"
 #include "framework/Logging.h"
 #include "framework/Services.h"
+#include "framework/StartUpReading.h"
 #include "platform/MainBundle.h"
 
+#include <QDir>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -37,7 +39,12 @@ void closeRemainingWindows()
 
 int main(int argc, char* argv[])
 {
+    // Fonts are read while Qt and the services come up; the first window waits for them.
+    StartUpReading::startFonts();
     Application application(argc, argv);
+    // So is the decoder of the action bar's pictures, a plug-in with libraries of its own.
+    StartUpReading::startDecoder(
+        QDir(MainBundle::resourcesFolder()).filePath(QStringLiteral("ActionBar.tiff")), "tiff");
     QApplication::setStyle(new DeferredIconStyle);
     QApplication::setApplicationName(QStringLiteral("ZUNO Plotweave"));
     QGuiApplication::setDesktopFileName(QStringLiteral("net.plotweave.Plotweave"));
@@ -70,6 +77,7 @@ int main(int argc, char* argv[])
         status = 1;
     }
 
+    StartUpReading::wait();
     closeRemainingWindows();
     // Menus, cached pictures, the application object and every other service go while Qt is still here.
     Services::resetAll();
