@@ -424,8 +424,7 @@ std::shared_ptr<ShapeMoveAction> DrawingCanvas::moveStartingNow(const std::share
     auto move = std::make_shared<ShapeMoveAction>(this, object, left, top,
         Numbers::toInt32(double(object->RightEdge()) - left), Numbers::toInt32(double(object->BottomEdge()) - top));
     move->zoom = pZoom;
-    if (!dynamic_cast<sPolygon*>(object.get()))
-        move->points = object->GetPointsForXML();
+    move->points = object->GetPointsForXML();
     return move;
 }
 

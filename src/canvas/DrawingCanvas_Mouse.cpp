@@ -107,6 +107,7 @@ bool DrawingCanvas::MouseDown(int32_t x, int32_t y)
                 target->GetPointXY(cDragHandle, px, py);
                 LastPolygonPointMove = std::make_shared<PolygonPointMove>(this, target, cDragHandle, px, py);
                 LastPolygonPointMove->zoom = pZoom;
+                LastPolygonPointMove->points = target->GetPointsForXML();
             } else {
                 LastMoveAction = moveStartingNow(target);
             }

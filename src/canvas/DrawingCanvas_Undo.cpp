@@ -86,15 +86,15 @@ void DrawingCanvas::undoMove(const ShapeMoveAction& move)
     FireModifiedEvent(moveStartingNow(shape), CanvasStrings::kMove());
     int32_t x = atZoom(move.x, move.zoom, pZoom);
     int32_t y = atZoom(move.y, move.zoom, pZoom);
-    // A polygon gets its place back and keeps the outline it has now.
-    if (dynamic_cast<sPolygon*>(shape.get())) {
-        shape->MoveBy(Numbers::toInt32(double(x) - shape->LeftEdge()), Numbers::toInt32(double(y) - shape->TopEdge()));
-    } else if (move.zoom != pZoom && !move.points.isEmpty()) {
+    if (move.zoom != pZoom && !move.points.isEmpty()) {
         // The picture pixels themselves, scaled as a zoom change scales them.
         shape->SetPoints(move.points);
         shape->SetZoom(pZoom);
         x = shape->LeftEdge();
         y = shape->TopEdge();
+    } else if (dynamic_cast<sPolygon*>(shape.get())) {
+        // A polygon gets its place back and keeps the outline it has now.
+        shape->MoveBy(Numbers::toInt32(double(x) - shape->LeftEdge()), Numbers::toInt32(double(y) - shape->TopEdge()));
     } else {
         shape->SetLeft(x);
         shape->SetTop(y);
@@ -138,10 +138,18 @@ void DrawingCanvas::undoPointMove(const PolygonPointMove& point)
     shape->GetPointXY(point.MyPoint, x, y);
     auto inverse = std::make_shared<PolygonPointMove>(this, point.Shape, point.MyPoint, x, y);
     inverse->zoom = pZoom;
+    inverse->points = shape->GetPointsForXML();
     FireModifiedEvent(inverse, CanvasStrings::kAdjustPoint());
-    const int32_t toX = atZoom(point.x, point.zoom, pZoom);
-    const int32_t toY = atZoom(point.y, point.zoom, pZoom);
-    shape->SetPolyPoint(point.MyPoint, toX, toY);
+    int32_t toX = atZoom(point.x, point.zoom, pZoom);
+    int32_t toY = atZoom(point.y, point.zoom, pZoom);
+    if (point.zoom != pZoom && !point.points.isEmpty()) {
+        // The picture pixels themselves: only this point has moved since they were taken.
+        shape->SetPoints(point.points);
+        shape->SetZoom(pZoom);
+        shape->GetPointXY(point.MyPoint, toX, toY);
+    } else {
+        shape->SetPolyPoint(point.MyPoint, toX, toY);
+    }
     SelectShape(GetShapeIndex(shape.get()));
     Q_EMIT ShapeAdjusted(shape, false, toX, toY);
 }

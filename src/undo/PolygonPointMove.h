@@ -22,4 +22,7 @@ public:
     int MyPoint = 0;
     // The canvas zoom the position was taken at; undo converts it to the zoom in force then.
     double zoom = 1.0;
+    // The polygon's point text (picture pixels) at the same time: an undo at another zoom puts these back,
+    // since a position rounded at one zoom does not always lead back to the same picture pixels.
+    QString points;
 };

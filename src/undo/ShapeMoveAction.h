@@ -21,7 +21,7 @@ public:
     int height = 0;
     // The canvas zoom the bounds were taken at; undo converts them to the zoom in force then.
     double zoom = 1.0;
-    // The shape's point text (picture pixels) at the same time, "" for a polygon: an undo at another zoom
-    // puts these back, since bounds rounded at one zoom do not always lead back to the same picture pixels.
+    // The shape's point text (picture pixels) at the same time: an undo at another zoom puts these back,
+    // since bounds rounded at one zoom do not always lead back to the same picture pixels.
     QString points;
 };

@@ -1,6 +1,7 @@
 // The canvas as undo provider, driven through the window's undo stack: each kind of recorded edit taken
 // back and redone, the Edit menu's texts on the way, and actions whose shape has left the list.
 #include "canvas/DrawingCanvas.h"
+#include "framework/KeyText.h"
 #include "framework/Picture.h"
 #include "framework/RuntimeException.h"
 #include "support/CanvasFixture.h"
@@ -396,6 +397,64 @@ private Q_SLOTS:
 
         // Undo, redo, undo, redo, each after a zoom change, and a last undo at the zoom of the redo.
         for (const double zoom : { 2.0, 3.0, 4.0, 1.0, 1.0 }) {
+            canvas.Zoom(zoom);
+            const bool undo = geometry() == after;
+            if (undo)
+                window.undoStack.Undo();
+            else
+                window.undoStack.Redo();
+            QCOMPARE(geometry(), undo ? before : after);
+        }
+    }
+
+    // A polygon edited where a view pixel covers a fraction of picture pixels (or several) comes back to the
+    // same picture pixels at every zoom; its odd coordinates fall between view pixels at 50% and 75%.
+    void aPolygonEditedAtAnyZoomComesBackToItsPixels_data()
+    {
+        QTest::addColumn<double>("editZoom");
+        QTest::addColumn<QString>("edit"); // "point": the second point dragged; "move": the whole polygon
+        for (const double zoom : { 0.5, 0.75, 1.5 }) {
+            const QByteArray at = QByteArray::number(zoom * 100) + "%";
+            QTest::newRow("point drag at " + at) << zoom << "point";
+            QTest::newRow("whole move at " + at) << zoom << "move";
+            QTest::newRow("arrow step at " + at) << zoom << "arrow";
+        }
+    }
+    void aPolygonEditedAtAnyZoomComesBackToItsPixels()
+    {
+        QFETCH(double, editZoom);
+        QFETCH(QString, edit);
+        CanvasTestWindow window;
+        DrawingCanvas& canvas = *window.DrawingCanvas1;
+        TestSupport::openWithPicture(window);
+        auto polygon = std::make_shared<sPolygon>();
+        polygon->SetPointsFromHTML(QStringLiteral("301,51,383,53,341,121"));
+        polygon->Closed = true;
+        canvas.appendShape(polygon);
+        const int32_t id = polygon->GetUniqueId();
+        const auto geometry = [&] { return canvas.GetShapeById(id)->GetPointsForHTML(); };
+        const QString before = geometry();
+
+        canvas.Zoom(editZoom);
+        QCOMPARE(geometry(), before);
+        int32_t x = 0;
+        int32_t y = 0;
+        polygon->GetPointXY(3, x, y);
+        TestSupport::CanvasMouse mouse(&canvas);
+        if (edit == "point") {
+            mouse.pressDragRelease(QPoint(x, y), { QPoint(x + 7, y + 5) });
+        } else if (edit == "move") {
+            const QPoint inside(int(341 * editZoom), int(75 * editZoom)); // near the middle of the triangle
+            mouse.pressDragRelease(inside, { inside + QPoint(7, 5) });
+        } else {
+            // The step the window asks of the canvas for the right arrow key.
+            canvas.SelectShape(canvas.GetShapeIndex(polygon.get()));
+            QVERIFY(canvas.MoveShapeFromKey(QString(QChar(KeyText::RightArrow))));
+        }
+        const QString after = geometry();
+        QVERIFY(after != before);
+
+        for (const double zoom : { 1.0, 2.0, editZoom, 0.75, 1.0, 3.0 }) {
             canvas.Zoom(zoom);
             const bool undo = geometry() == after;
             if (undo)
