@@ -20,6 +20,8 @@
 #include "undo/ShapeRenamed.h"
 #include "undo/UndoableAction.h"
 
+#include <functional>
+
 namespace {
 
 using TestSupport::rectangle;
@@ -49,6 +51,22 @@ QString redoText(CanvasTestWindow& window)
 {
     window.undoWindow.refreshMenuEnabling();
     return window.undoWindow.redoText;
+}
+
+// Undo, redo, undo... each after a change to the next zoom; the geometry (picture pixels) must be exactly the one
+// before the edit after each undo and the one after it after each redo.
+void undoAndRedoAtZooms(CanvasTestWindow& window, const std::function<QString()>& geometry,
+    std::initializer_list<double> zooms, const QString& before, const QString& after)
+{
+    for (const double zoom : zooms) {
+        window.DrawingCanvas1->Zoom(zoom);
+        const bool undo = geometry() == after;
+        if (undo)
+            window.undoStack.Undo();
+        else
+            window.undoStack.Redo();
+        QCOMPARE(geometry(), undo ? before : after);
+    }
 }
 
 }
@@ -396,15 +414,7 @@ private Q_SLOTS:
         QCOMPARE(geometry(), after);
 
         // Undo, redo, undo, redo, each after a zoom change, and a last undo at the zoom of the redo.
-        for (const double zoom : { 2.0, 3.0, 4.0, 1.0, 1.0 }) {
-            canvas.Zoom(zoom);
-            const bool undo = geometry() == after;
-            if (undo)
-                window.undoStack.Undo();
-            else
-                window.undoStack.Redo();
-            QCOMPARE(geometry(), undo ? before : after);
-        }
+        undoAndRedoAtZooms(window, geometry, { 2.0, 3.0, 4.0, 1.0, 1.0 }, before, after);
     }
 
     // A polygon edited where a view pixel covers a fraction of picture pixels (or several) comes back to the
@@ -454,15 +464,7 @@ private Q_SLOTS:
         const QString after = geometry();
         QVERIFY(after != before);
 
-        for (const double zoom : { 1.0, 2.0, editZoom, 0.75, 1.0, 3.0 }) {
-            canvas.Zoom(zoom);
-            const bool undo = geometry() == after;
-            if (undo)
-                window.undoStack.Undo();
-            else
-                window.undoStack.Redo();
-            QCOMPARE(geometry(), undo ? before : after);
-        }
+        undoAndRedoAtZooms(window, geometry, { 1.0, 2.0, editZoom, 0.75, 1.0, 3.0 }, before, after);
     }
 
     void moveOfTheCropRectangleBeepsBothWays()
