@@ -14,6 +14,7 @@
 #include "shapes/sOval.h"
 #include "shapes/sPolygon.h"
 #include "shapes/sRectangle.h"
+#include "undo/PolygonPointMove.h"
 #include "undo/ShapeCreatedAction.h"
 #include "undo/ShapeMoveAction.h"
 #include "undo/UndoableAction.h"
@@ -297,12 +298,7 @@ void DrawingCanvas::replaceShape(int32_t index, const std::shared_ptr<sItem>& sh
 
 void DrawingCanvas::appendShape(const std::shared_ptr<sItem>& shape)
 {
-    if (!shape)
-        return;
-    ensureUniqueId(shape);
-    mShapes.push_back(shape);
-    boxInserted(mShapes.size() - 1);
-    watch(*shape);
+    insertShape(int32_t(mShapes.size()), shape);
 }
 
 void DrawingCanvas::ensureUniqueId(const std::shared_ptr<sItem>& shape)
@@ -425,6 +421,18 @@ std::shared_ptr<ShapeMoveAction> DrawingCanvas::moveStartingNow(const std::share
         Numbers::toInt32(double(object->RightEdge()) - left), Numbers::toInt32(double(object->BottomEdge()) - top));
     move->zoom = pZoom;
     move->points = object->GetPointsForXML();
+    return move;
+}
+
+std::shared_ptr<PolygonPointMove> DrawingCanvas::pointMoveStartingNow(
+    const std::shared_ptr<sItem>& polygon, int32_t handle)
+{
+    int32_t x = 0;
+    int32_t y = 0;
+    polygon->GetPointXY(handle, x, y);
+    auto move = std::make_shared<PolygonPointMove>(this, polygon, handle, x, y);
+    move->zoom = pZoom;
+    move->points = polygon->GetPointsForXML();
     return move;
 }
 

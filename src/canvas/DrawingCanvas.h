@@ -6,6 +6,7 @@
 #include "canvas/CanvasViewCache.h"
 #include "controls/DblClickCanvas.h"
 #include "core/TransportableItem.h"
+#include "shapes/DrawBox.h"
 #include "shapes/PictureCacheBudget.h"
 #include "shapes/ShapeWatcher.h"
 #include "undo/UndoProvider.h"
@@ -455,6 +456,8 @@ private:
     void undoMove(const ShapeMoveAction& move);
     // A move record holding the object's bounds as they are now, for a move that starts here.
     std::shared_ptr<ShapeMoveAction> moveStartingNow(const std::shared_ptr<sItem>& object);
+    // The same for one point of a polygon (its x value's place in the flat list of coordinates).
+    std::shared_ptr<PolygonPointMove> pointMoveStartingNow(const std::shared_ptr<sItem>& polygon, int32_t handle);
     void undoRemoval(const ShapeRemovedAction& removed);
     void undoPointMove(const PolygonPointMove& point);
     // Moves the shape (null: the selected one) to the index that place gives for its index and the last one.
@@ -503,12 +506,11 @@ private:
     // that a paint goes through the shape list once.
     std::vector<uint32_t> mInView;
     // Where each listed shape meets a view, kept beside the list (same places) so that finding the shapes in
-    // view reads a flat array instead of asking every shape: the box the kind's InDrawArea tests against, for
-    // the kinds whose test is known. A box is made again when its shape reports a change; a list edit moves
-    // the boxes with the shapes.
+    // view reads a flat array instead of asking every shape: the shape's drawBox, for the kinds that have one.
+    // A box is made again when its shape reports a change; a list edit moves the boxes with the shapes.
     struct ViewBox {
         enum State : uint8_t { kStale, kKnown, kAskShape };
-        int64_t left = 0, top = 0, right = 0, bottom = 0;
+        DrawBox box;
         State state = kStale;
     };
     std::vector<ViewBox> mViewBoxes;

@@ -102,12 +102,7 @@ bool DrawingCanvas::MouseDown(int32_t x, int32_t y)
             DrawIntoBuffer();
             if (cDragHandle != 0 && dynamic_cast<sPolygon*>(target.get())) {
                 // The point's own place, not the pointer's: undo puts the vertex back where it was.
-                int32_t px = content.x();
-                int32_t py = content.y();
-                target->GetPointXY(cDragHandle, px, py);
-                LastPolygonPointMove = std::make_shared<PolygonPointMove>(this, target, cDragHandle, px, py);
-                LastPolygonPointMove->zoom = pZoom;
-                LastPolygonPointMove->points = target->GetPointsForXML();
+                LastPolygonPointMove = pointMoveStartingNow(target, cDragHandle);
             } else {
                 LastMoveAction = moveStartingNow(target);
             }

@@ -260,9 +260,8 @@ void DrawingCanvas::findShapesInView()
         ViewBox& box = mViewBoxes[i];
         if (box.state == ViewBox::kStale)
             box = viewBoxOf(*mShapes[i]);
-        const bool meets = box.state == ViewBox::kKnown
-            ? x1 < box.right && box.left < x2 && y1 < box.bottom && box.top < y2
-            : mShapes[i]->InDrawArea(HPos, VPos, right, bottom);
+        const bool meets = box.state == ViewBox::kKnown ? box.box.meets(x1, y1, x2, y2)
+                                                        : mShapes[i]->InDrawArea(HPos, VPos, right, bottom);
         if (meets)
             mInView.push_back(uint32_t(i));
     }
@@ -270,19 +269,12 @@ void DrawingCanvas::findShapesInView()
 
 DrawingCanvas::ViewBox DrawingCanvas::viewBoxOf(const sItem& shape)
 {
-    // Exact kinds only: a subclass may test otherwise. The boxes are those of sCommonRect::InDrawArea and
-    // sPolygon::InDrawArea, in 64 bits where those compare in Double.
-    ViewBox box;
-    box.state = ViewBox::kAskShape;
+    // Exact kinds only: a subclass may override InDrawArea and test otherwise.
     const std::type_info& type = typeid(shape);
-    if (type == typeid(sRectangle) || type == typeid(sOval) || type == typeid(sCircle)) {
-        const auto& rect = static_cast<const sCommonRect&>(shape);
-        box = { rect.left, rect.top, int64_t(rect.left) + std::llabs(rect.width),
-            int64_t(rect.top) + std::llabs(rect.height), ViewBox::kKnown };
-    } else if (type == typeid(sPolygon)) {
-        box = { shape.LeftEdge(), shape.TopEdge(), shape.RightEdge(), shape.BottomEdge(), ViewBox::kKnown };
-    }
-    return box;
+    const bool known
+        = type == typeid(sRectangle) || type == typeid(sOval) || type == typeid(sCircle) || type == typeid(sPolygon);
+    const std::optional<DrawBox> box = known ? shape.drawBox() : std::nullopt;
+    return box ? ViewBox { *box, ViewBox::kKnown } : ViewBox { {}, ViewBox::kAskShape };
 }
 
 void DrawingCanvas::boxMoved(size_t from, size_t to)

@@ -133,21 +133,17 @@ void DrawingCanvas::undoPointMove(const PolygonPointMove& point)
         Seams::dialogs().beep();
         return;
     }
-    int32_t x = 0;
-    int32_t y = 0;
-    shape->GetPointXY(point.MyPoint, x, y);
-    auto inverse = std::make_shared<PolygonPointMove>(this, point.Shape, point.MyPoint, x, y);
-    inverse->zoom = pZoom;
-    inverse->points = shape->GetPointsForXML();
-    FireModifiedEvent(inverse, CanvasStrings::kAdjustPoint());
-    int32_t toX = atZoom(point.x, point.zoom, pZoom);
-    int32_t toY = atZoom(point.y, point.zoom, pZoom);
+    FireModifiedEvent(pointMoveStartingNow(shape, point.MyPoint), CanvasStrings::kAdjustPoint());
+    int32_t toX = 0;
+    int32_t toY = 0;
     if (point.zoom != pZoom && !point.points.isEmpty()) {
         // The picture pixels themselves: only this point has moved since they were taken.
         shape->SetPoints(point.points);
         shape->SetZoom(pZoom);
         shape->GetPointXY(point.MyPoint, toX, toY);
     } else {
+        toX = atZoom(point.x, point.zoom, pZoom);
+        toY = atZoom(point.y, point.zoom, pZoom);
         shape->SetPolyPoint(point.MyPoint, toX, toY);
     }
     SelectShape(GetShapeIndex(shape.get()));

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -188,11 +189,15 @@ bool sCommonRect::PtInHandle(int32_t x, int32_t y, int32_t hx, int32_t hy) const
     return int64_t(hx) - 8 < px && px < int64_t(hx) + 8 && int64_t(hy) - 8 < py && py < int64_t(hy) + 8;
 }
 
-// The box tested always extends right of and below the anchor, whatever the signs of the extents.
 bool sCommonRect::InDrawArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const
 {
-    return double(x1) < double(left) + std::abs(double(width)) && left < x2
-        && double(y1) < double(top) + std::abs(double(height)) && top < y2;
+    return drawBox()->meets(x1, y1, x2, y2);
+}
+
+// The box tested always extends right of and below the anchor, whatever the signs of the extents.
+std::optional<DrawBox> sCommonRect::drawBox() const
+{
+    return DrawBox { left, top, int64_t(left) + std::llabs(width), int64_t(top) + std::llabs(height) };
 }
 
 // The sum of the distances to the two foci is compared with the major axis, taken on the stored values as

@@ -33,6 +33,7 @@ public:
     bool HasStarted() const override;
     int32_t InHandle(int32_t x, int32_t y) override;
     bool InDrawArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const override;
+    std::optional<DrawBox> drawBox() const override;
     void SetDefaultSize() override;
     void MoveBy(int32_t dx, int32_t dy) override;
     int32_t LeftEdge() const override;

@@ -129,6 +129,11 @@ bool sItem::InDrawArea(int32_t, int32_t, int32_t, int32_t) const
     return false;
 }
 
+std::optional<DrawBox> sItem::drawBox() const
+{
+    return std::nullopt;
+}
+
 void sItem::SetDefaultSize() { }
 
 QString sItem::ShapeType() const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/TransportableItem.h"
+#include "shapes/DrawBox.h"
 
 #include <QColor>
 #include <QDomElement>
@@ -139,6 +140,10 @@ public:
     virtual std::shared_ptr<Picture> GetPictureDown() const;
     // Whether the shape meets the area (left, top, right, bottom), in content coordinates.
     virtual bool InDrawArea(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+    // The box InDrawArea tests, for the kinds whose test is a box; none where InDrawArea decides otherwise.
+    // The canvas keeps the boxes of the kinds it knows beside its list, to find the shapes in view without
+    // asking every shape.
+    virtual std::optional<DrawBox> drawBox() const;
     virtual void SetDefaultSize();
     // The shape element of the project file, the shape clipboard and the undo records, attached to nothing:
     // Type, Name, id, texts, flags ("1"/"0"), the point text, colours ("#RRGGBB"), opacities, then each

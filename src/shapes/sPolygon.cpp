@@ -301,8 +301,13 @@ int32_t sPolygon::YCenter() const
 // A polygon that only touches the area's border is outside it.
 bool sPolygon::InDrawArea(int32_t left, int32_t top, int32_t right, int32_t bottom) const
 {
+    return drawBox()->meets(left, top, right, bottom);
+}
+
+std::optional<DrawBox> sPolygon::drawBox() const
+{
     const Box box = bounds();
-    return left < box.right && box.left < right && top < box.bottom && box.top < bottom;
+    return DrawBox { box.left, box.top, box.right, box.bottom };
 }
 
 void sPolygon::MoveObject(int32_t dx, int32_t dy)

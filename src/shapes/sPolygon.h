@@ -35,6 +35,7 @@ public:
     // The handle of the first point within 8 pixels on both axes, or 0; also stored in DraggingHandle.
     int32_t InHandle(int32_t x, int32_t y) override;
     bool InDrawArea(int32_t left, int32_t top, int32_t right, int32_t bottom) const override;
+    std::optional<DrawBox> drawBox() const override;
     // Turns a just-started polygon (P, P) into the triangle P, P + (100, 0), P + (200, 100).
     void SetDefaultSize() override;
     QString ShapeType() const override;
