@@ -14,7 +14,6 @@
 #include "docframe/DocumentWindowTracker.h"
 #include "docframe/MultipleDocumentApplication.h"
 #include "docwindow/WNDDrawWindow.h"
-#include "framework/KeyText.h"
 #include "framework/MenuItem.h"
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
@@ -25,9 +24,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QUrl>
@@ -243,6 +242,7 @@ void WNDInspector::LoadShape(const std::shared_ptr<sItem>& shape)
 {
     // An edit still waiting for the timer goes to the shape it was typed for before the fields change.
     flushPendingEdit();
+    const QScopedValueRollback<bool> programText(mSettingLinkText, true);
     const std::shared_ptr<sItem> s = shape;
     mShownShape = s;
     if (!s) {
@@ -299,7 +299,7 @@ void WNDInspector::EnableShapeControls(bool enable)
         control->setEnabled(enable);
 }
 
-// ---- keys, focus and the owner's closing
+// ---- focus and the owner's closing
 
 bool WNDInspector::eventFilter(QObject* watched, QEvent* event)
 {
@@ -309,38 +309,15 @@ bool WNDInspector::eventFilter(QObject* watched, QEvent* event)
             ownerClosed();
         return false;
     }
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        const QString key = KeyText::fromEvent(*static_cast<QKeyEvent*>(event));
-        bool consumed = false;
-        if (watched == txtLink)
-            consumed = txtLink_KeyDown(key);
-        else if (watched == txtAlttext)
-            consumed = txtAlttext_KeyDown(key);
-        else if (watched == txtShapeName)
-            consumed = txtShapeName_KeyDown(key);
-        else if (watched == txtDefaultLink)
-            consumed = txtDefaultLink_KeyDown(key);
-        else if (watched == TxtMapName)
-            consumed = TxtMapName_KeyDown(key);
-        return consumed;
-    }
-    case QEvent::InputMethod:
-        // Text composed by an input method arrives without key presses; it is typing all the same.
-        restartEditTimer();
-        return false;
-    case QEvent::FocusOut: {
+    if (event->type() == QEvent::FocusOut) {
         // Moving on to another of the five fields keeps the shared timer: one write-back carries both edits.
         QWidget* next = QApplication::focusWidget();
         const bool toEditField = next == TxtMapName || next == txtDefaultLink || next == txtShapeName || next == txtLink
             || next == txtAlttext;
         if (!toEditField)
             flushPendingEdit();
-        return false;
     }
-    default:
-        return false;
-    }
+    return false;
 }
 
 // ---- the Edit menu
