@@ -67,10 +67,13 @@ WNDInspector* WNDInspector::instance()
     WNDInspector* inspector = existing();
     if (!inspector) {
         inspector = SingleWindows::hold(new WNDInspector);
+        // Placed before it has a native window or shows: X11 frames a window only once it is mapped, and a
+        // window moved after its native window exists has its client put at the place meant for its frame, so
+        // the stored place would creep a title bar up at every opening.
+        inspector->Event_Open();
         // Above the front document from its first show: changing that later means showing it again.
         WindowPlacement::keepAbove(*inspector, Service<DocumentWindowTracker>::get().front());
         inspector->show();
-        inspector->Event_Open();
     }
     return inspector;
 }
