@@ -74,6 +74,8 @@ WNDInspector* WNDInspector::instance()
         // Above the front document from its first show: changing that later means showing it again.
         WindowPlacement::keepAbove(*inspector, Service<DocumentWindowTracker>::get().front());
         inspector->show();
+        // Its own frame, known now, may be wider than the one the placement guessed from another window's.
+        WindowPlacement::keepInsideScreen(*inspector);
     }
     return inspector;
 }

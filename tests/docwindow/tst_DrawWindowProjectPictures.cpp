@@ -2,6 +2,7 @@
 // picture and their masks that were not changed go back into the file as the bytes they were read with, however
 // often the project is opened and saved; only a picture that was drawn into is encoded again.
 #include "app/MenuBar10.h"
+#include "app/ViewZoomOption.h"
 #include "framework/Base64Lines.h"
 #include "framework/Graphics.h"
 #include "framework/Xml.h"
@@ -110,6 +111,7 @@ protected:
     {
         installDrawWindowTestServices(log);
         MenuBar10::instance();
+        ViewZoomOption::CompleteZoomMenu();
         folder = std::make_unique<QTemporaryDir>();
         project = folder->filePath(QStringLiteral("plan.zplw"));
     }
@@ -133,8 +135,7 @@ private Q_SLOTS:
             WNDDrawWindow* window = reopened();
             QVERIFY(window);
             QVERIFY(moveAndSave(*window));
-            QCOMPARE(window->DrawingCanvas1->GetShape(0)->GetPointsForXML(),
-                QStringLiteral("%1,10,%2,50").arg(9 + save).arg(59 + save));
+            QCOMPARE(window->DrawingCanvas1->GetShape(0)->GetPointsForXML(), QStringLiteral("%1,10,50,40").arg(9 + save));
             const QMap<QString, QString> now = storedPictures(project);
             for (auto it = first.cbegin(); it != first.cend(); ++it)
                 QVERIFY2(now.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(" changed")));

@@ -2,6 +2,7 @@
 // timer of the text fields, pending edits that go to the shape they were typed for, the link and site-folder
 // choosers and the roll-over mode set by the wells and the state boxes.
 #include "app/MenuBar10.h"
+#include "app/ViewZoomOption.h"
 #include "controls/DropCanvas.h"
 #include "controls/EnhancedCheckbox.h"
 #include "controls/EnhancedRadioButton.h"
@@ -21,6 +22,7 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QStackedWidget>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 
 using namespace TestSupport;
@@ -85,7 +87,11 @@ private Q_SLOTS:
         a->outHighlightTransparentDown = 80;
         inspector->LoadShape(a);
         inspector->txtShapeName->setText(QStringLiteral("Hall"));
-        inspector->txtLink->setPlainText(QStringLiteral("hall.html"));
+        {
+            // Put in quietly, as the line field's text is: the multi-line field would take it for typing.
+            const QSignalBlocker quiet(inspector->txtLink);
+            inspector->txtLink->setPlainText(QStringLiteral("hall.html"));
+        }
         inspector->UpdateOwner();
         QCOMPARE(undoMenuTexts(*window->uMgr()), QStringList({ "Update Properties" }));
         QVERIFY(window->Modified());
@@ -231,6 +237,7 @@ private Q_SLOTS:
     void aBareCtrlLeavesTheDocumentAsItWas()
     {
         MenuBar10::instance();
+        ViewZoomOption::CompleteZoomMenu();
         QTemporaryDir folder;
         showA();
         QTest::keyClick(window->DrawingCanvas1, Qt::Key_Right);
