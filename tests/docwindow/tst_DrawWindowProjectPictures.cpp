@@ -135,7 +135,8 @@ private Q_SLOTS:
             WNDDrawWindow* window = reopened();
             QVERIFY(window);
             QVERIFY(moveAndSave(*window));
-            QCOMPARE(window->DrawingCanvas1->GetShape(0)->GetPointsForXML(), QStringLiteral("%1,10,50,40").arg(9 + save));
+            QCOMPARE(
+                window->DrawingCanvas1->GetShape(0)->GetPointsForXML(), QStringLiteral("%1,10,50,40").arg(9 + save));
             const QMap<QString, QString> now = storedPictures(project);
             for (auto it = first.cbegin(); it != first.cend(); ++it)
                 QVERIFY2(now.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(" changed")));

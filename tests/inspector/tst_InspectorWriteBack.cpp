@@ -21,8 +21,8 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QMimeData>
-#include <QStackedWidget>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 using namespace TestSupport;
