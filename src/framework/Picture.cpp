@@ -233,7 +233,7 @@ std::shared_ptr<Picture> Picture::Mask()
         if (mask.isNull())
             return nullptr;
         mMask = std::make_shared<Picture>(PrivateTag {}, std::move(mask));
-        touch();
+        lookChanged();
     }
     return mMask;
 }
@@ -243,7 +243,7 @@ void Picture::setWhiteIsTransparent(bool on)
     if (on == mWhiteIsTransparent)
         return;
     mWhiteIsTransparent = on;
-    touch();
+    lookChanged();
 }
 
 QImage Picture::composite(QImage::Format format) const

@@ -80,6 +80,11 @@ public:
 
     // Changes whenever the picture is drawn into, so a copy of it can tell that it is out of date.
     uint64_t version() const { return mVersion; }
+
+    // The bytes of the image file the bitmap was read from, kept by a reader that wants to write the same file
+    // again without a new, lossy, encoding; empty when none were kept and once the bitmap has been drawn into.
+    const QByteArray& sourceFileBytes() const { return mSourceFileBytes; }
+    void setSourceFileBytes(QByteArray bytes) { mSourceFileBytes = std::move(bytes); }
     // Unique to this picture among all made in the process (never 0), so that a picture can be recognised
     // after it is gone without keeping it: another picture may come to live at its address.
     uint64_t serial() const { return mSerial; }
@@ -106,7 +111,14 @@ private:
     QImage composite(QImage::Format format) const;
     // The picture as files store it: alpha = 255 - mask, colours not premultiplied; not cached.
     QImage fileImage() const;
-    void touch() { ++mVersion; }
+    // The bitmap was drawn into: it no longer is what the file it was read from holds.
+    void touch()
+    {
+        ++mVersion;
+        mSourceFileBytes = QByteArray();
+    }
+    // The look changed but not the bitmap (a mask added, white made transparent).
+    void lookChanged() { ++mVersion; }
 
     QImage mImage;
     std::shared_ptr<Picture> mMask;
@@ -114,6 +126,7 @@ private:
     bool mWhiteIsTransparent = false;
     uint64_t mVersion = 0;
     uint64_t mSerial;
+    QByteArray mSourceFileBytes;
 
     mutable QImage mComposite;
     mutable uint64_t mCompositeVersion = 0;

@@ -316,7 +316,14 @@ void WNDInspector::connectControls()
     connect(txtWebSiteDirectory, &QLineEdit::textChanged, this, &WNDInspector::txtWebSiteDirectory_TextChange);
     connect(btnSelectWebSite, &QPushButton::clicked, this, &WNDInspector::btnSelectWebSite_Action);
     connect(btnSelectlink, &QPushButton::clicked, this, &WNDInspector::btnSelectlink_Action);
-    // Keys and focus of the five text fields (a multi-line field takes its keys in its viewport's owner).
+    // Only a change of a field's text is an edit: a line field tells the user's changes from the program's by
+    // itself, the link field by the flag the program sets around its own.
+    connect(txtLink, &QPlainTextEdit::textChanged, this, &WNDInspector::txtLink_TextEdited);
+    connect(txtAlttext, &QLineEdit::textEdited, this, &WNDInspector::txtAlttext_TextEdited);
+    connect(txtShapeName, &QLineEdit::textEdited, this, &WNDInspector::txtShapeName_TextEdited);
+    connect(txtDefaultLink, &QLineEdit::textEdited, this, &WNDInspector::txtDefaultLink_TextEdited);
+    connect(TxtMapName, &QLineEdit::textEdited, this, &WNDInspector::TxtMapName_TextEdited);
+    // Leaving the five text fields writes what waits for the timer.
     for (QWidget* field :
         std::initializer_list<QWidget*> { TxtMapName, txtDefaultLink, txtShapeName, txtLink, txtAlttext })
         field->installEventFilter(this);

@@ -145,12 +145,13 @@ public:
     // ---- Control handlers ----
     void Tabs1_Open();
     void Tabs1_TabAction(const std::shared_ptr<TabData>& tab);
-    // The five text fields' key handler: restarts the edit timer. False lets the field take the key.
-    bool txtLink_KeyDown(const QString& key);
-    bool txtAlttext_KeyDown(const QString& key);
-    bool txtShapeName_KeyDown(const QString& key);
-    bool txtDefaultLink_KeyDown(const QString& key);
-    bool TxtMapName_KeyDown(const QString& key);
+    // The user changed the text of one of the five text fields (typing, deleting, pasting, cutting, an input
+    // method): restarts the edit timer. A key that changes no text (a modifier, a shortcut, an arrow) is no edit.
+    void txtLink_TextEdited();
+    void txtAlttext_TextEdited();
+    void txtShapeName_TextEdited();
+    void txtDefaultLink_TextEdited();
+    void TxtMapName_TextEdited();
     void TMRUpdate_Action();
     void chkTargetNew_Action();
     void PicNormal_NeedsUpdate();
@@ -198,8 +199,8 @@ private:
     bool Event_CancelClose(bool appQuitting);
     void Event_Close();
 
-    // A key in one of the five text fields.
-    bool restartEditTimer();
+    // An edit in one of the five text fields.
+    void restartEditTimer();
     // The text field with the keyboard focus, if it is one of the inspector's.
     QWidget* focusedTextField() const;
     bool editFocusedField(const QString& command);
@@ -218,4 +219,6 @@ private:
     int32_t mShownTab = 0; // the position of the tab whose page is shown
     MenuHandlerTable mMenuHandlers;
     bool mClosing = false;
+    // Set while the program itself puts text into the link field, which tells no user edit from its own.
+    bool mSettingLinkText = false;
 };

@@ -14,7 +14,6 @@
 #include "docframe/DocumentWindowTracker.h"
 #include "docframe/MultipleDocumentApplication.h"
 #include "docwindow/WNDDrawWindow.h"
-#include "framework/KeyText.h"
 #include "framework/MenuItem.h"
 #include "framework/MenuModel.h"
 #include "framework/Services.h"
@@ -25,9 +24,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QUrl>
@@ -68,10 +67,15 @@ WNDInspector* WNDInspector::instance()
     WNDInspector* inspector = existing();
     if (!inspector) {
         inspector = SingleWindows::hold(new WNDInspector);
+        // Placed before it has a native window or shows: X11 frames a window only once it is mapped, and a
+        // window moved after its native window exists has its client put at the place meant for its frame, so
+        // the stored place would creep a title bar up at every opening.
+        inspector->Event_Open();
         // Above the front document from its first show: changing that later means showing it again.
         WindowPlacement::keepAbove(*inspector, Service<DocumentWindowTracker>::get().front());
         inspector->show();
-        inspector->Event_Open();
+        // Its own frame, known now, may be wider than the one the placement guessed from another window's.
+        WindowPlacement::keepInsideScreen(*inspector);
     }
     return inspector;
 }
@@ -243,6 +247,7 @@ void WNDInspector::LoadShape(const std::shared_ptr<sItem>& shape)
 {
     // An edit still waiting for the timer goes to the shape it was typed for before the fields change.
     flushPendingEdit();
+    const QScopedValueRollback<bool> programText(mSettingLinkText, true);
     const std::shared_ptr<sItem> s = shape;
     mShownShape = s;
     if (!s) {
@@ -299,7 +304,7 @@ void WNDInspector::EnableShapeControls(bool enable)
         control->setEnabled(enable);
 }
 
-// ---- keys, focus and the owner's closing
+// ---- focus and the owner's closing
 
 bool WNDInspector::eventFilter(QObject* watched, QEvent* event)
 {
@@ -309,38 +314,15 @@ bool WNDInspector::eventFilter(QObject* watched, QEvent* event)
             ownerClosed();
         return false;
     }
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        const QString key = KeyText::fromEvent(*static_cast<QKeyEvent*>(event));
-        bool consumed = false;
-        if (watched == txtLink)
-            consumed = txtLink_KeyDown(key);
-        else if (watched == txtAlttext)
-            consumed = txtAlttext_KeyDown(key);
-        else if (watched == txtShapeName)
-            consumed = txtShapeName_KeyDown(key);
-        else if (watched == txtDefaultLink)
-            consumed = txtDefaultLink_KeyDown(key);
-        else if (watched == TxtMapName)
-            consumed = TxtMapName_KeyDown(key);
-        return consumed;
-    }
-    case QEvent::InputMethod:
-        // Text composed by an input method arrives without key presses; it is typing all the same.
-        restartEditTimer();
-        return false;
-    case QEvent::FocusOut: {
+    if (event->type() == QEvent::FocusOut) {
         // Moving on to another of the five fields keeps the shared timer: one write-back carries both edits.
         QWidget* next = QApplication::focusWidget();
         const bool toEditField = next == TxtMapName || next == txtDefaultLink || next == txtShapeName || next == txtLink
             || next == txtAlttext;
         if (!toEditField)
             flushPendingEdit();
-        return false;
     }
-    default:
-        return false;
-    }
+    return false;
 }
 
 // ---- the Edit menu

@@ -1,6 +1,6 @@
 // The inspector's control handlers. They differ only in when they write back: the text fields 400 ms after the
-// last key in any of them (one shared timer), everything else at once; the tab strip writes nothing and may ask
-// to turn a simple map into an effects map first.
+// last change of their text in any of them (one shared timer), everything else at once; the tab strip writes
+// nothing and may ask to turn a simple map into an effects map first.
 #include "inspector/WNDInspector.h"
 
 #include "canvas/DrawingCanvas.h"
@@ -16,15 +16,15 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <algorithm>
 
 // ---- the edit timer
 
-bool WNDInspector::restartEditTimer()
+void WNDInspector::restartEditTimer()
 {
     TMRUpdate->start(kEditDelayMs);
-    return false;
 }
 
 void WNDInspector::flushPendingEdit()
@@ -35,25 +35,26 @@ void WNDInspector::flushPendingEdit()
     UpdateOwner();
 }
 
-bool WNDInspector::txtLink_KeyDown(const QString&)
+void WNDInspector::txtLink_TextEdited()
 {
-    return restartEditTimer();
+    if (!mSettingLinkText)
+        restartEditTimer();
 }
-bool WNDInspector::txtAlttext_KeyDown(const QString&)
+void WNDInspector::txtAlttext_TextEdited()
 {
-    return restartEditTimer();
+    restartEditTimer();
 }
-bool WNDInspector::txtShapeName_KeyDown(const QString&)
+void WNDInspector::txtShapeName_TextEdited()
 {
-    return restartEditTimer();
+    restartEditTimer();
 }
-bool WNDInspector::txtDefaultLink_KeyDown(const QString&)
+void WNDInspector::txtDefaultLink_TextEdited()
 {
-    return restartEditTimer();
+    restartEditTimer();
 }
-bool WNDInspector::TxtMapName_KeyDown(const QString&)
+void WNDInspector::TxtMapName_TextEdited()
 {
-    return restartEditTimer();
+    restartEditTimer();
 }
 void WNDInspector::TMRUpdate_Action()
 {
@@ -228,7 +229,10 @@ void WNDInspector::btnSelectlink_Action()
     // No way from the site folder to the file: the link names the file itself.
     if (link.isEmpty())
         link = fileUrl(file);
-    txtLink->setPlainText(link);
+    {
+        const QScopedValueRollback<bool> programText(mSettingLinkText, true);
+        txtLink->setPlainText(link);
+    }
     UpdateOwner();
 }
 

@@ -6,7 +6,6 @@
 #include "core/MDGlobals.h"
 #include "core/XmlDomWriter.h"
 #include "framework/Base64Lines.h"
-#include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
 #include "framework/RuntimeException.h"
@@ -192,10 +191,8 @@ void DrawingCanvas::readMapChild(const Xml::LightElement& child)
     } else if (is(u"backgroundimageMask")) {
         const std::shared_ptr<Picture> mask = picture();
         // A mask before its picture has nothing to go into.
-        if (pBackPick) {
-            if (const std::shared_ptr<Picture> target = pBackPick->Mask())
-                target->Graphics().DrawPicture(mask, 0, 0);
-        }
+        if (pBackPick)
+            StoredPicture::drawMask(*pBackPick, mask);
     } else if (is(u"defaulturl")) {
         gDefaultLink = text;
     } else if (is(u"imagealt")) {

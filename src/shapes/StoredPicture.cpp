@@ -2,6 +2,7 @@
 #include "shapes/StoredPicture.h"
 
 #include "framework/Base64Lines.h"
+#include "framework/Graphics.h"
 #include "framework/Picture.h"
 
 namespace StoredPicture {
@@ -13,12 +14,30 @@ namespace {
 
 QString toText(const Picture& picture)
 {
-    return Base64Lines::encode(picture.ToFileBytes(QStringLiteral("JPEG"), kJpegQuality));
+    // Encoding a decoded JPEG again loses a little more of it each time: a project saved over and over would
+    // wear its pictures down.
+    const QByteArray& read = picture.sourceFileBytes();
+    return Base64Lines::encode(!read.isEmpty() ? read : picture.ToFileBytes(QStringLiteral("JPEG"), kJpegQuality));
 }
 
 std::shared_ptr<Picture> fromText(QStringView text)
 {
-    return Picture::FromFileBytes(Base64Lines::decode(text));
+    QByteArray bytes = Base64Lines::decode(text);
+    std::shared_ptr<Picture> picture = Picture::FromFileBytes(bytes);
+    if (picture)
+        picture->setSourceFileBytes(std::move(bytes));
+    return picture;
+}
+
+bool drawMask(Picture& picture, const std::shared_ptr<Picture>& mask)
+{
+    const std::shared_ptr<Picture> target = picture.Mask();
+    if (!target)
+        return false;
+    target->Graphics().DrawPicture(mask, 0, 0);
+    // Read back, the same bytes draw the same mask again.
+    target->setSourceFileBytes(mask->sourceFileBytes());
+    return true;
 }
 
 }

@@ -11,8 +11,13 @@ class Picture;
 
 namespace StoredPicture {
 
+// A picture read by fromText and not drawn into since is written as the bytes it was read with; any other is
+// encoded.
 QString toText(const Picture& picture);
 // The picture the text holds; null when the text is no picture the codecs read.
 std::shared_ptr<Picture> fromText(QStringView text);
+// Draws a mask read by fromText into the picture's mask, which then counts as read with the mask's bytes.
+// False when the picture can get no mask.
+bool drawMask(Picture& picture, const std::shared_ptr<Picture>& mask);
 
 }

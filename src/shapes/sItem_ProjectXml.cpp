@@ -5,7 +5,6 @@
 #include "core/GLOBALS.h"
 #include "core/XmlDomWriter.h"
 #include "core/mColor.h"
-#include "framework/Graphics.h"
 #include "framework/Logging.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
@@ -110,11 +109,7 @@ bool readMask(const std::shared_ptr<Picture>& statePicture, const QString& text)
     if (!statePicture)
         return false;
     const auto mask = StoredPicture::fromText(text);
-    const auto target = mask ? statePicture->Mask() : nullptr;
-    if (!target)
-        return false;
-    target->Graphics().DrawPicture(mask, 0, 0);
-    return true;
+    return mask && StoredPicture::drawMask(*statePicture, mask);
 }
 
 }

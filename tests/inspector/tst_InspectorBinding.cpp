@@ -251,8 +251,8 @@ private Q_SLOTS:
         QVERIFY(inspector->menuHandlers().invoke(QStringLiteral("EditCut")));
         QCOMPARE(inspector->txtAlttext->text(), QStringLiteral(" pasted"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("alt"));
-        // A paste starts no timer; it goes with the next write-back.
-        QVERIFY(!inspector->TMRUpdate->isActive());
+        // A paste or a cut changes the text: an edit, which starts the delay like typing.
+        QVERIFY(inspector->TMRUpdate->isActive());
         // Without a focused field the command is left to the document window.
         inspector->txtAlttext->clearFocus();
         QVERIFY(!inspector->menuHandlers().invoke(QStringLiteral("EditCopy")));

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QWindow>
+#include <optional>
 
 using namespace TestSupport;
 
@@ -275,6 +276,40 @@ private Q_SLOTS:
         const QPoint shown = WNDInspector::instance()->pos();
         QCOMPARE(shown.y(), topApplied ? storedTop : placed.y());
         QCOMPARE(shown.x(), leftApplied ? storedLeft : placed.x());
+    }
+
+    // The stored place is the frame's (the offscreen platform frames windows too, 2 pixels wide), and it is given
+    // to the window before the window system gets it: X11 frames a window only once it is mapped, and a window
+    // moved after its native window was made has its client put at the place meant for its frame, so under a
+    // window manager the inspector crept a title bar up at every opening.
+    void theInspectorReopensWhereItWasPut()
+    {
+        struct PlaceWhenMade : QObject {
+            std::optional<QPoint> place;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::WinIdChange && !place && qobject_cast<WNDInspector*>(watched))
+                    place = static_cast<QWidget*>(watched)->pos();
+                return false;
+            }
+        };
+        WNDDrawWindow* window = fixture.newMap({ "A" });
+        const QPoint put(260, 140);
+        Settings::Inspector_Left.set(put.x());
+        Settings::Inspector_Top.set(put.y());
+        for (int opening = 1; opening <= 3; ++opening) {
+            PlaceWhenMade made;
+            qApp->installEventFilter(&made);
+            WNDInspector* inspector = InspectorFixture::showInspector(window);
+            qApp->removeEventFilter(&made);
+            QCOMPARE(made.place, std::optional<QPoint>(put));
+            QVERIFY(!inspector->windowHandle()->frameMargins().isNull());
+            QCOMPARE(inspector->frameGeometry().topLeft(), put);
+            QVERIFY(inspector->geometry().topLeft() != put);
+            QVERIFY(inspector->close());
+            QCOMPARE(QPoint(Settings::Inspector_Left.value(), Settings::Inspector_Top.value()), put);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     void aStoredPlaceOffTheScreenIsBroughtInside()

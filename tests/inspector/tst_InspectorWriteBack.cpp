@@ -1,6 +1,8 @@
 // Writing the inspector back into the document: one "Update Properties" step per write-back, the shared edit
 // timer of the text fields, pending edits that go to the shape they were typed for, the link and site-folder
 // choosers and the roll-over mode set by the wells and the state boxes.
+#include "app/MenuBar10.h"
+#include "app/ViewZoomOption.h"
 #include "controls/DropCanvas.h"
 #include "controls/EnhancedCheckbox.h"
 #include "controls/EnhancedRadioButton.h"
@@ -13,11 +15,13 @@
 #include "support/TestMain.h"
 #include "undo/UndoStack.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
@@ -83,7 +87,11 @@ private Q_SLOTS:
         a->outHighlightTransparentDown = 80;
         inspector->LoadShape(a);
         inspector->txtShapeName->setText(QStringLiteral("Hall"));
-        inspector->txtLink->setPlainText(QStringLiteral("hall.html"));
+        {
+            // Put in quietly, as the line field's text is: the multi-line field would take it for typing.
+            const QSignalBlocker quiet(inspector->txtLink);
+            inspector->txtLink->setPlainText(QStringLiteral("hall.html"));
+        }
         inspector->UpdateOwner();
         QCOMPARE(undoMenuTexts(*window->uMgr()), QStringList({ "Update Properties" }));
         QVERIFY(window->Modified());
@@ -174,6 +182,83 @@ private Q_SLOTS:
         QVERIFY(inspector->TMRUpdate->isActive());
         InspectorFixture::pause(inspector);
         QCOMPARE(shapeAt(window, 0)->Name, QStringLiteral("\u5b57A"));
+    }
+
+    // Only a change of a field's text starts the edit delay: modifiers alone, shortcuts and caret moves do not.
+    void onlyKeysThatChangeTheTextAreEdits_data()
+    {
+        QTest::addColumn<bool>("link"); // the multi-line link field, else the alternate text
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("edited"); // the text written back; empty: no edit
+        QTest::newRow("Ctrl") << false << int(Qt::Key_Control) << int(Qt::NoModifier) << "";
+        QTest::newRow("Shift") << false << int(Qt::Key_Shift) << int(Qt::NoModifier) << "";
+        QTest::newRow("Alt") << false << int(Qt::Key_Alt) << int(Qt::NoModifier) << "";
+        QTest::newRow("Ctrl+C") << false << int(Qt::Key_C) << int(Qt::ControlModifier) << "";
+        QTest::newRow("arrow") << false << int(Qt::Key_Left) << int(Qt::NoModifier) << "";
+        QTest::newRow("letter") << false << int(Qt::Key_X) << int(Qt::NoModifier) << "doorx";
+        QTest::newRow("Backspace") << false << int(Qt::Key_Backspace) << int(Qt::NoModifier) << "doo";
+        QTest::newRow("Ctrl+V") << false << int(Qt::Key_V) << int(Qt::ControlModifier) << "doormat";
+        QTest::newRow("link, Ctrl") << true << int(Qt::Key_Control) << int(Qt::NoModifier) << "";
+        QTest::newRow("link, Ctrl+C") << true << int(Qt::Key_C) << int(Qt::ControlModifier) << "";
+        QTest::newRow("link, arrow") << true << int(Qt::Key_Up) << int(Qt::NoModifier) << "";
+        QTest::newRow("link, letter") << true << int(Qt::Key_X) << int(Qt::NoModifier) << "door.htmlx";
+        QTest::newRow("link, Ctrl+V") << true << int(Qt::Key_V) << int(Qt::ControlModifier) << "door.htmlmat";
+    }
+    void onlyKeysThatChangeTheTextAreEdits()
+    {
+        QFETCH(bool, link);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, edited);
+        window = fixture.newMap({ "A" });
+        window->DrawingCanvas1->GetShape(0)->outAlt = QStringLiteral("door");
+        window->DrawingCanvas1->GetShape(0)->outMyURL = QStringLiteral("door.html");
+        window->DrawingCanvas1->SelectShape(0);
+        inspector = InspectorFixture::showInspector(window);
+        inspector->PagePanel1->setCurrentIndex(2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("mat"));
+        QWidget* field = link ? static_cast<QWidget*>(inspector->txtLink) : inspector->txtAlttext;
+        InspectorFixture::type(field, QString());
+        QVERIFY(!inspector->TMRUpdate->isActive());
+
+        QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(inspector->TMRUpdate->isActive(), !edited.isEmpty());
+        InspectorFixture::pause(inspector);
+        QCOMPARE(window->Modified(), !edited.isEmpty());
+        QCOMPARE(steps(window), edited.isEmpty() ? 0 : 1);
+        const auto shape = shapeAt(window, 0);
+        QCOMPARE(link ? shape->outMyURL : shape->outAlt,
+            !edited.isEmpty() ? edited : QString::fromLatin1(link ? "door.html" : "door"));
+    }
+
+    // Ctrl pressed in a field, then Ctrl+W: the saved document closes without a question, its redo step kept
+    // until then.
+    void aBareCtrlLeavesTheDocumentAsItWas()
+    {
+        MenuBar10::instance();
+        ViewZoomOption::CompleteZoomMenu();
+        QTemporaryDir folder;
+        showA();
+        QTest::keyClick(window->DrawingCanvas1, Qt::Key_Right);
+        window->uMgr()->Undo();
+        dialogs().fileAnswers.enqueue(folder.filePath(QStringLiteral("rooms.zplw")));
+        QVERIFY(!window->AskSaveAs());
+        QVERIFY(!window->Modified());
+        QVERIFY(window->uMgr()->HasRedo());
+        inspector->PagePanel1->setCurrentIndex(2);
+        inspector->txtAlttext->setFocus();
+
+        QTest::keyClick(inspector->txtAlttext, Qt::Key_Control);
+        InspectorFixture::pause(inspector);
+        QVERIFY(!window->Modified());
+        QVERIFY(window->uMgr()->HasRedo());
+
+        const QPointer<WNDDrawWindow> closing(window);
+        QTest::keyClick(inspector->txtAlttext, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(dialogs().modalDialogs.isEmpty());
+        QVERIFY(!closing || closing->hasClosed());
+        window = nullptr;
     }
 
     void aPendingEditGoesToTheShapeItWasTypedFor_data()
