@@ -12,6 +12,7 @@ packages=(
     ccache
     desktop-file-utils libxml2-utils shared-mime-info
     unzip
+    xdg-utils
 )
 
 missing=()

@@ -33,7 +33,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QToolBar>
-#include <QUrl>
 
 App::App()
     : reportException([](const RuntimeException& e) { WNDReportIssue::reportUnhandled(e); })
@@ -80,17 +79,18 @@ bool App::_HelpZUNOPlotweaveHelp_Action()
 {
     const QFileInfo guide(QDir(MainBundle::resourcesFolder()).filePath(kUserGuideName()));
     if (FileCommands::FileIsOK(guide)) {
-        if (!Seams::desktop().openUrl(QUrl::fromLocalFile(guide.absoluteFilePath()))) {
-            // A desktop without a PDF viewer: say where the guide is rather than only beep.
+        const QString path = guide.absoluteFilePath();
+        // A desktop without a PDF viewer: say where the guide is, so the user can open it some other way.
+        Seams::desktop().openFile(path, [path] {
             QString explanation = kCommonStrings::kCantOpenHelpExpl();
-            explanation.replace(QStringLiteral("^0"), QDir::toNativeSeparators(guide.absoluteFilePath()));
-            Seams::dialogs().msgBox(kCommonStrings::kCantOpenHelp() + QStringLiteral("\n\n") + explanation);
-        }
+            explanation.replace(QStringLiteral("^0"), QDir::toNativeSeparators(path));
+            Seams::dialogs().warningBox(kCommonStrings::kCantOpenHelp() + QStringLiteral("\n\n") + explanation);
+        });
         return true;
     }
     QString explanation = kCommonStrings::kCantFindHelpExpl();
     explanation.replace(QStringLiteral("^0"), Service<ApplicationFacts>::get().ExecutableName());
-    Seams::dialogs().msgBox(kCommonStrings::kCantFindHelp() + QStringLiteral("\n\n") + explanation);
+    Seams::dialogs().warningBox(kCommonStrings::kCantFindHelp() + QStringLiteral("\n\n") + explanation);
     return true;
 }
 

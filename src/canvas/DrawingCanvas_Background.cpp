@@ -57,6 +57,7 @@ void DrawingCanvas::showCantOpenPicture(const QString& why)
     MessageRequest request;
     request.message = Localization::kCantOpenPicture();
     request.explanation = !why.isEmpty() ? why : CanvasStrings::kPictureWrongType();
+    request.icon = MessageRequest::Stop;
     request.parent = window();
     Seams::dialogs().showMessage(request);
 }

@@ -14,7 +14,7 @@ const QString kMarker = QStringLiteral("*ZPLW");
 
 void showXmlError(const XmlException& e)
 {
-    Seams::dialogs().msgBox(e.Line() + QLatin1Char('\n') + e.Message());
+    Seams::dialogs().errorBox(e.Line() + QLatin1Char('\n') + e.Message());
 }
 
 }

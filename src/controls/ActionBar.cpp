@@ -65,9 +65,9 @@ void ActionBar::Open()
 
 void ActionBar::cannotLoadResources()
 {
-    Seams::dialogs().msgBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "ActionBar.kCantLoadResources"),
+    Seams::dialogs().errorBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "ActionBar.kCantLoadResources"),
         QStringLiteral("^0 could not load the required resources\n\nYou may need to download a new version"))
-                                .replace(QStringLiteral("^0"), executableName()));
+                                  .replace(QStringLiteral("^0"), executableName()));
     Seams::desktop().requestQuit(0);
 }
 

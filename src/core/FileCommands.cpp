@@ -183,7 +183,7 @@ void DisplayError(int32_t code, const QString& prefix)
     const QString text = GetFileSystemError(code);
     if (text.isEmpty())
         return;
-    Seams::dialogs().msgBox(prefix.isEmpty() ? text : prefix + QStringLiteral("\n\n") + text);
+    Seams::dialogs().errorBox(prefix.isEmpty() ? text : prefix + QStringLiteral("\n\n") + text);
 }
 
 bool MoveToTrash(const QFileInfo& item)

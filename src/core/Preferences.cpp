@@ -47,7 +47,7 @@ namespace {
         QString message = LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "Preferences.kLoadError"),
             QStringLiteral("An error occured while loading your Preferences file.\n\nTry removing the Preferences file "
                            "located at username/Library/Preferences/^0.xml and re-launch the application."));
-        Seams::dialogs().msgBox(
+        Seams::dialogs().errorBox(
             message.replace(QStringLiteral("^0"), Service<ApplicationIdentity>::get().ApplicationIdentifier())
             + QStringLiteral("\n\n") + where);
     }

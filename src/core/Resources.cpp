@@ -52,7 +52,7 @@ QFileInfo GetFile(const QString& name)
     // The main-bundle wrapper holds its own count of the bundle, so nothing is retained here.
     const QFileInfo file = CFBundle().GetNamedResource(base, extension);
     if (!FileCommands::FileIsOK(file)) {
-        Seams::dialogs().msgBox(missingResourceMessage(name));
+        Seams::dialogs().errorBox(missingResourceMessage(name));
         Seams::desktop().requestQuit(0);
         return QFileInfo();
     }

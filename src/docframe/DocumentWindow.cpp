@@ -200,7 +200,7 @@ void DocumentWindow::ReportWriteFailure(const QFileInfo& file, const QString& wh
     QString message = kCantWriteFile() + file.fileName();
     if (!why.isEmpty())
         message += QStringLiteral("\n\n") + why;
-    Seams::dialogs().msgBox(message);
+    Seams::dialogs().errorBox(message);
 }
 
 void DocumentWindow::RestoreItem(const QFileInfo& file)
@@ -214,8 +214,10 @@ void DocumentWindow::RestoreItem(const QFileInfo& file)
     }
     hide();
     MessageRequest request;
+    // The file is named even when it is missing: which file failed is what the user needs to know.
     request.message = MDGlobals::kErrorOnOpen().replace(QStringLiteral("^0"),
-        FileCommands::FileIsOK(file) ? QLatin1Char('\'') + file.fileName() + QLatin1Char('\'') : QString());
+        file.fileName().isEmpty() ? QString() : QLatin1Char('\'') + file.fileName() + QLatin1Char('\''));
+    request.icon = MessageRequest::Stop;
     // The reader's reason stands in for the guess at a damaged file: a file that could not be read at all
     // (no permission, a pipe) is not in a wrong format.
     request.explanation = errorText.isEmpty() ? MDGlobals::kErrorOnOpenExpl() : errorText;
@@ -353,7 +355,7 @@ bool DocumentWindow::mAskSaveChanges()
     request.message = kAskSaveChanges().replace(QStringLiteral("^0"), DocumentName());
     request.explanation = kAskSaveChangesExpl();
     request.title = kSaveChangesTitle();
-    request.icon = MessageRequest::Note;
+    request.icon = MessageRequest::Question;
     request.actionCaption = QLatin1Char('&') + MDGlobals::kSave();
     request.cancelCaption = kCommonStrings::kCancel();
     request.cancelVisible = true;

@@ -245,7 +245,7 @@ void MultipleDocumentApplication::AttemptQuit()
     MessageRequest request;
     request.message = (count == 1 ? kReviewOne() : kReviewMany()).replace(QStringLiteral("^0"), QString::number(count));
     request.explanation = kReviewExpl();
-    request.icon = MessageRequest::Stop;
+    request.icon = MessageRequest::Question;
     // Review is the default; Discard is the alternate, so that a real Cancel can leave everything as it is.
     request.actionCaption = kReviewChanges();
     request.alternateCaption = kDiscardChanges();

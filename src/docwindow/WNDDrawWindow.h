@@ -240,6 +240,10 @@ private:
     void startGuideDrag(RulerCanvas* ruler, bool horizontal, int32_t x, int32_t y);
     // Shows the tip unless the user asked not to see it again.
     static void showTip(int32_t number, const QString& text);
+    // Where the choosers of Save As and of the export start: the document's folder, for the export the
+    // folder of its last page first; failing those the other of the two, else the user's documents.
+    QString workFolder(bool forExport) const;
+    QString mExportFolder; // the folder of the last page exported from this window, "" before one
     // The project file's text as it is saved.
     QByteArray projectFileBytes() const;
     bool saveProjectFile(const QFileInfo& file);

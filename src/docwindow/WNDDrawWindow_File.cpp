@@ -79,7 +79,7 @@ QString WNDDrawWindow::DocumentTypeString()
 
 void WNDDrawWindow::SetupSaveDialog(FileRequest& dialog)
 {
-    dialog.initialFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog.initialFolder = workFolder(false);
     // A file without an extension is known only by its codes, which copies lose.
     if (FileCommands::ExtractExtension(dialog.suggestedName).isEmpty())
         dialog.suggestedName += QLatin1Char('.') + MapFileType::kProjectExtension;

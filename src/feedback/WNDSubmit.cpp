@@ -92,7 +92,7 @@ bool SubmitFeedback_Action()
 {
     // Without a maker's site the form would have nowhere to go, and the e-mail fallback is for failed posts.
     if (!Service<MakerSiteConnection>::get().available()) {
-        Seams::dialogs().msgBox(kCommonStrings::kServiceNotAvailable() + QStringLiteral("\n\n")
+        Seams::dialogs().errorBox(kCommonStrings::kServiceNotAvailable() + QStringLiteral("\n\n")
             + kCommonStrings::kServiceNotAvailableExpl());
         return false;
     }

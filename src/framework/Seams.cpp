@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -32,11 +33,31 @@ SingleShotTimer::~SingleShotTimer() = default;
 Timers::~Timers() = default;
 RandomNumbers::~RandomNumbers() = default;
 
-void Dialogs::msgBox(const QString& text)
+namespace {
+
+void plainMessage(Dialogs& dialogs, const QString& text, MessageRequest::Icon icon)
 {
     MessageRequest request;
     request.message = text;
-    showMessage(request);
+    request.icon = icon;
+    dialogs.showMessage(request);
+}
+
+}
+
+void Dialogs::msgBox(const QString& text)
+{
+    plainMessage(*this, text, MessageRequest::Note);
+}
+
+void Dialogs::warningBox(const QString& text)
+{
+    plainMessage(*this, text, MessageRequest::Caution);
+}
+
+void Dialogs::errorBox(const QString& text)
+{
+    plainMessage(*this, text, MessageRequest::Stop);
 }
 
 namespace {
@@ -208,6 +229,36 @@ private:
 class QtDesktop final : public Desktop {
 public:
     bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+    void openFile(const QString& path, std::function<void()> failed) override
+    {
+        // xdg-open tells only by its exit whether a program took the file: with none for the file's kind it
+        // just ends in failure, while Qt, which starts it detached, reports that it was started.
+        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (opener.isEmpty()) {
+            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+                failed();
+            return;
+        }
+        auto* process = new QProcess(QCoreApplication::instance());
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->setStandardInputFile(QProcess::nullDevice());
+        QObject::connect(
+            process, &QProcess::finished, process, [process, failed](int code, QProcess::ExitStatus status) {
+                process->deleteLater();
+                if (status != QProcess::NormalExit || code != 0)
+                    failed();
+            });
+        QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            process->deleteLater();
+            failed();
+        });
+        // An opener that waits for the viewer may outlive the program; it is not asked about then.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, process,
+            [process] { QObject::disconnect(process, nullptr, nullptr, nullptr); });
+        process->start(opener, { path });
+    }
     // Qt drops an exit asked for while no event loop runs, and a resource found missing at start-up asks
     // before the loop starts: that request is held until the loop runs. Without an application there
     // is no loop to wait for.

@@ -77,8 +77,12 @@ public:
     virtual int runModal(QDialog& dialog) = 0;
     virtual void beep() = 0;
 
-    // The plain message box: the text and an OK button.
+    // The plain message box, the text and an OK button, with the icon of its kind: a note (information),
+    // a request that cannot be done as it stands and the user can put right (warning), and a failure of
+    // something the program tried (critical).
     void msgBox(const QString& text);
+    void warningBox(const QString& text);
+    void errorBox(const QString& text);
 };
 
 class HelpTagDisplay {
@@ -119,6 +123,9 @@ public:
     static std::unique_ptr<Desktop> makeDefault(); // the Qt form
     // Opens the URL in the user's browser or mail program; false when nothing could open it.
     virtual bool openUrl(const QUrl& url) = 0;
+    // Opens the local file with the program the desktop gives its kind. Whether one did may be known only
+    // when the desktop's opener ends: `failed` then runs from the event loop (at once when there is none).
+    virtual void openFile(const QString& path, std::function<void()> failed) = 0;
     // Ends the event loop with the status once control returns to it; asked before the loop runs, the
     // loop ends as soon as it starts.
     virtual void requestQuit(int status) = 0;

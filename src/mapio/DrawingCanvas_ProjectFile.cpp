@@ -167,7 +167,7 @@ bool DrawingCanvas::loadMap(const std::function<void()>& readChildren, QString* 
     if (failure)
         *failure = why;
     else
-        Seams::dialogs().msgBox(
+        Seams::dialogs().errorBox(
             MDGlobals::kErrorOnOpen().replace(QLatin1String("^0"), QString()) + QLatin1String("\n\n") + why);
     return false;
 }

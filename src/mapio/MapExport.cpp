@@ -57,7 +57,7 @@ QFileInfo CreateImagesFolder(const QFileInfo& pageFolder)
         }
     }
     if (!FileCommands::FileIsOK(folder)) {
-        Seams::dialogs().msgBox(Localization::kImagesFolderNotFound());
+        Seams::dialogs().errorBox(Localization::kImagesFolderNotFound());
         return QFileInfo();
     }
     return QFileInfo(folder.absoluteFilePath());
@@ -70,7 +70,7 @@ bool writePage(const QFileInfo& page, const QByteArray& bytes, QString* errorTex
 
 void showCantWrite()
 {
-    Seams::dialogs().msgBox(Localization::kCantExport() + PageTemplate::kEndOfLine + PageTemplate::kEndOfLine
+    Seams::dialogs().errorBox(Localization::kCantExport() + PageTemplate::kEndOfLine + PageTemplate::kEndOfLine
         + Localization::kCantWriteToFile());
 }
 

@@ -91,11 +91,13 @@ bool ExportCSS(DrawingCanvas& canvas, const QFileInfo& page, int32_t type, int32
 bool Preview(DrawingCanvas& canvas);
 
 // File > Export: refuses a map without name (then the inspector shows the Map tab) or picture, else runs
-// the options sheet on the document window and, after Next, Event_Export.
-void ShowExportWindow(DrawingCanvas& canvas, QWidget* documentWindow);
+// the options sheet on the document window and, after Next, Event_Export. Gives what Event_Export gives.
+QString ShowExportWindow(DrawingCanvas& canvas, QWidget* documentWindow, const QString& startFolder = QString());
 
-// Asks for the page file, runs the export of the chosen kind and, when asked and the page was written,
-// reveals it.
-void Event_Export(DrawingCanvas& canvas, QWidget* documentWindow, const ExportOptions& options);
+// Asks for the page file (the dialog starts in startFolder; "" leaves that to the dialog), runs the export
+// of the chosen kind and, when asked and the page was written, reveals it. Gives the folder of the page
+// chosen, "" when the dialog was cancelled.
+QString Event_Export(DrawingCanvas& canvas, QWidget* documentWindow, const ExportOptions& options,
+    const QString& startFolder = QString());
 
 }

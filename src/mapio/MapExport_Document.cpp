@@ -71,34 +71,37 @@ bool Preview(DrawingCanvas& canvas)
     return written;
 }
 
-void ShowExportWindow(DrawingCanvas& canvas, QWidget* documentWindow)
+QString ShowExportWindow(DrawingCanvas& canvas, QWidget* documentWindow, const QString& startFolder)
 {
     const QString refusal = Localization::kCantExport() + PageTemplate::kEndOfLine + PageTemplate::kEndOfLine;
     if (canvas.GetName().isEmpty()) {
-        Seams::dialogs().msgBox(refusal + Localization::kCantExportNoname());
+        Seams::dialogs().warningBox(refusal + Localization::kCantExportNoname());
         FloatingWindows& floating = Service<FloatingWindows>::get();
         floating.SetOwner(documentWindow);
         floating.SelectTab(FloatingWindows::kMapTab);
-        return;
+        return QString();
     }
     if (!canvas.GetBackPicture()) {
-        Seams::dialogs().msgBox(refusal + Localization::kCantExportNoPicture());
-        return;
+        Seams::dialogs().warningBox(refusal + Localization::kCantExportNoPicture());
+        return QString();
     }
     WNDExport sheet(documentWindow);
-    if (sheet.SHowMe(canvas.ImageMapType) == QDialog::Accepted)
-        Event_Export(canvas, documentWindow, sheet.options());
+    if (sheet.SHowMe(canvas.ImageMapType) != QDialog::Accepted)
+        return QString();
+    return Event_Export(canvas, documentWindow, sheet.options(), startFolder);
 }
 
-void Event_Export(DrawingCanvas& canvas, QWidget* documentWindow, const ExportOptions& options)
+QString Event_Export(
+    DrawingCanvas& canvas, QWidget* documentWindow, const ExportOptions& options, const QString& startFolder)
 {
     FileRequest request;
     request.prompt = Localization::kSelectExportFolder();
     request.suggestedName = QStringLiteral("index.html");
+    request.initialFolder = startFolder;
     request.parent = documentWindow;
     const QString path = Seams::dialogs().chooseSaveFile(request);
     if (path.isEmpty())
-        return;
+        return QString();
     const QFileInfo page(path);
     // The sheet has just kept the same choice as options.pictureType.
     const int32_t type = Settings::Save_Image_Type.value();
@@ -110,6 +113,7 @@ void Event_Export(DrawingCanvas& canvas, QWidget* documentWindow, const ExportOp
     // A failed export has said why; revealing an older page of that name would contradict it.
     if (written && options.reveal)
         Service<PageRevealer>::get().reveal(page);
+    return page.absolutePath();
 }
 
 }

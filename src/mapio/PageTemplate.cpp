@@ -10,21 +10,21 @@ namespace PageTemplate {
 QString text()
 {
     static const QString kText
-        = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"\r"
-                         "        \"http://www.w3.org/TR/html4/loose.dtd\">\r"
-                         "<html>\r"
-                         "<head>\r"
-                         "\t<title>ZUNO Plotweave</title>\r"
-                         "\t<meta http-equiv=\"content-Type\" content=\"text/html; charset=iso-8859-1\">\r"
-                         "<!-- Replace css code -->\r"
-                         "</head>\r"
-                         "\r"
-                         "\r"
-                         "<body>\r"
-                         "\r"
-                         "<!-- Replace HTML tag -->\r"
-                         "\r"
-                         "</body>\r"
+        = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"\n"
+                         "        \"http://www.w3.org/TR/html4/loose.dtd\">\n"
+                         "<html>\n"
+                         "<head>\n"
+                         "\t<title>ZUNO Plotweave</title>\n"
+                         "\t<meta http-equiv=\"content-Type\" content=\"text/html; charset=iso-8859-1\">\n"
+                         "<!-- Replace css code -->\n"
+                         "</head>\n"
+                         "\n"
+                         "\n"
+                         "<body>\n"
+                         "\n"
+                         "<!-- Replace HTML tag -->\n"
+                         "\n"
+                         "</body>\n"
                          "</html>");
     return kText;
 }

@@ -13,8 +13,8 @@
 
 namespace PageTemplate {
 
-// The line end that joins the markup and style-sheet lines and multi-line messages, as a string and as
-// a fixed text that writers copy at its known length. The template itself keeps its own carriage returns.
+// The line end of every line a page is written with, the template's own included, and of multi-line
+// messages: as a string and as a fixed text that writers copy at its known length.
 inline constexpr char16_t kLineEnd[] = u"\n";
 inline const QString kEndOfLine = QStringView(kLineEnd).toString();
 
@@ -23,7 +23,7 @@ inline const QString kCssMarker = QStringLiteral("<!-- Replace css code -->");
 inline const QString kHtmlMarker = QStringLiteral("<!-- Replace HTML tag -->");
 inline const QString kImagePlaceholder = QStringLiteral("<image>");
 
-// The sixteen template lines joined by carriage returns, with no line end after the last.
+// The sixteen template lines joined by kLineEnd, with no line end after the last.
 QString text();
 
 // The template's text before, between and after its two markers.

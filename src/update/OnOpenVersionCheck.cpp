@@ -52,6 +52,6 @@ void OnOpenVersionCheck::onEndedWithoutAnswer()
 
 void OnOpenVersionCheck::showError()
 {
-    Seams::dialogs().msgBox(CheckVersionStrings::kErrorCheckingForUpdate() + QStringLiteral("\n\n")
+    Seams::dialogs().errorBox(CheckVersionStrings::kErrorCheckingForUpdate() + QStringLiteral("\n\n")
         + CheckVersionStrings::kErrorCheckingForUpdateMsg());
 }

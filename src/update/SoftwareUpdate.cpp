@@ -39,7 +39,7 @@ OnOpenVersionCheck* startupCheck()
 OnOpenVersionCheck* checkForUpdate()
 {
     if (!Service<MakerSiteConnection>::get().available()) {
-        Seams::dialogs().msgBox(kCommonStrings::kServiceNotAvailable() + QStringLiteral("\n\n")
+        Seams::dialogs().errorBox(kCommonStrings::kServiceNotAvailable() + QStringLiteral("\n\n")
             + kCommonStrings::kServiceNotAvailableExpl());
         return nullptr;
     }

@@ -17,6 +17,7 @@
 #include "inspector/WNDInspector.h"
 #include "mapio/PagePreview.h"
 #include "platform/MainBundle.h"
+#include "support/Files.h"
 #include "support/MenuTesting.h"
 #include "support/TestHttpsServer.h"
 #include "update/OnOpenVersionCheck.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -152,13 +154,17 @@ private Q_SLOTS:
         QCOMPARE(names, QStringList({ "Untitled Map", "nav copy" }));
     }
 
-    // The program does not end as it starts: the failed file leaves a new, empty map.
+    // The program does not end as it starts: the failed file leaves a new, empty map. The message names the
+    // file, though it is not there, with the critical icon.
     void unreadablePathShowsOpenFailureAndLeavesANewMap()
     {
         f.app->Start({ QStringLiteral("/nonexistent/folder/Lost.zplw") });
         QCOMPARE(TestSupport::dialogs().messages.size(), 1);
+        QCOMPARE(TestSupport::dialogs().messages.first().message,
+            QStringLiteral("There was an error opening the document 'Lost.zplw'"));
         QCOMPARE(TestSupport::dialogs().messages.first().explanation,
             QStringLiteral("The file could not be read: No such file or directory."));
+        QCOMPARE(TestSupport::dialogs().messages.first().icon, MessageRequest::Stop);
         const QList<DocumentWindow*> windows = AppFixture::documents();
         QCOMPARE(windows.size(), 1);
         QVERIFY(windows.first()->File().filePath().isEmpty());
@@ -260,8 +266,10 @@ private Q_SLOTS:
             file.write("%PDF-1.4\n");
         }
         choose(QStringLiteral("HelpZUNOPlotweaveHelp"));
+        for (const MessageRequest& message : TestSupport::dialogs().messages)
+            QCOMPARE(message.icon, MessageRequest::Caution);
         if (guidePresent) {
-            QCOMPARE(TestSupport::desktop().openedUrls, QList<QUrl>({ QUrl::fromLocalFile(guide) }));
+            QCOMPARE(TestSupport::desktop().openedFiles, QStringList({ guide }));
             QCOMPARE(TestSupport::dialogs().messageTexts(),
                 viewer ? QStringList()
                        : QStringList(QStringLiteral("The Manual Could Not Be Opened\n\nNo program to show PDF "
@@ -270,12 +278,103 @@ private Q_SLOTS:
             QCOMPARE(TestSupport::dialogs().beeps, 0);
             return;
         }
-        QVERIFY(TestSupport::desktop().openedUrls.isEmpty());
+        QVERIFY(TestSupport::desktop().openedFiles.isEmpty());
         const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         QCOMPARE(TestSupport::dialogs().messageTexts(),
             QStringList({ QStringLiteral("The Manual Could Not Be Found\n\nThe manual is included in the ") + executable
                 + QStringLiteral(" folder. If you do not have it, you can go to ") + QLatin1String(MakerSite::kAddress)
                 + QStringLiteral(" and download it again.") }));
+    }
+
+    // With the desktop's own opener, whose exit alone tells whether a program took the guide (a stand-in
+    // for xdg-open here): a failure says where the guide is, however long after the command it comes.
+    void helpSaysWhereTheGuideIsWhenTheOpenerFails_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("opened") << 0 << false;
+        QTest::newRow("no program for PDF") << 3 << true;
+        QTest::newRow("the program failed") << 4 << true;
+    }
+    void helpSaysWhereTheGuideIsWhenTheOpenerFails()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(bool, told);
+        QTemporaryDir resources;
+        MainBundle::setResourcesFolder(resources.path());
+        const QString guide = resources.filePath(App::kUserGuideName());
+        QVERIFY(TestSupport::writeFile(guide, "%PDF-1.4\n"));
+        QTemporaryDir bin;
+        const QString asked = bin.filePath(QStringLiteral("asked"));
+        const QString opener = bin.filePath(QStringLiteral("xdg-open"));
+        QVERIFY(TestSupport::writeFile(opener,
+            "#!/bin/sh\nprintf '%s' \"$1\" > '" + QFile::encodeName(asked) + "'\nexit " + QByteArray::number(exitCode)
+                + "\n"));
+        QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        Service<Desktop>::install(Desktop::makeDefault());
+
+        choose(QStringLiteral("HelpZUNOPlotweaveHelp"));
+        QTRY_VERIFY(QFile::exists(asked));
+        QTRY_VERIFY(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
+        qputenv("PATH", path);
+        QCOMPARE(TestSupport::fileBytes(asked), QFile::encodeName(guide));
+        if (!told) {
+            QCOMPARE(TestSupport::dialogs().messages.size(), 0);
+            return;
+        }
+        QCOMPARE(TestSupport::dialogs().messageTexts(),
+            QStringList(QStringLiteral("The Manual Could Not Be Opened\n\nNo program to show PDF documents was "
+                                       "found. You can open the manual with one from ")
+                + guide));
+        QCOMPARE(TestSupport::dialogs().messages.first().icon, MessageRequest::Caution);
+    }
+
+    // Each kind of message met in the running program carries its icon: a refusal the user can put right
+    // the warning, a failure the critical one, a question the question.
+    void messagesCarryTheIconOfTheirKind_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("beginning");
+        QTest::newRow("export of an unnamed map")
+            << "export" << int(MessageRequest::Caution) << "Your image map can not be exported";
+        QTest::newRow("save into a missing folder")
+            << "save" << int(MessageRequest::Stop) << "Unable to write to file: ";
+        QTest::newRow("closing a changed map")
+            << "close" << int(MessageRequest::Question) << "Do you want to save changes";
+        QTest::newRow("quitting with a changed map") << "quit" << int(MessageRequest::Question) << "You have";
+    }
+    void messagesCarryTheIconOfTheirKind()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, icon);
+        QFETCH(QString, beginning);
+        f.app->Start({});
+        auto* map = qobject_cast<WNDDrawWindow*>(AppFixture::documents().value(0));
+        QVERIFY(map);
+        map->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), map);
+        TestSupport::dialogs().messageAnswers.enqueue(MessageAnswer::Cancel);
+        if (action == QLatin1String("export")) {
+            map->DrawingCanvas1->SetName(QString());
+            choose(QStringLiteral("FileExport"));
+        } else if (action == QLatin1String("save")) {
+            TestSupport::dialogs().fileAnswers.enqueue(QStringLiteral("/nonexistent/folder/Map.zplw"));
+            choose(QStringLiteral("FileSaveAs"));
+        } else {
+            map->DrawingCanvas1->CreateNewShape(QStringLiteral("RECT"), 10, 10, true, false);
+            QVERIFY(map->Modified());
+            if (action == QLatin1String("close"))
+                choose(QStringLiteral("FileClose"));
+            else
+                f.app->AttemptQuit();
+        }
+        QVERIFY(!TestSupport::dialogs().messages.isEmpty());
+        const MessageRequest& shown = TestSupport::dialogs().messages.first();
+        QVERIFY2(shown.message.startsWith(beginning), qPrintable(shown.message));
+        QCOMPARE(int(shown.icon), icon);
     }
 
     void mediaBrowserShownAndClosed()

@@ -99,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.alternateCaption, QStringLiteral("&Don't Save"));
         QVERIFY(sheet.cancelVisible && sheet.alternateVisible);
         QCOMPARE(sheet.parent.data(), window);
-        QCOMPARE(sheet.icon, MessageRequest::Note);
+        QCOMPARE(sheet.icon, MessageRequest::Question);
     }
 
     void theSheetsAnswers_data()
@@ -256,8 +256,9 @@ private Q_SLOTS:
             << true << QString() << QStringLiteral("There was an error opening the document 'bad.zplw'");
         QTest::newRow("with the reader's text")
             << true << QStringLiteral("Line 3") << QStringLiteral("There was an error opening the document 'bad.zplw'");
+        // Which file failed is what the user needs, most of all when it is not there.
         QTest::newRow("vanished file")
-            << false << QString() << QStringLiteral("There was an error opening the document ");
+            << false << QString() << QStringLiteral("There was an error opening the document 'bad.zplw'");
     }
     void anUnreadableFileShowsTheOpenFailureAndLeavesNoWindow()
     {
@@ -283,6 +284,7 @@ private Q_SLOTS:
                 : errorText);
         QVERIFY(!shown.parent);
         QVERIFY(!shown.cancelVisible && !shown.alternateVisible);
+        QCOMPARE(shown.icon, MessageRequest::Stop);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
         QVERIFY(DocumentWindow::openDocumentWindows().isEmpty());

@@ -255,7 +255,7 @@ private Q_SLOTS:
             QCOMPARE(question.actionCaption, QStringLiteral("&Review Changes"));
             QCOMPARE(question.alternateCaption, QStringLiteral("&Discard Changes"));
             QVERIFY(question.cancelVisible);
-            QCOMPARE(question.icon, MessageRequest::Stop);
+            QCOMPARE(question.icon, MessageRequest::Question);
         } else {
             QVERIFY(dialogs().messages.isEmpty());
         }

@@ -12,9 +12,9 @@ private Q_SLOTS:
     {
         const QString text = PageTemplate::text();
         QCOMPARE(text.size(), 316);
-        const QStringList lines = text.split(QLatin1Char('\r'));
+        const QStringList lines = text.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 16);
-        QVERIFY(!text.contains(QLatin1Char('\n')));
+        QVERIFY(!text.contains(QLatin1Char('\r')));
         QCOMPARE(lines.at(0), QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\""));
         QCOMPARE(lines.at(1), QStringLiteral("        \"http://www.w3.org/TR/html4/loose.dtd\">"));
         QCOMPARE(lines.at(4), QStringLiteral("\t<title>ZUNO Plotweave</title>"));
@@ -34,9 +34,9 @@ private Q_SLOTS:
         expected.replace(PageTemplate::kCssMarker, QStringLiteral("<style>a\u20ac"));
         expected.replace(PageTemplate::kHtmlMarker, QStringLiteral("<map>\n</map>"));
         QCOMPARE(page, PageTemplate::encode(expected));
-        QVERIFY(page.contains("<style>a&#8364;\r</head>"));
+        QVERIFY(page.contains("<style>a&#8364;\n</head>"));
         // Without pieces the marker lines stay as empty lines.
-        QCOMPARE(TestSupport::encodedPage({}, {}).split('\r').size(), 16);
+        QCOMPARE(TestSupport::encodedPage({}, {}).split('\n').size(), 16);
         QVERIFY(!TestSupport::encodedPage({}, {}).contains("<!--"));
     }
 

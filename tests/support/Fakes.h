@@ -89,6 +89,13 @@ public:
         openedUrls.append(url);
         return canOpen;
     }
+    QStringList openedFiles;
+    void openFile(const QString& path, std::function<void()> failed) override
+    {
+        openedFiles.append(path);
+        if (!canOpen)
+            failed();
+    }
     void requestQuit(int status) override { quitRequests.append(status); }
 };
 

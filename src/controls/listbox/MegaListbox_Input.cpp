@@ -147,10 +147,10 @@ void MegaListbox::DisplayOptionsMenu(int row, int column)
 {
     if (!ActivePopupMenu) {
         Seams::dialogs().beep();
-        Seams::dialogs().msgBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MegaListbox.kNoPopupMenu"),
+        Seams::dialogs().errorBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MegaListbox.kNoPopupMenu"),
             QStringLiteral("No popupmenu was set for ^0\n\nSet the ActivePopupmenu in the open event of the list "
                            "box to a new MegaListPopup instance."))
-                                    .replace(QStringLiteral("^0"), objectName()));
+                                      .replace(QStringLiteral("^0"), objectName()));
         return;
     }
     const std::shared_ptr<MegaListOptions> options = ColumnOptions(column);

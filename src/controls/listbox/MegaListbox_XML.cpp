@@ -31,12 +31,12 @@ QDomDocument MegaListbox::AsXML()
         exportRows(document);
         return document;
     } catch (XmlException& e) {
-        Seams::dialogs().msgBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MegaListbox.kXmlError"),
-                                    QStringLiteral("XML Error "))
+        Seams::dialogs().errorBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MegaListbox.kXmlError"),
+                                      QStringLiteral("XML Error "))
             + e.Node() + QLatin1Char('\n') + e.Line() + QLatin1Char('\n') + e.Message());
     } catch (XmlDomException& e) {
-        Seams::dialogs().msgBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MegaListbox.kQueryError"),
-                                    QStringLiteral("Query Error "))
+        Seams::dialogs().errorBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MegaListbox.kQueryError"),
+                                      QStringLiteral("Query Error "))
             + e.Message());
     }
     return QDomDocument();

@@ -80,13 +80,13 @@ void GraphicRuler::Reset(const std::shared_ptr<FSRulerStyle>& style, int32_t tex
 bool GraphicRuler::SanityCheck()
 {
     if (Major.empty()) {
-        Seams::dialogs().msgBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "GraphicRuler.kNoMajorMarks"),
-                                    QStringLiteral("No major marks at scale "))
+        Seams::dialogs().errorBox(LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "GraphicRuler.kNoMajorMarks"),
+                                      QStringLiteral("No major marks at scale "))
             + numberText(scale));
         return false;
     }
     if (scale == 0.0) {
-        Seams::dialogs().msgBox(LocalizedStrings::lookup(
+        Seams::dialogs().errorBox(LocalizedStrings::lookup(
             QT_TRANSLATE_NOOP("Plotweave", "GraphicRuler.kScaleIsZero"), QStringLiteral("scale is set to 0")));
         return false;
     }
