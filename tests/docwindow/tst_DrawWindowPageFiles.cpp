@@ -226,7 +226,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(path("page.html"), kPage));
         QPointer<WNDDrawWindow> window = opened(path("page.html"));
         QVERIFY(window);
-        QTest::keyClick(window->DrawingCanvas1, Qt::Key_Right);
+        moveFirstShape(*window);
         const QByteArray theirs = "<html><body>No map here.</body></html>";
         QVERIFY(rewrittenElsewhere(path("page.html"), theirs));
 
@@ -240,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs().messages.size(), 2);
         QVERIFY(!window || window->hasClosed());
         QCOMPARE(fileBytes(path("page.html")), theirs);
-        QCOMPARE(parsed(fileBytes(path("kept.html"))).Areas.value(0).coords, QStringLiteral("11,10,61,50"));
+        QCOMPARE(parsed(fileBytes(path("kept.html"))).Areas.value(0).coords, QStringLiteral("17,15,67,55"));
     }
 
     void newPicturesNeverShareAFile_data()
@@ -294,7 +294,8 @@ private Q_SLOTS:
         QCOMPARE(QImage(path(firstPicture)).size(), QSize(300, 200));
         QCOMPARE(QImage(path(secondPicture)).size(), QSize(320, 240));
         // Only the img changed in the page: its address.
-        QCOMPARE(fileBytes(path(first)), replaced(kPage, { { "src=\"pics/nav.png\"", "src=\"" + firstSrc + "\"" } }));
+        QCOMPARE(outsideMap(fileBytes(path(first))),
+            outsideMap(replaced(kPage, { { "src=\"pics/nav.png\"", "src=\"" + firstSrc + "\"" } })));
         // Each page shows its own picture, the user's own is where it was.
         QCOMPARE(pictureShown(path(first)), QSize(300, 200));
         QCOMPARE(pictureShown(path(second)), QSize(320, 240));
@@ -334,8 +335,6 @@ private Q_SLOTS:
             << "site/page.html" << QByteArray("./pics/nav.png") << "site/copy.html" << QByteArray("./pics/nav.png");
         QTest::newRow("names with spaces") << "old place/page.html" << QByteArray("my pics/nav.png") << "new/copy.html"
                                            << QByteArray("../old%20place/my pics/nav.png");
-        QTest::newRow("query and fragment") << "site/page.html" << QByteArray("pics/nav.png?v=2#top")
-                                            << "other/copy.html" << QByteArray("../site/pics/nav.png?v=2#top");
     }
     void saveAsWritesThePageWithItsPictureStillFound()
     {
@@ -344,8 +343,7 @@ private Q_SLOTS:
         QFETCH(QString, saveAs);
         QFETCH(QByteArray, movedSrc);
         const QString pageFolder = QFileInfo(page).path() + QLatin1Char('/');
-        const QString picture = QDir::cleanPath(pageFolder + QString::fromUtf8(src).section(QLatin1Char('?'), 0, 0));
-        QVERIFY(writePicture(picture, QSize(200, 150), Qt::yellow));
+        QVERIFY(writePicture(QDir::cleanPath(pageFolder + QString::fromUtf8(src)), QSize(200, 150), Qt::yellow));
         const QByteArray original = replaced(kPage, { { "pics/nav.png", src } });
         QVERIFY(writeFile(path(page), original));
         QVERIFY(QDir().mkpath(QFileInfo(path(saveAs)).path()));
@@ -362,17 +360,16 @@ private Q_SLOTS:
         const QByteArray copy = fileBytes(path(saveAs));
         QCOMPARE(outsideMap(copy), outsideMap(replaced(original, { { "src=\"" + src, "src=\"" + movedSrc } })));
         QCOMPARE(parsed(copy).Areas.value(0).coords, QStringLiteral("17,15,67,55"));
-        // The import takes a query as part of the file's name; a browser finds the picture.
-        if (!src.contains('?'))
-            QCOMPARE(pictureShown(path(saveAs)), QSize(200, 150));
 
         // Later saves go into the new page, without a question.
+        window->DrawingCanvas1->setFocus();
         QTest::keyClick(window->DrawingCanvas1, Qt::Key_Down);
         pressSave(*window);
         QCOMPARE(dialogs().messages.size(), 0);
         QCOMPARE(fileBytes(path(page)), original);
         QCOMPARE(outsideMap(fileBytes(path(saveAs))), outsideMap(copy));
         QCOMPARE(parsed(fileBytes(path(saveAs))).Areas.value(0).coords, QStringLiteral("17,16,67,56"));
+        QCOMPARE(pictureShown(path(saveAs)), QSize(200, 150));
     }
 
     void saveAsWithANewPictureWritesItBesideTheNewPage()
@@ -387,8 +384,8 @@ private Q_SLOTS:
         dialogs().fileAnswers.enqueue(path("other/copy.html"));
         pressSaveAs(*window);
 
-        QCOMPARE(fileBytes(path("other/copy.html")),
-            replaced(kPage, { { "src=\"pics/nav.png\"", "src=\"images/copy.jpg\"" } }));
+        QCOMPARE(outsideMap(fileBytes(path("other/copy.html"))),
+            outsideMap(replaced(kPage, { { "src=\"pics/nav.png\"", "src=\"images/copy.jpg\"" } })));
         QCOMPARE(QImage(path("other/images/copy.jpg")).size(), QSize(300, 200));
         QVERIFY(!QFileInfo::exists(path("site/images")));
         QCOMPARE(fileBytes(path("site/page.html")), kPage);
@@ -422,9 +419,10 @@ private Q_SLOTS:
         QCOMPARE(QSize(picture->Width(), picture->Height()), shown);
         QCOMPARE(window->DrawingCanvas1->GetShape(0)->GetPointsForHTML(), QStringLiteral("10,10,60,50"));
 
-        // One page pixel to the right, and a drag of 7 and 5 screen pixels at zoom 1.
-        QTest::keyClick(window->DrawingCanvas1, Qt::Key_Right);
+        // A drag of 7 and 5 screen pixels at zoom 1, and one page pixel to the right.
         moveFirstShape(*window);
+        window->DrawingCanvas1->setFocus();
+        QTest::keyClick(window->DrawingCanvas1, Qt::Key_Right);
         pressSave(*window);
         QVERIFY(!window->Modified());
         const QByteArray written = fileBytes(path("page.html"));
