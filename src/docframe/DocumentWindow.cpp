@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <utility>
 
 namespace {
 
@@ -156,7 +157,7 @@ bool DocumentWindow::Save()
 {
     if (pFile.filePath().isEmpty())
         return AskSaveAs();
-    return !PerformSave(pFile);
+    return !SaveOrElsewhere(pFile);
 }
 
 bool DocumentWindow::AskSaveAs()
@@ -168,7 +169,17 @@ bool DocumentWindow::AskSaveAs()
     const QString chosen = Seams::dialogs().chooseSaveFile(dialog);
     if (chosen.isEmpty())
         return true;
-    return !PerformSave(QFileInfo(chosen));
+    return !SaveOrElsewhere(QFileInfo(chosen));
+}
+
+bool DocumentWindow::SaveOrElsewhere(const QFileInfo& file)
+{
+    mSaveElsewhere = false;
+    if (PerformSave(file))
+        return true;
+    if (!std::exchange(mSaveElsewhere, false))
+        return false;
+    return !AskSaveAs();
 }
 
 bool DocumentWindow::PerformSave(const QFileInfo& file)

@@ -109,6 +109,9 @@ protected:
     virtual bool RestoreFile(const QFileInfo& file, QString& errorText);
     // Writes the document into the file. True when written.
     virtual bool SaveFile(const QFileInfo& file);
+    // Called from SaveFile when the file can no longer take the document and the user chose to save it
+    // under another name: once SaveFile has answered False, the save runs Save As.
+    void SaveElsewhere() { mSaveElsewhere = true; }
     // The document was written to its file and is no longer modified.
     virtual void DocumentSaved();
     // The save dialog before it shows: its folder, suggested name and file types.
@@ -132,6 +135,8 @@ private:
     bool Event_CancelClose(bool appQuitting);
     bool mAskSaveChanges();
     bool PerformSave(const QFileInfo& file);
+    // PerformSave, then Save As when SaveFile asked for it. True when the document was saved.
+    bool SaveOrElsewhere(const QFileInfo& file);
 
     bool pCanBeModified = false;
     bool pCanBePrinted = false;
@@ -141,5 +146,6 @@ private:
     bool mOpened = false;
     bool mClosed = false;
     bool mActive = false;
+    bool mSaveElsewhere = false;
     MenuHandlerTable mMenuHandlers;
 };

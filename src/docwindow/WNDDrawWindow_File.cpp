@@ -1,5 +1,6 @@
 // Reading and writing the document's file: a project file (the "root" element with the program's version,
-// holding the map) or, for a document opened from an HTML page, that page with its map replaced.
+// holding the map) or, for a document opened from an HTML page, that page with its map replaced, wherever
+// it is saved, and a new background written beside it under a name of its own.
 #include "docwindow/WNDDrawWindow.h"
 
 #include "canvas/DrawingCanvas.h"
@@ -10,6 +11,7 @@
 #include "core/LocalizedStrings.h"
 #include "core/MDGlobals.h"
 #include "core/Settings.h"
+#include "core/kCommonStrings.h"
 #include "docwindow/MapFileType.h"
 #include "framework/Logging.h"
 #include "framework/Picture.h"
@@ -18,6 +20,7 @@
 #include "framework/Seams.h"
 #include "mapio/HTMLPage.h"
 #include "mapio/MapExport.h"
+#include "mapio/PageFiles.h"
 #include "mapio/PageSaveBack.h"
 #include "platform/FileTypeCodes.h"
 
@@ -67,6 +70,52 @@ QString kPageChanged(const QString& name)
     return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDDrawWindow.kPageChanged"),
         QStringLiteral("The page \"^0\" has been changed by another program since it was opened. Do you want to "
                        "save over it?"))
+        .replace(QStringLiteral("^0"), name);
+}
+
+// A background the page does not show yet, written beside it under a name of its own.
+struct PagePicture {
+    PageSaveBack::NewPicture address;
+    QString path; // the file, removed again when the page cannot be written
+    QString name;
+};
+
+// Writes the background beside the page when the page does not show it yet (else `written` stays empty).
+// False, the user told why, when it could not be written.
+bool writeNewPicture(const QFileInfo& page, const std::shared_ptr<Picture>& background,
+    const std::shared_ptr<Picture>& shown, std::optional<PagePicture>& written)
+{
+    written.reset();
+    if (!background || background == shown)
+        return true;
+    const QFileInfo imagesFolder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
+    if (imagesFolder.filePath().isEmpty())
+        return false;
+    // Never a name another page's picture (or anything else) has: pages in one folder keep their own.
+    const QDir folder(imagesFolder.absoluteFilePath());
+    const int32_t type = exportPictureType();
+    const std::optional<QString> name
+        = PageFiles::claimPictureName(folder, page.fileName(), MapExport::pictureExtension(type));
+    if (!name) {
+        MapExport::showCantWrite();
+        return false;
+    }
+    const QString path = folder.filePath(*name);
+    if (!MapExport::savePicture(*background, path, type, exportQuality())) {
+        QFile::remove(path);
+        MapExport::showCantWrite();
+        return false;
+    }
+    written = PagePicture { { PageFiles::relativeAddress({ imagesFolder.fileName() }, *name), background->Width(),
+                                background->Height() },
+        path, *name };
+    return true;
+}
+
+QString kPageLostMap(const QString& name)
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDDrawWindow.kPageLostMap"),
+        QStringLiteral("The page \"^0\" no longer holds an image map."))
         .replace(QStringLiteral("^0"), name);
 }
 
@@ -205,8 +254,27 @@ void WNDDrawWindow::rememberPage(const QFileInfo& file, const QByteArray& bytes)
 
 bool WNDDrawWindow::savePageBack(const QFileInfo& file)
 {
+    // The page as it is now: what another program wrote outside the map since it was read must survive.
+    // When the page no longer holds a map there is nowhere to put ours, and writing the page as it was
+    // would throw the other program's work away.
     const QFileInfo onDisk(file.absoluteFilePath());
-    if (onDisk.exists() && (onDisk.size() != mPageOrigin->size || onDisk.lastModified() != mPageOrigin->modified)) {
+    const std::optional<QByteArray> page
+        = RegularFile::read(onDisk.absoluteFilePath(), RegularFile::kDocumentLimit, nullptr);
+    if (!page || !PageSaveBack::findMap(*page)) {
+        MessageRequest request;
+        request.message = kPageLostMap(file.fileName());
+        request.explanation = LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDDrawWindow.kPageLostMapExpl"),
+            QStringLiteral("Another program has changed, moved or removed it since it was opened, so the map has no "
+                           "place in it. Nothing was written; save the map under another name to keep it."));
+        request.icon = MessageRequest::Caution;
+        request.actionCaption = QLatin1Char('&') + kCommonStrings::kSaveAs();
+        request.cancelVisible = true;
+        request.parent = this;
+        if (Seams::dialogs().showMessage(request) == MessageAnswer::Action)
+            SaveElsewhere();
+        return false;
+    }
+    if (onDisk.size() != mPageOrigin->size || onDisk.lastModified() != mPageOrigin->modified) {
         MessageRequest request;
         request.message = kPageChanged(file.fileName());
         request.explanation = LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDDrawWindow.kPageChangedExpl"),
@@ -218,55 +286,64 @@ bool WNDDrawWindow::savePageBack(const QFileInfo& file)
         if (Seams::dialogs().showMessage(request) != MessageAnswer::Action)
             return false;
     }
-    // The page as it is now, so that edits made elsewhere outside its map survive; the page as it was read
-    // when it is gone or no longer holds a map.
-    QByteArray page = mPageOrigin->bytes;
-    if (const std::optional<QByteArray> bytes
-        = RegularFile::read(onDisk.absoluteFilePath(), RegularFile::kDocumentLimit, nullptr);
-        bytes && PageSaveBack::findMap(*bytes))
-        page = *bytes;
 
-    std::optional<PageSaveBack::NewPicture> picture;
-    const std::shared_ptr<Picture> background = DrawingCanvas1->GetBackPicture();
-    QString pictureName;
-    if (background && background != mPageOrigin->picture) {
-        const QFileInfo imagesFolder = MapExport::CreateImagesFolder(QFileInfo(onDisk.absolutePath()));
-        if (imagesFolder.filePath().isEmpty())
-            return false;
-        const int32_t type = exportPictureType();
-        pictureName = QStringLiteral("zuno_css_imagemap.") + MapExport::pictureExtension(type);
-        if (!MapExport::savePicture(
-                *background, QDir(imagesFolder.absoluteFilePath()).filePath(pictureName), type, exportQuality())) {
-            MapExport::showCantWrite();
-            return false;
-        }
-        picture = PageSaveBack::NewPicture { HtmlText::encode(imagesFolder.fileName() + QLatin1Char('/') + pictureName),
-            background->Width(), background->Height() };
-    }
-
-    const std::optional<QByteArray> bytes
-        = PageSaveBack::replaceMap(page, PageSaveBack::mapElementOf(DrawingCanvas1->outGetHTML()), picture);
-    if (!bytes || !WriteDocumentFile(file, *bytes))
+    std::optional<PagePicture> picture;
+    if (!writeNewPicture(onDisk, DrawingCanvas1->GetBackPicture(), mPageOrigin->picture, picture))
         return false;
+    const std::optional<QByteArray> bytes
+        = PageSaveBack::replaceMap(*page, PageSaveBack::mapElementOf(DrawingCanvas1->outGetHTML()),
+            picture ? std::optional(picture->address) : std::nullopt);
+    if (!bytes || !WriteDocumentFile(file, *bytes)) {
+        if (picture)
+            QFile::remove(picture->path);
+        return false;
+    }
     rememberPage(file, *bytes);
-    if (!pictureName.isEmpty())
-        DrawingCanvas1->MyHTMLPicName = pictureName;
+    if (picture)
+        DrawingCanvas1->MyHTMLPicName = picture->name;
     return true;
 }
 
 bool WNDDrawWindow::savePageAs(const QFileInfo& file)
 {
-    // A page of its own, as the simple export writes it; it is then the page later saves write into.
     if (!QFileInfo(file.absolutePath()).isDir()) {
         ReportWriteFailure(file, qt_error_string(ENOENT));
         return false;
     }
-    const int32_t type = exportPictureType();
-    if (!MapExport::ExportHTML(*DrawingCanvas1, file, type, exportQuality()))
+    // The page that was opened, with the edited map: every other byte is the page's. The img's address is
+    // made to name the same picture from the new folder, unless a new picture is written beside the page.
+    std::optional<QByteArray> bytes;
+    std::optional<PagePicture> picture;
+    if (mPageOrigin) {
+        if (!writeNewPicture(
+                QFileInfo(file.absoluteFilePath()), DrawingCanvas1->GetBackPicture(), mPageOrigin->picture, picture))
+            return false;
+        bytes = PageSaveBack::replaceMap(mPageOrigin->bytes, PageSaveBack::mapElementOf(DrawingCanvas1->outGetHTML()),
+            picture ? std::optional(picture->address) : std::nullopt);
+        if (bytes && !picture)
+            bytes = PageFiles::movePictureAddresses(
+                *bytes, QFileInfo(mPageOrigin->path).absolutePath(), QFileInfo(file.absoluteFilePath()).absolutePath());
+    }
+    if (!bytes) {
+        if (picture)
+            QFile::remove(picture->path);
+        // No page to start from: a page of its own, as the simple export writes it.
+        const int32_t type = exportPictureType();
+        if (!MapExport::ExportHTML(*DrawingCanvas1, file, type, exportQuality()))
+            return false;
+        QFile written(file.absoluteFilePath());
+        if (written.open(QIODevice::ReadOnly))
+            rememberPage(file, written.readAll());
+        DrawingCanvas1->MyHTMLPicName = QStringLiteral("zuno_css_imagemap.") + MapExport::pictureExtension(type);
+        return true;
+    }
+    if (!WriteDocumentFile(file, *bytes)) {
+        if (picture)
+            QFile::remove(picture->path);
         return false;
-    QFile written(file.absoluteFilePath());
-    if (written.open(QIODevice::ReadOnly))
-        rememberPage(file, written.readAll());
-    DrawingCanvas1->MyHTMLPicName = QStringLiteral("zuno_css_imagemap.") + MapExport::pictureExtension(type);
+    }
+    rememberPage(file, *bytes);
+    if (picture)
+        DrawingCanvas1->MyHTMLPicName = picture->name;
     return true;
 }

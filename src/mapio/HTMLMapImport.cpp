@@ -12,9 +12,16 @@
 #include "shapes/sPolygon.h"
 #include "shapes/sRectangle.h"
 
+#include <QImage>
+#include <algorithm>
+
 namespace HTMLMapImport {
 
 namespace {
+
+    // Beyond these a stated size is a hostile page's, not a picture anyone shows.
+    constexpr int kMaxShownSide = 16384;
+    constexpr qint64 kMaxShownPixels = qint64(64) * 1024 * 1024;
 
     std::shared_ptr<sItem> newShape(const HTMLArea& area)
     {
@@ -34,6 +41,62 @@ namespace {
         if (FileCommands::ExtractExtension(file).compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
             return Picture::OpenAsPictureWithMask(file.filePath());
         return Picture::OpenAsPicture(file.filePath());
+    }
+
+    // A width or height attribute as a browser reads it: its leading number in pixels ("400", "400px",
+    // "399.6"); nothing for a percentage, which depends on where the page is shown, or for no number.
+    std::optional<int> statedPixels(const HTMLParse::Attributes& img, const QString& name)
+    {
+        const QString value = HTMLParse::DictVal(img, name, QString()).trimmed();
+        qsizetype end = 0;
+        while (end < value.size() && (value.at(end).isDigit() || value.at(end) == QLatin1Char('.')))
+            ++end;
+        if (end < value.size() && value.at(end) == QLatin1Char('%'))
+            return std::nullopt;
+        bool ok = false;
+        const double pixels = QStringView(value).left(end).toDouble(&ok);
+        if (!ok || pixels < 0.5 || pixels > kMaxShownSide)
+            return std::nullopt;
+        return qRound(pixels);
+    }
+
+    // The size the page shows its picture at: the img's stated width and height, one of them with the
+    // picture's proportions when the other is not stated, the picture's own size when neither is.
+    QSize shownSize(const HTMLParse::Attributes& img, const QSize& own)
+    {
+        const std::optional<int> width = statedPixels(img, QStringLiteral("width"));
+        const std::optional<int> height = statedPixels(img, QStringLiteral("height"));
+        const bool percentage = HTMLParse::DictVal(img, QStringLiteral("width"), QString()).contains(QLatin1Char('%'))
+            || HTMLParse::DictVal(img, QStringLiteral("height"), QString()).contains(QLatin1Char('%'));
+        if (percentage || (!width && !height) || own.isEmpty())
+            return own;
+        if (width && height)
+            return QSize(*width, *height);
+        if (width)
+            return QSize(*width, std::max(1, qRound(double(own.height()) * *width / own.width())));
+        return QSize(std::max(1, qRound(double(own.width()) * *height / own.height())), *height);
+    }
+
+    // The picture as the page shows it, so that the map's coordinates are the page's pixels; the picture
+    // itself when the page shows it at its own size or the shown size is beyond what can be held.
+    std::shared_ptr<Picture> asShown(const std::shared_ptr<Picture>& picture, const HTMLParse::Attributes& img)
+    {
+        if (!picture)
+            return picture;
+        const QSize own(picture->Width(), picture->Height());
+        const QSize size = shownSize(img, own);
+        if (size == own || size.width() > kMaxShownSide || size.height() > kMaxShownSide
+            || qint64(size.width()) * size.height() > kMaxShownPixels)
+            return picture;
+        // Scaled with its transparency, which the premultiplied form keeps free of fringes.
+        const QImage image = picture->hasMask() ? picture->toImage() : picture->image();
+        std::shared_ptr<Picture> shown
+            = Picture::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        if (!shown)
+            return picture;
+        if (picture->hasMask() && !shown->hasMask())
+            shown->Mask();
+        return shown;
     }
 
 }
@@ -68,7 +131,7 @@ std::optional<ImportedMap> read(const QString& text, const QFileInfo& page)
         // Only a regular file: a folder is no picture, and a device or a pipe would never end.
         if (FileCommands::FileIsOK(file) && file.isFile()) {
             map.pictureFileFound = true;
-            map.picture = openPicture(file);
+            map.picture = asShown(openPicture(file), parsed.ImageTag);
         }
     }
     map.pictureName = RelativeURLS::GetCurrentDirectoryName(parsed.ImagePath);

@@ -209,6 +209,7 @@ bool HTMLParse::ParseHTML(const QString& html)
         const Attributes img = ParseTag(text.mid(imgStart, imgEnd - imgStart + 1));
         if (DictVal(img, QStringLiteral("usemap"), QString()).compare(usemap, Qt::CaseInsensitive) == 0) {
             ImagePath = DictVal(img, QStringLiteral("src"), QString());
+            ImageTag = img;
             break;
         }
         pos = imgEnd;

@@ -21,6 +21,8 @@ public:
     QString MapName;
     // The "src" of the first img whose usemap names the map; "" when none does.
     QString ImagePath;
+    // All attributes of that img (its stated width and height among them); empty when none uses the map.
+    Attributes ImageTag;
     int32_t NumShapes = 0;
     // The "href" of the last rect or default area without coordinates.
     QString DefaultURL;

@@ -1,6 +1,7 @@
 // Saving a document that was opened from a web page, through the window with real keys: Ctrl+S changes
-// only the page's map, a renamed map and a new background take the img along, Save As writes a page of
-// its own, and a page changed on disk is not written over unasked. Also what the save dialog offers.
+// only the page's map, a renamed map and a new background take the img along, Save As writes the page
+// into its new place, and a page changed on disk is not written over unasked. Also what the save dialog
+// offers.
 #include "app/MenuBar10.h"
 #include "app/ViewZoomOption.h"
 #include "mapio/HTMLPage.h"
@@ -201,19 +202,19 @@ private Q_SLOTS:
         pressSave(*window);
         QVERIFY(!window->Modified());
         const QByteArray written = fileBytes(path("page.html"));
-        QVERIFY2(written.endsWith("<img alt=\"plan\" src=\"images/zuno_css_imagemap.jpg\" width=\"300\" "
+        QVERIFY2(written.endsWith("<img alt=\"plan\" src=\"images/page.jpg\" width=\"300\" "
                                   "height=\"200\" usemap=\"#m\"></body></html>"),
             written.constData());
         QVERIFY(pictureResolves(path("page.html")));
-        QCOMPARE(QImage(path("images/zuno_css_imagemap.jpg")).size(), QSize(300, 200));
+        QCOMPARE(QImage(path("images/page.jpg")).size(), QSize(300, 200));
         // The user's own picture is left where it was.
         QCOMPARE(QImage(path("pics/nav.png")).size(), QSize(120, 90));
 
         // Saved once, the picture is the page's: the next save writes the map alone.
-        QVERIFY(QFile::remove(path("images/zuno_css_imagemap.jpg")));
+        QVERIFY(QFile::remove(path("images/page.jpg")));
         moveFirstShape(*window);
         pressSave(*window);
-        QVERIFY(!QFileInfo::exists(path("images/zuno_css_imagemap.jpg")));
+        QVERIFY(!QFileInfo::exists(path("images/page.jpg")));
         QVERIFY(fileBytes(path("page.html")).contains("coords=\"17,15,67,55\""));
     }
 
@@ -231,7 +232,8 @@ private Q_SLOTS:
         QCOMPARE(window->File().absoluteFilePath(), QFileInfo(path("copy/other.html")).absoluteFilePath());
         QCOMPARE(fileBytes(path("page.html")), page);
         QVERIFY(pictureResolves(path("copy/other.html")));
-        QVERIFY(fileBytes(path("copy/other.html")).contains("images/zuno_css_imagemap.jpg"));
+        QVERIFY(fileBytes(path("copy/other.html")).contains("<h1>Mine</h1>"));
+        QVERIFY(fileBytes(path("copy/other.html")).contains("src=\"../pics/nav.png\""));
 
         // From now on the new page is the one written back into, without a question.
         moveFirstShape(*window);
