@@ -244,11 +244,12 @@ bool WNDDrawWindow::savePageBack(const QFileInfo& file)
             background->Width(), background->Height() };
     }
 
-    const std::optional<QByteArray> bytes
-        = PageSaveBack::replaceMap(page, PageSaveBack::mapElementOf(DrawingCanvas1->outGetHTML()), picture);
-    if (!bytes || !WriteDocumentFile(file, *bytes))
+    const std::optional<PageSaveBack::Saved> saved
+        = PageSaveBack::saveMap(page, DrawingCanvas1->HTMLMapOrigin, DrawingCanvas1->PageMapNow(), picture);
+    if (!saved || !WriteDocumentFile(file, saved->page))
         return false;
-    rememberPage(file, *bytes);
+    DrawingCanvas1->HTMLMapOrigin = saved->origin;
+    rememberPage(file, saved->page);
     if (!pictureName.isEmpty())
         DrawingCanvas1->MyHTMLPicName = pictureName;
     return true;
@@ -265,8 +266,11 @@ bool WNDDrawWindow::savePageAs(const QFileInfo& file)
     if (!MapExport::ExportHTML(*DrawingCanvas1, file, type, exportQuality()))
         return false;
     QFile written(file.absoluteFilePath());
-    if (written.open(QIODevice::ReadOnly))
-        rememberPage(file, written.readAll());
+    if (written.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = written.readAll();
+        DrawingCanvas1->HTMLMapOrigin = PageSaveBack::originOf(bytes, DrawingCanvas1->PageMapNow());
+        rememberPage(file, bytes);
+    }
     DrawingCanvas1->MyHTMLPicName = QStringLiteral("zuno_css_imagemap.") + MapExport::pictureExtension(type);
     return true;
 }
