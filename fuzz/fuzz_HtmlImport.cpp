@@ -26,7 +26,8 @@ void saveBack(const QByteArray& bytes, const HTMLParse& parser)
     for (qsizetype i = 0; i < parser.Areas.size(); ++i) {
         const HTMLArea& area = parser.Areas[i];
         read.areas.append({ int32_t(i + 1),
-            PageSaveBack::AreaValues { area.shape, area.coords, area.href, area.alt, QString(), area.opensInNewWindow() } });
+            PageSaveBack::AreaValues {
+                area.shape, area.coords, area.href, area.alt, QString(), area.opensInNewWindow() } });
     }
     const PageSaveBack::MapOrigin origin = PageSaveBack::originOf(bytes, read);
     const std::optional<PageSaveBack::Saved> same = PageSaveBack::saveMap(bytes, origin, read, std::nullopt);
@@ -42,8 +43,9 @@ void saveBack(const QByteArray& bytes, const HTMLParse& parser)
         now.areas.first().values.alt = QStringLiteral("\u65e5 <'\">");
         now.areas.removeLast();
     }
-    now.areas.append({ 0, PageSaveBack::AreaValues { QStringLiteral("rect"), QStringLiteral("5,6,7,8"),
-                              QStringLiteral("a b.html"), QStringLiteral("x"), QStringLiteral("t"), true } });
+    now.areas.append({ 0,
+        PageSaveBack::AreaValues { QStringLiteral("rect"), QStringLiteral("5,6,7,8"), QStringLiteral("a b.html"),
+            QStringLiteral("x"), QStringLiteral("t"), true } });
     const std::optional<PageSaveBack::Saved> edited
         = PageSaveBack::saveMap(bytes, origin, now, PageSaveBack::NewPicture { QStringLiteral("images/p.jpg"), 3, 4 });
     require(edited.has_value());

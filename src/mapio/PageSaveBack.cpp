@@ -364,8 +364,8 @@ namespace {
     };
 
     // The area's tag with only the values that differ between `was` and `now` rewritten.
-    QByteArray editedArea(const Work& work, const Style& style, const AreaTag& tag, const AreaValues& was,
-        const AreaValues& now)
+    QByteArray editedArea(
+        const Work& work, const Style& style, const AreaTag& tag, const AreaValues& was, const AreaValues& now)
     {
         TagEditor editor(work, style, tag.start, tag.end);
         if (now.coords != was.coords)
@@ -474,7 +474,8 @@ std::optional<MapPlace> findMap(const QByteArray& bytes)
     MapPlace place;
     place.start = map->start;
     place.end = map->end;
-    place.name = valueBytes(page, MarkupScan::findAttribute(view(page), MarkupScan::attributesOf(view(page), map->start, map->tagEnd), "name"));
+    place.name = valueBytes(page,
+        MarkupScan::findAttribute(view(page), MarkupScan::attributesOf(view(page), map->start, map->tagEnd), "name"));
     return place;
 }
 
@@ -610,8 +611,8 @@ std::optional<Saved> saveMap(
     // The map's name, an id that was the same, and the img elements that use it.
     const QList<Attribute> mapAttributes = MarkupScan::attributesOf(view(bytes), map->start, map->tagEnd);
     const Attribute* nameAttribute = MarkupScan::findAttribute(view(bytes), mapAttributes, "name");
-    const QString pageName = nameAttribute ? work.text(nameAttribute->valueStart, nameAttribute->valueEnd)
-                                           : QStringLiteral("No Name");
+    const QString pageName
+        = nameAttribute ? work.text(nameAttribute->valueStart, nameAttribute->valueEnd) : QStringLiteral("No Name");
     const bool renamed = now.name != origin.name && now.name != pageName;
     if (renamed) {
         TagEditor editor(work, style, map->start, map->tagEnd + 1);
@@ -713,8 +714,8 @@ MapOrigin originOf(const QByteArray& page, const MapNow& now)
     if (!parsed.ParseHTML(HTMLPage::decode(page)))
         return origin;
     for (qsizetype i = 0; i < parsed.Areas.size() && i < now.areas.size(); ++i) {
-        origin.areas.insert(now.areas[i].id,
-            AreaOrigin { parsed.Areas[i].tag, parsed.Areas[i].element, now.areas[i].values });
+        origin.areas.insert(
+            now.areas[i].id, AreaOrigin { parsed.Areas[i].tag, parsed.Areas[i].element, now.areas[i].values });
     }
     if (parsed.DefaultTag >= 0) {
         AreaValues values;

@@ -117,30 +117,30 @@ private Q_SLOTS:
                           "</map>\n"
                           "<img src=\"nav.png\" usemap=\"#shop\" width=\"200\" height=\"150\">\n</body></html>\n")
             << "Books" << 3;
-        QTest::newRow("XHTML")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
-                          "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
-                          "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>X</title></head><body>\r\n"
-                          "<map name=\"m\" id=\"m\">\r\n"
-                          "\t<area shape=\"rect\" coords=\"10,10,60,50\" href=\"a.html?x=1&amp;y=2\" alt=\"A &amp; B\" />\r\n"
-                          "\t<area shape=\"circle\" coords=\"150,100,20\" href=\"b.html\" alt=\"B\"/>\r\n"
-                          "</map>\r\n<p><img src=\"nav.png\" usemap=\"#m\" alt=\"\" /></p>\r\n</body></html>\r\n")
-            << "A &amp; B" << 2;
-        QTest::newRow("a commented-out map and a scripted map before the real one")
-            << QByteArray("<html><head><script>var s = \"<map name='fake'><area coords='0,0,1,1'></map>\";\n"
-                          "document.write('<img src=\"x.png\" usemap=\"#m\">');</script>\n"
-                          "<style>/* <map name=\"css\"> */</style></head><body>\n"
-                          "<!-- the old map:\n<map name=\"m\"><area shape=\"rect\" coords=\"1,1,2,2\" href=\"old.html\">"
-                          "</map>\n-->\n"
-                          "<textarea><map name=\"typed\"></textarea>\n"
-                          "<map name=\"m\" title=\"a>b\">\n<area shape=\"rect\" coords=\"10,10,60,50\" href=\"new.html\" "
-                          "alt=\"New\">\n<!-- <area shape=\"rect\" coords=\"100,100,120,120\" alt=\"kept\"> -->\n"
-                          "</map>\n<img src=\"nav.png\" usemap=\"#m\">\n<p>The end.</p></body></html>")
-            << "New" << 2;
+        QTest::newRow("XHTML") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+            "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>X</title></head><body>\r\n"
+            "<map name=\"m\" id=\"m\">\r\n"
+            "\t<area shape=\"rect\" coords=\"10,10,60,50\" href=\"a.html?x=1&amp;y=2\" alt=\"A &amp; B\" />\r\n"
+            "\t<area shape=\"circle\" coords=\"150,100,20\" href=\"b.html\" alt=\"B\"/>\r\n"
+            "</map>\r\n<p><img src=\"nav.png\" usemap=\"#m\" alt=\"\" /></p>\r\n</body></html>\r\n")
+                               << "A &amp; B" << 2;
+        QTest::newRow("a commented-out map and a scripted map before the real one") << QByteArray(
+            "<html><head><script>var s = \"<map name='fake'><area coords='0,0,1,1'></map>\";\n"
+            "document.write('<img src=\"x.png\" usemap=\"#m\">');</script>\n"
+            "<style>/* <map name=\"css\"> */</style></head><body>\n"
+            "<!-- the old map:\n<map name=\"m\"><area shape=\"rect\" coords=\"1,1,2,2\" href=\"old.html\">"
+            "</map>\n-->\n"
+            "<textarea><map name=\"typed\"></textarea>\n"
+            "<map name=\"m\" title=\"a>b\">\n<area shape=\"rect\" coords=\"10,10,60,50\" href=\"new.html\" "
+            "alt=\"New\">\n<!-- <area shape=\"rect\" coords=\"100,100,120,120\" alt=\"kept\"> -->\n"
+            "</map>\n<img src=\"nav.png\" usemap=\"#m\">\n<p>The end.</p></body></html>")
+                                                                                    << "New" << 2;
         QTest::newRow("windows-1251")
             << "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">"
-                   "<title>"
+               "<title>"
                 + inEncoding("windows-1251", QStringLiteral("\u041a\u0430\u0440\u0442\u0430"))
                 + "</title></head><body>\n<map name=\"m\">\n<area shape=\"rect\" coords=\"10,10,60,50\" "
                   "href=\"a.html\" alt=\""
@@ -149,22 +149,21 @@ private Q_SLOTS:
                 + inEncoding("windows-1251", QStringLiteral("\u041c\u0438\u0440"))
                 + "\">\n</map>\n<img src=\"nav.png\" usemap=\"#m\"></body></html>\n"
             << QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442") << 2;
-        QTest::newRow("Shift_JIS")
-            << "<html><head><meta charset=\"Shift_JIS\"></head><body>\n<map name=\"m\">\n"
-                   "<area shape=\"rect\" coords=\"10,10,60,50\" href=\"a.html\" alt=\""
+        QTest::newRow("Shift_JIS") << "<html><head><meta charset=\"Shift_JIS\"></head><body>\n<map name=\"m\">\n"
+                                      "<area shape=\"rect\" coords=\"10,10,60,50\" href=\"a.html\" alt=\""
                 + inEncoding("Shift_JIS", QStringLiteral("\u5730\u56f3\u30c6\u30b9\u30c8"))
                 + "\">\n<area shape=\"rect\" coords=\"100,10,150,50\" alt=\""
                 + inEncoding("Shift_JIS", QStringLiteral("\u8868\u30bd"))
                 + "\">\n</map>\n<img src=\"nav.png\" usemap=\"#m\"></body></html>\n"
-            << QStringLiteral("\u5730\u56f3\u30c6\u30b9\u30c8") << 2;
-        QTest::newRow("UTF-8 with charset= in its text")
-            << QByteArray("<html><head><title>Caf\xc3\xa9</title></head><body>\n"
-                          "<p>Older pages said charset=latin1 in their meta element.</p>\n"
-                          "<meta name=\"x\" content=\"text/html; charset=iso-8859-1\">\n"
-                          "<map name=\"m\"><area shape=\"rect\" coords=\"10,10,60,50\" alt=\"Caf\xc3\xa9 \xe2\x82\xac\">"
-                          "<area shape=\"rect\" coords=\"100,10,150,50\" alt=\"\xc3\xbc\"></map>\n"
-                          "<img src=\"nav.png\" usemap=\"#m\"></body></html>")
-            << QStringLiteral("Caf\u00e9 \u20ac") << 2;
+                                   << QStringLiteral("\u5730\u56f3\u30c6\u30b9\u30c8") << 2;
+        QTest::newRow("UTF-8 with charset= in its text") << QByteArray(
+            "<html><head><title>Caf\xc3\xa9</title></head><body>\n"
+            "<p>Older pages said charset=latin1 in their meta element.</p>\n"
+            "<meta name=\"x\" content=\"text/html; charset=iso-8859-1\">\n"
+            "<map name=\"m\"><area shape=\"rect\" coords=\"10,10,60,50\" alt=\"Caf\xc3\xa9 \xe2\x82\xac\">"
+            "<area shape=\"rect\" coords=\"100,10,150,50\" alt=\"\xc3\xbc\"></map>\n"
+            "<img src=\"nav.png\" usemap=\"#m\"></body></html>")
+                                                         << QStringLiteral("Caf\u00e9 \u20ac") << 2;
     }
     void aMovedShapeChangesOnlyItsCoordinates()
     {

@@ -175,9 +175,8 @@ private Q_SLOTS:
         window->setModified(true);
         pressSave(*window);
         QCOMPARE(fileBytes(path("page.html")),
-            QByteArray("<html><body><map name=\"Ground floor\">\n\t<area shape=\"rect\" nohref=\"nohref\" "
-                       "coords=\"10,10,60,50\" alt=\"\">\n</map><img src=\"nav.png\" usemap=\"#Ground floor\"></body>"
-                       "</html>"));
+            QByteArray("<html><body><map name=\"Ground floor\"><area shape=\"rect\" coords=\"10,10,60,50\"></map>"
+                       "<img src=\"nav.png\" usemap=\"#Ground floor\"></body></html>"));
         QVERIFY(pictureResolves(path("page.html")));
     }
 

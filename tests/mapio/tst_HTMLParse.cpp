@@ -136,8 +136,7 @@ private Q_SLOTS:
             << "<area shape=\"rect\" coords=\"1,2,3,4\"><area shape=\"rect\" coords=\"5,6,7,8\""
             << QStringList { "rect|1,2,3,4|||", "rect|5,6,7,8|||" } << "";
         QTest::newRow("a quoted > does not end an area")
-            << "<area shape=\"rect\" alt=\"a > b\" coords=\"1,2,3,4\">" << QStringList { "rect|1,2,3,4||a>b|" }
-            << "";
+            << "<area shape=\"rect\" alt=\"a > b\" coords=\"1,2,3,4\">" << QStringList { "rect|1,2,3,4||a > b|" } << "";
         QTest::newRow("no area in a script or a textarea of the map")
             << "<script>'<area coords=\"1,1,2,2\">'</script><textarea><area coords=\"3,3,4,4\"></textarea>"
                "<area coords=\"5,5,6,6\">"

@@ -48,8 +48,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QByteArray>("map");
-        QTest::newRow("first of two") << QByteArray("<p><map name=\"a\"></map><map name=\"b\"></map>")
-                                      << QByteArray("<map name=\"a\"></map>");
+        QTest::newRow("first of two")
+            << QByteArray("<p><map name=\"a\"></map><map name=\"b\"></map>") << QByteArray("<map name=\"a\"></map>");
         QTest::newRow("not in a comment, a script, a style, a textarea or CDATA")
             << QByteArray("<!-- <map name=\"c\"></map> --><script>x='<map name=\"s\">'</script><style>/*<map>*/"
                           "</style><textarea><map></textarea><![CDATA[<map>]]><map name=\"real\"><area></map>")
@@ -96,19 +96,19 @@ private Q_SLOTS:
         const QString alt = QStringLiteral("\u00e9\u041c\u65e5");
         QTest::newRow("UTF-8") << QByteArray("UTF-8") << QByteArray("<meta charset=\"utf-8\">") << alt << alt;
         QTest::newRow("declared ISO-8859-1, read as windows-1252")
-            << QByteArray("windows-1252") << QByteArray("<meta http-equiv=content-type content='text/html;charset=ISO-8859-1'>")
+            << QByteArray("windows-1252")
+            << QByteArray("<meta http-equiv=content-type content='text/html;charset=ISO-8859-1'>")
             << QStringLiteral("\u20ac\u00e9\u041c") << QStringLiteral("\u20ac\u00e9&#1052;");
-        QTest::newRow("windows-1251") << QByteArray("windows-1251")
-                                      << QByteArray("<meta charset=windows-1251>") << alt
+        QTest::newRow("windows-1251") << QByteArray("windows-1251") << QByteArray("<meta charset=windows-1251>") << alt
                                       << QStringLiteral("&#233;\u041c&#26085;");
         QTest::newRow("Shift_JIS") << QByteArray("Shift_JIS") << QByteArray("<meta charset=\"shift_jis\">") << alt
                                    << QStringLiteral("&#233;\u041c\u65e5");
         QTest::newRow("EUC-KR (through the system's converters)")
             << QByteArray("EUC-KR") << QByteArray("<meta charset=\"euc-kr\">") << QStringLiteral("\ud55c\u00e9")
             << QStringLiteral("\ud55c&#233;");
-        QTest::newRow("an XML declaration") << QByteArray("windows-1251")
-                                            << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1251\"?>") << alt
-                                            << QStringLiteral("&#233;\u041c&#26085;");
+        QTest::newRow("an XML declaration")
+            << QByteArray("windows-1251") << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1251\"?>") << alt
+            << QStringLiteral("&#233;\u041c&#26085;");
         QTest::newRow("UTF-16 with its byte order mark")
             << QByteArray("UTF-16LE") << QByteArray("\xff\xfe") << alt << alt;
     }
@@ -159,7 +159,8 @@ private Q_SLOTS:
         now = read;
         std::swap(now.areas[0], now.areas[1]);
         QTest::newRow("drawing order changed: the areas swap places")
-            << page << read << now << head + "  " + b.mid(2, b.size() - 3) + "\n  " + a.mid(2, a.size() - 3) + "\n" + tail;
+            << page << read << now
+            << head + "  " + b.mid(2, b.size() - 3) + "\n  " + a.mid(2, a.size() - 3) + "\n" + tail;
         now = read;
         now.areas.removeFirst();
         now.defaultLink = QStringLiteral("home.html");
