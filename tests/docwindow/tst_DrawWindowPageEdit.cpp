@@ -5,6 +5,7 @@
 #include "support/CanvasMouse.h"
 #include "support/DrawWindowFixture.h"
 #include "support/Files.h"
+#include "support/MenuTesting.h"
 #include "support/TestMain.h"
 
 #include <QDir>
