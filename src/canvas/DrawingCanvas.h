@@ -6,6 +6,7 @@
 #include "canvas/CanvasViewCache.h"
 #include "controls/DblClickCanvas.h"
 #include "core/TransportableItem.h"
+#include "mapio/PageSaveBack.h"
 #include "shapes/DrawBox.h"
 #include "shapes/PictureCacheBudget.h"
 #include "shapes/ShapeWatcher.h"
@@ -105,6 +106,9 @@ public:
     bool HideGuides = false;
     bool HTMLMapOpened = false;
     QString MyHTMLPicName;
+    // For a map read from a page: where each shape's area came from (by shape id), so that saving edits the
+    // page's map in place; set by LoadHTML and by the window after each save into the page.
+    PageSaveBack::MapOrigin HTMLMapOrigin;
     int32_t ImageMapType = 0; // 0 simple map, 1 effects map
     std::shared_ptr<ShapeMoveAction> LastMoveAction;
     std::shared_ptr<PolygonPointMove> LastPolygonPointMove;
@@ -338,6 +342,10 @@ public:
     // nothing for undo. False with nothing changed for a text that is no HTML page; false for a page without
     // a map (the zoom is 1 by then), after the no-map message, or with its text in failure when one is given.
     bool LoadHTML(const QString& text, const QFileInfo& file, QString* failure = nullptr);
+    // The map as a page save writes it: its name, default link and each shape's area values, in drawing order.
+    PageSaveBack::MapNow PageMapNow() const;
+    // The values a shape's area carries in a page.
+    static PageSaveBack::AreaValues PageAreaValues(const sItem& shape);
 
     // ---- Map markup of the export (mapio/DrawingCanvas_Export.cpp) ----
 

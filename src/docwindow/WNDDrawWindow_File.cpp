@@ -290,15 +290,15 @@ bool WNDDrawWindow::savePageBack(const QFileInfo& file)
     std::optional<PagePicture> picture;
     if (!writeNewPicture(onDisk, DrawingCanvas1->GetBackPicture(), mPageOrigin->picture, picture))
         return false;
-    const std::optional<QByteArray> bytes
-        = PageSaveBack::replaceMap(*page, PageSaveBack::mapElementOf(DrawingCanvas1->outGetHTML()),
-            picture ? std::optional(picture->address) : std::nullopt);
-    if (!bytes || !WriteDocumentFile(file, *bytes)) {
+    const std::optional<PageSaveBack::Saved> saved = PageSaveBack::saveMap(*page, DrawingCanvas1->HTMLMapOrigin,
+        DrawingCanvas1->PageMapNow(), picture ? std::optional(picture->address) : std::nullopt);
+    if (!saved || !WriteDocumentFile(file, saved->page)) {
         if (picture)
             QFile::remove(picture->path);
         return false;
     }
-    rememberPage(file, *bytes);
+    DrawingCanvas1->HTMLMapOrigin = saved->origin;
+    rememberPage(file, saved->page);
     if (picture)
         DrawingCanvas1->MyHTMLPicName = picture->name;
     return true;
@@ -313,16 +313,20 @@ bool WNDDrawWindow::savePageAs(const QFileInfo& file)
     // The page that was opened, with the edited map: every other byte is the page's. The img's address is
     // made to name the same picture from the new folder, unless a new picture is written beside the page.
     std::optional<QByteArray> bytes;
+    std::optional<PageSaveBack::MapOrigin> origin;
     std::optional<PagePicture> picture;
     if (mPageOrigin) {
         if (!writeNewPicture(
                 QFileInfo(file.absoluteFilePath()), DrawingCanvas1->GetBackPicture(), mPageOrigin->picture, picture))
             return false;
-        bytes = PageSaveBack::replaceMap(mPageOrigin->bytes, PageSaveBack::mapElementOf(DrawingCanvas1->outGetHTML()),
-            picture ? std::optional(picture->address) : std::nullopt);
-        if (bytes && !picture)
-            bytes = PageFiles::movePictureAddresses(
-                *bytes, QFileInfo(mPageOrigin->path).absolutePath(), QFileInfo(file.absoluteFilePath()).absolutePath());
+        if (const std::optional<PageSaveBack::Saved> saved = PageSaveBack::saveMap(mPageOrigin->bytes,
+                DrawingCanvas1->HTMLMapOrigin, DrawingCanvas1->PageMapNow(),
+                picture ? std::optional(picture->address) : std::nullopt)) {
+            bytes = picture ? saved->page
+                            : PageFiles::movePictureAddresses(saved->page, QFileInfo(mPageOrigin->path).absolutePath(),
+                                QFileInfo(file.absoluteFilePath()).absolutePath());
+            origin = saved->origin;
+        }
     }
     if (!bytes) {
         if (picture)
@@ -332,8 +336,11 @@ bool WNDDrawWindow::savePageAs(const QFileInfo& file)
         if (!MapExport::ExportHTML(*DrawingCanvas1, file, type, exportQuality()))
             return false;
         QFile written(file.absoluteFilePath());
-        if (written.open(QIODevice::ReadOnly))
-            rememberPage(file, written.readAll());
+        if (written.open(QIODevice::ReadOnly)) {
+            const QByteArray page = written.readAll();
+            DrawingCanvas1->HTMLMapOrigin = PageSaveBack::originOf(page, DrawingCanvas1->PageMapNow());
+            rememberPage(file, page);
+        }
         DrawingCanvas1->MyHTMLPicName = QStringLiteral("zuno_css_imagemap.") + MapExport::pictureExtension(type);
         return true;
     }
@@ -342,6 +349,7 @@ bool WNDDrawWindow::savePageAs(const QFileInfo& file)
             QFile::remove(picture->path);
         return false;
     }
+    DrawingCanvas1->HTMLMapOrigin = *origin;
     rememberPage(file, *bytes);
     if (picture)
         DrawingCanvas1->MyHTMLPicName = picture->name;

@@ -1,5 +1,5 @@
 // The canvas's part of the HTML map import: a page's first map taken over as the map document, with its
-// shapes, settings and picture, recording nothing for undo.
+// shapes, settings and picture, recording nothing for undo; and the map as a save into the page writes it.
 #include "canvas/DrawingCanvas.h"
 #include "core/Localization.h"
 #include "mapio/HTMLMapImport.h"
@@ -44,8 +44,12 @@ bool DrawingCanvas::LoadHTML(const QString& text, const QFileInfo& file, QString
     }
 
     const NoUndoWhileLoading loading(noUndo);
-    for (const std::shared_ptr<sItem>& shape : map->shapes) {
+    HTMLMapOrigin = PageSaveBack::MapOrigin();
+    for (qsizetype i = 0; i < map->shapes.size(); ++i) {
+        const std::shared_ptr<sItem>& shape = map->shapes[i];
         shape->SetProperties(Fill, foreColor, thickness, pTransparency, BorderColor, SelectionColor);
+        HTMLMapOrigin.areas.insert(shape->GetUniqueId(),
+            PageSaveBack::AreaOrigin { map->areas[i].tag, map->areas[i].element, PageAreaValues(*shape) });
         appendShape(shape);
         Q_EMIT ShapeAdded(shape);
     }
@@ -54,8 +58,38 @@ bool DrawingCanvas::LoadHTML(const QString& text, const QFileInfo& file, QString
     SetName(map->mapName);
     if (!map->defaultLink.isEmpty())
         gDefaultLink = map->defaultLink;
+    HTMLMapOrigin.name = gMapName;
+    HTMLMapOrigin.defaultLink = gDefaultLink;
+    if (map->defaultTag >= 0) {
+        PageSaveBack::AreaValues values;
+        values.shape = QStringLiteral("default");
+        values.href = map->defaultLink;
+        HTMLMapOrigin.defaultArea = PageSaveBack::AreaOrigin { map->defaultTag, map->defaultTagText, values };
+    }
     HTMLMapOpened = true;
     MyHTMLPicName = map->pictureName;
     DrawIntoBuffer();
     return true;
+}
+
+PageSaveBack::AreaValues DrawingCanvas::PageAreaValues(const sItem& shape)
+{
+    PageSaveBack::AreaValues values;
+    values.shape = shape.GetShapeTypeForHTML();
+    values.coords = shape.GetPointsForHTML();
+    values.href = shape.outMyURL;
+    values.alt = shape.outAlt;
+    values.title = shape.outTitle;
+    values.newWindow = shape.outOpenInNewWindow;
+    return values;
+}
+
+PageSaveBack::MapNow DrawingCanvas::PageMapNow() const
+{
+    PageSaveBack::MapNow map;
+    map.name = gMapName;
+    map.defaultLink = gDefaultLink;
+    for (const std::shared_ptr<sItem>& shape : shapes())
+        map.areas.append(PageSaveBack::MapArea { shape->GetUniqueId(), PageAreaValues(*shape) });
+    return map;
 }

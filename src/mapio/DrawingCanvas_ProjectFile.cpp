@@ -153,6 +153,7 @@ bool DrawingCanvas::loadMap(const std::function<void()>& readChildren, QString* 
     ensurePolished();
     const QScopedValueRollback<bool> loading(noUndo, true);
     HTMLMapOpened = false;
+    HTMLMapOrigin = PageSaveBack::MapOrigin();
     Zoom(1.0);
     QString why;
     try {

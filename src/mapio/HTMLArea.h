@@ -12,6 +12,10 @@ struct HTMLArea {
     QString href;
     QString alt;
     QString target;
+    // Where the page has it: the place of its tag among the map's area tags, and the tag as the scan read it
+    // (line ends as spaces), by which saving finds it again.
+    qsizetype tag = -1;
+    QString element;
 
     // A target of "_blank" in any case.
     bool opensInNewWindow() const;

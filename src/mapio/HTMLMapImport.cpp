@@ -124,6 +124,9 @@ std::optional<ImportedMap> read(const QString& text, const QFileInfo& page)
         return std::nullopt;
     ImportedMap map;
     map.shapes = makeShapes(parsed);
+    map.areas = parsed.Areas;
+    map.defaultTag = parsed.DefaultTag;
+    map.defaultTagText = parsed.DefaultTagText;
     map.mapName = parsed.MapName;
     map.defaultLink = parsed.DefaultURL;
     if (!page.filePath().isEmpty()) {

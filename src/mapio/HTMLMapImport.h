@@ -2,6 +2,8 @@
 // background picture, ready for the canvas to take over; and the message for a page without a map.
 #pragma once
 
+#include "mapio/HTMLArea.h"
+
 #include <QFileInfo>
 #include <QList>
 #include <QString>
@@ -17,6 +19,12 @@ namespace HTMLMapImport {
 struct ImportedMap {
     // In page order, named "RECT 1", "CIRC 2"... by their place; polygons closed.
     QList<std::shared_ptr<sItem>> shapes;
+    // The areas the shapes were made of, one for each, in the same order.
+    QList<HTMLArea> areas;
+    // The area without coordinates that gave the default link: its place among the map's area tags (-1 for
+    // none) and its tag as read.
+    qsizetype defaultTag = -1;
+    QString defaultTagText;
     QString mapName;
     // "" when the map has no rect or default area without coordinates.
     QString defaultLink;

@@ -2,6 +2,7 @@
 #include "mapio/HTMLParse.h"
 
 #include "framework/Logging.h"
+#include "mapio/MarkupScan.h"
 
 #include <QStringView>
 
@@ -12,9 +13,9 @@ int32_t toPosition(qsizetype index)
     return index < 0 ? 0 : static_cast<int32_t>(index + 1);
 }
 
-// Line ends and tabs become one space each (a CR LF pair counts as one line end), so attributes written
-// on separate lines or separated by a tab stay apart.
-QString withSpacesForLineEnds(const QString& html)
+}
+
+QString HTMLParse::WithSpacesForLineEnds(const QString& html)
 {
     QString text = html;
     QChar* out = text.data();
@@ -30,6 +31,8 @@ QString withSpacesForLineEnds(const QString& html)
     text.truncate(kept);
     return text;
 }
+
+namespace {
 
 bool isBlank(QChar c)
 {
@@ -170,40 +173,43 @@ QString HTMLParse::DictVal(const Attributes& dict, const QString& key, const QSt
 
 bool HTMLParse::ParseHTML(const QString& html)
 {
-    const QString text = withSpacesForLineEnds(html);
+    const QString text = WithSpacesForLineEnds(html);
+    const QStringView view(text);
 
-    const qsizetype mapStart = text.indexOf(QLatin1String("<MAP"), 0, Qt::CaseInsensitive);
+    // The map a browser sees: none in a comment, a script or the like.
+    const qsizetype mapStart = MarkupScan::findTag(view, 0, view.size(), "map");
     if (mapStart < 0)
         return false;
     // A map start tag that never closes is no map.
-    const qsizetype mapTagEnd = text.indexOf(QLatin1Char('>'), mapStart);
+    const qsizetype mapTagEnd = MarkupScan::tagEnd(view, mapStart);
     if (mapTagEnd < 0)
         return false;
     MapName = DictVal(
         ParseTag(text.mid(mapStart, mapTagEnd - mapStart + 1)), QStringLiteral("name"), QStringLiteral("No Name"));
 
     // A map that is never closed runs to the end of the page.
-    qsizetype bodyEnd = text.indexOf(QLatin1String("</MAP>"), mapTagEnd + 1, Qt::CaseInsensitive);
+    qsizetype bodyEnd = MarkupScan::findTag(view, mapTagEnd + 1, view.size(), "map", true);
     if (bodyEnd < 0)
         bodyEnd = text.size();
-    const QStringView body = QStringView(text).mid(mapTagEnd + 1, bodyEnd - mapTagEnd - 1);
-    for (qsizetype pos = 0;;) {
-        const qsizetype areaStart = body.indexOf(QLatin1String("<AREA"), pos, Qt::CaseInsensitive);
+    // Areas in comments inside the map are read too.
+    qsizetype tag = 0;
+    for (qsizetype pos = mapTagEnd + 1;; ++tag) {
+        const qsizetype areaStart = MarkupScan::findTag(view, pos, bodyEnd, "area", false, true);
         if (areaStart < 0)
             break;
-        const qsizetype areaEnd = body.indexOf(QLatin1Char('>'), areaStart);
+        const qsizetype areaEnd = MarkupScan::tagEnd(view, areaStart);
         if (areaEnd < 0)
             break;
-        addArea(ParseTag(body.mid(areaStart, areaEnd - areaStart + 1).toString()));
+        addArea(text.mid(areaStart, areaEnd - areaStart + 1), tag);
         pos = areaEnd;
     }
 
     const QString usemap = QLatin1Char('#') + MapName;
     for (qsizetype pos = 0;;) {
-        const qsizetype imgStart = text.indexOf(QLatin1String("<IMG"), pos, Qt::CaseInsensitive);
+        const qsizetype imgStart = MarkupScan::findTag(view, pos, view.size(), "img");
         if (imgStart < 0)
             break;
-        const qsizetype imgEnd = text.indexOf(QLatin1Char('>'), imgStart);
+        const qsizetype imgEnd = MarkupScan::tagEnd(view, imgStart);
         if (imgEnd < 0)
             break;
         const Attributes img = ParseTag(text.mid(imgStart, imgEnd - imgStart + 1));
@@ -217,8 +223,9 @@ bool HTMLParse::ParseHTML(const QString& html)
     return true;
 }
 
-void HTMLParse::addArea(const Attributes& tag)
+void HTMLParse::addArea(const QString& element, qsizetype index)
 {
+    const Attributes tag = ParseTag(element);
     const QString shape = DictVal(tag, QStringLiteral("shape"), QStringLiteral("rect"));
     const QString kind = areaKind(shape);
     if (kind.isEmpty()) {
@@ -231,6 +238,8 @@ void HTMLParse::addArea(const Attributes& tag)
         area.coords = DictVal(tag, QStringLiteral("coords"), QString());
         if (area.coords.isEmpty()) {
             DefaultURL = DictVal(tag, QStringLiteral("href"), QString());
+            DefaultTag = index;
+            DefaultTagText = element;
             return;
         }
     } else {
@@ -239,6 +248,8 @@ void HTMLParse::addArea(const Attributes& tag)
     area.href = DictVal(tag, QStringLiteral("href"), QString());
     area.alt = DictVal(tag, QStringLiteral("alt"), QString());
     area.target = DictVal(tag, QStringLiteral("target"), QString());
+    area.tag = index;
+    area.element = element;
     Areas.append(area);
     NumShapes = static_cast<int32_t>(Areas.size());
 }

@@ -24,8 +24,11 @@ public:
     // All attributes of that img (its stated width and height among them); empty when none uses the map.
     Attributes ImageTag;
     int32_t NumShapes = 0;
-    // The "href" of the last rect or default area without coordinates.
+    // The "href" of the last rect or default area without coordinates, the place of that area among the
+    // map's area tags (-1 for none) and its tag as read.
     QString DefaultURL;
+    qsizetype DefaultTag = -1;
+    QString DefaultTagText;
 
     // Positions are 1-based; 0 means "not found". Exact (case-sensitive) searches.
     // The position of whichever of a and b occurs first at or after start.
@@ -37,8 +40,15 @@ public:
     // without "=" gets the empty value, a later attribute replaces an earlier one of the same name.
     static Attributes ParseTag(const QString& tag);
 
-    // Reads the first map of the page into the fields; false only when the page holds no map.
+    // Reads the first map of the page into the fields; false only when the page holds no map. The map, its
+    // areas and the img are looked for as a browser finds them: not in comments, CDATA, script, style,
+    // textarea or title, and a '>' in a quoted value does not end a tag; areas in comments inside the map
+    // are read like the others.
     bool ParseHTML(const QString& html);
+
+    // Line ends and tabs as one space each (a CR LF pair counts as one line end), so attributes written on
+    // separate lines or separated by a tab stay apart: the text the scan reads.
+    static QString WithSpacesForLineEnds(const QString& html);
 
     // The value stored under key (any case), or def.
     static QString DictVal(const Attributes& dict, const QString& key, const QString& def);
@@ -46,5 +56,5 @@ public:
     int32_t NumberOfShapes() const { return NumShapes; }
 
 private:
-    void addArea(const Attributes& tag);
+    void addArea(const QString& element, qsizetype index);
 };

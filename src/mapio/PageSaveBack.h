@@ -1,28 +1,58 @@
-// Writing a map back into the page it was read from: the page's first map element is replaced by the
-// map's markup and the img elements that use it follow its name (and a new picture), while every other
-// byte of the page stays as it was. Qt Core only, on the page's bytes, so a page in any ASCII-based
-// encoding keeps its encoding.
+// Writing a map back into the page it was read from, editing the page's own map in place: an area the user
+// did not touch keeps its bytes, a changed one only the values that changed, a removed shape's element goes
+// and a new shape's area follows the last one in the page's style; the img elements that use the map follow
+// its name (and a new picture). Every byte outside the map and those img attributes stays as it was. Qt Core
+// only, on the page's bytes, in the page's own encoding.
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
-#include <QStringView>
 #include <optional>
 
 namespace PageSaveBack {
 
-// How characters of the new markup become the page's bytes.
-enum class Encoding {
-    Utf8, // declared, or undeclared and the page holds UTF-8 beyond ASCII
-    Latin1, // declared ISO-8859-1 or windows-1252, or bytes that are not UTF-8 (read as Latin-1)
-    Ascii, // anything else: every character beyond ASCII as a numeric character reference
+// What the program writes of one area: the values the user can edit. `shape` is the kind the writer names
+// ("rect", "circle", "poly"), `coords` as the writer writes them.
+struct AreaValues {
+    QString shape;
+    QString coords;
+    QString href;
+    QString alt;
+    QString title;
+    bool newWindow = false;
+    bool operator==(const AreaValues&) const = default;
 };
 
-// The page's encoding as a browser would take it: its declared charset first, then its bytes.
-Encoding encodingOf(const QByteArray& page);
+// Where an area of the page came from: the place of its tag among the map's area tags, the tag as the import
+// read it (line ends and tabs as spaces) and the values its shape had then.
+struct AreaOrigin {
+    qsizetype tag = -1;
+    QString element;
+    AreaValues values;
+};
 
-// The text as the page's bytes; a character the encoding cannot hold becomes "&#N;".
-QByteArray encode(QStringView text, Encoding encoding);
+// The map as it was read from (or last written into) the page.
+struct MapOrigin {
+    QString name;
+    QString defaultLink;
+    // The area without coordinates that gave the default link; its values hold that link as href.
+    std::optional<AreaOrigin> defaultArea;
+    // By shape id.
+    QHash<int32_t, AreaOrigin> areas;
+};
+
+// The map as the canvas has it now: its shapes in drawing order.
+struct MapArea {
+    int32_t id = 0;
+    AreaValues values;
+};
+struct MapNow {
+    QString name;
+    QString defaultLink;
+    QList<MapArea> areas;
+};
 
 // The picture the img elements that use the map now show (already HTML-encoded address).
 struct NewPicture {
@@ -31,9 +61,9 @@ struct NewPicture {
     int height = 0;
 };
 
-// Where the first map sits, as the import reads it: from "<map" through "</map>", or through the end of
-// its last area when it is never closed (through its start tag when it has no area). Byte offsets, end
-// exclusive; nothing when the page holds no map.
+// Where the map a browser uses sits (the first map outside comments, scripts and the like): from "<map"
+// through its end tag, or through the end of its last area when it is never closed (through its start tag
+// when it has no area). Byte offsets, end exclusive; nothing when the page holds no map.
 struct MapPlace {
     qsizetype start = 0;
     qsizetype end = 0;
@@ -41,15 +71,21 @@ struct MapPlace {
 };
 std::optional<MapPlace> findMap(const QByteArray& page);
 
-// The map's element from the canvas's markup (the map element followed by its img): the text through
-// "</map>".
-QString mapElementOf(const QString& markup);
+// The page with its map edited from `origin` to `now`, and the origin that describes the written page.
+// Areas are found again by their place and text, so the page may have changed since it was read: an area no
+// longer found is written anew only when the user changed it, and areas the program did not read are kept.
+// The usemap of every img that named the map follows a renamed map, and their src, width and height follow
+// picture when one is given (width and height only where the img states them). Nothing when the page holds
+// no map.
+struct Saved {
+    QByteArray page;
+    MapOrigin origin;
+};
+std::optional<Saved> saveMap(
+    const QByteArray& page, const MapOrigin& origin, const MapNow& now, const std::optional<NewPicture>& picture);
 
-// The page with its first map replaced by mapElement (line ends as the page writes them); the usemap of
-// every img that named the map follows the new element's name, and their src, width and height follow
-// picture when one is given (width and height only where the img states them). Nothing when the page
-// holds no map.
-std::optional<QByteArray> replaceMap(
-    const QByteArray& page, const QString& mapElement, const std::optional<NewPicture>& picture);
+// The origin of a page whose map was written whole from `now` (the simple map writer's page): its areas
+// that make shapes are the shapes in drawing order. Shapes without such an area have no origin.
+MapOrigin originOf(const QByteArray& page, const MapNow& now);
 
 }

@@ -151,8 +151,8 @@ private Q_SLOTS:
         QVERIFY2(written.startsWith(before), written.constData());
         QVERIFY2(written.endsWith(after), written.constData());
         const QByteArray newMap = written.mid(before.size(), written.size() - before.size() - after.size());
-        QVERIFY2(newMap.startsWith("<map name=\"m\">") && newMap.endsWith("</map>"), newMap.constData());
-        QVERIFY2(newMap.contains("coords=\"17,15,67,55\""), newMap.constData());
+        // Edited in place: the moved area's coordinates alone change.
+        QCOMPARE(newMap, QByteArray(map).replace("coords=\"10,10,60,50\"", "coords=\"17,15,67,55\""));
         QVERIFY(pictureResolves(path("page.html")));
         QVERIFY(!QFileInfo::exists(path("images")));
 
@@ -176,9 +176,8 @@ private Q_SLOTS:
         window->setModified(true);
         pressSave(*window);
         QCOMPARE(fileBytes(path("page.html")),
-            QByteArray("<html><body><map name=\"Ground floor\">\n\t<area shape=\"rect\" nohref=\"nohref\" "
-                       "coords=\"10,10,60,50\" alt=\"\">\n</map><img src=\"nav.png\" usemap=\"#Ground floor\"></body>"
-                       "</html>"));
+            QByteArray("<html><body><map name=\"Ground floor\"><area shape=\"rect\" coords=\"10,10,60,50\"></map>"
+                       "<img src=\"nav.png\" usemap=\"#Ground floor\"></body></html>"));
         QVERIFY(pictureResolves(path("page.html")));
     }
 

@@ -1,4 +1,5 @@
-// Reading a page: UTF-8 with the Latin-1 fallback, and which texts count as HTML pages.
+// Reading a page in its own encoding (byte order mark, the head's meta, an XML declaration, then the bytes), and
+// which texts count as HTML pages.
 #include "mapio/HTMLPage.h"
 #include "support/TestMain.h"
 
@@ -17,6 +18,21 @@ private Q_SLOTS:
         QTest::newRow("UTF-8 cut in the middle of a character") << QByteArray("a\xc3") << QStringLiteral("a\u00c3");
         QTest::newRow("a byte order mark is dropped") << QByteArray("\xef\xbb\xbf<html>") << QStringLiteral("<html>");
         QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("declared in a meta charset") << QByteArray("<meta charset=windows-1251>\xcf\xf0")
+                                                    << QStringLiteral("<meta charset=windows-1251>\u041f\u0440");
+        QTest::newRow("declared in http-equiv, ISO-8859-1 read as windows-1252")
+            << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">\x80")
+            << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">\u20ac");
+        QTest::newRow("a charset in a comment, a script or the body is no declaration")
+            << QByteArray("<!-- <meta charset=koi8-r> --><script>'<meta charset=koi8-r>'</script><body>"
+                          "<meta charset=koi8-r>charset=koi8-r \xc3\xa9")
+            << QStringLiteral("<!-- <meta charset=koi8-r> --><script>'<meta charset=koi8-r>'</script><body>"
+                              "<meta charset=koi8-r>charset=koi8-r \u00e9");
+        QTest::newRow("an unknown name is passed over")
+            << QByteArray("<meta charset=x-nonsense>\xc3\xa9") << QStringLiteral("<meta charset=x-nonsense>\u00e9");
+        QTest::newRow("an XML declaration") << QByteArray("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\x82\xa0")
+                                            << QStringLiteral("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\u3042");
+        QTest::newRow("UTF-16 by its byte order mark") << QByteArray("\xff\xfe<\0a\0>\0", 8) << QStringLiteral("<a>");
     }
     void decode()
     {

@@ -132,9 +132,15 @@ private Q_SLOTS:
             << QStringList { "rect|1,2,3,4|z||" } << "";
         QTest::newRow("an area inside a comment counts")
             << "<!-- <area shape=\"rect\" coords=\"1,2,3,4\"> -->" << QStringList { "rect|1,2,3,4|||" } << "";
-        QTest::newRow("an area without > ends the scan")
+        QTest::newRow("an area without its own > ends where a browser ends it")
             << "<area shape=\"rect\" coords=\"1,2,3,4\"><area shape=\"rect\" coords=\"5,6,7,8\""
-            << QStringList { "rect|1,2,3,4|||" } << "";
+            << QStringList { "rect|1,2,3,4|||", "rect|5,6,7,8|||" } << "";
+        QTest::newRow("a quoted > does not end an area")
+            << "<area shape=\"rect\" alt=\"a > b\" coords=\"1,2,3,4\">" << QStringList { "rect|1,2,3,4||a > b|" } << "";
+        QTest::newRow("no area in a script or a textarea of the map")
+            << "<script>'<area coords=\"1,1,2,2\">'</script><textarea><area coords=\"3,3,4,4\"></textarea>"
+               "<area coords=\"5,5,6,6\">"
+            << QStringList { "rect|5,5,6,6|||" } << "";
     }
     void areas()
     {
@@ -194,6 +200,13 @@ private Q_SLOTS:
             << "y.gif" << 0;
         QTest::newRow("an img without src") << page("", "<map name=\"m\">", "<img usemap=\"#m\">") << "m"
                                             << "" << 0;
+        QTest::newRow("the map a browser uses: not in a comment, a script, a style or CDATA")
+            << "<html><!-- <map name=\"old\"><area coords=\"9,9,9,9\"></map> --><script>var m = '<map name=\"s\">';"
+               "</script><style>/* <map name=\"c\"> */</style><![CDATA[<map name=\"d\">]]>"
+               "<map name=\"a>b\"><area coords=\"1,2,3,4\"></map><!-- <img src=\"old.png\" usemap=\"#a>b\"> -->"
+               "<img src=\"real.png\" usemap=\"#a>b\"></html>"
+            << "a>b"
+            << "real.png" << 1;
         QTest::newRow("map never closed runs to the end")
             << "<html><map name=\"m\"><area coords=\"1,2,3,4\"><img src=\"a.gif\" usemap=\"#m\"></html>"
             << "m"

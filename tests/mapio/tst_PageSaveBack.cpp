@@ -1,82 +1,185 @@
-// Writing a map back into its page: only the map's bytes change, the img that uses it follows the map's
-// name and a new picture, and the new markup is written in the page's own encoding.
+// Writing a map back into its page: the map a browser uses is the one found, only the values the user changed
+// are rewritten (in the page's own encoding, references only where it cannot hold a character), the img that
+// uses the map follows its name and a new picture, and a page changed since it was read is edited as it is.
 #include "mapio/PageSaveBack.h"
 #include "support/TestMain.h"
 
+#include <QStringEncoder>
+
+using PageSaveBack::AreaValues;
+using PageSaveBack::MapNow;
+Q_DECLARE_METATYPE(MapNow)
+
 namespace {
 
-// The element the canvas writes, with a letter of Latin-1 and one beyond it.
-const QString kElement = QStringLiteral("<map name=\"m\">\n\t<area shape=\"rect\" coords=\"8,9,40,30\" "
-                                        "href=\"caf\u00e9.html\" alt=\"\u65e5\">\n</map>");
-const QByteArray kElementAscii = "<map name=\"m\">\n\t<area shape=\"rect\" coords=\"8,9,40,30\" "
-                                 "href=\"caf&#233;.html\" alt=\"&#26085;\">\n</map>";
-const QByteArray kElementLatin1 = "<map name=\"m\">\n\t<area shape=\"rect\" coords=\"8,9,40,30\" "
-                                  "href=\"caf\xe9.html\" alt=\"&#26085;\">\n</map>";
-const QByteArray kElementUtf8 = "<map name=\"m\">\n\t<area shape=\"rect\" coords=\"8,9,40,30\" "
-                                "href=\"caf\xc3\xa9.html\" alt=\"\xe6\x97\xa5\">\n</map>";
+AreaValues rect(const QString& coords, const QString& href = QString(), const QString& alt = QString())
+{
+    AreaValues values;
+    values.shape = QStringLiteral("rect");
+    values.coords = coords;
+    values.href = href;
+    values.alt = alt;
+    return values;
+}
+
+// The map as read from the page: shapes 1, 2, ... with the given values.
+MapNow mapOf(const QString& name, const QList<AreaValues>& areas, const QString& defaultLink = QString())
+{
+    MapNow map { name, defaultLink, {} };
+    for (qsizetype i = 0; i < areas.size(); ++i)
+        map.areas.append({ int32_t(i + 1), areas[i] });
+    return map;
+}
+
+QByteArray saved(const QByteArray& page, const MapNow& read, const MapNow& now,
+    const std::optional<PageSaveBack::NewPicture>& picture = std::nullopt)
+{
+    const std::optional<PageSaveBack::Saved> result
+        = PageSaveBack::saveMap(page, PageSaveBack::originOf(page, read), now, picture);
+    return result ? result->page : QByteArray("(nothing)");
+}
 
 }
 
 class tst_PageSaveBack : public TestSupport::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void onlyTheMapChanges_data()
+    void theMapABrowserUsesIsFound_data()
     {
         QTest::addColumn<QByteArray>("page");
-        QTest::addColumn<QString>("element");
-        QTest::addColumn<QByteArray>("expected");
-
-        QTest::newRow("text around the map")
-            << QByteArray("<html><head><title>Nav</title></head><body><h1>Hi</h1>\n"
-                          "<MAP NAME=\"m\"><area shape=rect coords=\"1,2,3,4\"></MAP>\n"
-                          "<img src=\"pics/nav.png\" usemap=\"#m\"><p>after</p></body></html>\n")
-            << kElement
-            << "<html><head><title>Nav</title></head><body><h1>Hi</h1>\n" + kElementAscii
-                + "\n<img src=\"pics/nav.png\" usemap=\"#m\"><p>after</p></body></html>\n";
-        QTest::newRow("two maps: the first is the one read")
-            << QByteArray("<html><map name=\"m\"><area coords=\"1,2,3,4\"></map>"
-                          "<map name=\"n\"><area coords=\"5,6,7,8\"></map></html>")
-            << kElement << "<html>" + kElementAscii + "<map name=\"n\"><area coords=\"5,6,7,8\"></map></html>";
-        QTest::newRow("unclosed map: through its last area") << QByteArray(
-            "<html><map name=\"m\">\n<area coords=\"1,2,3,4\">\n<area coords=\"5,6,7,8\" >\n"
-            "<p>tail</p></html>") << kElement << "<html>" + kElementAscii + "\n<p>tail</p></html>";
-        QTest::newRow("unclosed map without areas: its start tag") << QByteArray(
-            "<html><map name=\"m\"><p>tail</p></html>") << kElement << "<html>" + kElementAscii + "<p>tail</p></html>";
-        QTest::newRow("declared Latin-1")
-            << QByteArray("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">"
-                          "</head><body>Caf\xe9<map name=\"m\"></map></body></html>")
-            << kElement
-            << "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">"
-               "</head><body>Caf\xe9"
-                + kElementLatin1 + "</body></html>";
-        QTest::newRow("bytes that are not UTF-8 are Latin-1") << QByteArray("<html>\xe9<map name=\"m\"></map></html>")
-                                                              << kElement << "<html>\xe9" + kElementLatin1 + "</html>";
-        QTest::newRow("declared UTF-8") << QByteArray("<html><meta charset = 'utf-8'><map name=\"m\"></map></html>")
-                                        << kElement << "<html><meta charset = 'utf-8'>" + kElementUtf8 + "</html>";
-        QTest::newRow("undeclared UTF-8 beyond ASCII") << QByteArray("<html>\xc3\xa9<map name=\"m\"></map></html>")
-                                                       << kElement << "<html>\xc3\xa9" + kElementUtf8 + "</html>";
-        QTest::newRow("another declared encoding: references only")
-            << QByteArray("<html><meta charset=\"shift_jis\"><map name=\"m\"></map></html>") << kElement
-            << "<html><meta charset=\"shift_jis\">" + kElementAscii + "</html>";
-        QTest::newRow("line ends of the page")
-            << QByteArray("<html>\r\n<map name=\"m\">\r\n</map>\r\n</html>") << kElement
-            << "<html>\r\n" + QByteArray(kElementAscii).replace("\n", "\r\n") + "\r\n</html>";
-        QTest::newRow("a renamed map: every img that used it follows")
-            << QByteArray("<map name=\"old\"></map><img src=a.png usemap=#old>"
-                          "<IMG SRC='b.png' USEMAP = '#OLD'><img usemap=\"#other\">")
-            << kElement
-            << kElementAscii + "<img src=a.png usemap=\"#m\"><IMG SRC='b.png' USEMAP = '#m'><img usemap=\"#other\">";
-        QTest::newRow("a name kept: a reference in other capitals is left alone") << QByteArray(
-            "<map name=\"m\"></map><img usemap=\"#M\">") << kElement << kElementAscii + "<img usemap=\"#M\">";
+        QTest::addColumn<QByteArray>("map");
+        QTest::newRow("first of two")
+            << QByteArray("<p><map name=\"a\"></map><map name=\"b\"></map>") << QByteArray("<map name=\"a\"></map>");
+        QTest::newRow("not in a comment, a script, a style, a textarea or CDATA")
+            << QByteArray("<!-- <map name=\"c\"></map> --><script>x='<map name=\"s\">'</script><style>/*<map>*/"
+                          "</style><textarea><map></textarea><![CDATA[<map>]]><map name=\"real\"><area></map>")
+            << QByteArray("<map name=\"real\"><area></map>");
+        QTest::newRow("a quoted > does not end a tag")
+            << QByteArray("<map name=\"a>b\" title='</map>'><area alt=\"x>y\"></MAP >")
+            << QByteArray("<map name=\"a>b\" title='</map>'><area alt=\"x>y\"></MAP >");
+        QTest::newRow("not closed: through its last area")
+            << QByteArray("<map name=m>\n<area coords=1><area coords=2>\n<p>tail")
+            << QByteArray("<map name=m>\n<area coords=1><area coords=2>");
+        QTest::newRow("a name that only begins alike") << QByteArray("<mapping><map>") << QByteArray("<map>");
     }
-    void onlyTheMapChanges()
+    void theMapABrowserUsesIsFound()
     {
         QFETCH(QByteArray, page);
-        QFETCH(QString, element);
+        QFETCH(QByteArray, map);
+        const std::optional<PageSaveBack::MapPlace> place = PageSaveBack::findMap(page);
+        QVERIFY(place);
+        QCOMPARE(page.mid(place->start, place->end - place->start), map);
+    }
+
+    void aPageWithoutAMapIsNotWritten_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::newRow("no map") << QByteArray("<html><img src=\"a.png\"></html>");
+        QTest::newRow("only in a comment") << QByteArray("<html><!-- <map name=\"m\"></map> --></html>");
+        QTest::newRow("a map start tag that never ends") << QByteArray("<html><map name=\"m\"");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void aPageWithoutAMapIsNotWritten()
+    {
+        QFETCH(QByteArray, page);
+        QCOMPARE(PageSaveBack::saveMap(page, {}, mapOf("m", {}), std::nullopt).has_value(), false);
+    }
+
+    // A changed alt text in pages of several encodings: the page's own bytes where it can hold a letter,
+    // a reference where it cannot, and nothing else changes.
+    void aChangedValueIsWrittenInThePagesEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<QString>("written");
+        const QString alt = QStringLiteral("\u00e9\u041c\u65e5");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8") << QByteArray("<meta charset=\"utf-8\">") << alt << alt;
+        QTest::newRow("declared ISO-8859-1, read as windows-1252")
+            << QByteArray("windows-1252")
+            << QByteArray("<meta http-equiv=content-type content='text/html;charset=ISO-8859-1'>")
+            << QStringLiteral("\u20ac\u00e9\u041c") << QStringLiteral("\u20ac\u00e9&#1052;");
+        QTest::newRow("windows-1251") << QByteArray("windows-1251") << QByteArray("<meta charset=windows-1251>") << alt
+                                      << QStringLiteral("&#233;\u041c&#26085;");
+        QTest::newRow("Shift_JIS") << QByteArray("Shift_JIS") << QByteArray("<meta charset=\"shift_jis\">") << alt
+                                   << QStringLiteral("&#233;\u041c\u65e5");
+        QTest::newRow("EUC-KR (through the system's converters)")
+            << QByteArray("EUC-KR") << QByteArray("<meta charset=\"euc-kr\">") << QStringLiteral("\ud55c\u00e9")
+            << QStringLiteral("\ud55c&#233;");
+        QTest::newRow("an XML declaration")
+            << QByteArray("windows-1251") << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1251\"?>") << alt
+            << QStringLiteral("&#233;\u041c&#26085;");
+        QTest::newRow("UTF-16 with its byte order mark")
+            << QByteArray("UTF-16LE") << QByteArray("\xff\xfe") << alt << alt;
+    }
+    void aChangedValueIsWrittenInThePagesEncoding()
+    {
+        QFETCH(QByteArray, encoding);
+        QFETCH(QByteArray, head);
+        QFETCH(QString, alt);
+        QFETCH(QString, written);
+        QStringEncoder encoder(encoding.constData());
+        const auto bytesOf = [&encoder](const QString& text) { return QByteArray(encoder.encode(text)); };
+        // The head's own bytes stand as they are (a byte order mark is no text).
+        const QString body = QStringLiteral("<p>x</p>\n<map name=\"m\">\n<area coords=\"1,2,3,4\" alt=\"old\">\n"
+                                            "<area coords=\"5,6,7,8\" alt=\"Z\">\n</map>\n");
+        const QByteArray page = head + bytesOf(body);
+        const MapNow read = mapOf("m", { rect("1,2,3,4", {}, "old"), rect("5,6,7,8", {}, "Z") });
+        MapNow now = read;
+        now.areas[0].values.alt = alt;
+        const QString expected = QString(body).replace(QLatin1String("alt=\"old\""), "alt=\"" + written + '"');
+        QCOMPARE(saved(page, read, now), head + bytesOf(expected));
+    }
+
+    void theMapsAreasAreEditedInPlace_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<MapNow>("read");
+        QTest::addColumn<MapNow>("now");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray head = "<html><body>\n<map name=\"m\">\n";
+        const QByteArray a = "  <area shape=\"rect\" coords=\"1,2,3,4\" href=\"a.html\" alt=\"A\" target=\"_blank\">\n";
+        const QByteArray b = "  <area shape=rect coords=5,6,7,8 nohref alt='B' class=x>\n";
+        const QByteArray tail = "</map>\n<img src=\"p.png\" usemap=\"#m\"></body></html>";
+        AreaValues va = rect("1,2,3,4", "a.html", "A");
+        va.newWindow = true;
+        const MapNow read = mapOf("m", { va, rect("5,6,7,8", {}, "B") });
+        const QByteArray page = head + a + b + tail;
+
+        MapNow now = read;
+        QTest::newRow("nothing changed") << page << read << now << page;
+        now.areas[1].values.href = QStringLiteral("b & c.html");
+        now.areas[1].values.alt = QStringLiteral("it's");
+        now.areas[0].values.newWindow = false;
+        now.areas[0].values.title = QStringLiteral("T");
+        QTest::newRow("values set, added and removed in their tag's own quoting")
+            << page << read << now
+            << head + "  <area shape=\"rect\" coords=\"1,2,3,4\" href=\"a.html\" alt=\"A\" title=\"T\">\n"
+                + "  <area shape=rect coords=5,6,7,8 alt='it&#39;s' class=x href=\"b &amp; c.html\">\n" + tail;
+        now = read;
+        std::swap(now.areas[0], now.areas[1]);
+        QTest::newRow("drawing order changed: the areas swap places")
+            << page << read << now
+            << head + "  " + b.mid(2, b.size() - 3) + "\n  " + a.mid(2, a.size() - 3) + "\n" + tail;
+        now = read;
+        now.areas.removeFirst();
+        now.defaultLink = QStringLiteral("home.html");
+        QTest::newRow("a removed area goes with its line; a new one is written as the last one is")
+            << page << read << now << head + b.left(b.size() - 1) + "\n  <area shape=default href=home.html>\n" + tail;
+        QTest::newRow("a renamed map: an id that was its name and imgs in any capitals follow")
+            << QByteArray("<map id=m class=m name=\"m\"></map><img src=a.png usemap=#m><IMG SRC='b.png' USEMAP = '#M'>"
+                          "<img usemap=\"#other\"><a href=\"#m\">")
+            << mapOf("m", {}) << mapOf("n", {})
+            << QByteArray("<map id=n class=m name=\"n\"></map><img src=a.png usemap=#n><IMG SRC='b.png' USEMAP = '#n'>"
+                          "<img usemap=\"#other\"><a href=\"#m\">");
+    }
+    void theMapsAreasAreEditedInPlace()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(MapNow, read);
+        QFETCH(MapNow, now);
         QFETCH(QByteArray, expected);
-        const std::optional<QByteArray> written = PageSaveBack::replaceMap(page, element, std::nullopt);
-        QVERIFY(written);
-        QCOMPARE(*written, expected);
+        QCOMPARE(saved(page, read, now), expected);
     }
 
     void aNewPictureMovesTheImgsSourceAndSize()
@@ -84,33 +187,38 @@ private Q_SLOTS:
         const QByteArray page = "<html><map name=\"m\"></map>\n"
                                 "<img alt=\"x\" src=\"pics/nav.png\" width=\"10\" usemap=\"#m\">\n"
                                 "<img src=\"logo.png\" width=\"5\" height=\"5\"></html>";
-        const std::optional<QByteArray> written
-            = PageSaveBack::replaceMap(page, kElement, PageSaveBack::NewPicture { "images/z&amp;1.jpg", 300, 200 });
-        QVERIFY(written);
+        const MapNow map = mapOf("m", {});
         // No height was stated, so none is added; the img of another picture keeps its own.
-        QCOMPARE(*written,
-            "<html>" + kElementAscii
-                + "\n<img alt=\"x\" src=\"images/z&amp;1.jpg\" width=\"300\" usemap=\"#m\">\n"
-                  "<img src=\"logo.png\" width=\"5\" height=\"5\"></html>");
+        QCOMPARE(saved(page, map, map, PageSaveBack::NewPicture { "images/z&amp;1.jpg", 300, 200 }),
+            "<html><map name=\"m\"></map>\n<img alt=\"x\" src=\"images/z&amp;1.jpg\" width=\"300\" usemap=\"#m\">\n"
+            "<img src=\"logo.png\" width=\"5\" height=\"5\"></html>");
     }
 
-    void aPageWithoutAMapIsNotWritten_data()
+    // Another program changed the page after it was read: its areas are found by their text.
+    void aPageChangedSinceItWasReadIsEditedAsItIsNow()
     {
-        QTest::addColumn<QByteArray>("page");
-        QTest::newRow("no map") << QByteArray("<html><img src=\"a.png\"></html>");
-        QTest::newRow("a map start tag that never ends") << QByteArray("<html><map name=\"m\"");
-        QTest::newRow("empty") << QByteArray();
-    }
-    void aPageWithoutAMapIsNotWritten()
-    {
-        QFETCH(QByteArray, page);
-        QCOMPARE(PageSaveBack::replaceMap(page, kElement, std::nullopt), std::nullopt);
-    }
-
-    void theMapElementOfTheMarkup()
-    {
-        QCOMPARE(PageSaveBack::mapElementOf(QStringLiteral("<map name=\"a\">\n</map>\n<img src=\"x\">")),
-            QStringLiteral("<map name=\"a\">\n</map>"));
+        const QByteArray read = "<map name=\"m\">\n<area coords=\"1,2,3,4\" alt=\"A\">\n<area coords=\"5,6,7,8\">\n"
+                                "<area coords=\"9,9,9,9\">\n</map>";
+        const MapNow map = mapOf("m", { rect("1,2,3,4", {}, "A"), rect("5,6,7,8"), rect("9,9,9,9") });
+        const PageSaveBack::MapOrigin origin = PageSaveBack::originOf(read, map);
+        // Theirs: a new area first, the second one gone, the third changed.
+        const QByteArray theirs = "<p>new</p><map name=\"m\">\n<area coords=\"0,0,1,1\" alt=\"theirs\">\n"
+                                  "<area coords=\"1,2,3,4\" alt=\"A\">\n<area coords=\"9,9,9,8\">\n</map>";
+        MapNow now = map;
+        now.areas[0].values.alt = QStringLiteral("B");
+        now.areas[2].values.alt = QStringLiteral("mine");
+        const std::optional<PageSaveBack::Saved> result = PageSaveBack::saveMap(theirs, origin, now, std::nullopt);
+        QVERIFY(result);
+        // Ours changed, the one they removed and we left alone stays away, the one we changed comes new.
+        QCOMPARE(result->page,
+            QByteArray("<p>new</p><map name=\"m\">\n<area coords=\"0,0,1,1\" alt=\"theirs\">\n"
+                       "<area coords=\"1,2,3,4\" alt=\"B\">\n<area coords=\"9,9,9,8\">\n"
+                       "<area shape=\"rect\" nohref=\"nohref\" coords=\"9,9,9,9\" alt=\"mine\">\n</map>"));
+        // The written page is known: saving again unchanged changes nothing.
+        const std::optional<PageSaveBack::Saved> again
+            = PageSaveBack::saveMap(result->page, result->origin, now, std::nullopt);
+        QVERIFY(again);
+        QCOMPARE(again->page, result->page);
     }
 };
 
