@@ -6,10 +6,10 @@
 #include "canvas/CanvasStrings.h"
 #include "core/FileCommands.h"
 #include "core/Localization.h"
+#include "core/PictureFiles.h"
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
-#include "framework/RegularFile.h"
 #include "framework/Seams.h"
 #include "shapes/sRectangle.h"
 #include "undo/BackGroundPictureChanged.h"
@@ -43,13 +43,7 @@ void DrawingCanvas::SetBackDrop(const std::shared_ptr<Picture>& picture)
 
 std::shared_ptr<Picture> DrawingCanvas::readPictureFile(const QString& path, QString& why)
 {
-    const std::optional<QByteArray> bytes = RegularFile::read(path, RegularFile::kPictureLimit, &why);
-    if (!bytes)
-        return nullptr;
-    const QString extension = FileCommands::ExtractExtension(QFileInfo(path));
-    if (extension.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
-        return Picture::FromPNGBytesWithMask(*bytes);
-    return Picture::FromFileBytes(*bytes);
+    return PictureFiles::read(path, &why);
 }
 
 void DrawingCanvas::showCantOpenPicture(const QString& why)

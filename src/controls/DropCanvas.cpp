@@ -5,6 +5,7 @@
 #include "core/FileCommands.h"
 #include "core/Localization.h"
 #include "core/LocalizedStrings.h"
+#include "core/PictureFiles.h"
 #include "core/Resources.h"
 #include "framework/ControlOpen.h"
 #include "framework/Graphics.h"
@@ -27,6 +28,16 @@ bool isImageFile(const QString& path)
     static const QStringList extensions { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
         QStringLiteral("gif") };
     return extensions.contains(FileCommands::ExtractExtension(path), Qt::CaseInsensitive);
+}
+
+// The message of a file the well refused to read (a pipe, a file or a picture too large), with the reason.
+void showRefusal(QWidget* window, const QString& why)
+{
+    MessageRequest request;
+    request.message = Localization::kCantOpenPicture();
+    request.explanation = why;
+    request.parent = window;
+    Seams::dialogs().showMessage(request);
 }
 
 QString droppedFile(const QMimeData& mime)
@@ -53,11 +64,10 @@ void DropCanvas::SetPicture(const std::shared_ptr<Picture>& picture)
     update();
 }
 
+// Under the rule of every picture the user names, the pixel limit included.
 std::shared_ptr<Picture> DropCanvas::ReadPictureFile(const QString& path)
 {
-    if (FileCommands::ExtractExtension(path).compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
-        return Picture::OpenAsPictureWithMask(path);
-    return Picture::OpenAsPicture(path);
+    return PictureFiles::read(path);
 }
 
 bool DropCanvas::event(QEvent* event)
@@ -137,11 +147,14 @@ void DropCanvas::MouseDown(int32_t x, int32_t y)
     const QString path = Seams::dialogs().chooseOpenFile(request);
     if (path.isEmpty())
         return;
-    // An unreadable file is ignored without a word, as cancelling is.
-    if (const std::shared_ptr<Picture> picture = ReadPictureFile(path)) {
+    // A file that is no picture is ignored without a word, as cancelling is; one refused (a pipe, a file or
+    // a picture too large) says why, since nothing else would tell the user.
+    QString why;
+    if (const std::shared_ptr<Picture> picture = PictureFiles::read(path, &why)) {
         SetPicture(picture);
         Q_EMIT NeedsUpdate();
-    }
+    } else if (!why.isEmpty())
+        showRefusal(window(), why);
 }
 
 void DropCanvas::mousePressEvent(QMouseEvent* event)
@@ -173,8 +186,9 @@ void DropCanvas::dropEvent(QDropEvent* event)
     const QMimeData& mime = *event->mimeData();
     const QString file = droppedFile(mime);
     std::shared_ptr<Picture> picture;
+    QString why;
     if (!file.isEmpty())
-        picture = ReadPictureFile(file);
+        picture = PictureFiles::read(file, &why);
     else if (mime.hasImage())
         picture = Picture::fromImage(qvariant_cast<QImage>(mime.imageData()));
     else
@@ -182,7 +196,10 @@ void DropCanvas::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     if (!picture) {
         // The well keeps what it holds rather than losing it to a file it cannot read.
-        Seams::dialogs().beep();
+        if (why.isEmpty())
+            Seams::dialogs().beep();
+        else
+            showRefusal(window(), why);
         return;
     }
     MyPic = picture;

@@ -12,12 +12,14 @@
 #include "core/TransportableString.h"
 #include "framework/AtomicFile.h"
 #include "framework/Logging.h"
+#include "framework/RegularFile.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace Preferences {
 
@@ -52,6 +54,44 @@ namespace {
             + QStringLiteral("\n\n") + where);
     }
 
+    // Far above any settings the program writes (a few KB; a stored picture or a long list some MB).
+    constexpr qint64 kFileLimit = qint64(64) * 1024 * 1024;
+
+    // A free name beside the file for setting it aside: "<name>.bad", else "<name>.bad-2" and so on, so an
+    // earlier one set aside is never replaced.
+    QString asideName(const QString& path)
+    {
+        for (int n = 1; n <= 100; ++n) {
+            const QString candidate
+                = path + (n == 1 ? QStringLiteral(".bad") : QStringLiteral(".bad-") + QString::number(n));
+            // Links count as taken, also when they lead nowhere.
+            if (!QFileInfo(candidate).exists() && !QFileInfo(candidate).isSymLink())
+                return candidate;
+        }
+        return QString();
+    }
+
+    // A preferences file that is no regular file (a pipe, a device, a link to one) or too large is never
+    // read: it is renamed out of the way (the link itself, not what it leads to), so the next quit writes a
+    // new file in its place, and the program starts with the defaults. Told on the terminal only: no window
+    // is up yet, and nothing is lost that a message could save.
+    void setAside(const QString& path, const QString& why)
+    {
+        const QString aside = asideName(path);
+        const bool moved = !aside.isEmpty()
+            && std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0;
+        QString line = moved
+            ? LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "Preferences.kSetAside"),
+                QStringLiteral("The preferences file ^0 was not read and has been set aside as ^1: ^2 The "
+                               "default settings are used."))
+            : LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "Preferences.kNotRead"),
+                QStringLiteral("The preferences file ^0 was not read: ^2 The default settings are used."));
+        line.replace(QStringLiteral("^0"), path)
+            .replace(QStringLiteral("^1"), aside)
+            .replace(QStringLiteral("^2"), why);
+        qCWarning(lcCore).noquote() << line;
+    }
+
     // The stored item when it is of the kind, else nothing.
     template <typename Kind> std::shared_ptr<Kind> stored(const QString& key)
     {
@@ -77,19 +117,25 @@ std::unique_ptr<Memory> Memory::makeDefault()
     return std::make_unique<Memory>();
 }
 
+// Beyond what the header says: a file that is no regular file (a pipe, a link to a device) or over the
+// limit is not read at all but set aside, with a line on the terminal; a folder stays where it is.
 void Load()
 {
     const QString path = filePath();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Told like a damaged file: the next quit writes a new one.
-        showLoadError(file.errorString());
+    QString why;
+    const std::optional<QByteArray> bytes = RegularFile::read(path, kFileLimit, &why);
+    if (!bytes) {
+        // A folder is left where it is, as someone's own; the next quit cannot replace it either.
+        const QFileInfo file(path);
+        if (!file.isDir() && (!file.isFile() || file.size() > kFileLimit))
+            setAside(path, why);
+        else // Told like a damaged file: the next quit writes a new one.
+            showLoadError(why);
         return;
     }
-    const QString text = QString::fromUtf8(file.readAll());
-    file.close();
+    const QString text = QString::fromUtf8(*bytes);
     try {
         const std::shared_ptr<TransportableItem> item = TransportManager::decodeDocument(text);
         if (!item) {

@@ -8,6 +8,8 @@
 #include "docframe/DocumentMenus.h"
 #include "docframe/RecentMenuItem.h"
 
+#include <algorithm>
+
 namespace RecentFilesManager {
 
 namespace {
@@ -38,7 +40,8 @@ int32_t MaximumRecentFiles()
     // Below 1 can only come from a hand-edited file; it would keep no entry, or name no position.
     if (Settings::MaxRecentFiles.value() < 1)
         Settings::MaxRecentFiles.set(10);
-    return Settings::MaxRecentFiles.value();
+    // Above kMostRecentFiles too: a menu of thousands of entries is no menu.
+    return std::min(Settings::MaxRecentFiles.value(), kMostRecentFiles);
 }
 
 void Add(const QFileInfo& file)
@@ -71,7 +74,10 @@ void Restore()
     auto items = std::dynamic_pointer_cast<TransportableArray>(Settings::RecentItems.value());
     if (!menu || !items)
         return;
-    for (int32_t i = items->Count() - 1; i >= 0; --i) {
+    // Only the top entries, as many as the list may hold: a hand-made list of thousands is neither shown
+    // nor written back.
+    const int32_t count = std::min(items->Count(), MaximumRecentFiles());
+    for (int32_t i = count - 1; i >= 0; --i) {
         if (auto file = std::dynamic_pointer_cast<TransportableFolderItem>(items->Item(i)))
             placeAtTop(*menu, file->Value);
     }

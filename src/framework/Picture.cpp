@@ -3,6 +3,8 @@
 
 #include "framework/AtomicFile.h"
 #include "framework/Graphics.h"
+#include "framework/PixelLimit.h"
+#include "framework/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,8 +21,10 @@ namespace {
 // picture comes near it.
 constexpr int64_t kMaxBitmapBytes = int64_t(1) << 31;
 
-// Decoders may allocate this much (in MiB) for one picture; Qt's default of 256 refuses large photos.
-constexpr int kReadAllocationLimitMiB = 1024;
+// Decoders may allocate this much (in MiB) for one picture: the largest picture we take at 8 bytes a pixel,
+// the widest form Qt decodes into (16-bit channels), so Qt refuses nothing our own limit lets through and
+// nothing much beyond it. Qt's default of 256 refuses large photos.
+constexpr int kReadAllocationLimitMiB = int((PixelLimit::kMaxPixels * 8 + (1 << 20) - 1) >> 20);
 
 bool sizeIsSane(int64_t width, int64_t height)
 {
@@ -66,11 +70,16 @@ QImage readImage(QImageReader& reader, Format format = Format::FromContent)
 {
     reader.setDecideFormatFromContent(format == Format::FromContent);
     reader.setAutoDetectImageFormat(format == Format::FromContent);
-    reader.setAllocationLimit(kReadAllocationLimitMiB);
+    // Process-wide in Qt: it also bounds pictures Qt decodes for us (drops, the clipboard).
+    QImageReader::setAllocationLimit(kReadAllocationLimitMiB);
+    // The header's size, before a byte is decoded: a small file may state a huge picture.
     const QSize size = reader.size();
-    if (size.isValid() && !sizeIsSane(size.width(), size.height()))
+    if (size.isValid() && (!PixelLimit::within(size) || !sizeIsSane(size.width(), size.height())))
         return QImage();
-    return reader.read();
+    QImage image = reader.read();
+    if (!PixelLimit::within(image.size()))
+        return QImage();
+    return image;
 }
 
 bool isJpeg(const QByteArray& format)
@@ -160,28 +169,32 @@ std::shared_ptr<Picture> Picture::fromDecoded(QImage decoded)
     return fromImage(decoded);
 }
 
+// Files are read through RegularFile: a pipe or a device named like a picture would block or never end.
 std::shared_ptr<Picture> Picture::OpenAsPicture(const QString& path)
 {
-    QImageReader reader(path);
-    return fromDecoded(readImage(reader));
+    const std::optional<QByteArray> bytes = RegularFile::read(path, RegularFile::kPictureLimit);
+    return bytes ? FromFileBytes(*bytes) : nullptr;
 }
 
 std::shared_ptr<Picture> Picture::OpenAsPicture(const QString& path, const QByteArray& format)
 {
-    QImageReader reader(path, format);
+    const std::optional<QByteArray> bytes = RegularFile::read(path, RegularFile::kPictureLimit);
+    if (!bytes)
+        return nullptr;
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return nullptr;
+    QImageReader reader(&buffer, format);
     if (std::shared_ptr<Picture> read = fromDecoded(readImage(reader, Format::Given)))
         return read;
-    return OpenAsPicture(path);
+    return FromFileBytes(*bytes);
 }
 
 std::shared_ptr<Picture> Picture::OpenAsPictureWithMask(const QString& path)
 {
-    // The content must be PNG whatever the name says; its signature tells without probing every decoder.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.peek(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
-        return nullptr;
-    QImageReader reader(&file, "png");
-    return withAlphaMask(readImage(reader, Format::Given));
+    const std::optional<QByteArray> bytes = RegularFile::read(path, RegularFile::kPictureLimit);
+    return bytes ? FromPNGBytesWithMask(*bytes) : nullptr;
 }
 
 std::shared_ptr<Picture> Picture::FromFileBytes(const QByteArray& bytes)
@@ -198,15 +211,15 @@ std::shared_ptr<Picture> Picture::FromFileBytes(const QByteArray& bytes)
 
 std::shared_ptr<Picture> Picture::FromPNGBytesWithMask(const QByteArray& bytes)
 {
+    // The content must be PNG whatever the name says; its signature tells without probing every decoder.
+    if (!bytes.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)))
+        return nullptr;
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
         return nullptr;
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    if (reader.format() != "png")
-        return nullptr;
-    return withAlphaMask(readImage(reader));
+    QImageReader reader(&buffer, "png");
+    return withAlphaMask(readImage(reader, Format::Given));
 }
 
 int32_t Picture::Width() const

@@ -55,6 +55,8 @@ bool DrawingCanvas::LoadHTML(const QString& text, const QFileInfo& file, QString
     }
     if (map->pictureFileFound)
         SetBackDrop(map->picture);
+    if (!map->pictureRefusal.isEmpty())
+        HTMLMapImport::showPictureRefused(file, map->pictureRefusal);
     SetName(map->mapName);
     if (!map->defaultLink.isEmpty())
         gDefaultLink = map->defaultLink;

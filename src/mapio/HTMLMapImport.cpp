@@ -3,7 +3,9 @@
 
 #include "core/FileCommands.h"
 #include "core/Localization.h"
+#include "core/LocalizedStrings.h"
 #include "core/MDGlobals.h"
+#include "core/PictureFiles.h"
 #include "framework/Picture.h"
 #include "framework/Seams.h"
 #include "mapio/HTMLParse.h"
@@ -34,13 +36,6 @@ namespace {
             return polygon;
         }
         return std::make_shared<sRectangle>();
-    }
-
-    std::shared_ptr<Picture> openPicture(const QFileInfo& file)
-    {
-        if (FileCommands::ExtractExtension(file).compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
-            return Picture::OpenAsPictureWithMask(file.filePath());
-        return Picture::OpenAsPicture(file.filePath());
     }
 
     // A width or height attribute as a browser reads it: its leading number in pixels ("400", "400px",
@@ -131,10 +126,11 @@ std::optional<ImportedMap> read(const QString& text, const QFileInfo& page)
     map.defaultLink = parsed.DefaultURL;
     if (!page.filePath().isEmpty()) {
         const QFileInfo file = RelativeURLS::ResolveRelativeURL(parsed.ImagePath, page);
-        // Only a regular file: a folder is no picture, and a device or a pipe would never end.
-        if (FileCommands::FileIsOK(file) && file.isFile()) {
+        // A folder (an empty address names the page's own) is no picture; any other item is read under the
+        // rule of pictures the user names, so a pipe or a device is refused with a word instead of passed over.
+        if (FileCommands::FileIsOK(file) && !file.isDir()) {
             map.pictureFileFound = true;
-            map.picture = asShown(openPicture(file), parsed.ImageTag);
+            map.picture = asShown(PictureFiles::read(file.filePath(), &map.pictureRefusal), parsed.ImageTag);
         }
     }
     map.pictureName = RelativeURLS::GetCurrentDirectoryName(parsed.ImagePath);
@@ -150,6 +146,16 @@ QString noMapMessage()
 void showNoMapMessage()
 {
     Seams::dialogs().msgBox(noMapMessage());
+}
+
+void showPictureRefused(const QFileInfo& page, const QString& why)
+{
+    MessageRequest request;
+    request.message = LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "HTMLMapImport.kPagePictureRefused"),
+        QStringLiteral("The picture of the page \u201C^0\u201D could not be opened; the map opens without it."))
+                          .replace(QStringLiteral("^0"), page.fileName());
+    request.explanation = why;
+    Seams::dialogs().showMessage(request);
 }
 
 }

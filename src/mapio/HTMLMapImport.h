@@ -32,6 +32,8 @@ struct ImportedMap {
     // `picture` (null when the file is not a picture).
     bool pictureFileFound = false;
     std::shared_ptr<Picture> picture;
+    // Why the found file was refused (a pipe, a file or a picture too large); "" when it is simply no picture.
+    QString pictureRefusal;
     // The last segment of the picture's address as the page wrote it; saving the map names the picture so.
     QString pictureName;
 };
@@ -46,5 +48,7 @@ QList<std::shared_ptr<sItem>> makeShapes(const HTMLParse& parsed);
 // "There was an error opening the document ", an empty line and the no-map text.
 QString noMapMessage();
 void showNoMapMessage();
+// Tells that the page's picture file was refused, and why; the map itself opens.
+void showPictureRefused(const QFileInfo& page, const QString& why);
 
 }

@@ -16,10 +16,13 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace MapExport {
 
@@ -110,40 +113,120 @@ namespace {
 
 namespace {
 
+    const QString kScratchPrefix = QStringLiteral(".zuno-export-");
+
+    // A scratch folder's lock, held by its export until the end: a scratch folder whose lock can be taken
+    // belongs to no running export (of this program or another copy of it) and was left by one that was
+    // killed. -1 when the folder cannot be locked.
+    int lockFolder(const QString& path, bool wait)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        if (::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    bool sameFile(const QString& a, const QString& b)
+    {
+        struct stat first { };
+        struct stat second { };
+        return ::lstat(QFile::encodeName(a).constData(), &first) == 0
+            && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev
+            && first.st_ino == second.st_ino;
+    }
+
+    // Removes the scratch folders that killed exports left in the folder. Their "replaced" folder holds the
+    // second names of older pictures: one that still names the picture in place is only a name and goes;
+    // one whose picture was replaced before the kill goes to the trash, where the export would have sent it.
+    void removeStaleScratch(const QString& folder)
+    {
+        const QDir dir(folder);
+        const QStringList names
+            = dir.entryList({ kScratchPrefix + QLatin1Char('*') }, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+        for (const QString& name : names) {
+            const QString scratch = dir.filePath(name);
+            const int lock = lockFolder(scratch, false);
+            if (lock < 0)
+                continue;
+            const QDir replaced(QDir(scratch).filePath(QStringLiteral("replaced")));
+            for (const QFileInfo& kept : replaced.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+                if (!sameFile(kept.absoluteFilePath(), dir.filePath(kept.fileName())))
+                    FileCommands::MoveToTrash(kept);
+            }
+            QDir(scratch).removeRecursively();
+            ::close(lock);
+        }
+    }
+
     // The files of one export, written under temporary names in a scratch folder beside their places (so
     // each is renamed within its file system) and put in place only when every one of them is written, the
     // page last. Until then the published page and its pictures stay as they were. An older file that a
     // picture replaces is kept under a second name until the new one is in place, and only then retired
-    // to the trash. Whatever is left in the scratch folders goes with them.
+    // to the trash. Whatever is left in the scratch folders goes with them; what a killed export leaves is
+    // removed by the next export into the folder.
     class Publication {
     public:
+        Publication() = default;
+        Publication(const Publication&) = delete;
+        Publication& operator=(const Publication&) = delete;
+        ~Publication()
+        {
+            mScratch.clear();
+            for (const int lock : mLocks)
+                ::close(lock);
+        }
+
         // The name to write the file meant for finalPath under; "" when no scratch folder can be made.
         QString stage(const QString& finalPath, bool retireOld)
         {
             const QFileInfo target(finalPath);
             std::unique_ptr<QTemporaryDir>& scratch = mScratch[target.absolutePath()];
             if (!scratch) {
+                removeStaleScratch(target.absolutePath());
                 scratch = std::make_unique<QTemporaryDir>(
-                    QDir(target.absolutePath()).filePath(QStringLiteral(".zuno-export-XXXXXX")));
-                if (!scratch->isValid()) {
+                    QDir(target.absolutePath()).filePath(kScratchPrefix + QStringLiteral("XXXXXX")));
+                const int lock = scratch->isValid() ? lockFolder(scratch->path(), true) : -1;
+                if (lock < 0) {
                     scratch.reset();
                     mScratch.erase(target.absolutePath());
                     return QString();
                 }
+                mLocks.push_back(lock);
             }
             const QString staged = QDir(scratch->path()).filePath(target.fileName());
-            mFiles.append({ staged, target.absoluteFilePath(), retireOld, QString() });
+            mFiles.append({ staged, target.absoluteFilePath(), retireOld, QString(), false });
             return staged;
         }
 
-        // Puts every staged file in place, in the order staged. False, with everything as it was before,
-        // when one cannot be.
+        // Puts every staged file in place, the page last. False, with everything as it was before, when one
+        // cannot be. A picture equal to the file in its place is not put there at all, and pictures that
+        // replace nothing go before those that replace one, so a kill leaves the old page beside new pictures
+        // under its pictures' names only while the fewest renames run.
         bool putInPlace()
         {
+            if (mFiles.isEmpty())
+                return true;
+            const File page = mFiles.takeLast();
+            QList<File> fresh;
+            QList<File> replacing;
             for (File& file : mFiles) {
-                if (file.retireOld && QFileInfo(file.finalPath).isFile() && !QFileInfo(file.finalPath).isSymLink())
+                const QFileInfo existing(file.finalPath);
+                if (!existing.exists() && !existing.isSymLink()) {
+                    fresh.append(file);
+                    continue;
+                }
+                if (existing.isFile() && !existing.isSymLink() && sameBytes(file.staged, file.finalPath))
+                    continue;
+                if (file.retireOld && existing.isFile() && !existing.isSymLink())
                     file.kept = keepOld(file);
+                replacing.append(file);
             }
+            mFiles = fresh + replacing;
+            mFiles.append(page);
             for (qsizetype k = 0; k < mFiles.size(); ++k) {
                 if (!rename(mFiles.at(k).staged, mFiles.at(k).finalPath)) {
                     undo(k);
@@ -178,6 +261,19 @@ namespace {
             return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
         }
 
+        static bool sameBytes(const QString& a, const QString& b)
+        {
+            QFile first(a);
+            QFile second(b);
+            if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size())
+                return false;
+            while (!first.atEnd()) {
+                if (first.read(1 << 16) != second.read(1 << 16))
+                    return false;
+            }
+            return true;
+        }
+
         // A second name for the older file, in the scratch folder under its own name (which the trash
         // shows): a hard link, else a copy.
         QString keepOld(File& file)
@@ -208,6 +304,7 @@ namespace {
 
         QList<File> mFiles;
         std::map<QString, std::unique_ptr<QTemporaryDir>> mScratch;
+        std::vector<int> mLocks;
     };
 
 }
@@ -215,6 +312,9 @@ namespace {
 bool writeSimpleMap(const QFileInfo& page, const QFileInfo& imagesFolder, const SimplePage& pageFor,
     const std::shared_ptr<Picture>& picture, int32_t type, int32_t quality, bool preview)
 {
+    // What an effects export killed half way left here goes now, whichever kind of map follows it.
+    removeStaleScratch(imagesFolder.absoluteFilePath());
+    removeStaleScratch(page.absolutePath());
     // A preview names its picture afresh, also when there is none to write, so that the page can reach no
     // picture of an earlier preview.
     QSet<int> used;

@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +40,80 @@ namespace {
         for (int i = 0; i <= level && i < 3; ++i)
             path += QLatin1Char('/') + key.mid(starts[i], lengths[i]);
         return path;
+    }
+
+    class Descriptor {
+    public:
+        explicit Descriptor(int fd = -1)
+            : mFd(fd)
+        {
+        }
+        ~Descriptor() { reset(-1); }
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+        void reset(int fd)
+        {
+            if (mFd >= 0)
+                ::close(mFd);
+            mFd = fd;
+        }
+        int get() const { return mFd; }
+
+    private:
+        int mFd;
+    };
+
+    bool writeAll(int fd, const QByteArray& bytes)
+    {
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote <= 0)
+                return false;
+            done += wrote;
+        }
+        return true;
+    }
+
+    // Writes the thumbnail file of the key once, never through a link planted in the cache: each folder
+    // from the root down is opened without following links, anything already lying under the key's name (a
+    // file, a link, a pipe) is left alone, and the file is written under a fresh name of its own and given
+    // the key's name without replacing anything.
+    void writeOnce(const QString& key, const QByteArray& bytes)
+    {
+        if (bytes.isEmpty())
+            return;
+        Descriptor folder(::open(
+            QFile::encodeName(store().root.filePath()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        const int starts[] = { 0, 4, 6 };
+        const int lengths[] = { 4, 2, 2 };
+        for (int level = 0; level < 3 && folder.get() >= 0; ++level) {
+            const QByteArray name = QFile::encodeName(key.mid(starts[level], lengths[level]));
+            folder.reset(::openat(folder.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        }
+        if (folder.get() < 0)
+            return;
+        const QByteArray name = QFile::encodeName(key);
+        struct stat info { };
+        if (::fstatat(folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+            return;
+        const QByteArray staged
+            = ".new-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + '-' + name.left(8);
+        Descriptor file(::openat(
+            folder.get(), staged.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600));
+        if (file.get() < 0)
+            return;
+        const bool written = writeAll(file.get(), bytes);
+        file.reset(-1);
+        if (!written
+            || ::renameat2(folder.get(), staged.constData(), folder.get(), name.constData(), RENAME_NOREPLACE) != 0) {
+            // A file system without the no-replace rename gets a hard link, which never replaces either.
+            if (written && (errno == EINVAL || errno == ENOSYS))
+                ::linkat(folder.get(), staged.constData(), folder.get(), name.constData(), 0);
+            ::unlinkat(folder.get(), staged.constData(), 0);
+        }
     }
 
 }
@@ -104,11 +181,13 @@ void AddThumbnail(const std::shared_ptr<Picture>& picture, const QString& key)
             return;
         if (!MakePrivateFolder(folderPath(key, 0)))
             return;
-        MakePrivateFolder(folderPath(key, 1));
-        MakePrivateFolder(folderPath(key, 2));
-        const QString file = folderPath(key, 2) + QLatin1Char('/') + key;
-        if (!QFileInfo::exists(file))
-            picture->SavePNG(file);
+        // A month or day level that is no folder of ours (a link planted there) takes no file; the day
+        // level is not even made through a month that is a link.
+        if (MakePrivateFolder(folderPath(key, 1)) && MakePrivateFolder(folderPath(key, 2))) {
+            const QString file = folderPath(key, 2) + QLatin1Char('/') + key;
+            if (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink())
+                writeOnce(key, picture->ToFileBytes(QStringLiteral("PNG"), 512));
+        }
         store().memory.insert(key.toCaseFolded(), picture);
     } catch (RuntimeException& error) {
         RuntimeExceptionPlus1::Cascade(error, QStringLiteral("ThumbnailHandler.AddThumbnail(pic,string)"));

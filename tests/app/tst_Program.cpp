@@ -2,6 +2,7 @@
 // untitled map with the whole menu bar, without the web engine or image plug-ins it does not need, and runs
 // until asked to quit; with a project it opens it; and a copy installed under a fresh prefix finds its
 // resources there.
+#include "support/BadFiles.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -94,6 +96,56 @@ private Q_SLOTS:
         QCOMPARE(run.process.exitCode(), 0);
         // Quitting stored the preferences.
         QVERIFY(QFile::exists(run.home.filePath(QStringLiteral("config/net.plotweave.Plotweave.xml"))));
+    }
+
+    void aBadPreferencesFileIsSetAsideAndTheProgramStarts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("named pipe") << "fifo"
+                                    << "not a regular file";
+        QTest::newRow("link to /dev/zero") << "zero"
+                                           << "not a regular file";
+        QTest::newRow("over 64 MB") << "large"
+                                    << "larger than 64 MB";
+    }
+    void aBadPreferencesFileIsSetAsideAndTheProgramStarts()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        ProgramRun run;
+        const QString config = run.home.filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(config));
+        const QString preferences = QDir(config).filePath(QStringLiteral("net.plotweave.Plotweave.xml"));
+        std::optional<TestSupport::GuardedFifo> fifo;
+        if (kind == QLatin1String("fifo")) {
+            // A program that opens it blocks; the guard lets it go only after the program had its minute.
+            fifo.emplace(preferences, std::chrono::seconds(70));
+            QVERIFY(fifo->made());
+        } else if (kind == QLatin1String("zero"))
+            QVERIFY(TestSupport::linkToDevZero(preferences));
+        else
+            QVERIFY(TestSupport::sparseFile(preferences, qint64(64) * 1024 * 1024 + 1));
+
+        run.start(buildProgram(), {});
+        QVERIFY2(run.waitFor(QStringLiteral("window shown: Untitled Map")), qPrintable(run.log));
+        const QString aside = preferences + QStringLiteral(".bad");
+        QVERIFY2(run.log.contains(QStringLiteral("The preferences file ") + preferences
+                     + QStringLiteral(" was not read and has been set aside as ") + aside),
+            qPrintable(run.log));
+        QVERIFY2(run.log.contains(reason), qPrintable(run.log));
+        // Set aside as it was: the pipe a pipe, the link a link.
+        const QFileInfo setAside(aside);
+        QVERIFY(setAside.isSymLink() || setAside.exists());
+        QCOMPARE(setAside.isSymLink(), kind == QLatin1String("zero"));
+        QVERIFY(run.quit());
+        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.process.exitCode(), 0);
+        // The quit wrote a new file of the defaults in its place.
+        QVERIFY(QFileInfo(preferences).isFile() && !QFileInfo(preferences).isSymLink());
+        QVERIFY(QFileInfo(preferences).size() < 1024 * 1024);
+        if (fifo)
+            QVERIFY(!fifo->readerWasBlocked());
     }
 
     void opensTheProjectGiven()

@@ -1,6 +1,7 @@
 // File > Open Recent: newest first, at most the maximum, listed files keep their place, vanished files
 // leave at the next menu display, Clear Menu, and the list across a quit and a new start.
 #include "DocFrameFixture.h"
+#include "core/Preferences.h"
 #include "core/Settings.h"
 #include "core/TransportableArray.h"
 #include "core/TransportableFolderItem.h"
@@ -172,6 +173,81 @@ private Q_SLOTS:
         Settings::MaxRecentFiles.set(2);
         RecentFilesManager::Add(QFileInfo(file(QStringLiteral("new.zplw"))));
         QCOMPARE(names().size(), 5);
+    }
+
+    void tenThousandStoredEntriesRestoreOnlyTheMaximum()
+    {
+        // A hand-made list: 10,000 entries of files that exist, under the default maximum of 10.
+        QStringList made;
+        for (int i = 0; i < 100; ++i)
+            made << file(QStringLiteral("f%1.zplw").arg(i));
+        auto stored = std::make_shared<TransportableArray>();
+        for (int i = 0; i < 10000; ++i)
+            stored->Append(std::make_shared<TransportableFolderItem>(QFileInfo(made.at(i % made.size()))));
+        Settings::RecentItems.set(stored);
+        Preferences::Save();
+        DocFrame::freshStart(true);
+
+        TestApplication* app = launch();
+        QStringList expected;
+        for (int i = 0; i < 10; ++i)
+            expected << QStringLiteral("f%1.zplw").arg(i);
+        QCOMPARE(names(), expected);
+        QCOMPARE(menuTexts().size(), 12);
+        app = relaunch(app);
+        QVERIFY(app);
+        auto written = std::dynamic_pointer_cast<TransportableArray>(Settings::RecentItems.value());
+        QVERIFY(written);
+        QCOMPARE(written->Count(), 10);
+        QVERIFY(DocFrame::readAll(DocFrame::preferencesPath()).count("<file>") == 10);
+        QCOMPARE(names(), expected);
+    }
+
+    void aHandEditedMaximumIsBounded()
+    {
+        launch();
+        Settings::MaxRecentFiles.set(1000000);
+        QCOMPARE(RecentFilesManager::MaximumRecentFiles(), 100);
+    }
+
+    void namesAreShownAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << QStringLiteral("Harbour plan.zplw") << QStringLiteral("Harbour plan.zplw");
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("rtl\u202Egpj.exe.zplw") << QStringLiteral("rtl<U+202E>gpj.exe.zplw");
+        QTest::newRow("isolate and mark")
+            << QStringLiteral("a\u2067b\u200Fc.zplw") << QStringLiteral("a<U+2067>b<U+200F>c.zplw");
+        QTest::newRow("line end and tab")
+            << QStringLiteral("two\nlines\t.zplw") << QStringLiteral("two<U+000A>lines<U+0009>.zplw");
+        QTest::newRow("C1 control") << QStringLiteral("x\u0085y.zplw") << QStringLiteral("x<U+0085>y.zplw");
+        QTest::newRow("letters beyond ASCII stay")
+            << QStringLiteral("Caf\u00e9 \u05e9\u05dc\u05d5\u05dd \U0001F600.zplw")
+            << QStringLiteral("Caf\u00e9 \u05e9\u05dc\u05d5\u05dd \U0001F600.zplw");
+        QTest::newRow("long: shortened in the middle")
+            << QStringLiteral("A") + QString(100, u'b') + QStringLiteral("Z.zplw")
+            << QStringLiteral("A") + QString(28, u'b') + QStringLiteral("\u2026") + QString(23, u'b')
+                + QStringLiteral("Z.zplw");
+        QTest::newRow("long: a shown code is never cut")
+            << QString(27, u'a') + QStringLiteral("\u202E") + QString(60, u'c') + QStringLiteral(".zplw")
+            << QString(27, u'a') + QStringLiteral("\u2026") + QString(24, u'c') + QStringLiteral(".zplw");
+        QTest::newRow("long: a pair of surrogates is never cut")
+            << QString(28, u'a') + QStringLiteral("\U0001F600") + QString(60, u'c') + QStringLiteral(".zplw")
+            << QString(28, u'a') + QStringLiteral("\u2026") + QString(24, u'c') + QStringLiteral(".zplw");
+    }
+    void namesAreShownAsTheyAre()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        launch();
+        const QString path = file(name);
+        QVERIFY(QFileInfo::exists(path));
+        RecentFilesManager::Add(QFileInfo(path));
+        QCOMPARE(menuTexts().first(), shown);
+        QVERIFY(menuTexts().first().size() <= 60);
+        // The entry still opens the file of that very name.
+        QCOMPARE(RecentFilesManager::entries().first().fileName(), name);
     }
 
     void aSecondNameForAListedFileIsTheListedFile()

@@ -181,7 +181,8 @@ private Q_SLOTS:
         QTest::newRow("not a picture") << "notes.gif" << true << QSize() << false << "notes.gif";
         QTest::newRow("remote picture") << "http://www.example.com/a.png" << false << QSize() << false << "a.png";
         QTest::newRow("no picture address") << "" << false << QSize() << false << "";
-        QTest::newRow("a device is no picture") << "file:///dev/zero" << false << QSize() << false << "zero";
+        // Found, and refused with the reason the window shows.
+        QTest::newRow("a device is no picture") << "file:///dev/zero" << true << QSize() << false << "zero";
     }
     void pictureResolvedAgainstThePage()
     {
@@ -210,6 +211,9 @@ private Q_SLOTS:
         QCOMPARE(map.shapes.size(), 1);
         QCOMPARE(map.pictureFileFound, found);
         QCOMPARE(map.pictureName, pictureName);
+        // Only a file that may not be read says why; one that is no picture is passed over without a word.
+        QCOMPARE(map.pictureRefusal.contains(QStringLiteral("not a regular file")),
+            src == QLatin1String("file:///dev/zero"));
         if (size.isValid()) {
             QVERIFY(map.picture);
             QCOMPARE(QSize(map.picture->Width(), map.picture->Height()), size);

@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -363,6 +365,66 @@ private Q_SLOTS:
         QCOMPARE(Picture::OpenAsPicture(dir.filePath(QStringLiteral("zuno_css_imagemap2.png")))->Width(), 7);
         const QDir trash(Trash::homeTrashFolder() + QStringLiteral("/files"));
         QCOMPARE(trash.entryList(QDir::Files).size(), 2);
+        QCOMPARE(TestSupport::dialogs().beeps, 0);
+    }
+
+    void scratchFoldersOfAKilledExportGoAtTheNextExport_data()
+    {
+        QTest::addColumn<bool>("effectsMap");
+        QTest::newRow("effects export") << true;
+        QTest::newRow("simple export") << false;
+    }
+    void scratchFoldersOfAKilledExportGoAtTheNextExport()
+    {
+        QFETCH(bool, effectsMap);
+        PrivateHome home;
+        const QFileInfo page = pageIn(QStringLiteral("site"));
+        const QFileInfo folder = MapExport::CreateImagesFolder(QFileInfo(page.absolutePath()));
+        const QDir images(folder.absoluteFilePath());
+        const QDir site(page.absolutePath());
+        const QString css = QStringLiteral("<image><image>");
+        const QList<std::shared_ptr<Picture>> pictures
+            = { TestSupport::solidPicture(5, 5, Qt::red), TestSupport::solidPicture(6, 6, Qt::red) };
+        QVERIFY(MapExport::writeEffectsMap(page, folder, effects(css, pictures, {}), 1, 75, false));
+
+        // What an export killed between its renames leaves: in the images folder a scratch folder with a new
+        // picture not yet in place, a second name of a picture still in place, and the older picture that
+        // the kill left replaced; beside the page one with the new page.
+        const QString killed = images.filePath(QStringLiteral(".zuno-export-Ab12Cd"));
+        QVERIFY(QDir().mkpath(killed + QStringLiteral("/replaced")));
+        QVERIFY(TestSupport::writeFile(killed + QStringLiteral("/zuno_css_imagemap1.png"), "new"));
+        QCOMPARE(::link(QFile::encodeName(images.filePath(QStringLiteral("zuno_css_imagemap0.png"))).constData(),
+                     QFile::encodeName(killed + QStringLiteral("/replaced/zuno_css_imagemap0.png")).constData()),
+            0);
+        QVERIFY(TestSupport::writeFile(killed + QStringLiteral("/replaced/zuno_css_imagemap1.png"), "older picture"));
+        const QString killedPage = site.filePath(QStringLiteral(".zuno-export-Ef34Gh"));
+        QVERIFY(TestSupport::writeFile(killedPage + QStringLiteral("/index.html"), "new page"));
+        // One that another copy of the program is exporting with right now stays.
+        const QString running = images.filePath(QStringLiteral(".zuno-export-Ij56Kl"));
+        QVERIFY(QDir().mkpath(running));
+        const int lock = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(lock >= 0 && ::flock(lock, LOCK_EX) == 0);
+
+        if (effectsMap)
+            QVERIFY(MapExport::writeEffectsMap(page, folder, effects(css, pictures, {}), 1, 75, false));
+        else
+            QVERIFY(
+                MapExport::writeSimpleMap(page, folder, simple(QStringLiteral("<image>")), pictures.first(), 1, 75));
+        ::close(lock);
+
+        QVERIFY(!QFileInfo::exists(killed));
+        QVERIFY(!QFileInfo::exists(killedPage));
+        QVERIFY(QFileInfo(running).isDir());
+        QCOMPARE(images.entryList(QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList(QFileInfo(running).fileName()));
+        QCOMPARE(site.entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList({ QStringLiteral("images"), QStringLiteral("index.html") }));
+        // The picture in place is still there; the one the kill had replaced is in the trash, and so is
+        // nothing else: pictures equal to those in place are not replaced again.
+        QCOMPARE(Picture::OpenAsPicture(images.filePath(QStringLiteral("zuno_css_imagemap0.png")))->Width(), 5);
+        const QDir trash(Trash::homeTrashFolder() + QStringLiteral("/files"));
+        QCOMPARE(trash.entryList(QDir::Files), QStringList(QStringLiteral("zuno_css_imagemap1.png")));
+        QCOMPARE(TestSupport::fileBytes(trash.filePath(QStringLiteral("zuno_css_imagemap1.png"))), "older picture");
         QCOMPARE(TestSupport::dialogs().beeps, 0);
     }
 

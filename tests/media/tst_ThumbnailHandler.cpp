@@ -95,6 +95,50 @@ private Q_SLOTS:
         QVERIFY(ThumbnailHandler::HasThumbNail(key));
     }
 
+    void neverWritesThroughALinkPlantedInTheCache_data()
+    {
+        QTest::addColumn<QString>("planted"); // where the link lies, under the root
+        QTest::newRow("the thumbnail's own name") << "2005/03/07/20050307photo.jpg";
+        QTest::newRow("the day folder") << "2005/03/07";
+        QTest::newRow("the month folder") << "2005/03";
+        QTest::newRow("the year folder") << "2005";
+    }
+    void neverWritesThroughALinkPlantedInTheCache()
+    {
+        QFETCH(QString, planted);
+        // Someone's file outside the cache, and a folder outside it, that the links lead to.
+        const QString victim = mDir.filePath(QStringLiteral("victim-%1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(victim + QStringLiteral("/03/07")));
+        const QString victimFile = victim + QStringLiteral("/precious");
+        QFile precious(victimFile);
+        QVERIFY(precious.open(QIODevice::WriteOnly));
+        precious.write("mine");
+        precious.close();
+        const QString link = mRoot + QLatin1Char('/') + planted;
+        QVERIFY(QDir().mkpath(QFileInfo(link).absolutePath()));
+        const QString target = planted.endsWith(QLatin1String(".jpg")) ? victimFile
+            : planted.count(QLatin1Char('/')) == 2                     ? victim + QStringLiteral("/03/07")
+            : planted.count(QLatin1Char('/')) == 1                     ? victim + QStringLiteral("/03")
+                                                                       : victim;
+        QVERIFY(QFile::link(target, link));
+        const QStringList before = filesUnder(victim);
+        const auto permissions = [&victim] {
+            return QList<QFileDevice::Permissions> { QFileInfo(victim).permissions(),
+                QFileInfo(victim + QStringLiteral("/03")).permissions(),
+                QFileInfo(victim + QStringLiteral("/03/07")).permissions() };
+        };
+        const QList<QFileDevice::Permissions> permissionsBefore = permissions();
+
+        const auto picture = solidPicture(8, 4, Qt::red);
+        ThumbnailHandler::AddThumbnail(picture, QStringLiteral("20050307photo.jpg"));
+        QCOMPARE(filesUnder(victim), before);
+        QFile check(victimFile);
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QCOMPARE(check.readAll(), QByteArray("mine"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(permissions(), permissionsBefore);
+    }
+
     void missingLevelsCreateNothing()
     {
         QVERIFY(!ThumbnailHandler::GetThumbNail(QStringLiteral("19990101none.jpg")));

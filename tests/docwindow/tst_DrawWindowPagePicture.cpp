@@ -1,0 +1,94 @@
+// A page opened in a map window whose picture file must not be read as it stands (a pipe, a link to a
+// device, a file over the size limit, a picture of too many pixels): the map opens without the picture,
+// one message says why, and the window goes on working.
+#include "framework/RegularFile.h"
+#include "support/BadFiles.h"
+#include "support/DrawWindowFixture.h"
+#include "support/Files.h"
+#include "support/TestMain.h"
+
+#include <QTemporaryDir>
+#include <optional>
+
+using namespace TestSupport;
+
+class tst_DrawWindowPagePicture : public TestSupport::TestCase {
+    Q_OBJECT
+private:
+    DrawWindowLog log;
+    QPointer<WNDDrawWindow> window;
+
+protected:
+    void initTest() override { window = startDrawWindowTest(log); }
+    void cleanupTest() override { endDrawWindowTest(window); }
+
+private Q_SLOTS:
+    void aRefusedPagePictureIsToldAndTheMapOpens_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("named pipe") << "fifo"
+                                    << "not a regular file";
+        QTest::newRow("link to /dev/zero") << "zero"
+                                           << "not a regular file";
+        QTest::newRow("over the size limit") << "large"
+                                             << "larger than 256 MB";
+        QTest::newRow("16,000 x 16,000 pixels") << "bomb"
+                                                << "at most 100 million pixels";
+        QTest::newRow("a picture that is fine") << "good"
+                                                << "";
+    }
+    void aRefusedPagePictureIsToldAndTheMapOpens()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString picture = folder.filePath(QStringLiteral("plan.bmp"));
+        std::optional<GuardedFifo> fifo;
+        if (kind == QLatin1String("fifo")) {
+            fifo.emplace(picture);
+            QVERIFY(fifo->made());
+        } else if (kind == QLatin1String("zero"))
+            QVERIFY(linkToDevZero(picture));
+        else if (kind == QLatin1String("large"))
+            QVERIFY(sparseFile(picture, RegularFile::kPictureLimit + 1));
+        else if (kind == QLatin1String("bomb"))
+            QVERIFY(writeFile(picture, pixelBombPng(16000, 16000)));
+        else {
+            QImage image(30, 20, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            QVERIFY(image.save(picture, "BMP"));
+        }
+        const QString page = folder.filePath(QStringLiteral("plan.html"));
+        QVERIFY(writeFile(page,
+            "<html><body><img src=\"plan.bmp\" usemap=\"#plan\"><map name=\"plan\">"
+            "<area shape=\"rect\" coords=\"1,2,30,20\" href=\"a.html\"></map></body></html>"));
+
+        window->RestoreItem(QFileInfo(page));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window && !window->hasClosed());
+        QCOMPARE(window->DrawingCanvas1->shapes().size(), size_t(1));
+        QCOMPARE(window->DrawingCanvas1->GetName(), QStringLiteral("plan"));
+        if (fifo)
+            QVERIFY(!fifo->readerWasBlocked());
+        if (reason.isEmpty()) {
+            QVERIFY(dialogs().messages.isEmpty());
+            QVERIFY(window->DrawingCanvas1->GetBackPicture());
+            return;
+        }
+        QVERIFY(!window->DrawingCanvas1->GetBackPicture());
+        QCOMPARE(dialogs().messages.size(), 1);
+        QCOMPARE(dialogs().messages.first().message,
+            QStringLiteral(
+                "The picture of the page \u201Cplan.html\u201D could not be opened; the map opens without it."));
+        QVERIFY2(dialogs().messages.first().explanation.contains(reason),
+            qPrintable(dialogs().messages.first().explanation));
+        // Nothing to undo, not modified, and the window takes the next edit.
+        QVERIFY(!window->Modified());
+        window->DrawingCanvas1->SetBackDrop(Picture::NewPicture(40, 30));
+        QVERIFY(window->Modified());
+    }
+};
+
+PW_TEST_MAIN(tst_DrawWindowPagePicture)
+#include "tst_DrawWindowPagePicture.moc"
