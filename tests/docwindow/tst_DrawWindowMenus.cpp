@@ -395,15 +395,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("to");
         const QList<std::pair<QString, QString>> in { { "25%", "50%" }, { "75%", "100%" }, { "100%", "125%" },
             { "175%", "200%" }, { "200%", "300%" }, { "400%", "800%" }, { "800%", "800%" } };
-        for (const QString& how : { "Ctrl+=", "Zoom In", "wheel up" }) {
+        for (const char* how : { "Ctrl+=", "Zoom In", "wheel up" }) {
             for (const auto& [from, to] : in)
-                QTest::addRow("%s from %s", qPrintable(how), qPrintable(from)) << how << from << to;
+                QTest::addRow("%s from %s", how, qPrintable(from)) << QString::fromLatin1(how) << from << to;
         }
         const QList<std::pair<QString, QString>> out { { "800%", "400%" }, { "300%", "200%" }, { "200%", "175%" },
             { "125%", "100%" }, { "100%", "75%" }, { "25%", "25%" } };
-        for (const QString& how : { "Ctrl+-", "Zoom Out", "wheel down" }) {
+        for (const char* how : { "Ctrl+-", "Zoom Out", "wheel down" }) {
             for (const auto& [from, to] : out)
-                QTest::addRow("%s from %s", qPrintable(how), qPrintable(from)) << how << from << to;
+                QTest::addRow("%s from %s", how, qPrintable(from)) << QString::fromLatin1(how) << from << to;
         }
     }
     void zoomStepsGoThroughTheZoomLevels()
