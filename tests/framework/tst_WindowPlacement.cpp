@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QToolBar>
 #include <QScreen>
+#include <QToolBar>
 #include <QWidget>
 #include <QWindow>
 
