@@ -41,6 +41,7 @@ public:
         ++actions;
         return true;
     }
+    bool hasOwnAction() const override { return true; }
 };
 
 // Removes itself at the first enabling pass, as a window entry whose window is gone does.
