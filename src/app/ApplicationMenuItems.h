@@ -8,6 +8,7 @@ class BetaMenu : public MenuItem {
     Q_OBJECT
 public:
     bool Action() override;
+    bool hasOwnAction() const override { return true; }
 };
 
 namespace ApplicationMenuItems {

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QSlider>
@@ -179,6 +180,16 @@ bool WNDPreferences::_FileClose_Action()
 {
     close();
     return false;
+}
+
+void WNDPreferences::keyPressEvent(QKeyEvent* event)
+{
+    // Every change is stored as it is made, so Escape has nothing to cancel: it closes, as Ctrl+W does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        _FileClose_Action();
+        return;
+    }
+    SmoothWindow::keyPressEvent(event);
 }
 
 void WNDPreferences::savePrefs()

@@ -2,7 +2,7 @@
 // export folder, the return to the selection tool and the update check at launch. No OK or Cancel: each
 // colour or slider change stores all six settings in memory and applies them to every open map window at
 // once; the check boxes are stored with the next such change or when the window closes. One window at a
-// time, made by instance() and destroyed when it closes.
+// time, made by instance() and destroyed when it closes; Escape closes it as File > Close (Ctrl+W) does.
 #pragma once
 
 #include "docframe/SmoothWindow.h"
@@ -50,6 +50,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     WNDPreferences();

@@ -276,8 +276,8 @@ public:
     // The window hands every key here. An arrow moves the selected object one content pixel (a listed shape
     // records the step as "Move"); "=" or "+" with Ctrl zooms in one step, "-" with Ctrl out. True when used.
     bool MoveShapeFromKey(const QString& key);
-    // One zoom step in or out (25% steps up to 100%, whole steps from there, 25% to 800%), then ZoomChanged:
-    // the zoom keys, View > Zoom In and Zoom Out and Ctrl with the wheel.
+    // To the next View > Zoom level above or below the factor (25% ... 800%; none beyond them), then
+    // ZoomChanged: the zoom keys, View > Zoom In and Zoom Out and Ctrl with the wheel.
     void ZoomIn();
     void ZoomOut();
 

@@ -10,6 +10,9 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <array>
+
 void DrawingCanvas::keyPressEvent(QKeyEvent* event)
 {
     Event_KeyDown(KeyText::fromEvent(*event));
@@ -85,20 +88,31 @@ bool DrawingCanvas::MoveShapeFromKey(const QString& key)
     return false;
 }
 
+namespace {
+
+// The View > Zoom levels: every zoom step lands on one of them, as in other viewers, so Zoom In from 100%
+// gives 125% and not 200%.
+constexpr std::array<double, 11> kZoomLevels { 0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 3.0, 4.0, 8.0 };
+
+// A factor set from elsewhere (a project's own zoom) may lie between two levels or just off one.
+constexpr double kSameLevel = 1e-9;
+
+}
+
 void DrawingCanvas::ZoomIn()
 {
-    if (pZoom < 1.0)
-        Zoom(pZoom + 0.25);
-    else if (pZoom < 8.0)
-        Zoom(pZoom + 1.0);
+    const auto next = std::find_if(
+        kZoomLevels.begin(), kZoomLevels.end(), [this](double level) { return level > pZoom + kSameLevel; });
+    if (next != kZoomLevels.end())
+        Zoom(*next);
     Q_EMIT ZoomChanged();
 }
 
 void DrawingCanvas::ZoomOut()
 {
-    if (pZoom > 1.0)
-        Zoom(pZoom - 1.0);
-    else if (pZoom > 0.25)
-        Zoom(pZoom - 0.25);
+    const auto next = std::find_if(
+        kZoomLevels.rbegin(), kZoomLevels.rend(), [this](double level) { return level < pZoom - kSameLevel; });
+    if (next != kZoomLevels.rend())
+        Zoom(*next);
     Q_EMIT ZoomChanged();
 }

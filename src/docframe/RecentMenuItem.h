@@ -22,6 +22,7 @@ public:
 
     void EnableMenu() override;
     bool Action() override;
+    bool hasOwnAction() const override { return true; }
 
 private:
     QFileInfo pFile;

@@ -16,6 +16,7 @@ public:
     void EnableMenu() override;
     // Toggles the front window's tool bar; false when there is no window or no tool bar.
     bool Action() override;
+    bool hasOwnAction() const override { return true; }
 
     static bool HasToolbar(QWidget* window);
     // The window's document tool bar, or nullptr.

@@ -17,6 +17,7 @@ public:
 
     void EnableMenu() override;
     bool Action() override;
+    bool hasOwnAction() const override { return true; }
 
 private:
     QPointer<QWidget> mWindow;

@@ -272,7 +272,6 @@ private:
     bool mGuideDragStarted = false; // a drag left the ruler since the last press
     int mZoomWheel = 0; // Ctrl-wheel turn not yet taken as a zoom step, in angle units
     bool mOpening = false;
-    int32_t mOpeningSelection = -2; // the row to select when the opening ends; -2 none reported
     bool mOpeningInspects = false; // a shape was reported updated or selected while opening
     std::shared_ptr<sItem> mOpeningShape; // the last one (null for no selection)
 };

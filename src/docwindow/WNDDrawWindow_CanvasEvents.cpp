@@ -52,8 +52,6 @@ void WNDDrawWindow::DrawingCanvas1_ShapeAdded(const std::shared_ptr<sItem>& shap
     if (mOpening) {
         // Reading a file: one selection when the rows are all there, instead of one per row.
         LSTShapes->AppendShape(shape);
-        if (shape)
-            mOpeningSelection = LSTShapes->ListCount() - 1;
         return;
     }
     // The shape's row stands where the shape stands in the drawing order: the end for a new shape, elsewhere
@@ -83,7 +81,6 @@ void WNDDrawWindow::DrawingCanvas1_Cleared()
 void WNDDrawWindow::DrawingCanvas1_SelectionChanged(const std::shared_ptr<sItem>& shape, int32_t index)
 {
     if (mOpening) {
-        mOpeningSelection = index;
         mOpeningInspects = true;
         mOpeningShape = shape;
         return;
@@ -111,7 +108,6 @@ void WNDDrawWindow::DrawingCanvas1_ShapeUpdated(const std::shared_ptr<sItem>& sh
 void WNDDrawWindow::beginOpening()
 {
     mOpening = true;
-    mOpeningSelection = -2;
     mOpeningInspects = false;
     mOpeningShape.reset();
 }
@@ -121,13 +117,12 @@ void WNDDrawWindow::endOpening()
     if (!mOpening)
         return;
     mOpening = false;
-    // The state the reports would have left row by row: the row of the last new shape or of the last
-    // selection reported, selected without a Change, and the inspector on the last shape reported.
-    if (mOpeningSelection > -2) {
-        LSTShapes->DontFireChange = true;
-        LSTShapes->setListIndex(mOpeningSelection);
-        LSTShapes->DontFireChange = false;
-    }
+    // The list shows the canvas's selection, selected without a Change: a file read leaves no shape
+    // selected, and a row that looked selected then would stand for nothing the canvas acts on. The
+    // inspector goes on the last shape reported.
+    LSTShapes->DontFireChange = true;
+    LSTShapes->setListIndex(DrawingCanvas1->GetShapeIndex(DrawingCanvas1->GetSelectedShape().get()));
+    LSTShapes->DontFireChange = false;
     const std::shared_ptr<sItem> shape = std::exchange(mOpeningShape, nullptr);
     if (mOpeningInspects) {
         if (FloatingWindows* inspector = openInspector())

@@ -10,6 +10,7 @@
 #include "framework/SingleWindows.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
@@ -128,4 +129,14 @@ bool AboutWindow::FileClose_Action()
 {
     close();
     return false;
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event)
+{
+    // A window with nothing to answer: Escape dismisses it, the way Ctrl+W does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        FileClose_Action();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -1,6 +1,7 @@
 // The About window: the application's icon, name, version and copyright line, and optionally a credits
 // field whose text may carry a small markup (b, /b, i, /i, font size="n", /font). One instance at a time;
-// closing it destroys it. It takes part in the menu commands, so File > Close (Ctrl+W) closes it.
+// closing it destroys it. It takes part in the menu commands, so File > Close (Ctrl+W) closes it, and so
+// does Escape.
 #pragma once
 
 #include "framework/MenuWindow.h"
@@ -29,6 +30,9 @@ public:
 
     // The copyright line shown when the application gives no package information.
     static QString fixedCopyright();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     AboutWindow();

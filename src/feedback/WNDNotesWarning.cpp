@@ -113,6 +113,11 @@ void WNDNotesWarning::PushButton1_Action()
     close();
 }
 
+void WNDNotesWarning::reject()
+{
+    close();
+}
+
 bool WNDNotesWarning::Event_CancelClose(bool appQuitting)
 {
     if (chkHideTip->isChecked())

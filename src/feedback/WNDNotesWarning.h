@@ -37,8 +37,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public Q_SLOTS:
-    // No cancel button: Escape leaves the tip on screen.
-    void reject() override { }
+    // Escape closes the tip as its OK button does, the box's choice kept.
+    void reject() override;
 
 private:
     explicit WNDNotesWarning(QWidget* parent);

@@ -99,6 +99,8 @@ public:
     virtual void EnableMenu() { }
     // The item class's own action; true means handled, and no menu handler is asked.
     virtual bool Action() { return false; }
+    // True for a class with an action of its own: such an item needs no menu handler to stay enabled.
+    virtual bool hasOwnAction() const { return false; }
 
 protected:
     void setKind(Kind kind);
@@ -149,4 +151,5 @@ class QuitMenuItem : public MenuItem {
 public:
     QuitMenuItem();
     bool Action() override;
+    bool hasOwnAction() const override { return true; }
 };

@@ -27,18 +27,22 @@ void collect(MenuItem* item, QList<QPointer<MenuItem>>& into)
     }
 }
 
-// A submenu parent is available when it is enabled by itself or any of its entries is; returns whether
-// the item ends up enabled.
+// A submenu parent is available exactly when one of its entries is: a submenu of dead entries is itself
+// dead. Returns whether the item ends up enabled.
 bool settleSubmenus(MenuItem* item)
 {
     bool anyChild = false;
+    bool anyEntry = false;
     for (int i = 0; i < item->Count(); ++i) {
         MenuItem* child = item->Item(i);
-        if (!child->isSeparator() && settleSubmenus(child))
+        if (child->isSeparator())
+            continue;
+        anyEntry = true;
+        if (settleSubmenus(child))
             anyChild = true;
     }
-    if (item->Count() > 0 && anyChild)
-        item->setEnabled(true);
+    if (anyEntry)
+        item->setEnabled(anyChild);
     return item->Enabled();
 }
 
@@ -204,6 +208,21 @@ void MenuModel::runEnablingPass()
         window->enableMenuItems();
     if (MenuWindow* window = participant(tool))
         window->enableMenuItems();
+    // Last: an entry that nothing would carry out is disabled, so a click or its shortcut is never lost
+    // without a sign (a command this platform has no use for, or one no window in front handles).
+    MenuWindow* const frontHandlers = participant(front);
+    MenuWindow* const toolHandlers = participant(tool);
+    for (const QPointer<MenuItem>& item : std::as_const(items)) {
+        if (!item || item->isSeparator() || item->Count() > 0 || !item->Enabled() || item->hasOwnAction())
+            continue;
+        if (item->Parent() == mBar.get())
+            continue;
+        const QString name = item->Name();
+        if (mApplicationHandlers.hasHandler(name) || (frontHandlers && frontHandlers->menuHandlers().hasHandler(name))
+            || (toolHandlers && toolHandlers->menuHandlers().hasHandler(name)))
+            continue;
+        item->setEnabled(false);
+    }
     for (int i = 0; i < mBar->Count(); ++i)
         settleSubmenus(mBar->Item(i));
     Q_EMIT enablingPassDone();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -66,6 +67,31 @@ void keepInsideScreen(QWidget& window)
     const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
     if (x != frame.left() || y != frame.top())
         window.move(x, y);
+}
+
+void placeBeside(QWidget& tool, const QWidget* document)
+{
+    const QWidget* documentWindow = document ? document->window() : nullptr;
+    if (!documentWindow || !documentWindow->isVisible())
+        return;
+    const QRect beside = documentWindow->frameGeometry();
+    const QSize size = tool.isVisible() ? tool.frameGeometry().size() : tool.size().grownBy(shownFrameMargins(tool));
+    const QRect available = availableAround(beside);
+    if (available.isEmpty())
+        return;
+    int x = beside.right() + 1;
+    int y = beside.top();
+    if (x + size.width() > available.right() + 1) {
+        x = beside.left() - size.width();
+        if (x < available.left()) {
+            x = available.right() + 1 - size.width();
+            const auto* main = qobject_cast<const QMainWindow*>(documentWindow);
+            if (main && main->centralWidget())
+                y = main->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+        }
+    }
+    tool.move(x, y);
+    keepInsideScreen(tool);
 }
 
 void keepAbove(QWidget& tool, QWidget* document)

@@ -17,6 +17,11 @@ QRect availableAround(const QRect& rectangle);
 // hidden window that was never moved (the window manager places it).
 void keepInsideScreen(QWidget& window);
 
+// Moves the tool window beside the document window's frame, their tops level: to its right where the tool
+// fits on that screen, else to its left; with no room at either side, against the screen's right edge below
+// the document's tool bar, so it never covers the commands. Nothing without a shown document.
+void placeBeside(QWidget& tool, const QWidget* document);
+
 // Makes the document window the tool window's transient parent, so the window manager keeps the tool in
 // front of it; nullptr leaves the tool as it is. On X11 a shown tool is shown again for the change to reach
 // the window manager, without taking the focus (an active tool keeps it).

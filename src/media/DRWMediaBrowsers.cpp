@@ -7,6 +7,7 @@
 #include "core/LocalizedStrings.h"
 #include "core/Resources.h"
 #include "core/Settings.h"
+#include "docframe/DocumentWindowTracker.h"
 #include "docwindow/WNDDrawWindow.h"
 #include "framework/Picture.h"
 #include "framework/Services.h"
@@ -27,6 +28,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -35,6 +37,13 @@ QString kItems()
 {
     return LocalizedStrings::lookup(
         QT_TRANSLATE_NOOP("Plotweave", "DRWMediaBrowsers.kItems"), QStringLiteral("^0 items"));
+}
+
+// The line shown when no library was found; "^0" stands for where the album file was looked for.
+QString kNoLibrary()
+{
+    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "DRWMediaBrowsers.kNoLibrary"),
+        QStringLiteral("No photo library found (looked for ^0)."));
 }
 
 // The album list: its selection changes and row expansions go to the window.
@@ -199,6 +208,17 @@ void DRWMediaBrowsers::CreateControls()
     font.setPixelSize(11);
     lblitems->setFont(font);
 
+    // Inside the grid, so that it moves with it when the split bar or the window moves the grid.
+    lblNoLibrary = new QLabel(ImageFileBrowser1);
+    lblNoLibrary->setObjectName(QStringLiteral("lblNoLibrary"));
+    lblNoLibrary->setWordWrap(true);
+    lblNoLibrary->setAlignment(Qt::AlignCenter);
+    lblNoLibrary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblNoLibrary->setPalette(palette);
+    lblNoLibrary->hide();
+    auto* gridLayout = new QVBoxLayout(ImageFileBrowser1);
+    gridLayout->addWidget(lblNoLibrary);
+
     // The bar stays above the controls it moves, so a drag can always take it again.
     Splitter1->raise();
     ImageFileBrowser1->setMinimumHeight(kMinimumGridHeight);
@@ -229,6 +249,9 @@ void DRWMediaBrowsers::Event_Open()
     const int32_t left = Settings::MB_Left.value();
     if (top > -1 || left > -1)
         move(left > -1 ? left : x(), top > -1 ? top : y());
+    else
+        // Left to the window manager it would open over the document's tool bar.
+        WindowPlacement::placeBeside(*this, Service<DocumentWindowTracker>::get().front());
     WindowPlacement::keepInsideScreen(*this);
     ImageFileBrowser1->SingleSelect = true;
     const QString root
@@ -239,19 +262,22 @@ void DRWMediaBrowsers::Event_Open()
     Splitter1->AvoidControls.append(lblitems);
 }
 
-QFileInfo DRWMediaBrowsers::albumFile()
+QString DRWMediaBrowsers::albumFilePath()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
-        return QFileInfo();
+        return QString();
     const QDir home = QFileInfo(documents).dir();
-    const QFileInfo pictures(home.filePath(QStringLiteral("Pictures")));
-    if (!pictures.isDir())
+    return home.filePath(QStringLiteral("Pictures/iPhoto Library/AlbumData.xml"));
+}
+
+QFileInfo DRWMediaBrowsers::albumFile()
+{
+    const QString path = albumFilePath();
+    if (path.isEmpty())
         return QFileInfo();
-    const QFileInfo library(QDir(pictures.filePath()).filePath(QStringLiteral("iPhoto Library")));
-    if (!library.isDir())
-        return QFileInfo();
-    return QFileInfo(QDir(library.filePath()).filePath(QStringLiteral("AlbumData.xml")));
+    const QFileInfo file(path);
+    return QFileInfo(file.path()).isDir() ? file : QFileInfo();
 }
 
 void DRWMediaBrowsers::ShowImageBrowserV3()
@@ -259,9 +285,20 @@ void DRWMediaBrowsers::ShowImageBrowserV3()
     ImageFileBrowser1->IconHeight = 100;
     ImageFileBrowser1->IconWidth = 100;
     if (Mode == 1) {
-        // No photo library is an ordinary situation here: the browser simply stays empty.
+        // No photo library is an ordinary situation here: the browser says so and where it looked, instead
+        // of an empty list and "0 items".
         const auto library = std::make_shared<PlistDictionary>();
-        if (XMLDictionary::LoadXML(library, albumFile())) {
+        const bool found = XMLDictionary::LoadXML(library, albumFile());
+        if (!found) {
+            QString where = QDir::toNativeSeparators(albumFilePath());
+            const QString home = QDir::toNativeSeparators(QDir::homePath());
+            if (!home.isEmpty() && where.startsWith(home + QDir::separator()))
+                where = QStringLiteral("~") + where.mid(home.size());
+            lblNoLibrary->setText(kNoLibrary().replace(QStringLiteral("^0"), where));
+        }
+        lblNoLibrary->setVisible(!found);
+        lblitems->setVisible(found);
+        if (found) {
             updating = true;
             Albums = library->Value(QStringLiteral("List of Albums")).toList();
             if (!Albums)

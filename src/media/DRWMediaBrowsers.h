@@ -44,6 +44,8 @@ public:
     // The album file: <home>/Pictures/iPhoto Library/AlbumData.xml, the home being the parent of the
     // Documents folder. No item when "Pictures" or "iPhoto Library" does not exist.
     static QFileInfo albumFile();
+    // Where the album file is looked for, whether or not it is there; "" without a Documents folder.
+    static QString albumFilePath();
 
     bool updating = false;
     std::shared_ptr<PlistList> Albums;
@@ -59,6 +61,8 @@ public:
     ImageFileBrowser* ImageFileBrowser1 = nullptr;
     QScrollBar* ScrollBar1 = nullptr;
     QLabel* lblitems = nullptr;
+    // Shown over the empty grid in place of the count when there is no photo library to list.
+    QLabel* lblNoLibrary = nullptr;
 
     // Runs a drag the browser starts, with its rectangle in window coordinates; the default runs it with Qt.
     std::function<void(QDrag& drag, const QRect& rectangle)> runDrag;

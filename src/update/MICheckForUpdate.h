@@ -13,4 +13,5 @@ public:
     void EnableMenu() override;
     // Starts the menu's check; answers false, as the command leaves nothing else to do.
     bool Action() override;
+    bool hasOwnAction() const override { return true; }
 };

@@ -222,25 +222,25 @@ private Q_SLOTS:
     void exceptionsReportOneAtATime()
     {
         int thrown = 0;
-        model().AddMenuHandler(QStringLiteral("EditFind"), MenuHandlerTable::Handler([&]() -> bool {
+        model().AddMenuHandler(QStringLiteral("FindFind"), MenuHandlerTable::Handler([&]() -> bool {
             ++thrown;
             throw RuntimeException(QStringLiteral("broken find %1").arg(thrown));
         }));
         // While the first report is open, the same command throws again: that one is only logged.
         TestSupport::dialogs().modalHandlers.enqueue([&](QDialog& report) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("exception while a report is open.*broken find 2"));
-            choose(QStringLiteral("EditFind"));
+            choose(QStringLiteral("FindFind"));
             report.findChild<QPushButton*>(QStringLiteral("ok"))->click();
             return int(QDialog::Accepted);
         });
-        choose(QStringLiteral("EditFind"));
+        choose(QStringLiteral("FindFind"));
         QCOMPARE(thrown, 2);
         QCOMPARE(TestSupport::dialogs().modalDialogs.size(), 1);
         QCOMPARE(TestSupport::desktop().openedUrls.size(), 1);
         const QString mail = QUrl::fromPercentEncoding(TestSupport::desktop().openedUrls.first().toEncoded());
         QVERIFY2(mail.contains(QStringLiteral("Location: Unknown Source")), qPrintable(mail));
         // The program goes on: the next exception gets a report of its own.
-        choose(QStringLiteral("EditFind"));
+        choose(QStringLiteral("FindFind"));
         QCOMPARE(TestSupport::dialogs().modalDialogs.size(), 2);
     }
 

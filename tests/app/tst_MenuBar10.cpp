@@ -395,14 +395,15 @@ private Q_SLOTS:
     void openRecentOpensThroughClearMenu()
     {
         MenuBar10& bar = MenuBar10::instance();
+        bar.AddMenuHandler(QStringLiteral("OpenRecentClearMenu"), [] { return true; });
         QVERIFY(!bar.Child("FileOpenRecent")->Enabled());
         bar.runEnablingPass();
         QVERIFY(bar.Child("FileOpenRecent")->Enabled());
-        // Items only a document window handles stay enabled with no window in front.
+        QVERIFY(bar.Child("OpenRecentClearMenu")->Enabled());
+        // Items only a document window handles have nobody to carry them out with no window in front.
         for (const char* name : { "FilePreview", "FileExport", "EditChangeBackroundPicture", "ToolsShowInspectorWindow",
-                 "ViewShoHideGuides", "ViewRemoveAllGuides" })
-            QVERIFY2(bar.Child(name)->Enabled(), name);
-        for (const char* name : { "ShowGeneric", "ShowNormal", "ShowMouseDown", "ShowMouseOver", "FileSave" })
+                 "ViewShoHideGuides", "ViewRemoveAllGuides", "ShowGeneric", "ShowNormal", "ShowMouseDown",
+                 "ShowMouseOver", "FileSave" })
             QVERIFY2(!bar.Child(name)->Enabled(), name);
     }
 };

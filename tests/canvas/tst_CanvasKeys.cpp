@@ -231,22 +231,27 @@ private Q_SLOTS:
         QTest::addColumn<double>("from");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("to");
+        // Every step lands on the next View > Zoom level: 25, 50, 75, 100, 125, 150, 175, 200, 300, 400, 800.
         QTest::newRow("25% in") << 0.25 << "=" << 0.5;
         QTest::newRow("75% in") << 0.75 << "=" << 1.0;
-        QTest::newRow("100% in") << 1.0 << "=" << 2.0;
-        QTest::newRow("100% in by +") << 1.0 << "+" << 2.0;
-        QTest::newRow("700% in") << 7.0 << "=" << 8.0;
+        QTest::newRow("100% in") << 1.0 << "=" << 1.25;
+        QTest::newRow("100% in by +") << 1.0 << "+" << 1.25;
+        QTest::newRow("175% in") << 1.75 << "=" << 2.0;
+        QTest::newRow("200% in") << 2.0 << "=" << 3.0;
+        QTest::newRow("400% in") << 4.0 << "=" << 8.0;
         QTest::newRow("800% in stays") << 8.0 << "=" << 8.0;
-        QTest::newRow("125% in keeps the fraction") << 1.25 << "=" << 2.25;
-        QTest::newRow("725% in passes 800%") << 7.25 << "=" << 8.25;
+        QTest::newRow("between levels in") << 1.1 << "=" << 1.25;
+        QTest::newRow("700% in") << 7.0 << "=" << 8.0;
         QTest::newRow("825% in stays") << 8.25 << "=" << 8.25;
-        QTest::newRow("200% out") << 2.0 << "-" << 1.0;
+        QTest::newRow("800% out") << 8.0 << "-" << 4.0;
+        QTest::newRow("300% out") << 3.0 << "-" << 2.0;
+        QTest::newRow("200% out") << 2.0 << "-" << 1.75;
+        QTest::newRow("125% out") << 1.25 << "-" << 1.0;
         QTest::newRow("100% out") << 1.0 << "-" << 0.75;
         QTest::newRow("50% out") << 0.5 << "-" << 0.25;
         QTest::newRow("25% out stays") << 0.25 << "-" << 0.25;
-        QTest::newRow("125% out") << 1.25 << "-" << 0.25;
-        QTest::newRow("150% out") << 1.5 << "-" << 0.5;
-        QTest::newRow("175% out") << 1.75 << "-" << 0.75;
+        QTest::newRow("between levels out") << 2.5 << "-" << 2.0;
+        QTest::newRow("825% out") << 8.25 << "-" << 8.0;
     }
     void ctrlZoomSteps()
     {

@@ -451,12 +451,13 @@ private Q_SLOTS:
         QCOMPARE(window->LSTShapes->ListCount(), kShapes);
         for (int i = 0; i < kShapes; ++i)
             QCOMPARE(window->LSTShapes->Cell(i, 0), canvas.shapes()[size_t(i)]->Name);
-        QCOMPARE(selectionChanges.count(), 1);
+        QVERIFY(selectionChanges.count() <= 1);
         QCOMPARE(changes.count(), 0);
-        QCOMPARE(window->LSTShapes->ListIndex(), kShapes - 1);
-        QCOMPARE(window->LSTShapes->SelCount(), 1);
         const auto selected = canvas.GetSelectedShape();
         QCOMPARE(selected ? selected->Name : QString(), canvasSelection);
+        // The list shows the canvas's selection: the last row after a project, none after a page.
+        QCOMPARE(window->LSTShapes->ListIndex(), selected ? kShapes - 1 : -1);
+        QCOMPARE(window->LSTShapes->SelCount(), selected ? 1 : 0);
         QStringList loads = log.calls;
         loads.removeIf([](const QString& call) { return !call.startsWith(QLatin1String("LoadShape")); });
         QCOMPARE(loads, inspected);

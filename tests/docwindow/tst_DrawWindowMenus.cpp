@@ -9,6 +9,7 @@
 #include "controls/rulers/GraphicRuler.h"
 #include "controls/rulers/RulerCanvas.h"
 #include "docwindow/ListShapes.h"
+#include "docwindow/ZoomLevels.h"
 #include "framework/MenuModel.h"
 #include "support/CanvasMouse.h"
 #include "support/DrawWindowFixture.h"
@@ -379,27 +380,75 @@ private Q_SLOTS:
 
         window->DrawingCanvas1->setFocus();
         QTest::keyClick(window->DrawingCanvas1, Qt::Key_Equal, Qt::ControlModifier);
-        QCOMPARE(window->DrawingCanvas1->pZoom, 2.0);
-        QCOMPARE(window->BBZoom->Caption(), QStringLiteral("200%"));
-        QCOMPARE(window->topRuler->ruler()->scale, 2.0);
-        QVERIFY(choose("ViewZoomOut"));
-        QVERIFY(choose("ViewZoomOut"));
-        QCOMPARE(window->DrawingCanvas1->pZoom, 0.75);
-        QTest::keyClick(window->DrawingCanvas1, Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(window->DrawingCanvas1->pZoom, 0.5);
-        QCOMPARE(window->BBZoom->Caption(), QStringLiteral("50%"));
-        QVERIFY(choose("ViewZoomIn"));
-        QCOMPARE(window->DrawingCanvas1->pZoom, 0.75);
+        QCOMPARE(window->DrawingCanvas1->pZoom, 1.25);
+        QCOMPARE(window->BBZoom->Caption(), QStringLiteral("125%"));
+        QCOMPARE(window->topRuler->ruler()->scale, 1.25);
         QVERIFY(!window->Modified());
+    }
+
+    // Zoom In and Zoom Out go to the next level of the View > Zoom list, whichever way they are asked for:
+    // the keys typed into the canvas, the menu items, or Ctrl with the wheel.
+    void zoomStepsGoThroughTheZoomLevels_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        const QList<std::pair<QString, QString>> in { { "25%", "50%" }, { "75%", "100%" }, { "100%", "125%" },
+            { "175%", "200%" }, { "200%", "300%" }, { "400%", "800%" }, { "800%", "800%" } };
+        for (const char* how : { "Ctrl+=", "Zoom In", "wheel up" }) {
+            for (const auto& [from, to] : in)
+                QTest::addRow("%s from %s", how, qPrintable(from)) << QString::fromLatin1(how) << from << to;
+        }
+        const QList<std::pair<QString, QString>> out { { "800%", "400%" }, { "300%", "200%" }, { "200%", "175%" },
+            { "125%", "100%" }, { "100%", "75%" }, { "25%", "25%" } };
+        for (const char* how : { "Ctrl+-", "Zoom Out", "wheel down" }) {
+            for (const auto& [from, to] : out)
+                QTest::addRow("%s from %s", how, qPrintable(from)) << QString::fromLatin1(how) << from << to;
+        }
+    }
+    void zoomStepsGoThroughTheZoomLevels()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        const int32_t start = int32_t(ZoomLevels::levels().indexOf(from));
+        QVERIFY(start >= 0);
+        QVERIFY(choose("ViewZoomOption", start));
+        QCOMPARE(window->BBZoom->Caption(), from);
+
+        DrawingCanvas* canvas = window->DrawingCanvas1;
+        canvas->setFocus();
+        const QPoint at(50, 50);
+        const auto turn = [&](int delta) {
+            QWheelEvent wheel(QPointF(at), QPointF(canvas->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(canvas, &wheel);
+        };
+        if (how == "Ctrl+=")
+            QTest::keyClick(canvas, Qt::Key_Equal, Qt::ControlModifier);
+        else if (how == "Ctrl+-")
+            QTest::keyClick(canvas, Qt::Key_Minus, Qt::ControlModifier);
+        else if (how == "wheel up")
+            turn(120);
+        else if (how == "wheel down")
+            turn(-120);
+        else
+            QVERIFY(choose(how == "Zoom In" ? "ViewZoomIn" : "ViewZoomOut"));
+
+        QCOMPARE(window->BBZoom->Caption(), to);
+        QCOMPARE(canvas->pZoom, ZoomLevels::factor(to));
+        QCOMPARE(window->topRuler->ruler()->scale, ZoomLevels::factor(to));
+        QCOMPARE(checkedZoomLevels(), QStringList { to });
     }
 
     void ctrlWithTheWheelZoomsThroughTheSameSteps_data()
     {
         QTest::addColumn<QList<int>>("turns"); // angle units, 120 a notch
         QTest::addColumn<double>("zoom");
-        QTest::newRow("a notch up") << QList<int> { 120 } << 2.0;
+        QTest::newRow("a notch up") << QList<int> { 120 } << 1.25;
         QTest::newRow("two notches down") << QList<int> { -120, -120 } << 0.5;
-        QTest::newRow("half notches add up") << QList<int> { 60, 30, 30 } << 2.0;
+        QTest::newRow("half notches add up") << QList<int> { 60, 30, 30 } << 1.25;
+        QTest::newRow("three notches up") << QList<int> { 360 } << 1.75;
         QTest::newRow("half a notch is nothing yet") << QList<int> { 60 } << 1.0;
         QTest::newRow("down past the least") << QList<int> { -720 } << 0.25;
         QTest::newRow("up past the most") << QList<int> { 1200 } << 8.0;

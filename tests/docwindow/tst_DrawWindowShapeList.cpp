@@ -9,6 +9,7 @@
 #include "shapes/sPolygon.h"
 #include "support/CanvasMouse.h"
 #include "support/DrawWindowFixture.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 #include "undo/UndoStack.h"
 
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace TestSupport;
 
@@ -156,6 +158,35 @@ private Q_SLOTS:
         listMouse().click(rowPoint(1));
         QCOMPARE(list().ListIndex(), 1);
         QCOMPARE(selectedShapeName(), QStringLiteral("B"));
+    }
+
+    // A page read leaves no shape selected on the canvas; no row may look selected either, or Backspace in
+    // the list would remove a shape nobody chose.
+    void afterOpeningARowLooksSelectedOnlyWithItsShape()
+    {
+        QTemporaryDir folder;
+        const QString page = folder.filePath(QStringLiteral("map.html"));
+        QVERIFY(TestSupport::writeFile(page,
+            "<html><body><map name=\"m\"><area shape=\"rect\" coords=\"1,1,40,20\" href=\"a.html\" alt=\"A\">"
+            "<area shape=\"rect\" coords=\"50,1,90,20\" href=\"b.html\" alt=\"B\">"
+            "<area shape=\"rect\" coords=\"100,1,140,20\" href=\"c.html\" alt=\"C\"></map></body></html>"));
+        window->RestoreItem(QFileInfo(page));
+        QVERIFY(!window->hasClosed());
+        QCOMPARE(list().ListCount(), 3);
+        QCOMPARE(selectedShapeName(), QString());
+        QCOMPARE(list().SelCount(), 0);
+        QCOMPARE(list().ListIndex(), -1);
+        // The last row is drawn as the others, in the band.
+        QCOMPARE(listImage().pixelColor(2, 2 * 32 + 16), ListShapes::kBandColor);
+
+        list().setFocus();
+        QTest::keyClick(&list(), Qt::Key_Backspace);
+        QCOMPARE(list().ListCount(), 3);
+        QCOMPARE(window->DrawingCanvas1->shapes().size(), size_t(3));
+
+        listMouse().click(rowPoint(1));
+        QCOMPARE(list().ListIndex(), 1);
+        QCOMPARE(selectedShapeName(), window->DrawingCanvas1->shapes()[1]->Name);
     }
 
     void backspaceDeletesTheRowsShapeAndSelectsTheNext_data()

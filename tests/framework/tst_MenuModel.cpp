@@ -41,6 +41,7 @@ public:
         ++actions;
         return true;
     }
+    bool hasOwnAction() const override { return true; }
 };
 
 // Removes itself at the first enabling pass, as a window entry whose window is gone does.
@@ -217,6 +218,8 @@ private Q_SLOTS:
         OwnActionItem* ownItem = static_cast<OwnActionItem*>(model->Child("FileMenu")->Append(std::move(own)));
 
         RecordingMenuWindow window;
+        for (const char* name : { "FileNew", "FileSave", "ToolsToolItem" })
+            log.record(window.table, QLatin1String(name), "window");
         QStringList layers;
         model->setApplicationEnabling([&] {
             layers << "application";
@@ -250,6 +253,7 @@ private Q_SLOTS:
     void submenuParentFollowsItsEntries()
     {
         buildSmallBar();
+        log.record(model->applicationHandlers(), "ViewZoomOption", "application");
         MenuItem* zoom = model->Child("ViewZoom");
         model->runEnablingPass();
         QVERIFY(zoom->Enabled()); // AutoEnable off, but "25%" is enabled
@@ -257,6 +261,62 @@ private Q_SLOTS:
         model->runEnablingPass();
         QVERIFY(!zoom->Enabled());
         QVERIFY(model->Child("ViewMenu")->action()->isEnabled()); // menu titles always are
+    }
+
+    // An entry that nothing would carry out (no action of its class, no handler of its name in the tool
+    // window in front, the front window or the application) is disabled at the end of every pass, and a
+    // submenu holding only such entries with it, so a click or a shortcut is never lost without a sign.
+    void entriesNothingCarriesOutAreDisabled()
+    {
+        buildSmallBar();
+        MenuItem* edit = model->bar().Append(item("EditMenu", "Edit"));
+        MenuItem* find = edit->Append(item("EditFind", "Find"));
+        find->Append(item("FindFind", "Find", "Cmd+F"));
+        find->Append(item("FindFindAgain", "Find Again", "Cmd+G"));
+        edit->Append(item("EditCut", "Cut", "Cmd+X"));
+        edit->Append(item("EditCopy", "Copy", "Cmd+C"));
+        struct Own final : MenuItem {
+            bool Action() override { return true; }
+            bool hasOwnAction() const override { return true; }
+        };
+        auto own = std::make_unique<Own>();
+        own->setName("HelpOwn");
+        own->setText("Own");
+        edit->Append(std::move(own));
+
+        RecordingMenuWindow document;
+        RecordingMenuWindow inspector(Qt::Tool);
+        document.setMenuBar(model->createMenuBar());
+        log.record(model->applicationHandlers(), "FileNew", "application");
+        log.record(document.table, "FileOpen", "document", false); // answering false still carries it out
+        log.record(document.table, "ToolsToolItem", "document");
+        log.record(inspector.table, "EditCopy", "inspector");
+        QVERIFY(showActive(&document));
+        QVERIFY(showActive(&inspector));
+        QCOMPARE(model->frontWindow(), &document);
+
+        model->runEnablingPass();
+        const auto enabled = [&](const char* name) { return model->Child(QLatin1String(name))->Enabled(); };
+        QVERIFY(enabled("FileNew"));
+        QVERIFY(enabled("FileOPen"));
+        QVERIFY(enabled("ToolsToolItem"));
+        QVERIFY(enabled("EditCopy"));
+        QVERIFY(enabled("HelpOwn"));
+        QVERIFY(!enabled("ViewGuides"));
+        QVERIFY(!enabled("EditCut"));
+        QVERIFY(!enabled("FindFind"));
+        QVERIFY(!enabled("FindFindAgain"));
+        QVERIFY(!enabled("EditFind"));
+        QVERIFY(!model->Child("FindFind")->action()->isEnabled());
+        QVERIFY(model->Child("EditMenu")->action()->isEnabled()); // menu titles always are
+
+        // The inspector gone, its Copy has nobody to carry it out; Cmd+F reaches nobody either.
+        inspector.close();
+        QVERIFY(showActive(&document));
+        QTest::keyClick(&document, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(&document, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(!enabled("EditCopy"));
+        QCOMPARE(calls, QStringList({ "application:FileNew" }));
     }
 
     void itemMayRemoveItselfDuringThePass()

@@ -1,10 +1,12 @@
-// Where top-level windows stand: inside the screen's available area, and tool windows kept in front of the
-// document window they work on.
+// Where top-level windows stand: inside the screen's available area, tool windows opened beside the document
+// (never over its tool bar) and kept in front of the document window they work on.
 #include "framework/WindowPlacement.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QScreen>
+#include <QToolBar>
 #include <QWidget>
 #include <QWindow>
 
@@ -57,6 +59,64 @@ private Q_SLOTS:
         window.resize(5000, 100);
         WindowPlacement::keepInsideScreen(window);
         QVERIFY(!window.testAttribute(Qt::WA_Moved));
+    }
+
+    void aToolWindowOpensBesideTheDocument_data()
+    {
+        QTest::addColumn<QRect>("document"); // relative to the available area's top-left corner
+        QTest::addColumn<QString>("side");
+        QTest::newRow("room at the right") << QRect(20, 40, 300, 200) << "right";
+        QTest::newRow("room at the left only") << QRect(-400, 40, 300, 200) << "left";
+        QTest::newRow("no room at either side") << QRect(0, 0, -1, 300) << "below the tool bar";
+    }
+    void aToolWindowOpensBesideTheDocument()
+    {
+        QFETCH(QRect, document);
+        QFETCH(QString, side);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        // A width of -1 fills the area; a negative left counts from the far edge.
+        if (document.width() < 0)
+            document.setWidth(available.width());
+        if (document.left() < 0)
+            document.moveLeft(available.width() + document.left());
+        QMainWindow main;
+        auto* bar = main.addToolBar(QStringLiteral("Commands"));
+        bar->addAction(QStringLiteral("Save"));
+        main.setCentralWidget(new QWidget);
+        main.setGeometry(document.translated(available.topLeft()));
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QWidget tool(nullptr, Qt::Tool);
+        tool.resize(120, 150);
+
+        WindowPlacement::placeBeside(tool, main.centralWidget());
+        tool.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tool));
+
+        const QRect frame = tool.frameGeometry();
+        const QRect beside = main.frameGeometry();
+        QVERIFY(available.contains(frame));
+        const QRect toolBar(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        QVERIFY(!frame.intersects(toolBar));
+        if (side == QLatin1String("right")) {
+            QCOMPARE(frame.left(), beside.right() + 1);
+            QCOMPARE(frame.top(), beside.top());
+        } else if (side == QLatin1String("left")) {
+            QCOMPARE(frame.right(), beside.left() - 1);
+            QCOMPARE(frame.top(), beside.top());
+        } else {
+            QCOMPARE(frame.right(), available.right());
+            QCOMPARE(frame.top(), main.centralWidget()->mapToGlobal(QPoint(0, 0)).y());
+        }
+    }
+
+    void noShownDocumentLeavesTheToolToTheWindowManager()
+    {
+        QWidget hidden;
+        QWidget tool(nullptr, Qt::Tool);
+        WindowPlacement::placeBeside(tool, &hidden);
+        WindowPlacement::placeBeside(tool, nullptr);
+        QVERIFY(!tool.testAttribute(Qt::WA_Moved));
     }
 
     void aToolWindowFollowsTheFrontDocument()

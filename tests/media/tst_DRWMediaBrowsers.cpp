@@ -21,7 +21,9 @@
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollBar>
+#include <QToolBar>
 #include <QWindow>
 #include <sys/stat.h>
 
@@ -170,6 +172,8 @@ private Q_SLOTS:
         QCOMPARE(rowTexts(*mBrowser->ListBox1),
             QStringList({ "iPhoto", "Photos", "Holiday", "Nothing", "Uncounted", "Strays", "" }));
         QVERIFY(mBrowser->ListBox1->Expanded(0));
+        QVERIFY(!mBrowser->lblNoLibrary->isVisible());
+        QVERIFY(mBrowser->lblitems->isVisible());
         for (int row = 0; row < mBrowser->ListBox1->ListCount(); ++row)
             QVERIFY2(!mBrowser->ListBox1->rowItem(row)->icon(0).isNull(), qPrintable(QString::number(row)));
         menus.runEnablingPass();
@@ -363,6 +367,20 @@ private Q_SLOTS:
         QVERIFY(mBrowser->isVisible());
     }
 
+    // Left to the window manager, the browser opened over the document's tool bar.
+    void theBrowserOpensClearOfTheDocumentsToolBar()
+    {
+        QPointer<WNDDrawWindow> document = TestSupport::newShownWindow(QStringLiteral("Map 1"));
+        showBrowser();
+        QVERIFY(QTest::qWaitForWindowExposed(mBrowser));
+        const QToolBar* bar = document->findChild<QToolBar*>();
+        QVERIFY(bar && bar->isVisible());
+        const QRect toolBar(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        QVERIFY(!mBrowser->frameGeometry().intersects(toolBar));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(mBrowser->frameGeometry()));
+        delete document;
+    }
+
     void doubleClickThroughTheGrid()
     {
         showBrowser();
@@ -540,6 +558,13 @@ private Q_SLOTS:
         QCOMPARE(rowTexts(*mBrowser->ListBox1), mistyped ? QStringList { "iPhoto" } : QStringList());
         QCOMPARE(mBrowser->ImageFileBrowser1_GetFileCount(), -1);
         QCOMPARE(TestSupport::dialogs().messages.size(), 0);
+        // No library to list: the window says so, and where it looked, in place of "0 items". A library whose
+        // entries are of the wrong kind was found, and is listed as empty.
+        QCOMPARE(mBrowser->lblNoLibrary->isVisible(), !mistyped);
+        QCOMPARE(mBrowser->lblitems->isVisible(), mistyped);
+        if (!mistyped)
+            QCOMPARE(mBrowser->lblNoLibrary->text(),
+                QStringLiteral("No photo library found (looked for ~/Pictures/iPhoto Library/AlbumData.xml)."));
         mBrowser->ImageFileBrowser1->grab();
         QTest::keyClick(mBrowser->ImageFileBrowser1, Qt::Key_Return);
     }
