@@ -9,6 +9,9 @@ packages=(
     fonts-dejavu-core ca-certificates
     libbenchmark-dev
     clang libclang-rt-14-dev
+    # The C library's and loader's symbols: the leak check names their frames from these, and the
+    # suppressions (LeakSanitizer's own and tests/lsan.supp) match by those names.
+    libc6-dbg
     ccache
     desktop-file-utils libxml2-utils shared-mime-info
     unzip

@@ -61,16 +61,18 @@ private:
         windows << window;
         return window;
     }
-    // A new window that opened the file; nullptr when the open failed (the window closed itself).
-    WNDDrawWindow* opened(const QString& file)
+    // The window once it opened the file; nullptr when the open failed (the window closed itself).
+    static WNDDrawWindow* restored(WNDDrawWindow* made, const QString& file)
     {
-        QPointer<WNDDrawWindow> window = newWindow();
+        QPointer<WNDDrawWindow> window = made;
         window->RestoreItem(QFileInfo(file));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!window || window->hasClosed())
             return nullptr;
         return window;
     }
+    // A new window that opened the file; nullptr when the open failed.
+    WNDDrawWindow* opened(const QString& file) { return restored(newWindow(), file); }
     // Save As under the name; false when nothing was saved.
     static bool saveAs(WNDDrawWindow& window, const QString& file)
     {
@@ -256,7 +258,7 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         QFETCH(bool, guess);
         const QString file = path(name);
-        std::optional<AsOrdinaryUser> user;
+        bool asOrdinaryUser = false;
         if (kind == QLatin1String("pipe")) {
             QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
         } else if (kind == QLatin1String("device")) {
@@ -272,11 +274,17 @@ private Q_SLOTS:
             QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
             QVERIFY(QFile::setPermissions(folder->path(),
                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ExeOther));
-            user.emplace();
+            asOrdinaryUser = true;
         } else {
             QVERIFY(TestSupport::writeFile(file, kind.toUtf8()));
         }
-        WNDDrawWindow* window = opened(file);
+        // A new window reads its pictures from the resource folder, so it is made before the switch: the
+        // ordinary user may not enter the build folder (one under a home that only its owner enters).
+        WNDDrawWindow* window = newWindow();
+        std::optional<AsOrdinaryUser> user;
+        if (asOrdinaryUser)
+            user.emplace();
+        window = restored(window, file);
         user.reset();
         QVERIFY(!window);
         QCOMPARE(dialogs().messages.size(), 1);
