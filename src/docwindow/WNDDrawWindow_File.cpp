@@ -319,8 +319,8 @@ bool WNDDrawWindow::savePageAs(const QFileInfo& file)
         if (!writeNewPicture(
                 QFileInfo(file.absoluteFilePath()), DrawingCanvas1->GetBackPicture(), mPageOrigin->picture, picture))
             return false;
-        if (const std::optional<PageSaveBack::Saved> saved = PageSaveBack::saveMap(mPageOrigin->bytes,
-                DrawingCanvas1->HTMLMapOrigin, DrawingCanvas1->PageMapNow(),
+        if (const std::optional<PageSaveBack::Saved> saved
+            = PageSaveBack::saveMap(mPageOrigin->bytes, DrawingCanvas1->HTMLMapOrigin, DrawingCanvas1->PageMapNow(),
                 picture ? std::optional(picture->address) : std::nullopt)) {
             bytes = picture ? saved->page
                             : PageFiles::movePictureAddresses(saved->page, QFileInfo(mPageOrigin->path).absolutePath(),
