@@ -4,6 +4,7 @@
 #include "app/ViewZoomOption.h"
 #include "support/CanvasMouse.h"
 #include "support/DrawWindowFixture.h"
+#include "support/FileWindowFixture.h"
 #include "support/Files.h"
 #include "support/MenuTesting.h"
 #include "support/TestMain.h"
@@ -44,27 +45,9 @@ QByteArray inEncoding(const char* encoding, const QString& text)
 
 }
 
-class tst_DrawWindowPageEdit : public TestSupport::TestCase {
+class tst_DrawWindowPageEdit : public TestSupport::FileWindowTest {
     Q_OBJECT
 private:
-    DrawWindowLog log;
-    QList<QPointer<WNDDrawWindow>> windows;
-    std::unique_ptr<QTemporaryDir> folder;
-
-    QString path(const QString& name) const { return folder->filePath(name); }
-
-    WNDDrawWindow* opened(const QString& file)
-    {
-        QPointer<WNDDrawWindow> window = new WNDDrawWindow;
-        window->Constructor();
-        windows << window;
-        window->RestoreItem(QFileInfo(file));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!window || window->hasClosed() || !showActive(window))
-            return nullptr;
-        return window;
-    }
-
     static void dragFirstShape(WNDDrawWindow& window)
     {
         CanvasMouse(window.DrawingCanvas1).pressDragRelease(QPoint(30, 30), { QPoint(33, 32), QPoint(37, 35) });
@@ -80,24 +63,6 @@ private:
         if (!picture.save(path("nav.png")) || !writeFile(path("page.html"), page))
             return nullptr;
         return opened(path("page.html"));
-    }
-
-protected:
-    void initTest() override
-    {
-        installDrawWindowTestServices(log);
-        MenuBar10::instance();
-        ViewZoomOption::CompleteZoomMenu();
-        folder = std::make_unique<QTemporaryDir>();
-    }
-
-    void cleanupTest() override
-    {
-        for (const auto& window : windows)
-            delete window;
-        windows.clear();
-        folder.reset();
-        resetDrawWindowServices();
     }
 
 private Q_SLOTS:

@@ -11,6 +11,7 @@
 #include "mapio/PageSaveBack.h"
 #include "support/CanvasMouse.h"
 #include "support/DrawWindowFixture.h"
+#include "support/FileWindowFixture.h"
 #include "support/Files.h"
 #include "support/MenuTesting.h"
 #include "support/TestMain.h"
@@ -76,38 +77,9 @@ const QByteArray kPage
 
 }
 
-class tst_DrawWindowPageFiles : public TestSupport::TestCase {
+class tst_DrawWindowPageFiles : public TestSupport::FileWindowTest {
     Q_OBJECT
 private:
-    DrawWindowLog log;
-    QList<QPointer<WNDDrawWindow>> windows;
-    std::unique_ptr<QTemporaryDir> folder;
-
-    QString path(const QString& name) const { return folder->filePath(name); }
-
-    bool writePicture(const QString& name, const QSize& size, const QColor& color)
-    {
-        QDir(folder->path()).mkpath(QFileInfo(path(name)).path());
-        QImage picture(size, QImage::Format_RGB32);
-        picture.fill(color);
-        return picture.save(path(name));
-    }
-
-    // A window that opened the file and is the active window; nullptr when the open failed.
-    WNDDrawWindow* opened(const QString& file)
-    {
-        QPointer<WNDDrawWindow> window = new WNDDrawWindow;
-        window->Constructor();
-        windows << window;
-        window->RestoreItem(QFileInfo(file));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!window || window->hasClosed())
-            return nullptr;
-        if (!showActive(window))
-            return nullptr;
-        return window;
-    }
-
     // The size of the picture the page's map is drawn over, as a window that opens the page shows it.
     QSize pictureShown(const QString& page)
     {
@@ -145,24 +117,6 @@ private:
         QFile file(page);
         return file.open(QIODevice::ReadWrite)
             && file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
-    }
-
-protected:
-    void initTest() override
-    {
-        installDrawWindowTestServices(log);
-        MenuBar10::instance();
-        ViewZoomOption::CompleteZoomMenu();
-        folder = std::make_unique<QTemporaryDir>();
-    }
-
-    void cleanupTest() override
-    {
-        for (const auto& window : windows)
-            delete window;
-        windows.clear();
-        folder.reset();
-        resetDrawWindowServices();
     }
 
 private Q_SLOTS:

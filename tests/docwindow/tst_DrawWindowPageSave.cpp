@@ -8,6 +8,7 @@
 #include "mapio/HTMLParse.h"
 #include "support/CanvasMouse.h"
 #include "support/DrawWindowFixture.h"
+#include "support/FileWindowFixture.h"
 #include "support/Files.h"
 #include "support/MenuTesting.h"
 #include "support/TestMain.h"
@@ -19,38 +20,9 @@
 
 using namespace TestSupport;
 
-class tst_DrawWindowPageSave : public TestSupport::TestCase {
+class tst_DrawWindowPageSave : public TestSupport::FileWindowTest {
     Q_OBJECT
 private:
-    DrawWindowLog log;
-    QList<QPointer<WNDDrawWindow>> windows;
-    std::unique_ptr<QTemporaryDir> folder;
-
-    QString path(const QString& name) const { return folder->filePath(name); }
-
-    bool writePicture(const QString& name, const QSize& size, const QColor& color)
-    {
-        QDir(folder->path()).mkpath(QFileInfo(path(name)).path());
-        QImage picture(size, QImage::Format_RGB32);
-        picture.fill(color);
-        return picture.save(path(name));
-    }
-
-    // A window that opened the file and is the active window; nullptr when the open failed.
-    WNDDrawWindow* opened(const QString& file)
-    {
-        QPointer<WNDDrawWindow> window = new WNDDrawWindow;
-        window->Constructor();
-        windows << window;
-        window->RestoreItem(QFileInfo(file));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!window || window->hasClosed())
-            return nullptr;
-        if (!showActive(window))
-            return nullptr;
-        return window;
-    }
-
     static QString coordsOf(const WNDDrawWindow& window, int index)
     {
         return window.DrawingCanvas1->GetShape(index)->GetPointsForHTML();
@@ -71,24 +43,6 @@ private:
         if (!parsed.ParseHTML(HTMLPage::decode(fileBytes(page))) || parsed.ImagePath.isEmpty())
             return false;
         return QFileInfo(QDir(QFileInfo(page).path()).filePath(parsed.ImagePath)).isFile();
-    }
-
-protected:
-    void initTest() override
-    {
-        installDrawWindowTestServices(log);
-        MenuBar10::instance();
-        ViewZoomOption::CompleteZoomMenu();
-        folder = std::make_unique<QTemporaryDir>();
-    }
-
-    void cleanupTest() override
-    {
-        for (const auto& window : windows)
-            delete window;
-        windows.clear();
-        folder.reset();
-        resetDrawWindowServices();
     }
 
 private Q_SLOTS:

@@ -7,6 +7,7 @@
 #include "framework/Graphics.h"
 #include "framework/Xml.h"
 #include "support/DrawWindowFixture.h"
+#include "support/FileWindowFixture.h"
 #include "support/Files.h"
 #include "support/MenuTesting.h"
 #include "support/Shapes.h"
@@ -54,12 +55,9 @@ QMap<QString, QString> storedPictures(const QString& file)
 
 }
 
-class tst_DrawWindowProjectPictures : public TestSupport::TestCase {
+class tst_DrawWindowProjectPictures : public TestSupport::FileWindowTest {
     Q_OBJECT
 private:
-    DrawWindowLog log;
-    QList<QPointer<WNDDrawWindow>> windows;
-    std::unique_ptr<QTemporaryDir> folder;
     QString project;
 
     // A project whose background and roll-over picture are new photographs with masks, saved once (the first
@@ -109,20 +107,8 @@ private:
 protected:
     void initTest() override
     {
-        installDrawWindowTestServices(log);
-        MenuBar10::instance();
-        ViewZoomOption::CompleteZoomMenu();
-        folder = std::make_unique<QTemporaryDir>();
+        FileWindowTest::initTest();
         project = folder->filePath(QStringLiteral("plan.zplw"));
-    }
-
-    void cleanupTest() override
-    {
-        for (const auto& window : windows)
-            delete window;
-        windows.clear();
-        folder.reset();
-        resetDrawWindowServices();
     }
 
 private Q_SLOTS:
