@@ -203,9 +203,8 @@ namespace {
         }
 
         // Puts every staged file in place, the page last. False, with everything as it was before, when one
-        // cannot be. A picture equal to the file in its place is not put there at all, and pictures that
-        // replace nothing go before those that replace one, so a kill leaves the old page beside new pictures
-        // under its pictures' names only while the fewest renames run.
+        // cannot be. Pictures that replace nothing go before those that replace one, so a kill leaves the old
+        // page beside new pictures under its pictures' names only while the fewest renames run.
         bool putInPlace()
         {
             if (mFiles.isEmpty())
@@ -219,8 +218,6 @@ namespace {
                     fresh.append(file);
                     continue;
                 }
-                if (existing.isFile() && !existing.isSymLink() && sameBytes(file.staged, file.finalPath))
-                    continue;
                 if (file.retireOld && existing.isFile() && !existing.isSymLink())
                     file.kept = keepOld(file);
                 replacing.append(file);
@@ -259,19 +256,6 @@ namespace {
         static bool rename(const QString& from, const QString& to)
         {
             return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-        }
-
-        static bool sameBytes(const QString& a, const QString& b)
-        {
-            QFile first(a);
-            QFile second(b);
-            if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size())
-                return false;
-            while (!first.atEnd()) {
-                if (first.read(1 << 16) != second.read(1 << 16))
-                    return false;
-            }
-            return true;
         }
 
         // A second name for the older file, in the scratch folder under its own name (which the trash

@@ -419,12 +419,15 @@ private Q_SLOTS:
             QStringList(QFileInfo(running).fileName()));
         QCOMPARE(site.entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList({ QStringLiteral("images"), QStringLiteral("index.html") }));
-        // The picture in place is still there; the one the kill had replaced is in the trash, and so is
-        // nothing else: pictures equal to those in place are not replaced again.
+        // The picture in place is still there, and the one the kill had replaced is in the trash (beside
+        // those an effects export replaces itself).
         QCOMPARE(Picture::OpenAsPicture(images.filePath(QStringLiteral("zuno_css_imagemap0.png")))->Width(), 5);
         const QDir trash(Trash::homeTrashFolder() + QStringLiteral("/files"));
-        QCOMPARE(trash.entryList(QDir::Files), QStringList(QStringLiteral("zuno_css_imagemap1.png")));
-        QCOMPARE(TestSupport::fileBytes(trash.filePath(QStringLiteral("zuno_css_imagemap1.png"))), "older picture");
+        QStringList trashed;
+        for (const QString& name : trash.entryList(QDir::Files))
+            trashed << QString::fromLatin1(TestSupport::fileBytes(trash.filePath(name)));
+        QCOMPARE(trashed.count(QStringLiteral("older picture")), 1);
+        QCOMPARE(trashed.size(), effectsMap ? 3 : 1);
         QCOMPARE(TestSupport::dialogs().beeps, 0);
     }
 

@@ -193,8 +193,8 @@ private Q_SLOTS:
             < text.indexOf(QStringLiteral("url('images/zuno_css_imagemap1.png')")));
         QVERIFY(text.indexOf(QStringLiteral("url('images/zuno_css_imagemap2.png')"))
             < text.indexOf(QStringLiteral("url('images/zuno_css_imagemap3.png')")));
-        // The second export wrote the same four pictures: those in place stay, so nothing went to the trash.
-        QCOMPARE(QDir(Trash::homeTrashFolder() + QStringLiteral("/files")).entryList(QDir::Files).size(), 0);
+        // The second export sent the first one's four pictures to the (private) trash.
+        QCOMPARE(QDir(Trash::homeTrashFolder() + QStringLiteral("/files")).entryList(QDir::Files).size(), 4);
     }
 
     void previewWritesIntoAPrivateFolder_data()
