@@ -62,13 +62,6 @@ namespace {
         return QByteArray();
     }
 
-    QByteArray valueOf(QByteArrayView page, const MarkupScan::Attribute* attribute)
-    {
-        if (!attribute || attribute->valueStart < 0)
-            return QByteArray();
-        return page.sliced(attribute->valueStart, attribute->valueEnd - attribute->valueStart).toByteArray();
-    }
-
     // The encoding the head's meta elements declare, "" when none does: tags are read up to the body.
     QByteArray declaredInHead(QByteArrayView page)
     {
@@ -88,11 +81,14 @@ namespace {
                 const QList<MarkupScan::Attribute> attributes = MarkupScan::attributesOf(page, i, end);
                 QByteArray name;
                 if (const MarkupScan::Attribute* charset = MarkupScan::findAttribute(page, attributes, "charset"))
-                    name = knownName(valueOf(page, charset), true);
-                else if (valueOf(page, MarkupScan::findAttribute(page, attributes, "http-equiv")).trimmed().toLower()
+                    name = knownName(MarkupScan::valueOf(page, charset), true);
+                else if (MarkupScan::valueOf(page, MarkupScan::findAttribute(page, attributes, "http-equiv"))
+                             .trimmed()
+                             .toLower()
                     == "content-type")
-                    name = knownName(
-                        charsetInContent(valueOf(page, MarkupScan::findAttribute(page, attributes, "content"))), true);
+                    name = knownName(charsetInContent(MarkupScan::valueOf(
+                                         page, MarkupScan::findAttribute(page, attributes, "content"))),
+                        true);
                 if (!name.isEmpty())
                     return name;
             }
@@ -110,7 +106,7 @@ namespace {
         if (end < 0)
             return QByteArray();
         const QList<MarkupScan::Attribute> attributes = MarkupScan::attributesOf(page, 0, end);
-        return knownName(valueOf(page, MarkupScan::findAttribute(page, attributes, "encoding")), false);
+        return knownName(MarkupScan::valueOf(page, MarkupScan::findAttribute(page, attributes, "encoding")), false);
     }
 
     bool isAsciiBased(const QByteArray& name)

@@ -239,6 +239,14 @@ template <typename View> QList<Attribute> attributesOf(View text, qsizetype at, 
     return attributes;
 }
 
+// The value's bytes as written, without its quotes; empty for none or no attribute.
+inline QByteArray valueOf(QByteArrayView page, const Attribute* attribute)
+{
+    if (!attribute || attribute->valueStart < 0)
+        return QByteArray();
+    return page.sliced(attribute->valueStart, attribute->valueEnd - attribute->valueStart).toByteArray();
+}
+
 // The last attribute of that name (ASCII, lower case), as a later one stands for both; nullptr for none.
 template <typename View> const Attribute* findAttribute(View text, const QList<Attribute>& attributes, const char* name)
 {

@@ -1,12 +1,14 @@
 // The files around a page the map is saved back into.
 #include "mapio/PageFiles.h"
 
+#include "mapio/MarkupScan.h"
 #include "mapio/PageSaveBack.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QUrl>
+#include <algorithm>
 
 namespace PageFiles {
 
@@ -18,7 +20,7 @@ namespace {
 
     bool isSpace(char c)
     {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+        return MarkupScan::isSpace(MarkupScan::unit(c));
     }
 
     bool isLetter(char c)
@@ -26,83 +28,15 @@ namespace {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     }
 
-    // An attribute value as it lies in the page: [start, end) of its bytes, without quotes.
-    struct Value {
-        qsizetype start = -1;
-        qsizetype end = -1;
-    };
-
-    struct Tag {
-        qsizetype end = -1; // the position of its ">"; -1 when the page ends first
-        QList<QPair<QByteArray, Value>> attributes; // names in lower case, in page order
-    };
-
-    // The tag whose name ends at `from`, read as a browser does: a quoted ">" does not end it.
-    Tag readTag(const QByteArray& page, qsizetype from)
+    // The first attribute of that name, as a browser takes it; nullptr for none.
+    const MarkupScan::Attribute* firstAttribute(
+        QByteArrayView page, const QList<MarkupScan::Attribute>& attributes, const char* name)
     {
-        Tag tag;
-        qsizetype i = from;
-        const qsizetype size = page.size();
-        while (i < size) {
-            const char c = page.at(i);
-            if (c == '>') {
-                tag.end = i;
-                return tag;
-            }
-            if (isSpace(c) || c == '/') {
-                ++i;
-                continue;
-            }
-            const qsizetype nameStart = i;
-            while (i < size && !isSpace(page.at(i)) && page.at(i) != '=' && page.at(i) != '>' && page.at(i) != '/')
-                ++i;
-            const QByteArray name = page.mid(nameStart, i - nameStart).toLower();
-            while (i < size && isSpace(page.at(i)))
-                ++i;
-            Value value;
-            if (i < size && page.at(i) == '=') {
-                ++i;
-                while (i < size && isSpace(page.at(i)))
-                    ++i;
-                if (i < size && (page.at(i) == '"' || page.at(i) == '\'')) {
-                    const qsizetype close = page.indexOf(page.at(i), i + 1);
-                    if (close < 0)
-                        return tag;
-                    value = { i + 1, close };
-                    i = close + 1;
-                } else {
-                    value.start = i;
-                    while (i < size && !isSpace(page.at(i)) && page.at(i) != '>')
-                        ++i;
-                    value.end = i;
-                }
-            }
-            tag.attributes.append({ name, value });
-        }
-        return tag;
-    }
-
-    // The first attribute of that name, as a browser takes it.
-    std::optional<Value> attribute(const Tag& tag, const char* name)
-    {
-        for (const auto& [attributeName, value] : tag.attributes)
-            if (attributeName == name)
-                return value;
-        return std::nullopt;
-    }
-
-    QByteArray valueOf(const QByteArray& page, const Value& value)
-    {
-        return value.start < 0 ? QByteArray() : page.mid(value.start, value.end - value.start);
-    }
-
-    // Whether the tag at `at` ("<" and a name) is named `name`: the name must be followed by its end.
-    bool isTag(const QByteArray& lower, qsizetype at, QByteArrayView name)
-    {
-        const qsizetype end = at + 1 + name.size();
-        if (end > lower.size() || QByteArrayView(lower).sliced(at + 1, name.size()) != name)
-            return false;
-        return end == lower.size() || isSpace(lower.at(end)) || lower.at(end) == '/' || lower.at(end) == '>';
+        const qsizetype length = static_cast<qsizetype>(qstrlen(name));
+        const auto it = std::find_if(attributes.cbegin(), attributes.cend(), [&](const MarkupScan::Attribute& a) {
+            return a.nameEnd - a.nameStart == length && MarkupScan::startsWithAt(page, a.nameStart, name);
+        });
+        return it == attributes.cend() ? nullptr : &*it;
     }
 
     // The folders to walk from `to` to reach `from`: ".." per folder up, then the names down.
@@ -213,63 +147,49 @@ QByteArray movePictureAddresses(const QByteArray& page, const QString& from, con
     if (!map)
         return page;
     const QByteArray use = ('#' + map->name).toLower();
-    const QByteArray lower = page.toLower();
+    const QByteArrayView view(page);
+
+    // A base element decides what every relative address means, wherever the page lies.
+    for (qsizetype at = MarkupScan::findTag(view, 0, view.size(), "base"); at >= 0;) {
+        const qsizetype end = MarkupScan::tagEnd(view, at);
+        if (end < 0)
+            break;
+        if (firstAttribute(view, MarkupScan::attributesOf(view, at, end), "href"))
+            return page;
+        at = MarkupScan::findTag(view, end + 1, view.size(), "base");
+    }
 
     struct Edit {
-        Value place;
+        qsizetype start;
+        qsizetype end;
         QByteArray bytes;
     };
     QList<Edit> edits;
-    for (qsizetype at = lower.indexOf('<'); at >= 0 && at < lower.size(); at = lower.indexOf('<', at + 1)) {
-        // What a browser does not read as tags: comments, and the text of scripts, styles and text areas.
-        if (QByteArrayView(lower).sliced(at).startsWith("<!--")) {
-            const qsizetype close = lower.indexOf("-->", at + 4);
-            if (close < 0)
-                break;
-            at = close + 2;
-            continue;
-        }
-        bool rawText = false;
-        for (const char* name : { "script", "style", "textarea" }) {
-            if (!isTag(lower, at, name))
-                continue;
-            const qsizetype close = lower.indexOf(QByteArray("</") + name, at + 1);
-            at = close < 0 ? lower.size() : close;
-            rawText = true;
+    for (qsizetype at = MarkupScan::findTag(view, 0, view.size(), "img"); at >= 0;) {
+        const qsizetype end = MarkupScan::tagEnd(view, at);
+        if (end < 0)
             break;
+        if (at < map->start || at >= map->end) {
+            const QList<MarkupScan::Attribute> attributes = MarkupScan::attributesOf(view, at, end);
+            const MarkupScan::Attribute* usemap = firstAttribute(view, attributes, "usemap");
+            const MarkupScan::Attribute* src = firstAttribute(view, attributes, "src");
+            if (usemap && src && src->valueStart >= 0 && MarkupScan::valueOf(view, usemap).toLower() == use) {
+                const QByteArray address = MarkupScan::valueOf(view, src);
+                const QByteArray moved = movedAddress(address, from, to);
+                if (moved != address)
+                    edits.append({ src->valueStart, src->valueEnd, moved });
+            }
         }
-        if (rawText)
-            continue;
-        // A base element decides what every relative address means, wherever the page lies.
-        if (isTag(lower, at, "base")) {
-            const Tag base = readTag(page, at + 5);
-            if (attribute(base, "href"))
-                return page;
-            continue;
-        }
-        if (!isTag(lower, at, "img") || (at >= map->start && at < map->end))
-            continue;
-        const Tag img = readTag(page, at + 4);
-        if (img.end < 0)
-            break;
-        const std::optional<Value> usemap = attribute(img, "usemap");
-        const std::optional<Value> src = attribute(img, "src");
-        if (usemap && src && src->start >= 0 && valueOf(page, *usemap).toLower() == use) {
-            const QByteArray address = valueOf(page, *src);
-            const QByteArray moved = movedAddress(address, from, to);
-            if (moved != address)
-                edits.append({ *src, moved });
-        }
-        at = img.end;
+        at = MarkupScan::findTag(view, end + 1, view.size(), "img");
     }
 
     QByteArray result;
     result.reserve(page.size() + 64 * edits.size());
     qsizetype done = 0;
     for (const Edit& edit : std::as_const(edits)) {
-        result.append(page.constData() + done, edit.place.start - done);
+        result.append(page.constData() + done, edit.start - done);
         result.append(edit.bytes);
-        done = edit.place.end;
+        done = edit.end;
     }
     result.append(page.constData() + done, page.size() - done);
     return result;

@@ -128,13 +128,6 @@ namespace {
         return map;
     }
 
-    QByteArray valueBytes(const QByteArray& bytes, const Attribute* attribute)
-    {
-        if (!attribute || attribute->valueStart < 0)
-            return QByteArray();
-        return bytes.mid(attribute->valueStart, attribute->valueEnd - attribute->valueStart);
-    }
-
     // How the page writes its areas, taken from one of them (or the page's kind when it has none).
     struct Style {
         QByteArray lineEnd = "\n";
@@ -474,7 +467,7 @@ std::optional<MapPlace> findMap(const QByteArray& bytes)
     MapPlace place;
     place.start = map->start;
     place.end = map->end;
-    place.name = valueBytes(page,
+    place.name = MarkupScan::valueOf(page,
         MarkupScan::findAttribute(view(page), MarkupScan::attributesOf(view(page), map->start, map->tagEnd), "name"));
     return place;
 }
