@@ -48,12 +48,7 @@ std::shared_ptr<Picture> DrawingCanvas::readPictureFile(const QString& path, QSt
 
 void DrawingCanvas::showCantOpenPicture(const QString& why)
 {
-    MessageRequest request;
-    request.message = Localization::kCantOpenPicture();
-    request.explanation = !why.isEmpty() ? why : CanvasStrings::kPictureWrongType();
-    request.icon = MessageRequest::Stop;
-    request.parent = window();
-    Seams::dialogs().showMessage(request);
+    PictureFiles::showRefusal(window(), !why.isEmpty() ? why : CanvasStrings::kPictureWrongType());
 }
 
 void DrawingCanvas::SelectBackPicture()

@@ -30,16 +30,6 @@ bool isImageFile(const QString& path)
     return extensions.contains(FileCommands::ExtractExtension(path), Qt::CaseInsensitive);
 }
 
-// The message of a file the well refused to read (a pipe, a file or a picture too large), with the reason.
-void showRefusal(QWidget* window, const QString& why)
-{
-    MessageRequest request;
-    request.message = Localization::kCantOpenPicture();
-    request.explanation = why;
-    request.parent = window;
-    Seams::dialogs().showMessage(request);
-}
-
 QString droppedFile(const QMimeData& mime)
 {
     const QList<QUrl> urls = mime.urls();
@@ -154,7 +144,7 @@ void DropCanvas::MouseDown(int32_t x, int32_t y)
         SetPicture(picture);
         Q_EMIT NeedsUpdate();
     } else if (!why.isEmpty())
-        showRefusal(window(), why);
+        PictureFiles::showRefusal(window(), why);
 }
 
 void DropCanvas::mousePressEvent(QMouseEvent* event)
@@ -199,7 +189,7 @@ void DropCanvas::dropEvent(QDropEvent* event)
         if (why.isEmpty())
             Seams::dialogs().beep();
         else
-            showRefusal(window(), why);
+            PictureFiles::showRefusal(window(), why);
         return;
     }
     MyPic = picture;

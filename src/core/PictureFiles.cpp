@@ -2,9 +2,11 @@
 #include "core/PictureFiles.h"
 
 #include "core/FileCommands.h"
+#include "core/Localization.h"
 #include "core/LocalizedStrings.h"
 #include "framework/PixelLimit.h"
 #include "framework/RegularFile.h"
+#include "framework/Seams.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -19,6 +21,16 @@ QString tooManyPixelsText(const QSize& size)
         .replace(QStringLiteral("^0"), locale.toString(size.width()))
         .replace(QStringLiteral("^1"), locale.toString(size.height()))
         .replace(QStringLiteral("^2"), locale.toString(PixelLimit::kMaxPixels / 1000000));
+}
+
+void showRefusal(QWidget* parent, const QString& why)
+{
+    MessageRequest request;
+    request.message = Localization::kCantOpenPicture();
+    request.explanation = why;
+    request.icon = MessageRequest::Stop;
+    request.parent = parent;
+    Seams::dialogs().showMessage(request);
 }
 
 std::shared_ptr<Picture> read(const QString& path, QString* why)

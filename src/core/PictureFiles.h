@@ -6,6 +6,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QWidget>
 #include <memory>
 
 namespace PictureFiles {
@@ -15,6 +16,9 @@ namespace PictureFiles {
 // read with its alpha channel as the mask. nullptr when it cannot be read; `why` (when given) then holds
 // the reason for the user, or "" for a file that is simply no picture we read.
 std::shared_ptr<Picture> read(const QString& path, QString* why = nullptr);
+
+// Tells the user a picture file could not be opened, and why.
+void showRefusal(QWidget* parent, const QString& why);
 
 // The message for a picture of more pixels than the program opens; it names the size and the limit.
 QString tooManyPixelsText(const QSize& size);
