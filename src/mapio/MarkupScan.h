@@ -70,32 +70,61 @@ template <typename View> bool isTagAt(View text, qsizetype at, const char* name,
     return isSpace(c) || c == u'/' || c == u'>';
 }
 
-// The '>' that ends the tag whose '<' is at `at`, reading attribute values as the tokenizer does (a quote
-// opens a value only right after "=" and white space); -1 when the tag never ends.
+// The '>' that ends the tag whose '<' is at `at`, read as the tokenizer reads attributes: a quote opens a
+// value only where a value starts (after a name, "=" and white space); elsewhere, even inside an unquoted
+// value or a name, it is an ordinary character. -1 when the tag never ends.
 template <typename View> qsizetype tagEnd(View text, qsizetype at)
 {
+    enum class State { TagName, BeforeName, Name, AfterName, BeforeValue, Unquoted };
     const qsizetype n = text.size();
     qsizetype i = at + 1;
-    bool afterEquals = false;
-    while (i < n) {
+    if (i < n && unit(text[i]) == u'/')
+        ++i;
+    State state = State::TagName;
+    for (; i < n; ++i) {
         const char16_t c = unit(text[i]);
         if (c == u'>')
             return i;
-        if (afterEquals && (c == u'"' || c == u'\'')) {
-            qsizetype close = i + 1;
-            while (close < n && unit(text[close]) != c)
-                ++close;
-            if (close >= n)
-                return -1;
-            i = close + 1;
-            afterEquals = false;
-            continue;
+        const bool space = isSpace(c);
+        switch (state) {
+        case State::TagName:
+            if (space || c == u'/')
+                state = State::BeforeName;
+            break;
+        case State::BeforeName:
+            // A name takes at least one character, even "=".
+            if (!space && c != u'/')
+                state = State::Name;
+            break;
+        case State::Name:
+        case State::AfterName:
+            if (c == u'=')
+                state = State::BeforeValue;
+            else if (c == u'/')
+                state = State::BeforeName;
+            else if (space)
+                state = State::AfterName;
+            else
+                state = State::Name;
+            break;
+        case State::BeforeValue:
+            if (c == u'"' || c == u'\'') {
+                qsizetype close = i + 1;
+                while (close < n && unit(text[close]) != c)
+                    ++close;
+                if (close >= n)
+                    return -1;
+                i = close;
+                state = State::BeforeName;
+            } else if (!space) {
+                state = State::Unquoted;
+            }
+            break;
+        case State::Unquoted:
+            if (space)
+                state = State::BeforeName;
+            break;
         }
-        if (c == u'=')
-            afterEquals = true;
-        else if (!isSpace(c))
-            afterEquals = false;
-        ++i;
     }
     return -1;
 }

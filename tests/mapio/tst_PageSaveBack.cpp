@@ -57,6 +57,9 @@ private Q_SLOTS:
         QTest::newRow("a quoted > does not end a tag")
             << QByteArray("<map name=\"a>b\" title='</map>'><area alt=\"x>y\"></MAP >")
             << QByteArray("<map name=\"a>b\" title='</map>'><area alt=\"x>y\"></MAP >");
+        QTest::newRow("a quote after a value's first character is a letter")
+            << QByteArray("<map name= =\"a><area coords=1></map><b title=\">\">")
+            << QByteArray("<map name= =\"a><area coords=1></map>");
         QTest::newRow("not closed: through its last area")
             << QByteArray("<map name=m>\n<area coords=1><area coords=2>\n<p>tail")
             << QByteArray("<map name=m>\n<area coords=1><area coords=2>");
