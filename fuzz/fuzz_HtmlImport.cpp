@@ -8,14 +8,18 @@
 
 #include <QLoggingCategory>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-void require(bool condition)
+// Names the broken expectation's line, so a crash found in CI can be told apart from the others.
+void require(bool condition, unsigned line = __builtin_LINE())
 {
-    if (!condition)
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_HtmlImport: expectation on line %u failed\n", line);
         std::abort();
+    }
 }
 
 // The map read back unchanged leaves the page as it was (in an encoding whose bytes are searched directly);
