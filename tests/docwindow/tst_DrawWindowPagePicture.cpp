@@ -1,7 +1,6 @@
 // A page opened in a map window whose picture file must not be read as it stands (a pipe, a link to a
 // device, a file over the size limit, a picture of too many pixels): the map opens without the picture,
 // one message says why, and the window goes on working.
-#include "framework/RegularFile.h"
 #include "support/BadFiles.h"
 #include "support/DrawWindowFixture.h"
 #include "support/Files.h"
@@ -27,14 +26,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("named pipe") << "fifo"
-                                    << "not a regular file";
-        QTest::newRow("link to /dev/zero") << "zero"
-                                           << "not a regular file";
-        QTest::newRow("over the size limit") << "large"
-                                             << "larger than 256 MB";
-        QTest::newRow("16,000 x 16,000 pixels") << "bomb"
-                                                << "at most 100 million pixels";
+        addRefusedPictureRows();
         QTest::newRow("a picture that is fine") << "good"
                                                 << "";
     }
@@ -45,20 +37,12 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString picture = folder.filePath(QStringLiteral("plan.bmp"));
         std::optional<GuardedFifo> fifo;
-        if (kind == QLatin1String("fifo")) {
-            fifo.emplace(picture);
-            QVERIFY(fifo->made());
-        } else if (kind == QLatin1String("zero"))
-            QVERIFY(linkToDevZero(picture));
-        else if (kind == QLatin1String("large"))
-            QVERIFY(sparseFile(picture, RegularFile::kPictureLimit + 1));
-        else if (kind == QLatin1String("bomb"))
-            QVERIFY(writeFile(picture, pixelBombPng(16000, 16000)));
-        else {
+        if (kind == QLatin1String("good")) {
             QImage image(30, 20, QImage::Format_RGB32);
             image.fill(Qt::darkCyan);
             QVERIFY(image.save(picture, "BMP"));
-        }
+        } else
+            QVERIFY(makeRefusedPicture(picture, kind, fifo));
         const QString page = folder.filePath(QStringLiteral("plan.html"));
         QVERIFY(writeFile(page,
             "<html><body><img src=\"plan.bmp\" usemap=\"#plan\"><map name=\"plan\">"

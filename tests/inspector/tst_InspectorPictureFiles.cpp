@@ -3,7 +3,6 @@
 // a message that says why, the shape and the well keep what they had, and the inspector goes on working.
 #include "controls/DropCanvas.h"
 #include "controls/tabs/Tabs.h"
-#include "framework/RegularFile.h"
 #include "support/BadFiles.h"
 #include "support/Files.h"
 #include "support/InspectorFixture.h"
@@ -30,14 +29,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("named pipe") << "fifo"
-                                    << "not a regular file";
-        QTest::newRow("link to /dev/zero") << "zero"
-                                           << "not a regular file";
-        QTest::newRow("over the size limit") << "large"
-                                             << "larger than 256 MB";
-        QTest::newRow("16,000 x 16,000 pixels") << "bomb"
-                                                << "at most 100 million pixels";
+        addRefusedPictureRows();
         QTest::newRow("just over 100 megapixels") << "over"
                                                   << "at most 100 million pixels";
     }
@@ -56,17 +48,10 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString picture = folder.filePath(QStringLiteral("x.png"));
         std::optional<GuardedFifo> fifo;
-        if (kind == QLatin1String("fifo")) {
-            fifo.emplace(picture);
-            QVERIFY(fifo->made());
-        } else if (kind == QLatin1String("zero"))
-            QVERIFY(linkToDevZero(picture));
-        else if (kind == QLatin1String("large"))
-            QVERIFY(sparseFile(picture, RegularFile::kPictureLimit + 1));
-        else if (kind == QLatin1String("bomb"))
-            QVERIFY(writeFile(picture, pixelBombPng(16000, 16000)));
-        else
+        if (kind == QLatin1String("over"))
             QVERIFY(writeFile(picture, pixelBombPng(10001, 10000)));
+        else
+            QVERIFY(makeRefusedPicture(picture, kind, fifo));
 
         dialogs().fileAnswers.enqueue(picture);
         QTest::mouseClick(inspector->PicOver, Qt::LeftButton, {}, QPoint(40, 40));

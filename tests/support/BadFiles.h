@@ -3,14 +3,18 @@
 // to /dev/zero, a sparse file over a size limit, and a small PNG whose header states a huge picture.
 #pragma once
 
+#include "framework/RegularFile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTest>
 #include <QtEndian>
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -110,6 +114,40 @@ inline QByteArray pixelBombPng(quint32 width, quint32 height)
     // A zlib stream of a few rows of zeros, unfinished.
     const QByteArray data = QByteArray::fromHex("789cedc1010d000000c2a0f74f6d0e37a00000");
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", data) + chunk("IEND", {});
+}
+
+// A picture file of one of the kinds the program must refuse, made at the path: "fifo" (a guarded pipe,
+// held in `fifo`), "zero" (a link to /dev/zero), "large" (over the picture file limit) or "bomb"
+// (16,000 x 16,000 pixels). False when it could not be made, or for any other kind.
+inline bool makeRefusedPicture(const QString& path, const QString& kind, std::optional<GuardedFifo>& fifo)
+{
+    if (kind == QLatin1String("fifo")) {
+        fifo.emplace(path);
+        return fifo->made();
+    }
+    if (kind == QLatin1String("zero"))
+        return linkToDevZero(path);
+    if (kind == QLatin1String("large"))
+        return sparseFile(path, RegularFile::kPictureLimit + 1);
+    if (kind == QLatin1String("bomb")) {
+        QFile file(path);
+        const QByteArray bytes = pixelBombPng(16000, 16000);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+    return false;
+}
+
+// The rows of those kinds, each with the reason the user is told ("kind", "reason").
+inline void addRefusedPictureRows()
+{
+    QTest::newRow("named pipe") << "fifo"
+                                << "not a regular file";
+    QTest::newRow("link to /dev/zero") << "zero"
+                                       << "not a regular file";
+    QTest::newRow("over the size limit") << "large"
+                                         << "larger than 256 MB";
+    QTest::newRow("16,000 x 16,000 pixels") << "bomb"
+                                            << "at most 100 million pixels";
 }
 
 }
