@@ -32,13 +32,19 @@ namespace {
         return text.left(i);
     }
 
+    // The name of the key's folder at a level below the root: its year, month and day.
+    QString folderName(const QString& key, int level)
+    {
+        const int starts[] = { 0, 4, 6 };
+        const int lengths[] = { 4, 2, 2 };
+        return key.mid(starts[level], lengths[level]);
+    }
+
     QString folderPath(const QString& key, int level)
     {
         QString path = store().root.filePath();
-        const int starts[] = { 0, 4, 6 };
-        const int lengths[] = { 4, 2, 2 };
         for (int i = 0; i <= level && i < 3; ++i)
-            path += QLatin1Char('/') + key.mid(starts[i], lengths[i]);
+            path += QLatin1Char('/') + folderName(key, i);
         return path;
     }
 
@@ -87,10 +93,8 @@ namespace {
             return;
         Descriptor folder(::open(
             QFile::encodeName(store().root.filePath()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        const int starts[] = { 0, 4, 6 };
-        const int lengths[] = { 4, 2, 2 };
         for (int level = 0; level < 3 && folder.get() >= 0; ++level) {
-            const QByteArray name = QFile::encodeName(key.mid(starts[level], lengths[level]));
+            const QByteArray name = QFile::encodeName(folderName(key, level));
             folder.reset(::openat(folder.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         }
         if (folder.get() < 0)
