@@ -155,6 +155,16 @@ namespace {
             && MarkupScan::findAttribute(page, MarkupScan::attributesOf(page, html, htmlEnd), "xmlns") != nullptr;
     }
 
+    // The quote the tag's first attribute with a value is written in (0 for none), else `otherwise`; an
+    // XHTML page's values are always quoted.
+    char quoteOf(const QList<Attribute>& attributes, char otherwise, bool xhtml)
+    {
+        const auto valued = std::find_if(
+            attributes.cbegin(), attributes.cend(), [](const Attribute& a) { return a.valueStart >= 0; });
+        const char quote = valued == attributes.cend() ? otherwise : static_cast<char>(valued->quote);
+        return xhtml && quote == 0 ? '"' : quote;
+    }
+
     qsizetype lineStartOf(const QByteArray& bytes, qsizetype at)
     {
         qsizetype i = at;
@@ -197,15 +207,8 @@ namespace {
             style.before = bytes.mid(i, reference->start - i);
         }
         style.upper = bytes.mid(reference->start + 1, 4) == "AREA";
-        const QList<Attribute> attributes = MarkupScan::attributesOf(view(bytes), reference->start, reference->end - 1);
-        for (const Attribute& attribute : attributes) {
-            if (attribute.valueStart >= 0) {
-                style.quote = static_cast<char>(attribute.quote);
-                break;
-            }
-        }
-        if (style.xhtml && style.quote == 0)
-            style.quote = '"';
+        style.quote = quoteOf(
+            MarkupScan::attributesOf(view(bytes), reference->start, reference->end - 1), style.quote, style.xhtml);
         if (bytes[reference->end - 2] == '/') {
             qsizetype from = reference->end - 2;
             while (from > reference->start && (bytes[from - 1] == ' ' || bytes[from - 1] == '\t'))
@@ -278,15 +281,7 @@ namespace {
                 m_insertAt = std::max(m_insertAt, attribute.valueStart >= 0 ? attribute.spanEnd : attribute.nameEnd);
             m_upper = work.bytes.mid(start + 1, 4) == "AREA" || work.bytes.mid(start + 1, 3) == "MAP";
             // Added values are quoted as the tag's own are.
-            m_quote = style.quote;
-            for (const Attribute& attribute : m_attributes) {
-                if (attribute.valueStart >= 0) {
-                    m_quote = static_cast<char>(attribute.quote);
-                    break;
-                }
-            }
-            if (style.xhtml && m_quote == 0)
-                m_quote = '"';
+            m_quote = quoteOf(m_attributes, style.quote, style.xhtml);
         }
 
         const Attribute* find(const char* name) const
