@@ -151,7 +151,7 @@ void DrawingCanvas::MouseUp(int32_t x, int32_t y)
     if (sPolygon* polygon = unfinishedPolygon(SelectedShape)) {
         // Until the polygon has a first edge, the release point joins it as a vertex, so that a press, a
         // drag and a release draw that edge.
-        if (polygon->GetPointsForXML().split(QLatin1Char(',')).size() < 6)
+        if (polygon->NumberOfPoints() < 3)
             polygon->MouseDown(x, y, HPos, VPos);
     } else {
         Q_EMIT ShapeComplete();

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace {
@@ -54,9 +55,13 @@ void ListShapes::AddShape(const std::shared_ptr<sItem>& shape)
     if (!shape)
         return;
     AppendShape(shape);
-    DontFireChange = true;
-    setListIndex(ListCount() - 1);
-    DontFireChange = false;
+    selectQuietly(ListCount() - 1);
+}
+
+void ListShapes::selectQuietly(int row)
+{
+    const QScopedValueRollback<bool> quiet(DontFireChange, true);
+    setListIndex(row);
 }
 
 void ListShapes::AppendShape(const std::shared_ptr<sItem>& shape)

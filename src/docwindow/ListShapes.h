@@ -25,6 +25,8 @@ public:
 
     // Appends the shape's row and selects it without raising Change.
     void AddShape(const std::shared_ptr<sItem>& shape);
+    // Selects the row (-1: none) without raising Change: the list follows the canvas's selection.
+    void selectQuietly(int row);
     // Appends the shape's row alone; a window reading a file selects once when the rows are all there.
     void AppendShape(const std::shared_ptr<sItem>& shape);
     // Puts the shape's row at a place in the list (a shape that returns to its place in the drawing order).

@@ -63,9 +63,7 @@ void WNDDrawWindow::DrawingCanvas1_ShapeAdded(const std::shared_ptr<sItem>& shap
     if (shape && index >= 0 && index < LSTShapes->ListCount()) {
         LSTShapes->InsertShape(index, shape);
         // A moved shape's row is not a new selection: the list shows the canvas's.
-        LSTShapes->DontFireChange = true;
-        LSTShapes->setListIndex(DrawingCanvas1->GetShapeIndex(DrawingCanvas1->GetSelectedShape().get()));
-        LSTShapes->DontFireChange = false;
+        LSTShapes->selectQuietly(DrawingCanvas1->GetShapeIndex(DrawingCanvas1->GetSelectedShape().get()));
     } else {
         LSTShapes->AddShape(shape);
     }
@@ -85,9 +83,7 @@ void WNDDrawWindow::DrawingCanvas1_SelectionChanged(const std::shared_ptr<sItem>
         mOpeningShape = shape;
         return;
     }
-    LSTShapes->DontFireChange = true;
-    LSTShapes->setListIndex(index);
-    LSTShapes->DontFireChange = false;
+    LSTShapes->selectQuietly(index);
     if (FloatingWindows* inspector = openInspector())
         inspector->LoadShape(shape);
 }
@@ -120,9 +116,7 @@ void WNDDrawWindow::endOpening()
     // The list shows the canvas's selection, selected without a Change: a file read leaves no shape
     // selected, and a row that looked selected then would stand for nothing the canvas acts on. The
     // inspector goes on the last shape reported.
-    LSTShapes->DontFireChange = true;
-    LSTShapes->setListIndex(DrawingCanvas1->GetShapeIndex(DrawingCanvas1->GetSelectedShape().get()));
-    LSTShapes->DontFireChange = false;
+    LSTShapes->selectQuietly(DrawingCanvas1->GetShapeIndex(DrawingCanvas1->GetSelectedShape().get()));
     const std::shared_ptr<sItem> shape = std::exchange(mOpeningShape, nullptr);
     if (mOpeningInspects) {
         if (FloatingWindows* inspector = openInspector())
