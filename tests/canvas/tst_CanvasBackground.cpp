@@ -6,6 +6,7 @@
 #include "framework/Picture.h"
 #include "framework/RegularFile.h"
 #include "shapes/sRectangle.h"
+#include "support/CanvasFixture.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
@@ -51,7 +52,7 @@ QStringList menuTexts(const UndoStack& stack)
 
 }
 
-class tst_CanvasBackground : public TestSupport::TestCase {
+class tst_CanvasBackground : public TestSupport::CanvasTest {
     Q_OBJECT
 
     QTemporaryDir mDir;
@@ -62,69 +63,63 @@ protected:
 private Q_SLOTS:
     void chosenPngKeepsItsTransparency()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
+        QVERIFY(window().showAndWait());
         const QString path = writeHalfTransparentPng(mDir, "half.PNG");
         QVERIFY(!path.isEmpty());
         TestSupport::dialogs().fileAnswers.enqueue(path);
 
-        canvas.SelectBackPicture();
+        canvas().SelectBackPicture();
         const FileRequest request = TestSupport::dialogs().fileRequests.last();
         QCOMPARE(request.prompt, QStringLiteral("Select an image file..."));
         QCOMPARE(request.filters, QStringList { "images (*.jpg *.jpeg *.gif *.png)" });
-        const std::shared_ptr<Picture> picture = canvas.GetBackPicture();
+        const std::shared_ptr<Picture> picture = canvas().GetBackPicture();
         QVERIFY(picture);
         QVERIFY(picture->hasMask());
         QCOMPARE(qGray(picture->Mask()->image().pixel(30, 10)), 255);
         QCOMPARE(qGray(picture->Mask()->image().pixel(5, 10)), 0);
-        QCOMPARE(window.events, (QStringList { "Modified(BackGroundPictureChanged)", "AdjustBars(40,20)" }));
-        QCOMPARE(menuTexts(window.undoStack), QStringList { "Change Back Image" });
+        QCOMPARE(window().events, (QStringList { "Modified(BackGroundPictureChanged)", "AdjustBars(40,20)" }));
+        QCOMPARE(menuTexts(window().undoStack), QStringList { "Change Back Image" });
 
-        const QImage shown = window.grabCanvas();
+        const QImage shown = window().grabCanvas();
         QCOMPARE(shown.pixelColor(5, 10), QColor(255, 0, 0));
         QCOMPARE(shown.pixelColor(30, 10), QColor(Qt::white)); // the canvas shows through
     }
 
     void chosenJpegIsPlainAndCancelChangesNothing()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         QImage image(30, 10, QImage::Format_RGB32);
         image.fill(Qt::green);
         const QString path = mDir.filePath("plain.jpg");
         QVERIFY(image.save(path, "JPEG"));
 
-        canvas.SelectBackPicture(); // cancelled
-        QVERIFY(!canvas.GetBackPicture());
-        QCOMPARE(window.events, QStringList());
+        canvas().SelectBackPicture(); // cancelled
+        QVERIFY(!canvas().GetBackPicture());
+        QCOMPARE(window().events, QStringList());
 
         TestSupport::dialogs().fileAnswers.enqueue(path);
-        canvas.SelectBackPicture();
-        QVERIFY(canvas.GetBackPicture());
-        QVERIFY(!canvas.GetBackPicture()->hasMask());
-        QCOMPARE(canvas.GetBackPicture()->Width(), 30);
+        canvas().SelectBackPicture();
+        QVERIFY(canvas().GetBackPicture());
+        QVERIFY(!canvas().GetBackPicture()->hasMask());
+        QCOMPARE(canvas().GetBackPicture()->Width(), 30);
     }
 
     void unreadablePictureIsRefusedAndTheOldOneKept()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         const std::shared_ptr<Picture> old = Picture::NewPicture(10, 10);
-        canvas.SetBackDrop(old);
-        window.events.clear();
+        canvas().SetBackDrop(old);
+        window().events.clear();
 
         TestSupport::dialogs().fileAnswers.enqueue(QStringLiteral(PW_TEST_DATA_DIR "/not_a_picture.jpg"));
-        canvas.SelectBackPicture();
+        canvas().SelectBackPicture();
         QCOMPARE(TestSupport::dialogs().messages.size(), 1);
         const MessageRequest message = TestSupport::dialogs().messages.first();
         QCOMPARE(message.message, QStringLiteral("The selected picture could not be opened"));
         QCOMPARE(message.explanation,
             QStringLiteral("The picture may not be the correct file type. Try opening a JPEG or GIF image file."));
-        QCOMPARE(message.parent.data(), &window);
-        QCOMPARE(canvas.GetBackPicture(), old);
-        QCOMPARE(window.events, QStringList());
-        QCOMPARE(window.undoStack.actions().size(), size_t(1));
+        QCOMPARE(message.parent.data(), &window());
+        QCOMPARE(canvas().GetBackPicture(), old);
+        QCOMPARE(window().events, QStringList());
+        QCOMPARE(window().undoStack.actions().size(), size_t(1));
     }
 
     // A pipe would block the read for ever and an endless device would fill the memory: only a regular
@@ -160,68 +155,62 @@ private Q_SLOTS:
         } else {
             QVERIFY(QFile::link(kind, path));
         }
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
+        QVERIFY(window().showAndWait());
         const std::shared_ptr<Picture> old = Picture::NewPicture(10, 10);
-        canvas.SetBackDrop(old);
-        window.events.clear();
+        canvas().SetBackDrop(old);
+        window().events.clear();
 
         if (dropped) {
             QMimeData data;
             data.setUrls({ QUrl::fromLocalFile(path) });
-            QVERIFY(window.drop(data, QPoint(10, 10)));
+            QVERIFY(window().drop(data, QPoint(10, 10)));
         } else {
             TestSupport::dialogs().fileAnswers.enqueue(path);
-            canvas.SelectBackPicture();
+            canvas().SelectBackPicture();
         }
         QCOMPARE(TestSupport::dialogs().messages.size(), 1);
         const MessageRequest message = TestSupport::dialogs().messages.first();
         QCOMPARE(message.message, QStringLiteral("The selected picture could not be opened"));
         QCOMPARE(message.explanation, reason);
-        QCOMPARE(canvas.GetBackPicture(), old);
-        QCOMPARE(window.undoStack.actions().size(), size_t(1));
+        QCOMPARE(canvas().GetBackPicture(), old);
+        QCOMPARE(window().undoStack.actions().size(), size_t(1));
     }
 
     void everySetBackDropIsOneEdit()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         const std::shared_ptr<Picture> first = Picture::NewPicture(100, 50);
-        canvas.SetBackDrop(first);
-        canvas.SetBackDrop(first); // the same picture again is another edit
-        QCOMPARE(menuTexts(window.undoStack), (QStringList { "Change Back Image", "Change Back Image" }));
-        const auto second = std::dynamic_pointer_cast<BackGroundPictureChanged>(window.undoStack.actions().back());
+        canvas().SetBackDrop(first);
+        canvas().SetBackDrop(first); // the same picture again is another edit
+        QCOMPARE(menuTexts(window().undoStack), (QStringList { "Change Back Image", "Change Back Image" }));
+        const auto second = std::dynamic_pointer_cast<BackGroundPictureChanged>(window().undoStack.actions().back());
         QVERIFY(second);
         QCOMPARE(second->OldPicture, first);
         QCOMPARE(second->NewPicture, first);
 
-        canvas.SetBackDrop(nullptr);
-        QVERIFY(!canvas.GetBackPicture());
-        QCOMPARE(window.events.last(), QStringLiteral("AdjustBars(1,1)"));
+        canvas().SetBackDrop(nullptr);
+        QVERIFY(!canvas().GetBackPicture());
+        QCOMPARE(window().events.last(), QStringLiteral("AdjustBars(1,1)"));
 
         // Undo puts the picture back and Redo removes it again, each marking the document modified.
-        const int marks = window.modifiedMarks;
-        window.undoStack.Undo();
-        QCOMPARE(canvas.GetBackPicture(), first);
-        window.undoStack.Redo();
-        QVERIFY(!canvas.GetBackPicture());
-        QCOMPARE(window.modifiedMarks, marks + 2);
-        QCOMPARE(window.undoStack.actions().size(), size_t(3));
-        QCOMPARE(window.undoStack.actions().back()->menuText, QStringLiteral("Change Back Image"));
+        const int marks = window().modifiedMarks;
+        window().undoStack.Undo();
+        QCOMPARE(canvas().GetBackPicture(), first);
+        window().undoStack.Redo();
+        QVERIFY(!canvas().GetBackPicture());
+        QCOMPARE(window().modifiedMarks, marks + 2);
+        QCOMPARE(window().undoStack.actions().size(), size_t(3));
+        QCOMPARE(window().undoStack.actions().back()->menuText, QStringLiteral("Change Back Image"));
 
         // While loading nothing is recorded.
-        canvas.noUndo = true;
-        canvas.SetBackDrop(first);
-        QCOMPARE(window.undoStack.actions().size(), size_t(3));
-        QCOMPARE(canvas.GetBackPicture(), first);
+        canvas().noUndo = true;
+        canvas().SetBackDrop(first);
+        QCOMPARE(window().undoStack.actions().size(), size_t(3));
+        QCOMPARE(canvas().GetBackPicture(), first);
     }
 
     void dropOfAFileAndAPictureIsTwoEdits()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
+        QVERIFY(window().showAndWait());
         const QString path = writeHalfTransparentPng(mDir, "dropped.png");
         QImage bitmap(60, 30, QImage::Format_RGB32);
         bitmap.fill(Qt::yellow);
@@ -229,19 +218,17 @@ private Q_SLOTS:
         data.setUrls({ QUrl::fromLocalFile(path) });
         data.setImageData(bitmap);
 
-        QVERIFY(window.drop(data, QPoint(100, 100)));
-        QCOMPARE(window.undoStack.actions().size(), size_t(2));
-        QCOMPARE(canvas.GetBackPicture()->Width(), 60); // the picture last
-        QVERIFY(canvas.guides().empty());
-        const auto fromFile = std::dynamic_pointer_cast<BackGroundPictureChanged>(window.undoStack.actions().front());
+        QVERIFY(window().drop(data, QPoint(100, 100)));
+        QCOMPARE(window().undoStack.actions().size(), size_t(2));
+        QCOMPARE(canvas().GetBackPicture()->Width(), 60); // the picture last
+        QVERIFY(canvas().guides().empty());
+        const auto fromFile = std::dynamic_pointer_cast<BackGroundPictureChanged>(window().undoStack.actions().front());
         QVERIFY(fromFile->NewPicture->hasMask());
     }
 
     void whatADropTakes()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
+        QVERIFY(window().showAndWait());
 
         QFile text(mDir.filePath("notes.txt"));
         QVERIFY(text.open(QIODevice::WriteOnly));
@@ -249,26 +236,26 @@ private Q_SLOTS:
         text.close();
         QMimeData textFile;
         textFile.setUrls({ QUrl::fromLocalFile(text.fileName()) });
-        QVERIFY(!window.drop(textFile, QPoint(10, 10)));
+        QVERIFY(!window().drop(textFile, QPoint(10, 10)));
 
         QMimeData remote;
         remote.setUrls({ QUrl("https://example.org/picture.png") });
-        QVERIFY(!window.drop(remote, QPoint(10, 10)));
+        QVERIFY(!window().drop(remote, QPoint(10, 10)));
 
         // A file of the picture type that is no picture: the message, the picture kept.
         QMimeData broken;
         broken.setUrls({ QUrl::fromLocalFile(QStringLiteral(PW_TEST_DATA_DIR "/not_a_picture.jpg")) });
-        QVERIFY(window.drop(broken, QPoint(10, 10)));
+        QVERIFY(window().drop(broken, QPoint(10, 10)));
         QCOMPARE(TestSupport::dialogs().messageTexts(), QStringList { "The selected picture could not be opened" });
-        QVERIFY(!canvas.GetBackPicture());
-        QCOMPARE(window.undoStack.actions().size(), size_t(0));
+        QVERIFY(!canvas().GetBackPicture());
+        QCOMPARE(window().undoStack.actions().size(), size_t(0));
 
         // Without the application's file types no file is taken.
         Service<CanvasApplication>::install(nullptr);
         const QString png = writeHalfTransparentPng(mDir, "unknown.png");
         QMimeData file;
         file.setUrls({ QUrl::fromLocalFile(png) });
-        QVERIFY(!window.drop(file, QPoint(10, 10)));
+        QVERIFY(!window().drop(file, QPoint(10, 10)));
     }
 
     void cropCutsPicturePixelsAtAnyZoom_data()
@@ -287,45 +274,41 @@ private Q_SLOTS:
         QFETCH(double, zoom);
         QFETCH(QRect, rectangle);
         QFETCH(QRect, cut);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
+        QVERIFY(window().showAndWait());
         const std::shared_ptr<Picture> original = coordinateCoded(250, 250);
-        canvas.SetBackDrop(original);
+        canvas().SetBackDrop(original);
         const auto shape = TestSupport::rectangle("R", QRect(70, 60, 10, 10));
-        canvas.appendShape(shape);
-        canvas.Zoom(zoom);
+        canvas().appendShape(shape);
+        canvas().Zoom(zoom);
 
-        canvas.ShowCropTool(true);
-        QVERIFY(canvas.CropShape);
-        TestSupport::setBounds(*canvas.CropShape, rectangle);
-        window.events.clear();
-        canvas.DoAskCrop();
+        canvas().ShowCropTool(true);
+        QVERIFY(canvas().CropShape);
+        TestSupport::setBounds(*canvas().CropShape, rectangle);
+        window().events.clear();
+        canvas().DoAskCrop();
 
-        const std::shared_ptr<Picture> result = canvas.GetBackPicture();
+        const std::shared_ptr<Picture> result = canvas().GetBackPicture();
         QCOMPARE(QSize(result->Width(), result->Height()), cut.size());
         QCOMPARE(result->image(), original->image().copy(cut));
-        QVERIFY(!canvas.CropShape);
-        QCOMPARE(window.events,
+        QVERIFY(!canvas().CropShape);
+        QCOMPARE(window().events,
             (QStringList { "Modified(BackGroundPictureChanged)",
                 QStringLiteral("AdjustBars(%1,%2)").arg(cut.width()).arg(cut.height()) }));
-        QCOMPARE(window.undoStack.actions().back()->menuText, QStringLiteral("Change Back Image"));
+        QCOMPARE(window().undoStack.actions().back()->menuText, QStringLiteral("Change Back Image"));
         QCOMPARE(shape->LeftEdge(), int(70 * zoom)); // shapes stay where they were
 
-        window.undoStack.Undo();
-        QCOMPARE(canvas.GetBackPicture(), original);
+        window().undoStack.Undo();
+        QCOMPARE(canvas().GetBackPicture(), original);
     }
 
     void cropKeepsTheTransparency()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         const QString path = writeHalfTransparentPng(mDir, "masked.png");
-        canvas.SetBackDrop(Picture::OpenAsPictureWithMask(path));
-        canvas.ShowCropTool(true);
-        TestSupport::setBounds(*canvas.CropShape, QRect(10, 0, 20, 5));
-        canvas.DoAskCrop();
-        const std::shared_ptr<Picture> result = canvas.GetBackPicture();
+        canvas().SetBackDrop(Picture::OpenAsPictureWithMask(path));
+        canvas().ShowCropTool(true);
+        TestSupport::setBounds(*canvas().CropShape, QRect(10, 0, 20, 5));
+        canvas().DoAskCrop();
+        const std::shared_ptr<Picture> result = canvas().GetBackPicture();
         QCOMPARE(result->Width(), 20);
         QVERIFY(result->hasMask());
         QCOMPARE(qGray(result->Mask()->image().pixel(5, 2)), 0);
@@ -334,55 +317,51 @@ private Q_SLOTS:
 
     void cropRefusals()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
 
         // No picture: no crop tool.
-        canvas.ShowCropTool(true);
-        QVERIFY(!canvas.CropShape);
+        canvas().ShowCropTool(true);
+        QVERIFY(!canvas().CropShape);
         QCOMPARE(TestSupport::dialogs().beeps, 1);
 
         // A rectangle that covers none of the picture: a beep, the picture kept, nothing recorded.
         const std::shared_ptr<Picture> picture = Picture::NewPicture(100, 80);
-        canvas.SetBackDrop(picture);
-        canvas.ShowCropTool(true);
-        canvas.CropShape->SetLeft(150);
-        canvas.DoAskCrop();
+        canvas().SetBackDrop(picture);
+        canvas().ShowCropTool(true);
+        canvas().CropShape->SetLeft(150);
+        canvas().DoAskCrop();
         QCOMPARE(TestSupport::dialogs().beeps, 2);
-        QCOMPARE(canvas.GetBackPicture(), picture);
-        QVERIFY(!canvas.CropShape);
-        QCOMPARE(window.undoStack.actions().size(), size_t(1));
+        QCOMPARE(canvas().GetBackPicture(), picture);
+        QVERIFY(!canvas().CropShape);
+        QCOMPARE(window().undoStack.actions().size(), size_t(1));
 
-        canvas.ShowCropTool(true);
-        canvas.CropShape->SetWidth(0);
-        canvas.DoAskCrop();
+        canvas().ShowCropTool(true);
+        canvas().CropShape->SetWidth(0);
+        canvas().DoAskCrop();
         QCOMPARE(TestSupport::dialogs().beeps, 3);
-        QCOMPARE(canvas.GetBackPicture(), picture);
+        QCOMPARE(canvas().GetBackPicture(), picture);
 
         // Without the tool, nothing.
-        canvas.DoAskCrop();
+        canvas().DoAskCrop();
         QCOMPARE(TestSupport::dialogs().beeps, 3);
     }
 
     void cropToolOnAndOff()
     {
-        CanvasTestWindow window(QSize(400, 300));
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
-        canvas.SetBackDrop(Picture::NewPicture(1000, 200));
+        QVERIFY(window().showAndWait());
+        canvas().SetBackDrop(Picture::NewPicture(1000, 200));
         auto shape = std::make_shared<sRectangle>();
-        canvas.appendShape(shape);
-        canvas.SelectShape(0);
-        canvas.SelectTool("RECT");
-        canvas.SetHPos(50);
-        window.events.clear();
+        canvas().appendShape(shape);
+        canvas().SelectShape(0);
+        canvas().SelectTool("RECT");
+        canvas().SetHPos(50);
+        window().events.clear();
 
-        canvas.ShowCropTool(true);
+        canvas().ShowCropTool(true);
         QVERIFY(!shape->Selected);
-        QVERIFY(!canvas.GetSelectedShape());
-        QCOMPARE(canvas.GetCurrentTool(), QString());
-        QCOMPARE(window.events, QStringList()); // the window is not told
-        const auto crop = canvas.CropShape;
+        QVERIFY(!canvas().GetSelectedShape());
+        QCOMPARE(canvas().GetCurrentTool(), QString());
+        QCOMPARE(window().events, QStringList()); // the window is not told
+        const auto crop = canvas().CropShape;
         QCOMPARE(crop->LeftEdge(), 70);
         QCOMPARE(crop->TopEdge(), 20);
         QCOMPARE(crop->RightEdge() - crop->LeftEdge(), 360); // the canvas is narrower than the picture
@@ -394,18 +373,18 @@ private Q_SLOTS:
 
         // Turned on again, it keeps the rectangle where the user left it.
         crop->MoveBy(5, 5);
-        canvas.ShowCropTool(true);
-        QCOMPARE(canvas.CropShape, crop);
+        canvas().ShowCropTool(true);
+        QCOMPARE(canvas().CropShape, crop);
         QCOMPARE(crop->LeftEdge(), 75);
 
         // It follows the zoom over the same picture pixels.
-        canvas.Zoom(2.0);
+        canvas().Zoom(2.0);
         QCOMPARE(crop->LeftEdge(), 150);
 
-        canvas.ShowCropTool(false);
-        QVERIFY(!canvas.CropShape);
-        QCOMPARE(canvas.GetBackPicture()->Width(), 1000);
-        QCOMPARE(window.undoStack.actions().size(), size_t(1));
+        canvas().ShowCropTool(false);
+        QVERIFY(!canvas().CropShape);
+        QCOMPARE(canvas().GetBackPicture()->Width(), 1000);
+        QCOMPARE(window().undoStack.actions().size(), size_t(1));
     }
 };
 

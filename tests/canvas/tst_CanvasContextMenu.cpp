@@ -81,7 +81,7 @@ int indexOf(const QList<MenuEntry>& menu, const QString& text)
 
 }
 
-class tst_CanvasContextMenu : public TestSupport::TestCase {
+class tst_CanvasContextMenu : public TestSupport::CanvasTest {
     Q_OBJECT
 
 protected:
@@ -107,67 +107,59 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(bool, shown);
         QFETCH(QStringList, items);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         if (code == u"POLY") {
-            canvas.appendShape(TestSupport::newPolygon({ 50, 50, 150, 50, 150, 150, 50, 150 }));
+            canvas().appendShape(TestSupport::newPolygon({ 50, 50, 150, 50, 150, 150, 50, 150 }));
         } else if (!code.isEmpty()) {
-            canvas.appendShape(TestSupport::newBox(code, 50, 50, 100, 100));
+            canvas().appendShape(TestSupport::newBox(code, 50, 50, 100, 100));
         }
-        if (!canvas.shapes().empty())
-            canvas.shapes().front()->ShowTransitionPic(mode);
+        if (!canvas().shapes().empty())
+            canvas().shapes().front()->ShowTransitionPic(mode);
 
         QList<MenuEntry> menu;
-        QCOMPARE(canvas.ConstructContextualMenu(menu, 100, 100), shown);
+        QCOMPARE(canvas().ConstructContextualMenu(menu, 100, 100), shown);
         QCOMPARE(texts(menu), items);
     }
 
     void guideHasNoMenu()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(TestSupport::newBox("RECT", 50, 50, 100, 100));
-        canvas.DrawGuide(100, 0); // across the rectangle: the guide lies on top
+        canvas().appendShape(TestSupport::newBox("RECT", 50, 50, 100, 100));
+        canvas().DrawGuide(100, 0); // across the rectangle: the guide lies on top
         QList<MenuEntry> menu;
-        QVERIFY(!canvas.ConstructContextualMenu(menu, 100, 100));
+        QVERIFY(!canvas().ConstructContextualMenu(menu, 100, 100));
         QVERIFY(menu.isEmpty());
-        contextClick(canvas, QPoint(100, 100));
+        contextClick(canvas(), QPoint(100, 100));
         QVERIFY(TestSupport::dialogs().menus.isEmpty());
     }
 
     void menuOnScrolledCanvasFindsTheShapeUnderThePointer()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(TestSupport::newBox("CIRC", 550, 450, 100, 100));
-        canvas.HPos = 500;
-        canvas.VPos = 400;
+        canvas().appendShape(TestSupport::newBox("CIRC", 550, 450, 100, 100));
+        canvas().HPos = 500;
+        canvas().VPos = 400;
         QList<MenuEntry> menu;
-        QVERIFY(canvas.ConstructContextualMenu(menu, 100, 100));
+        QVERIFY(canvas().ConstructContextualMenu(menu, 100, 100));
         QCOMPARE(texts(menu), kCommonItems);
     }
 
     void choosingMouseOverSetsThePreviewModeAndItsCheckMark()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(TestSupport::newBox("RECT", 50, 50, 100, 100));
-        canvas.SelectShape(0);
+        canvas().appendShape(TestSupport::newBox("RECT", 50, 50, 100, 100));
+        canvas().SelectShape(0);
         FakeDialogs& dialogs = TestSupport::dialogs();
         dialogs.menuAnswers.enqueue(12);
 
-        contextClick(canvas, QPoint(60, 70));
+        contextClick(canvas(), QPoint(60, 70));
 
         QCOMPARE(dialogs.menus.size(), 1);
         QCOMPARE(dialogs.menus.front().at(12).text, QStringLiteral("Draw Mouse Over Effect"));
-        QCOMPARE(dialogs.menuPositions.front(), canvas.mapToGlobal(QPoint(60, 70)));
-        QCOMPARE(canvas.shapes().front()->GetTransitionPicOption(), 3);
-        QVERIFY(!canvas.shapes().front()->PictureCache);
+        QCOMPARE(dialogs.menuPositions.front(), canvas().mapToGlobal(QPoint(60, 70)));
+        QCOMPARE(canvas().shapes().front()->GetTransitionPicOption(), 3);
+        QVERIFY(!canvas().shapes().front()->PictureCache);
 
-        contextClick(canvas, QPoint(60, 70)); // dismissed
+        contextClick(canvas(), QPoint(60, 70)); // dismissed
         QCOMPARE(texts(dialogs.menus.last()), rectangleItems(3));
-        QCOMPARE(canvas.shapes().front()->GetTransitionPicOption(), 3);
-        QVERIFY(window.undoStack.actions().empty());
+        QCOMPARE(canvas().shapes().front()->GetTransitionPicOption(), 3);
+        QVERIFY(window().undoStack.actions().empty());
     }
 
     void previewItemsEachSetTheirMode_data()
@@ -183,89 +175,79 @@ private Q_SLOTS:
     {
         QFETCH(QString, item);
         QFETCH(int, mode);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(TestSupport::newBox("RECT", 50, 50, 100, 100));
-        canvas.shapes().front()->ShowTransitionPic(mode == 0 ? 2 : 0);
-        canvas.SelectShape(0);
+        canvas().appendShape(TestSupport::newBox("RECT", 50, 50, 100, 100));
+        canvas().shapes().front()->ShowTransitionPic(mode == 0 ? 2 : 0);
+        canvas().SelectShape(0);
         QList<MenuEntry> menu;
-        QVERIFY(canvas.ConstructContextualMenu(menu, 60, 60));
-        QVERIFY(!canvas.ContextualMenuAction(&menu[indexOf(menu, item)]));
-        QCOMPARE(canvas.shapes().front()->GetTransitionPicOption(), mode);
+        QVERIFY(canvas().ConstructContextualMenu(menu, 60, 60));
+        QVERIFY(!canvas().ContextualMenuAction(&menu[indexOf(menu, item)]));
+        QCOMPARE(canvas().shapes().front()->GetTransitionPicOption(), mode);
     }
 
     void itemsWithoutASelectionChangeNothing()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(TestSupport::newBox("RECT", 50, 50, 100, 100));
+        canvas().appendShape(TestSupport::newBox("RECT", 50, 50, 100, 100));
         QList<MenuEntry> menu;
-        QVERIFY(canvas.ConstructContextualMenu(menu, 60, 60));
-        window.events.clear();
+        QVERIFY(canvas().ConstructContextualMenu(menu, 60, 60));
+        window().events.clear();
         for (const MenuEntry& entry : menu)
-            QVERIFY(!canvas.ContextualMenuAction(&entry));
-        QVERIFY(!canvas.ContextualMenuAction(nullptr));
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        QCOMPARE(canvas.shapes().front()->GetTransitionPicOption(), 0);
-        QVERIFY(window.undoStack.actions().empty());
-        QVERIFY(window.events.isEmpty());
+            QVERIFY(!canvas().ContextualMenuAction(&entry));
+        QVERIFY(!canvas().ContextualMenuAction(nullptr));
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        QCOMPARE(canvas().shapes().front()->GetTransitionPicOption(), 0);
+        QVERIFY(window().undoStack.actions().empty());
+        QVERIFY(window().events.isEmpty());
     }
 
     void removeRemovesTheSelectedShape()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(TestSupport::newBox("CIRC", 50, 50, 100, 100));
-        canvas.appendShape(TestSupport::newBox("RECT", 200, 50, 100, 100));
-        canvas.SelectShape(0);
+        canvas().appendShape(TestSupport::newBox("CIRC", 50, 50, 100, 100));
+        canvas().appendShape(TestSupport::newBox("RECT", 200, 50, 100, 100));
+        canvas().SelectShape(0);
         TestSupport::dialogs().menuAnswers.enqueue(6);
-        window.events.clear();
+        window().events.clear();
 
-        contextClick(canvas, QPoint(100, 100));
+        contextClick(canvas(), QPoint(100, 100));
 
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        QVERIFY(!canvas.GetSelectedShape());
-        QCOMPARE(window.events, QStringList({ "Modified(ShapeRemovedAction)", "ShapeRemoved(0)" }));
-        QCOMPARE(window.undoStack.actions().back()->menuText, QStringLiteral("Remove HotSpot"));
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        QVERIFY(!canvas().GetSelectedShape());
+        QCOMPARE(window().events, QStringList({ "Modified(ShapeRemovedAction)", "ShapeRemoved(0)" }));
+        QCOMPARE(window().undoStack.actions().back()->menuText, QStringLiteral("Remove HotSpot"));
     }
 
     // The platform's order: the secondary press, the context menu event, then a release the canvas swallows.
     void contextualClickActsOnTheShapeUnderThePointer()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.appendShape(TestSupport::rectangle("A", QRect(20, 20, 60, 60)));
-        canvas.appendShape(TestSupport::rectangle("B", QRect(200, 100, 60, 60)));
-        canvas.SelectShape(0);
+        openWithPicture();
+        canvas().appendShape(TestSupport::rectangle("A", QRect(20, 20, 60, 60)));
+        canvas().appendShape(TestSupport::rectangle("B", QRect(200, 100, 60, 60)));
+        canvas().SelectShape(0);
         TestSupport::dialogs().menuAnswers.enqueue(6); // Remove
-        window.events.clear();
+        window().events.clear();
 
-        TestSupport::CanvasMouse mouse(&canvas);
-        mouse.press(QPoint(230, 130), Qt::RightButton);
-        contextClick(canvas, QPoint(230, 130));
-        mouse.release(QPoint(230, 130));
+        mouse().press(QPoint(230, 130), Qt::RightButton);
+        contextClick(canvas(), QPoint(230, 130));
+        mouse().release(QPoint(230, 130));
 
         QCOMPARE(texts(TestSupport::dialogs().menus.front()), rectangleItems(0));
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        QCOMPARE(canvas.shapes().front()->Name, QStringLiteral("A"));
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        QCOMPARE(canvas().shapes().front()->Name, QStringLiteral("A"));
+        QCOMPARE(window().events,
+            QStringList({ "SelectionChanged(B,1)", "Modified(ShapeRemovedAction)", "ShapeRemoved(1)" }));
         QCOMPARE(
-            window.events, QStringList({ "SelectionChanged(B,1)", "Modified(ShapeRemovedAction)", "ShapeRemoved(1)" }));
-        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList({ "Change Back Image", "Remove HotSpot" }));
+            TestSupport::undoMenuTexts(window().undoStack), QStringList({ "Change Back Image", "Remove HotSpot" }));
     }
 
     void editPropertiesOpensTheInspectorOnTheBehaviorTab()
     {
-        CanvasTestWindow window;
-        window.setObjectName("document");
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(TestSupport::rectangle("Door", QRect(50, 50, 100, 100)));
-        canvas.SelectShape(0);
+        window().setObjectName("document");
+        canvas().appendShape(TestSupport::rectangle("Door", QRect(50, 50, 100, 100)));
+        canvas().SelectShape(0);
         QStringList calls;
         Service<FloatingWindows>::install(std::make_unique<FakeInspector>(calls));
         TestSupport::dialogs().menuAnswers.enqueue(4);
 
-        contextClick(canvas, QPoint(100, 100));
+        contextClick(canvas(), QPoint(100, 100));
 
         QCOMPARE(TestSupport::dialogs().menus.front().at(4).text, QStringLiteral("Edit Properties"));
         QCOMPARE(calls, QStringList({ "SetOwner(document)", "LoadShape(Door)", "SelectTab(2)" }));
@@ -273,26 +255,22 @@ private Q_SLOTS:
 
     void editPropertiesWithoutAnInspectorDoesNothing()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(TestSupport::rectangle("Door", QRect(50, 50, 100, 100)));
-        canvas.SelectShape(0);
+        canvas().appendShape(TestSupport::rectangle("Door", QRect(50, 50, 100, 100)));
+        canvas().SelectShape(0);
         QList<MenuEntry> menu;
-        QVERIFY(canvas.ConstructContextualMenu(menu, 100, 100));
-        window.events.clear();
-        QVERIFY(!canvas.ContextualMenuAction(&menu[4]));
-        QVERIFY(window.events.isEmpty());
+        QVERIFY(canvas().ConstructContextualMenu(menu, 100, 100));
+        window().events.clear();
+        QVERIFY(!canvas().ContextualMenuAction(&menu[4]));
+        QVERIFY(window().events.isEmpty());
     }
 
     void changeImageOnEmptyCanvasAsksForAPicture()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         TestSupport::dialogs().menuAnswers.enqueue(0);
-        contextClick(canvas, QPoint(100, 100));
+        contextClick(canvas(), QPoint(100, 100));
         QCOMPARE(TestSupport::dialogs().menus.front().size(), 1);
         QCOMPARE(TestSupport::dialogs().fileRequests.size(), 1); // cancelled: no answer queued
-        QVERIFY(!canvas.GetBackPicture());
+        QVERIFY(!canvas().GetBackPicture());
     }
 };
 

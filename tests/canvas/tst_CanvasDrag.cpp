@@ -14,7 +14,6 @@
 #include "support/TestMain.h"
 
 using TestSupport::boundsOf;
-using TestSupport::CanvasMouse;
 using TestSupport::closedTriangle;
 
 namespace {
@@ -28,7 +27,7 @@ void addGuides(DrawingCanvas& canvas, const QList<QPoint>& guides)
 
 }
 
-class tst_CanvasDrag : public TestSupport::TestCase {
+class tst_CanvasDrag : public TestSupport::CanvasTest {
     Q_OBJECT
 
 protected:
@@ -67,23 +66,20 @@ private Q_SLOTS:
         QFETCH(QPoint, to);
         QFETCH(QPoint, scrolled);
         QFETCH(QPoint, moved);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window, picture);
-        canvas.SetHPos(start.x());
-        canvas.SetVpos(start.y());
-        QCOMPARE(QPoint(canvas.HPos, canvas.VPos), start);
+        openWithPicture(picture);
+        canvas().SetHPos(start.x());
+        canvas().SetVpos(start.y());
+        QCOMPARE(QPoint(canvas().HPos, canvas().VPos), start);
         const QRect bounds(from + start - QPoint(10, 10), QSize(40, 40));
         const auto shape = TestSupport::rectangle("R", bounds);
-        canvas.appendShape(shape);
+        canvas().appendShape(shape);
 
-        CanvasMouse mouse(&canvas);
-        mouse.press(from);
-        mouse.drag(to);
-        QCOMPARE(QPoint(canvas.HPos, canvas.VPos), scrolled);
+        mouse().press(from);
+        mouse().drag(to);
+        QCOMPARE(QPoint(canvas().HPos, canvas().VPos), scrolled);
         QCOMPARE(boundsOf(*shape), bounds.translated(moved));
-        QCOMPARE(window.events.last(), QStringLiteral("ShapeAdjusted(R,false,%1,%2)").arg(to.x()).arg(to.y()));
-        mouse.release(to);
+        QCOMPARE(window().events.last(), QStringLiteral("ShapeAdjusted(R,false,%1,%2)").arg(to.x()).arg(to.y()));
+        mouse().release(to);
     }
 
     // A selection drag of the rectangle (100,100)-(200,180) with guides at canvas positions.
@@ -127,105 +123,90 @@ private Q_SLOTS:
         QFETCH(QPoint, to);
         QFETCH(QRect, bounds);
         QFETCH(QString, adjusted);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
+        openWithPicture();
         const auto shape = TestSupport::rectangle("R", QRect(100, 100, 100, 80));
-        canvas.appendShape(shape);
-        addGuides(canvas, guides);
+        canvas().appendShape(shape);
+        addGuides(canvas(), guides);
         if (hidden)
-            canvas.ToogleGuides();
+            canvas().ToogleGuides();
 
-        CanvasMouse mouse(&canvas);
-        mouse.press(from);
-        mouse.drag(to);
+        mouse().press(from);
+        mouse().drag(to);
         QCOMPARE(boundsOf(*shape), bounds);
-        QCOMPARE(window.events.last(), QStringLiteral("ShapeAdjusted(%1)").arg(adjusted));
-        mouse.release(to);
-        QCOMPARE(window.modifications.size(), size_t(1));
+        QCOMPARE(window().events.last(), QStringLiteral("ShapeAdjusted(%1)").arg(adjusted));
+        mouse().release(to);
+        QCOMPARE(window().modifications.size(), size_t(1));
     }
 
     void polygonKeepsItsShapeButReportsTheGuide()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
+        openWithPicture();
         const auto polygon = closedTriangle("P");
-        canvas.appendShape(polygon);
-        canvas.DrawGuide(302, 0);
-        CanvasMouse mouse(&canvas);
-        mouse.press(QPoint(340, 80));
-        mouse.drag(QPoint(341, 80));
+        canvas().appendShape(polygon);
+        canvas().DrawGuide(302, 0);
+        mouse().press(QPoint(340, 80));
+        mouse().drag(QPoint(341, 80));
         QCOMPARE(polygon->GetPointsForXML(), QStringLiteral("301,50,381,50,341,120"));
-        QCOMPARE(window.events.last(), QStringLiteral("ShapeAdjusted(P,false,302,80)"));
-        mouse.release(QPoint(341, 80));
+        QCOMPARE(window().events.last(), QStringLiteral("ShapeAdjusted(P,false,302,80)"));
+        mouse().release(QPoint(341, 80));
     }
 
     void drawnShapeSnapsThePointerOnAScrolledCanvas()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.SetVpos(100);
-        canvas.DrawGuide(0, 200); // content y 300
-        canvas.SelectTool("RECT");
-        window.events.clear();
-        CanvasMouse mouse(&canvas);
-        mouse.press(QPoint(50, 50));
-        mouse.drag(QPoint(150, 198));
-        const sItem& shape = *canvas.shapes().back();
+        openWithPicture();
+        canvas().SetVpos(100);
+        canvas().DrawGuide(0, 200); // content y 300
+        canvas().SelectTool("RECT");
+        window().events.clear();
+        mouse().press(QPoint(50, 50));
+        mouse().drag(QPoint(150, 198));
+        const sItem& shape = *canvas().shapes().back();
         QCOMPARE(shape.TopEdge(), 150);
         QCOMPARE(shape.BottomEdge(), 300);
-        QCOMPARE(canvas.lastDragY, 200);
-        QCOMPARE(window.events.mid(window.events.size() - 2),
+        QCOMPARE(canvas().lastDragY, 200);
+        QCOMPARE(window().events.mid(window().events.size() - 2),
             (QStringList { "MouseDrag(150,198)", "ShapeAdjusted(Rectangle 1,true,150,200)" }));
-        mouse.release(QPoint(150, 198));
+        mouse().release(QPoint(150, 198));
     }
 
     void drawingToolWhileCropping()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
+        openWithPicture();
         const auto shape = TestSupport::rectangle("R", QRect(10, 10, 50, 50));
-        canvas.appendShape(shape);
-        CanvasMouse mouse(&canvas);
+        canvas().appendShape(shape);
 
         // Inside the crop rectangle: the first drag step crops and sizes nothing.
-        canvas.ShowCropTool(true);
-        canvas.SelectTool("RECT");
-        mouse.press(QPoint(100, 100));
-        window.events.clear();
-        mouse.drag(QPoint(120, 120));
-        QVERIFY(!canvas.CropShape);
-        QVERIFY(!canvas.SelectedShape); // not the crop rectangle that is gone
-        QCOMPARE(canvas.GetBackPicture()->Width(), 360);
-        QCOMPARE(window.events.first(), QStringLiteral("MouseDrag(120,120)"));
-        QVERIFY(!window.events.join(' ').contains("ShapeAdjusted"));
-        mouse.release(QPoint(120, 120));
+        canvas().ShowCropTool(true);
+        canvas().SelectTool("RECT");
+        mouse().press(QPoint(100, 100));
+        window().events.clear();
+        mouse().drag(QPoint(120, 120));
+        QVERIFY(!canvas().CropShape);
+        QVERIFY(!canvas().SelectedShape); // not the crop rectangle that is gone
+        QCOMPARE(canvas().GetBackPicture()->Width(), 360);
+        QCOMPARE(window().events.first(), QStringLiteral("MouseDrag(120,120)"));
+        QVERIFY(!window().events.join(' ').contains("ShapeAdjusted"));
+        mouse().release(QPoint(120, 120));
 
         // Outside it the press crops and leaves nothing selected; the drag then sizes the topmost shape.
-        canvas.ShowCropTool(true);
-        canvas.SelectTool("RECT");
-        mouse.press(QPoint(395, 295));
-        QVERIFY(!canvas.SelectedShape);
-        mouse.drag(QPoint(200, 150));
+        canvas().ShowCropTool(true);
+        canvas().SelectTool("RECT");
+        mouse().press(QPoint(395, 295));
+        QVERIFY(!canvas().SelectedShape);
+        mouse().drag(QPoint(200, 150));
         QCOMPARE(boundsOf(*shape), QRect(10, 10, 190, 140));
-        QCOMPARE(window.events.last(), QStringLiteral("ShapeAdjusted(R,true,200,150)"));
-        mouse.release(QPoint(200, 150));
+        QCOMPARE(window().events.last(), QStringLiteral("ShapeAdjusted(R,true,200,150)"));
+        mouse().release(QPoint(200, 150));
     }
 
     void selectionDragWithNothingSelectedOnlyReportsTheDrag()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        CanvasMouse mouse(&canvas);
-        mouse.press(QPoint(50, 50));
-        window.events.clear();
-        mouse.drag(QPoint(60, 70));
-        QCOMPARE(window.events, QStringList { "MouseDrag(60,70)" });
-        mouse.release(QPoint(60, 70));
+        openWithPicture();
+        mouse().press(QPoint(50, 50));
+        window().events.clear();
+        mouse().drag(QPoint(60, 70));
+        QCOMPARE(window().events, QStringList { "MouseDrag(60,70)" });
+        mouse().release(QPoint(60, 70));
     }
 
     // The rectangle (100,100)-(200,180), a horizontal guide at y 250, a vertical one at x 350.
@@ -253,86 +234,73 @@ private Q_SLOTS:
         QFETCH(bool, crop);
         QFETCH(QPoint, at);
         QFETCH(int, cursor);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.appendShape(TestSupport::rectangle("R", QRect(100, 100, 100, 80)));
-        canvas.DrawGuide(0, 250);
-        canvas.DrawGuide(350, 0);
+        openWithPicture();
+        canvas().appendShape(TestSupport::rectangle("R", QRect(100, 100, 100, 80)));
+        canvas().DrawGuide(0, 250);
+        canvas().DrawGuide(350, 0);
         if (crop)
-            canvas.ShowCropTool(true);
-        canvas.SelectTool(tool);
-        CanvasMouse(&canvas).move(at);
-        QCOMPARE(int(canvas.cursor().shape()), cursor);
+            canvas().ShowCropTool(true);
+        canvas().SelectTool(tool);
+        mouse().move(at);
+        QCOMPARE(int(canvas().cursor().shape()), cursor);
     }
 
     void handClosesForTheDragAndOpensAtRelease()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.appendShape(TestSupport::rectangle("R", QRect(100, 100, 100, 80)));
-        CanvasMouse mouse(&canvas);
-        mouse.move(QPoint(150, 140));
-        QCOMPARE(canvas.cursor().shape(), Qt::OpenHandCursor);
-        mouse.press(QPoint(150, 140));
-        QCOMPARE(canvas.cursor().shape(), Qt::ClosedHandCursor);
-        mouse.drag(QPoint(160, 150));
-        QCOMPARE(canvas.cursor().shape(), Qt::ClosedHandCursor);
-        mouse.release(QPoint(160, 150));
-        QCOMPARE(canvas.cursor().shape(), Qt::OpenHandCursor);
+        openWithPicture();
+        canvas().appendShape(TestSupport::rectangle("R", QRect(100, 100, 100, 80)));
+        mouse().move(QPoint(150, 140));
+        QCOMPARE(canvas().cursor().shape(), Qt::OpenHandCursor);
+        mouse().press(QPoint(150, 140));
+        QCOMPARE(canvas().cursor().shape(), Qt::ClosedHandCursor);
+        mouse().drag(QPoint(160, 150));
+        QCOMPARE(canvas().cursor().shape(), Qt::ClosedHandCursor);
+        mouse().release(QPoint(160, 150));
+        QCOMPARE(canvas().cursor().shape(), Qt::OpenHandCursor);
     }
 
     void leavingShowsTheArrowUntilTheNextMove()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.SelectTool("CIRC");
-        CanvasMouse mouse(&canvas);
-        mouse.move(QPoint(50, 50));
-        QCOMPARE(canvas.cursor().shape(), Qt::CrossCursor);
+        openWithPicture();
+        canvas().SelectTool("CIRC");
+        mouse().move(QPoint(50, 50));
+        QCOMPARE(canvas().cursor().shape(), Qt::CrossCursor);
         QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(&canvas, &leave);
-        QCOMPARE(canvas.cursor().shape(), Qt::ArrowCursor);
-        mouse.move(QPoint(60, 50));
-        QCOMPARE(canvas.cursor().shape(), Qt::CrossCursor);
+        QCoreApplication::sendEvent(&canvas(), &leave);
+        QCOMPARE(canvas().cursor().shape(), Qt::ArrowCursor);
+        mouse().move(QPoint(60, 50));
+        QCOMPARE(canvas().cursor().shape(), Qt::CrossCursor);
     }
 
     void shapeCursorRequestsReachTheCanvasEntered()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.SelectTool("RECT");
-        CanvasMouse(&canvas).move(QPoint(50, 50));
-        QEnterEvent enter(QPointF(60, 50), QPointF(60, 50), QPointF(canvas.mapToGlobal(QPoint(60, 50))));
-        QCoreApplication::sendEvent(&canvas, &enter);
-        QCOMPARE(canvas.cursor().shape(), Qt::ArrowCursor);
+        openWithPicture();
+        canvas().SelectTool("RECT");
+        mouse().move(QPoint(50, 50));
+        QEnterEvent enter(QPointF(60, 50), QPointF(60, 50), QPointF(canvas().mapToGlobal(QPoint(60, 50))));
+        QCoreApplication::sendEvent(&canvas(), &enter);
+        QCOMPARE(canvas().cursor().shape(), Qt::ArrowCursor);
         ShapeCursor::request(Qt::SizeAllCursor);
-        QCOMPARE(canvas.cursor().shape(), Qt::SizeAllCursor);
+        QCOMPARE(canvas().cursor().shape(), Qt::SizeAllCursor);
     }
 
     void openPolygonFollowsThePointer()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.DrawGuide(302, 0);
-        canvas.SelectTool("POLY");
-        CanvasMouse mouse(&canvas);
-        mouse.pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
-        const auto* polygon = dynamic_cast<const sPolygon*>(canvas.shapes().back().get());
+        openWithPicture();
+        canvas().DrawGuide(302, 0);
+        canvas().SelectTool("POLY");
+        mouse().pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
+        const auto* polygon = dynamic_cast<const sPolygon*>(canvas().shapes().back().get());
         QVERIFY(polygon);
-        mouse.move(QPoint(200, 120));
+        mouse().move(QPoint(200, 120));
         QCOMPARE(polygon->GetPointsForXML(), QStringLiteral("50,50,150,50,150,50,200,120"));
-        mouse.move(QPoint(300, 130)); // onto the guide
+        mouse().move(QPoint(300, 130)); // onto the guide
         QCOMPARE(polygon->GetPointsForXML(), QStringLiteral("50,50,150,50,150,50,302,130"));
-        mouse.doubleClick(QPoint(302, 130));
+        mouse().doubleClick(QPoint(302, 130));
         QVERIFY(polygon->isClosed());
         const QString closed = polygon->GetPointsForXML();
         QCOMPARE(closed, QStringLiteral("50,50,150,50,302,130"));
-        mouse.move(QPoint(10, 10)); // a closed polygon no longer follows
+        mouse().move(QPoint(10, 10)); // a closed polygon no longer follows
         QCOMPARE(polygon->GetPointsForXML(), closed);
     }
 };

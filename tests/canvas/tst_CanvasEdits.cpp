@@ -3,6 +3,7 @@
 #include "canvas/DrawingCanvas.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
+#include "support/CanvasFixture.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
 #include "support/Shapes.h"
@@ -30,7 +31,7 @@ std::shared_ptr<sItem> named(const DrawingCanvas& canvas, const QString& name)
 
 }
 
-class tst_CanvasEdits : public TestSupport::TestCase {
+class tst_CanvasEdits : public TestSupport::CanvasTest {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -96,81 +97,73 @@ private Q_SLOTS:
         QFETCH(QString, selected);
         QFETCH(QString, expected);
         QFETCH(QStringList, events);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        addKLM(canvas);
+        addKLM(canvas());
         QList<int32_t> ids;
-        for (const auto& s : canvas.shapes())
+        for (const auto& s : canvas().shapes())
             ids << s->GetUniqueId();
         if (!selected.isEmpty())
-            canvas.SelectShape(canvas.GetShapeIndex(named(canvas, selected).get()));
-        window.events.clear();
+            canvas().SelectShape(canvas().GetShapeIndex(named(canvas(), selected).get()));
+        window().events.clear();
 
-        const std::shared_ptr<sItem> argument = shape.isEmpty() ? nullptr : named(canvas, shape);
+        const std::shared_ptr<sItem> argument = shape.isEmpty() ? nullptr : named(canvas(), shape);
         if (operation == "Front")
-            canvas.BringShapeToFront(argument);
+            canvas().BringShapeToFront(argument);
         else if (operation == "Back")
-            canvas.BringShapeToBack(argument);
+            canvas().BringShapeToBack(argument);
         else if (operation == "Forward")
-            canvas.BringShapeForward(argument);
+            canvas().BringShapeForward(argument);
         else
-            canvas.BringShapeBackward(argument);
+            canvas().BringShapeBackward(argument);
 
-        QCOMPARE(TestSupport::shapeOrder(canvas), expected);
-        QCOMPARE(window.events, events);
+        QCOMPARE(TestSupport::shapeOrder(canvas()), expected);
+        QCOMPARE(window().events, events);
         // A move within the list: nothing recorded, no copy, every id kept.
-        QVERIFY(window.modifications.empty());
+        QVERIFY(window().modifications.empty());
         QList<int32_t> after;
-        for (const auto& s : canvas.shapes())
+        for (const auto& s : canvas().shapes())
             after << s->GetUniqueId();
         std::sort(ids.begin(), ids.end());
         std::sort(after.begin(), after.end());
         QCOMPARE(after, ids);
         QCOMPARE(TestSupport::dialogs().beeps, 0);
         if (!selected.isEmpty())
-            QCOMPARE(canvas.GetSelectedShape(), named(canvas, selected));
+            QCOMPARE(canvas().GetSelectedShape(), named(canvas(), selected));
     }
 
     void drawingOrderWithNothingSelectedBeeps()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        addKLM(canvas);
-        canvas.BringShapeToFront(nullptr);
-        canvas.BringShapeToBack(nullptr);
-        canvas.BringShapeForward(nullptr);
-        canvas.BringShapeBackward(nullptr);
+        addKLM(canvas());
+        canvas().BringShapeToFront(nullptr);
+        canvas().BringShapeToBack(nullptr);
+        canvas().BringShapeForward(nullptr);
+        canvas().BringShapeBackward(nullptr);
         QCOMPARE(TestSupport::dialogs().beeps, 4);
-        QCOMPARE(TestSupport::shapeOrder(canvas), QStringLiteral("KLM"));
-        QVERIFY(window.events.isEmpty());
+        QCOMPARE(TestSupport::shapeOrder(canvas()), QStringLiteral("KLM"));
+        QVERIFY(window().events.isEmpty());
     }
 
     void drawingOrderOfAShapeNotListed()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        addKLM(canvas);
-        canvas.BringShapeToBack(rectangle("X", QRect(0, 0, 5, 5)));
-        QCOMPARE(TestSupport::shapeOrder(canvas), QStringLiteral("KLM"));
-        QVERIFY(window.events.isEmpty());
+        addKLM(canvas());
+        canvas().BringShapeToBack(rectangle("X", QRect(0, 0, 5, 5)));
+        QCOMPARE(TestSupport::shapeOrder(canvas()), QStringLiteral("KLM"));
+        QVERIFY(window().events.isEmpty());
     }
 
     void removeSelectedShape()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        addKLM(canvas);
-        canvas.SelectShape(1);
-        const std::shared_ptr<sItem> l = canvas.shapes()[1];
-        window.events.clear();
+        addKLM(canvas());
+        canvas().SelectShape(1);
+        const std::shared_ptr<sItem> l = canvas().shapes()[1];
+        window().events.clear();
 
-        canvas.RemoveShape(nullptr);
+        canvas().RemoveShape(nullptr);
 
-        QCOMPARE(TestSupport::shapeOrder(canvas), QStringLiteral("KM"));
-        QCOMPARE(window.events, QStringList({ "Modified(ShapeRemovedAction)", "ShapeRemoved(1)" }));
-        QVERIFY(!canvas.GetSelectedShape());
-        QCOMPARE(window.modifications.size(), size_t(1));
-        auto removed = std::dynamic_pointer_cast<ShapeRemovedAction>(window.modifications[0]);
+        QCOMPARE(TestSupport::shapeOrder(canvas()), QStringLiteral("KM"));
+        QCOMPARE(window().events, QStringList({ "Modified(ShapeRemovedAction)", "ShapeRemoved(1)" }));
+        QVERIFY(!canvas().GetSelectedShape());
+        QCOMPARE(window().modifications.size(), size_t(1));
+        auto removed = std::dynamic_pointer_cast<ShapeRemovedAction>(window().modifications[0]);
         QVERIFY(removed);
         QCOMPARE(removed->menuText, QStringLiteral("Remove HotSpot"));
         // The record keeps a copy of the shape, not the shape.
@@ -183,20 +176,18 @@ private Q_SLOTS:
 
     void removeByCopyByIndexAndNotListed()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        addKLM(canvas);
-        canvas.RemoveShape(canvas.shapes()[2]->DetachedCopy());
-        QCOMPARE(TestSupport::shapeOrder(canvas), QStringLiteral("KL"));
-        canvas.RemoveShape(int32_t(0));
-        QCOMPARE(TestSupport::shapeOrder(canvas), QStringLiteral("L"));
-        window.events.clear();
-        canvas.RemoveShape(int32_t(1));
-        canvas.RemoveShape(int32_t(-1));
-        canvas.RemoveShape(rectangle("X", QRect(0, 0, 5, 5)));
-        canvas.RemoveShape(nullptr); // nothing selected
-        QCOMPARE(TestSupport::shapeOrder(canvas), QStringLiteral("L"));
-        QVERIFY(window.events.isEmpty());
+        addKLM(canvas());
+        canvas().RemoveShape(canvas().shapes()[2]->DetachedCopy());
+        QCOMPARE(TestSupport::shapeOrder(canvas()), QStringLiteral("KL"));
+        canvas().RemoveShape(int32_t(0));
+        QCOMPARE(TestSupport::shapeOrder(canvas()), QStringLiteral("L"));
+        window().events.clear();
+        canvas().RemoveShape(int32_t(1));
+        canvas().RemoveShape(int32_t(-1));
+        canvas().RemoveShape(rectangle("X", QRect(0, 0, 5, 5)));
+        canvas().RemoveShape(nullptr); // nothing selected
+        QCOMPARE(TestSupport::shapeOrder(canvas()), QStringLiteral("L"));
+        QVERIFY(window().events.isEmpty());
     }
 
     void updateShape_data()
@@ -218,16 +209,14 @@ private Q_SLOTS:
         QFETCH(QString, newName);
         QFETCH(bool, announce);
         QFETCH(QStringList, events);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        addKLM(canvas);
-        const std::shared_ptr<sItem> l = canvas.shapes()[1];
+        addKLM(canvas());
+        const std::shared_ptr<sItem> l = canvas().shapes()[1];
         l->outTitle = "kept title";
         l->outMyURL = "old.html";
-        canvas.SelectShape(1);
+        canvas().SelectShape(1);
         const int32_t id = l->GetUniqueId();
         const QString points = l->GetPointsForXML();
-        window.events.clear();
+        window().events.clear();
 
         // What the inspector hands over: a plain shape carrying its controls' values.
         auto source = std::make_shared<sItem>();
@@ -241,9 +230,9 @@ private Q_SLOTS:
         source->outHighlightTransparentDown = 40;
         source->useOverHighlight = true;
         source->pMouseOver = solidPicture(4, 4, Qt::red);
-        canvas.UpdateShape(source, nullptr, announce);
+        canvas().UpdateShape(source, nullptr, announce);
 
-        QCOMPARE(window.events, events);
+        QCOMPARE(window().events, events);
         QCOMPARE(l->Name, newName);
         QCOMPARE(l->outMyURL, QStringLiteral("new.html"));
         QCOMPARE(l->outAlt, QStringLiteral("alt"));
@@ -255,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(l->GetUniqueId(), id);
         QCOMPARE(l->GetPointsForXML(), points);
 
-        auto updated = std::dynamic_pointer_cast<ShapePropertiesUpdated>(window.modifications.at(0));
+        auto updated = std::dynamic_pointer_cast<ShapePropertiesUpdated>(window().modifications.at(0));
         QVERIFY(updated);
         QCOMPARE(updated->menuText, QStringLiteral("Update Properties"));
         QCOMPARE(updated->OriginalShapeIndex, id);
@@ -268,49 +257,43 @@ private Q_SLOTS:
 
     void updateShapeWithoutSourceOrTarget()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        addKLM(canvas);
-        canvas.UpdateShape(nullptr, canvas.shapes()[0], true);
-        canvas.UpdateShape(std::make_shared<sItem>(), nullptr, true); // nothing selected
-        QVERIFY(window.events.isEmpty());
+        addKLM(canvas());
+        canvas().UpdateShape(nullptr, canvas().shapes()[0], true);
+        canvas().UpdateShape(std::make_shared<sItem>(), nullptr, true); // nothing selected
+        QVERIFY(window().events.isEmpty());
     }
 
     void renameShape()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        addKLM(canvas);
-        const std::shared_ptr<sItem> m = canvas.shapes()[2];
-        canvas.RenameShape(m, "Door");
+        addKLM(canvas());
+        const std::shared_ptr<sItem> m = canvas().shapes()[2];
+        canvas().RenameShape(m, "Door");
         QCOMPARE(m->Name, QStringLiteral("Door"));
-        QCOMPARE(window.events, QStringList({ "Modified(ShapeRenamed)", "ShapeRenamed(Door,2)" }));
-        auto renamed = std::dynamic_pointer_cast<ShapeRenamed>(window.modifications.at(0));
+        QCOMPARE(window().events, QStringList({ "Modified(ShapeRenamed)", "ShapeRenamed(Door,2)" }));
+        auto renamed = std::dynamic_pointer_cast<ShapeRenamed>(window().modifications.at(0));
         QVERIFY(renamed);
         QCOMPARE(renamed->menuText, QString());
         QCOMPARE(renamed->ShapeIndex, m->GetUniqueId());
         QCOMPARE(renamed->OldName, QStringLiteral("M"));
         QCOMPARE(renamed->NewName, QStringLiteral("Door"));
-        window.events.clear();
-        canvas.RenameShape(nullptr, "x");
-        QVERIFY(window.events.isEmpty());
+        window().events.clear();
+        canvas().RenameShape(nullptr, "x");
+        QVERIFY(window().events.isEmpty());
     }
 
     void clearRemovesShapesForGoodAndThePictureUndoably()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        addKLM(canvas);
+        addKLM(canvas());
         const auto picture = solidPicture(30, 20, Qt::blue);
-        canvas.pBackPick = picture;
-        canvas.Clear();
-        QVERIFY(canvas.shapes().empty());
-        QVERIFY(!canvas.GetBackPicture());
-        QCOMPARE(window.events.first(), QStringLiteral("Cleared"));
-        QVERIFY(window.events.contains("Modified(BackGroundPictureChanged)"));
-        window.undoStack.Undo();
-        QCOMPARE(canvas.GetBackPicture(), picture);
-        QVERIFY(canvas.shapes().empty());
+        canvas().pBackPick = picture;
+        canvas().Clear();
+        QVERIFY(canvas().shapes().empty());
+        QVERIFY(!canvas().GetBackPicture());
+        QCOMPARE(window().events.first(), QStringLiteral("Cleared"));
+        QVERIFY(window().events.contains("Modified(BackGroundPictureChanged)"));
+        window().undoStack.Undo();
+        QCOMPARE(canvas().GetBackPicture(), picture);
+        QVERIFY(canvas().shapes().empty());
     }
 
     void detachedCopyOfEveryKind_data()
@@ -323,10 +306,8 @@ private Q_SLOTS:
     void detachedCopyOfEveryKind()
     {
         QFETCH(QString, code);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.Zoom(1.5);
-        const std::shared_ptr<sItem> shape = canvas.CreateNewShape(code, 31, 47, true, false);
+        canvas().Zoom(1.5);
+        const std::shared_ptr<sItem> shape = canvas().CreateNewShape(code, 31, 47, true, false);
         QVERIFY(shape);
         shape->Name = "Some name";
         shape->outTitle = "title";
@@ -353,8 +334,8 @@ private Q_SLOTS:
         QVERIFY(!copy->PictureCache);
         if (code == "POLY")
             QVERIFY(copy->isClosed());
-        QVERIFY(canvas.GetShapeIndex(copy.get()) == 0); // found as its original
-        QCOMPARE(canvas.shapes().size(), size_t(1));
+        QVERIFY(canvas().GetShapeIndex(copy.get()) == 0); // found as its original
+        QCOMPARE(canvas().shapes().size(), size_t(1));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "shapes/sRectangle.h"
+#include "support/CanvasFixture.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
@@ -46,35 +47,34 @@ QImage whitePicture(int w, int h)
 
 }
 
-class tst_CanvasGuides : public TestSupport::TestCase {
+class tst_CanvasGuides : public TestSupport::CanvasTest {
     Q_OBJECT
 
-    static void openWithPicture(CanvasTestWindow& window)
+    // Unlike openWithPicture, the modifications the picture made stay recorded.
+    void showWithPicture()
     {
-        QVERIFY(window.showAndWait());
-        window.DrawingCanvas1->SetBackDrop(Picture::NewPicture(1000, 800));
-        window.events.clear();
+        QVERIFY(window().showAndWait());
+        canvas().SetBackDrop(Picture::NewPicture(1000, 800));
+        window().events.clear();
     }
 
 private Q_SLOTS:
     void horizontalDropMovesAndShowsItsLabelOnce()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        openWithPicture(window);
-        const size_t recorded = window.undoStack.actions().size();
-        canvas.SetVpos(30);
-        window.events.clear();
+        showWithPicture();
+        const size_t recorded = window().undoStack.actions().size();
+        canvas().SetVpos(30);
+        window().events.clear();
 
-        QVERIFY(dropGuide(window, "horizontal", QPoint(50, 120)));
-        QCOMPARE(canvas.guides().size(), size_t(1));
-        const std::shared_ptr<CanvasGuide> guide = canvas.guides().front();
+        QVERIFY(dropGuide(window(), "horizontal", QPoint(50, 120)));
+        QCOMPARE(canvas().guides().size(), size_t(1));
+        const std::shared_ptr<CanvasGuide> guide = canvas().guides().front();
         QVERIFY(guide->IsHorizontal());
         QCOMPARE(guide->my, 150);
         QCOMPARE(guide->yC[0], 150);
         QCOMPARE(guide->xC[0], 0);
-        QCOMPARE(window.events, QStringList()); // nothing recorded, no background change
-        QCOMPARE(window.undoStack.actions().size(), recorded);
+        QCOMPARE(window().events, QStringList()); // nothing recorded, no background change
+        QCOMPARE(window().undoStack.actions().size(), recorded);
 
         // The drag moves it by 10; the next paint shows "160" just below the line, the one after none.
         guide->MoveObject(25, 10);
@@ -83,26 +83,24 @@ private Q_SLOTS:
         QRect box;
         const QImage label = expectedLabel(QStringLiteral("160"), box);
         const QRect onCanvas = box.translated(0, 160 - 30);
-        QCOMPARE(window.grabCanvas().copy(onCanvas), label);
-        QCOMPARE(window.grabCanvas().copy(onCanvas), whitePicture(box.width(), box.height()));
-        QCOMPARE(window.grabCanvas().pixelColor(300, 130), QColor(0, 0, 255));
+        QCOMPARE(window().grabCanvas().copy(onCanvas), label);
+        QCOMPARE(window().grabCanvas().copy(onCanvas), whitePicture(box.width(), box.height()));
+        QCOMPARE(window().grabCanvas().pixelColor(300, 130), QColor(0, 0, 255));
     }
 
     void verticalDropRunsDownThePicture()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        openWithPicture(window);
-        canvas.SetHPos(15);
-        dropGuide(window, "verticle", QPoint(40, 200));
-        const std::shared_ptr<CanvasGuide> guide = canvas.guides().front();
+        showWithPicture();
+        canvas().SetHPos(15);
+        dropGuide(window(), "verticle", QPoint(40, 200));
+        const std::shared_ptr<CanvasGuide> guide = canvas().guides().front();
         QVERIFY(!guide->IsHorizontal());
         QCOMPARE(guide->mx, 55);
         QCOMPARE(guide->my, CanvasGuide::kNoY);
         QCOMPARE(guide->xC, (std::array<int32_t, 2> { 55, 55 }));
         QCOMPARE(guide->yC, (std::array<int32_t, 2> { 0, 10000 }));
-        QCOMPARE(window.grabCanvas().pixelColor(40, 5), QColor(0, 0, 255));
-        QCOMPARE(window.grabCanvas().pixelColor(40, 299), QColor(0, 0, 255));
+        QCOMPARE(window().grabCanvas().pixelColor(40, 5), QColor(0, 0, 255));
+        QCOMPARE(window().grabCanvas().pixelColor(40, 299), QColor(0, 0, 255));
 
         // Moves only across; never to 0 or below, where a position means "none".
         guide->MoveObject(5, 7);
@@ -115,38 +113,34 @@ private Q_SLOTS:
 
     void dropsAtTheEdgeOrInAnyCase()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        openWithPicture(window);
-        dropGuide(window, "HORIZONTAL", QPoint(50, 0)); // the first row: a horizontal guide all the same
-        dropGuide(window, "verticle", QPoint(0, 80));
-        dropGuide(window, "diagonal", QPoint(30, 30)); // nothing
-        QCOMPARE(canvas.guides().size(), size_t(2));
-        QVERIFY(canvas.guides()[0]->IsHorizontal());
-        QCOMPARE(canvas.guides()[0]->my, 1);
-        QVERIFY(!canvas.guides()[1]->IsHorizontal());
-        QCOMPARE(canvas.guides()[1]->mx, 1);
-        QVERIFY(canvas.GetBackPicture());
-        QCOMPARE(window.undoStack.actions().size(), size_t(1)); // only the picture set above
+        showWithPicture();
+        dropGuide(window(), "HORIZONTAL", QPoint(50, 0)); // the first row: a horizontal guide all the same
+        dropGuide(window(), "verticle", QPoint(0, 80));
+        dropGuide(window(), "diagonal", QPoint(30, 30)); // nothing
+        QCOMPARE(canvas().guides().size(), size_t(2));
+        QVERIFY(canvas().guides()[0]->IsHorizontal());
+        QCOMPARE(canvas().guides()[0]->my, 1);
+        QVERIFY(!canvas().guides()[1]->IsHorizontal());
+        QCOMPARE(canvas().guides()[1]->mx, 1);
+        QVERIFY(canvas().GetBackPicture());
+        QCOMPARE(window().undoStack.actions().size(), size_t(1)); // only the picture set above
     }
 
     void zoomedGuideLabelsInPicturePixels()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        openWithPicture(window);
-        canvas.Zoom(2.0);
-        canvas.SetVpos(30);
-        dropGuide(window, "horizontal", QPoint(50, 120));
-        const std::shared_ptr<CanvasGuide> guide = canvas.guides().front();
+        showWithPicture();
+        canvas().Zoom(2.0);
+        canvas().SetVpos(30);
+        dropGuide(window(), "horizontal", QPoint(50, 120));
+        const std::shared_ptr<CanvasGuide> guide = canvas().guides().front();
         QCOMPARE(guide->my, 150);
         QCOMPARE(guide->pZoom, 2.0);
         guide->IsMoving = true;
         QRect box;
         const QImage label = expectedLabel(QStringLiteral("75"), box);
-        QCOMPARE(window.grabCanvas().copy(box.translated(0, 150 - 30)), label);
+        QCOMPARE(window().grabCanvas().copy(box.translated(0, 150 - 30)), label);
 
-        canvas.Zoom(1.0);
+        canvas().Zoom(1.0);
         QCOMPARE(guide->my, 75);
         QCOMPARE(guide->yC, (std::array<int32_t, 2> { 75, 75 }));
         // The line still spans 10000 picture pixels.
@@ -179,40 +173,38 @@ private Q_SLOTS:
 
     void firstCloseGuideWinsAndHiddenOnesDoNotSnap()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        openWithPicture(window);
-        canvas.DrawGuide(100, 0);
-        canvas.DrawGuide(102, 0);
-        QCOMPARE(canvas.CloseToGuide(101, 500), canvas.guides()[0]);
-        QCOMPARE(canvas.CloseToGuide(104, 500), canvas.guides()[1]);
-        QVERIFY(!canvas.CloseToGuide(200, 500));
+        showWithPicture();
+        canvas().DrawGuide(100, 0);
+        canvas().DrawGuide(102, 0);
+        QCOMPARE(canvas().CloseToGuide(101, 500), canvas().guides()[0]);
+        QCOMPARE(canvas().CloseToGuide(104, 500), canvas().guides()[1]);
+        QVERIFY(!canvas().CloseToGuide(200, 500));
 
         auto shape = std::make_shared<sRectangle>();
         shape->SetLeft(95);
         shape->SetWidth(50);
-        QCOMPARE(canvas.CloseToGuide(shape.get()), canvas.guides()[0]);
-        QVERIFY(!canvas.CloseToGuide(nullptr));
+        QCOMPARE(canvas().CloseToGuide(shape.get()), canvas().guides()[0]);
+        QVERIFY(!canvas().CloseToGuide(nullptr));
 
-        canvas.ToogleGuides();
-        QVERIFY(canvas.HideGuides);
-        QVERIFY(!canvas.CloseToGuide(101, 500));
-        QVERIFY(!canvas.CloseToGuide(shape.get()));
+        canvas().ToogleGuides();
+        QVERIFY(canvas().HideGuides);
+        QVERIFY(!canvas().CloseToGuide(101, 500));
+        QVERIFY(!canvas().CloseToGuide(shape.get()));
         // A hit test still finds a hidden guide; the canvas asks it before the shapes.
-        QVERIFY(canvas.guides()[0]->InBounds(101, 500));
+        QVERIFY(canvas().guides()[0]->InBounds(101, 500));
 
         // A new guide shows them all again, unchanged.
-        canvas.DrawGuide(0, 50);
-        QVERIFY(!canvas.HideGuides);
-        QCOMPARE(canvas.guides().size(), size_t(3));
-        QCOMPARE(canvas.guides()[0]->mx, 100);
-        QCOMPARE(canvas.CloseToGuide(101, 500), canvas.guides()[0]);
+        canvas().DrawGuide(0, 50);
+        QVERIFY(!canvas().HideGuides);
+        QCOMPARE(canvas().guides().size(), size_t(3));
+        QCOMPARE(canvas().guides()[0]->mx, 100);
+        QCOMPARE(canvas().CloseToGuide(101, 500), canvas().guides()[0]);
 
         // Removing them all works hidden or shown and keeps the hidden state.
-        canvas.ToogleGuides();
-        canvas.ClearAllGuides();
-        QVERIFY(canvas.guides().empty());
-        QVERIFY(canvas.HideGuides);
+        canvas().ToogleGuides();
+        canvas().ClearAllGuides();
+        QVERIFY(canvas().guides().empty());
+        QVERIFY(canvas().HideGuides);
     }
 
     void closebyShape_data()

@@ -6,6 +6,7 @@
 #include "framework/KeyText.h"
 #include "framework/Picture.h"
 #include "shapes/sRectangle.h"
+#include "support/CanvasFixture.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
 #include "support/Shapes.h"
@@ -26,7 +27,7 @@ QString key(char16_t code)
 
 }
 
-class tst_CanvasKeys : public TestSupport::TestCase {
+class tst_CanvasKeys : public TestSupport::CanvasTest {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -43,17 +44,15 @@ private Q_SLOTS:
     {
         QFETCH(int, qtKey);
         QFETCH(int, modifiers);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(rectangle("A", QRect(10, 10, 50, 40)));
-        canvas.SelectShape(0);
+        canvas().appendShape(rectangle("A", QRect(10, 10, 50, 40)));
+        canvas().SelectShape(0);
         QKeyEvent press(QEvent::KeyPress, qtKey, Qt::KeyboardModifiers(modifiers));
-        QCoreApplication::sendEvent(&canvas, &press);
+        QCoreApplication::sendEvent(&canvas(), &press);
         QVERIFY(!press.isAccepted());
         // The arrows and the zoom keys are the window's to hand on: the canvas alone moves and zooms nothing.
-        QCOMPARE(canvas.pZoom, 1.0);
+        QCOMPARE(canvas().pZoom, 1.0);
         if (qtKey != Qt::Key_Backspace)
-            QCOMPARE(canvas.shapes().front()->LeftEdge(), 10);
+            QCOMPARE(canvas().shapes().front()->LeftEdge(), 10);
     }
 
     void backspaceRemovesTheSelectedShapeOnly_data()
@@ -65,66 +64,60 @@ private Q_SLOTS:
     void backspaceRemovesTheSelectedShapeOnly()
     {
         QFETCH(int, qtKey);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(rectangle("A", QRect(10, 10, 50, 40)));
-        canvas.appendShape(rectangle("B", QRect(100, 10, 50, 40)));
+        canvas().appendShape(rectangle("A", QRect(10, 10, 50, 40)));
+        canvas().appendShape(rectangle("B", QRect(100, 10, 50, 40)));
 
-        QTest::keyClick(&canvas, Qt::Key(qtKey)); // nothing selected
-        QCOMPARE(canvas.shapes().size(), size_t(2));
+        QTest::keyClick(&canvas(), Qt::Key(qtKey)); // nothing selected
+        QCOMPARE(canvas().shapes().size(), size_t(2));
 
-        canvas.SelectShape(1);
-        QTest::keyClick(&canvas, Qt::Key_Space);
-        QCOMPARE(canvas.shapes().size(), size_t(2));
+        canvas().SelectShape(1);
+        QTest::keyClick(&canvas(), Qt::Key_Space);
+        QCOMPARE(canvas().shapes().size(), size_t(2));
 
-        window.events.clear();
-        QTest::keyClick(&canvas, Qt::Key(qtKey));
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        QCOMPARE(canvas.shapes().front()->Name, QStringLiteral("A"));
-        QVERIFY(!canvas.GetSelectedShape());
-        QCOMPARE(window.events, QStringList({ "Modified(ShapeRemovedAction)", "ShapeRemoved(1)" }));
-        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Remove HotSpot" });
+        window().events.clear();
+        QTest::keyClick(&canvas(), Qt::Key(qtKey));
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        QCOMPARE(canvas().shapes().front()->Name, QStringLiteral("A"));
+        QVERIFY(!canvas().GetSelectedShape());
+        QCOMPARE(window().events, QStringList({ "Modified(ShapeRemovedAction)", "ShapeRemoved(1)" }));
+        QCOMPARE(TestSupport::undoMenuTexts(window().undoStack), QStringList { "Remove HotSpot" });
     }
 
     void backspaceLeavesGuidesAndTheCropRectangle()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(rectangle("A", QRect(10, 10, 50, 40)));
-        canvas.DrawGuide(100, 0);
-        canvas.SelectedShape = canvas.guides().front();
-        QTest::keyClick(&canvas, Qt::Key_Backspace);
-        QCOMPARE(canvas.guides().size(), size_t(1));
+        canvas().appendShape(rectangle("A", QRect(10, 10, 50, 40)));
+        canvas().DrawGuide(100, 0);
+        canvas().SelectedShape = canvas().guides().front();
+        QTest::keyClick(&canvas(), Qt::Key_Backspace);
+        QCOMPARE(canvas().guides().size(), size_t(1));
 
-        canvas.SetBackDrop(TestSupport::solidPicture(300, 200, Qt::gray, TestSupport::kNoMask));
-        canvas.ShowCropTool(true);
-        canvas.SelectedShape = canvas.CropShape;
-        window.events.clear();
-        QTest::keyClick(&canvas, Qt::Key_Backspace);
-        QVERIFY(canvas.CropShape);
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        QVERIFY(window.events.isEmpty());
+        canvas().SetBackDrop(TestSupport::solidPicture(300, 200, Qt::gray, TestSupport::kNoMask));
+        canvas().ShowCropTool(true);
+        canvas().SelectedShape = canvas().CropShape;
+        window().events.clear();
+        QTest::keyClick(&canvas(), Qt::Key_Backspace);
+        QVERIFY(canvas().CropShape);
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        QVERIFY(window().events.isEmpty());
     }
 
     void returnAppliesTheCropAndDeselects()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.SetBackDrop(TestSupport::solidPicture(300, 200, Qt::gray, TestSupport::kNoMask));
-        QTest::keyClick(&canvas, Qt::Key_Return); // no crop rectangle: nothing happens
-        QCOMPARE(canvas.GetBackPicture()->Width(), 300);
-        QCOMPARE(window.undoStack.actions().size(), size_t(1));
+        canvas().SetBackDrop(TestSupport::solidPicture(300, 200, Qt::gray, TestSupport::kNoMask));
+        QTest::keyClick(&canvas(), Qt::Key_Return); // no crop rectangle: nothing happens
+        QCOMPARE(canvas().GetBackPicture()->Width(), 300);
+        QCOMPARE(window().undoStack.actions().size(), size_t(1));
 
-        canvas.ShowCropTool(true);
-        TestSupport::setBounds(*canvas.CropShape, QRect(20, 30, 100, 50));
-        canvas.SelectedShape = canvas.CropShape;
-        QTest::keyClick(&canvas, Qt::Key_Return);
-        QVERIFY(!canvas.CropShape);
-        QVERIFY(!canvas.GetSelectedShape());
-        QCOMPARE(canvas.GetBackPicture()->Width(), 100);
-        QCOMPARE(canvas.GetBackPicture()->Height(), 50);
+        canvas().ShowCropTool(true);
+        TestSupport::setBounds(*canvas().CropShape, QRect(20, 30, 100, 50));
+        canvas().SelectedShape = canvas().CropShape;
+        QTest::keyClick(&canvas(), Qt::Key_Return);
+        QVERIFY(!canvas().CropShape);
+        QVERIFY(!canvas().GetSelectedShape());
+        QCOMPARE(canvas().GetBackPicture()->Width(), 100);
+        QCOMPARE(canvas().GetBackPicture()->Height(), 50);
         QCOMPARE(
-            TestSupport::undoMenuTexts(window.undoStack), QStringList({ "Change Back Image", "Change Back Image" }));
+            TestSupport::undoMenuTexts(window().undoStack), QStringList({ "Change Back Image", "Change Back Image" }));
     }
 
     void arrowMovesOneContentPixelAsARecordedMove_data()
@@ -144,28 +137,26 @@ private Q_SLOTS:
         QFETCH(int, code);
         QFETCH(double, zoom);
         QFETCH(QPoint, step);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(rectangle("A", QRect(100, 50, 40, 30)));
-        canvas.Zoom(zoom);
-        const std::shared_ptr<sItem> shape = canvas.shapes().front();
+        canvas().appendShape(rectangle("A", QRect(100, 50, 40, 30)));
+        canvas().Zoom(zoom);
+        const std::shared_ptr<sItem> shape = canvas().shapes().front();
         const QRect before(shape->LeftEdge(), shape->TopEdge(), shape->RightEdge() - shape->LeftEdge(),
             shape->BottomEdge() - shape->TopEdge());
-        canvas.SelectShape(0);
+        canvas().SelectShape(0);
         // A handle left over from an earlier press must not turn the step into a resize.
         shape->DraggingHandle = 3;
-        window.events.clear();
-        const int marksBefore = window.modifiedMarks;
+        window().events.clear();
+        const int marksBefore = window().modifiedMarks;
 
-        QVERIFY(canvas.MoveShapeFromKey(key(char16_t(code))));
+        QVERIFY(canvas().MoveShapeFromKey(key(char16_t(code))));
 
         QCOMPARE(QPoint(shape->LeftEdge(), shape->TopEdge()), before.topLeft() + step);
         QCOMPARE(shape->RightEdge() - shape->LeftEdge(), before.width());
         QCOMPARE(shape->BottomEdge() - shape->TopEdge(), before.height());
-        QCOMPARE(window.events, QStringList({ "Modified(ShapeMoveAction)", "ShapeAdjusted(A,false,-1,-1)" }));
-        QCOMPARE(window.modifiedMarks, marksBefore + 1);
-        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Move" });
-        const auto move = std::dynamic_pointer_cast<ShapeMoveAction>(window.undoStack.actions().back());
+        QCOMPARE(window().events, QStringList({ "Modified(ShapeMoveAction)", "ShapeAdjusted(A,false,-1,-1)" }));
+        QCOMPARE(window().modifiedMarks, marksBefore + 1);
+        QCOMPARE(TestSupport::undoMenuTexts(window().undoStack), QStringList { "Move" });
+        const auto move = std::dynamic_pointer_cast<ShapeMoveAction>(window().undoStack.actions().back());
         QVERIFY(move);
         QCOMPARE(move->Shape, shape);
         QCOMPARE(QRect(move->x, move->y, move->width, move->height), before);
@@ -173,57 +164,51 @@ private Q_SLOTS:
 
     void everyArrowStepIsItsOwnMove()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(rectangle("A", QRect(100, 50, 40, 30)));
-        canvas.SelectShape(0);
+        canvas().appendShape(rectangle("A", QRect(100, 50, 40, 30)));
+        canvas().SelectShape(0);
         for (int i = 0; i < 3; ++i)
-            QVERIFY(canvas.MoveShapeFromKey(key(KeyText::RightArrow)));
-        QCOMPARE(canvas.shapes().front()->LeftEdge(), 103);
-        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList({ "Move", "Move", "Move" }));
+            QVERIFY(canvas().MoveShapeFromKey(key(KeyText::RightArrow)));
+        QCOMPARE(canvas().shapes().front()->LeftEdge(), 103);
+        QCOMPARE(TestSupport::undoMenuTexts(window().undoStack), QStringList({ "Move", "Move", "Move" }));
         // Each keeps where its own step started, so undo walks back one pixel at a time.
-        const auto& actions = window.undoStack.actions();
+        const auto& actions = window().undoStack.actions();
         for (size_t i = 0; i < actions.size(); ++i)
             QCOMPARE(std::static_pointer_cast<ShapeMoveAction>(actions[i])->x, int(100 + i));
-        window.undoStack.Undo();
-        QCOMPARE(canvas.shapes().front()->LeftEdge(), 102);
-        window.undoStack.Undo();
-        window.undoStack.Undo();
-        QCOMPARE(canvas.shapes().front()->LeftEdge(), 100);
-        QCOMPARE(canvas.shapes().front()->RightEdge(), 140);
+        window().undoStack.Undo();
+        QCOMPARE(canvas().shapes().front()->LeftEdge(), 102);
+        window().undoStack.Undo();
+        window().undoStack.Undo();
+        QCOMPARE(canvas().shapes().front()->LeftEdge(), 100);
+        QCOMPARE(canvas().shapes().front()->RightEdge(), 140);
     }
 
     void arrowMovesGuidesAndTheCropRectangleUnrecorded()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.DrawGuide(100, 0);
-        const std::shared_ptr<CanvasGuide> guide = canvas.guides().front();
-        canvas.SelectedShape = guide;
-        QVERIFY(canvas.MoveShapeFromKey(key(KeyText::RightArrow)));
+        canvas().DrawGuide(100, 0);
+        const std::shared_ptr<CanvasGuide> guide = canvas().guides().front();
+        canvas().SelectedShape = guide;
+        QVERIFY(canvas().MoveShapeFromKey(key(KeyText::RightArrow)));
         QCOMPARE(guide->mx, 101);
 
-        canvas.SetBackDrop(TestSupport::solidPicture(300, 200, Qt::gray, TestSupport::kNoMask));
-        canvas.ShowCropTool(true);
-        canvas.SelectedShape = canvas.CropShape;
-        const int cropLeft = canvas.CropShape->LeftEdge();
-        QVERIFY(canvas.MoveShapeFromKey(key(KeyText::LeftArrow)));
-        QCOMPARE(canvas.CropShape->LeftEdge(), cropLeft - 1);
+        canvas().SetBackDrop(TestSupport::solidPicture(300, 200, Qt::gray, TestSupport::kNoMask));
+        canvas().ShowCropTool(true);
+        canvas().SelectedShape = canvas().CropShape;
+        const int cropLeft = canvas().CropShape->LeftEdge();
+        QVERIFY(canvas().MoveShapeFromKey(key(KeyText::LeftArrow)));
+        QCOMPARE(canvas().CropShape->LeftEdge(), cropLeft - 1);
 
-        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Change Back Image" });
-        QCOMPARE(window.events.filter("ShapeAdjusted"),
+        QCOMPARE(TestSupport::undoMenuTexts(window().undoStack), QStringList { "Change Back Image" });
+        QCOMPARE(window().events.filter("ShapeAdjusted"),
             QStringList({ "ShapeAdjusted(,false,-1,-1)", "ShapeAdjusted(,false,-1,-1)" }));
     }
 
     void arrowWithNothingSelectedIsNotUsed()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(rectangle("A", QRect(100, 50, 40, 30)));
+        canvas().appendShape(rectangle("A", QRect(100, 50, 40, 30)));
         TestSupport::input().command = true;
-        QVERIFY(!canvas.MoveShapeFromKey(key(KeyText::DownArrow)));
-        QCOMPARE(canvas.shapes().front()->TopEdge(), 50);
-        QVERIFY(window.events.isEmpty());
+        QVERIFY(!canvas().MoveShapeFromKey(key(KeyText::DownArrow)));
+        QCOMPARE(canvas().shapes().front()->TopEdge(), 50);
+        QVERIFY(window().events.isEmpty());
     }
 
     void ctrlZoomSteps_data()
@@ -258,21 +243,19 @@ private Q_SLOTS:
         QFETCH(double, from);
         QFETCH(QString, typed);
         QFETCH(double, to);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(rectangle("A", QRect(100, 50, 40, 30)));
-        canvas.Zoom(from);
+        canvas().appendShape(rectangle("A", QRect(100, 50, 40, 30)));
+        canvas().Zoom(from);
         // A selected shape does not take the zoom keys.
-        canvas.SelectShape(0);
-        window.events.clear();
+        canvas().SelectShape(0);
+        window().events.clear();
         TestSupport::input().command = true;
 
-        QVERIFY(canvas.MoveShapeFromKey(typed));
+        QVERIFY(canvas().MoveShapeFromKey(typed));
 
-        QCOMPARE(canvas.pZoom, to);
-        QCOMPARE(canvas.shapes().front()->pZoom, to);
-        QCOMPARE(window.events.filter("ZoomChanged"), QStringList { "ZoomChanged" });
-        QVERIFY(window.undoStack.actions().empty());
+        QCOMPARE(canvas().pZoom, to);
+        QCOMPARE(canvas().shapes().front()->pZoom, to);
+        QCOMPARE(window().events.filter("ZoomChanged"), QStringList { "ZoomChanged" });
+        QVERIFY(window().undoStack.actions().empty());
     }
 
     void zoomKeysNeedCtrl_data()
@@ -289,13 +272,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         QFETCH(bool, command);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         TestSupport::input().command = command;
         TestSupport::input().option = true; // Alt is not Ctrl
-        QVERIFY(!canvas.MoveShapeFromKey(typed));
-        QCOMPARE(canvas.pZoom, 1.0);
-        QVERIFY(window.events.isEmpty());
+        QVERIFY(!canvas().MoveShapeFromKey(typed));
+        QCOMPARE(canvas().pZoom, 1.0);
+        QVERIFY(window().events.isEmpty());
     }
 };
 

@@ -18,7 +18,6 @@
 #include "undo/UndoableAction.h"
 
 using TestSupport::boundsOf;
-using TestSupport::CanvasMouse;
 using TestSupport::closedTriangle;
 
 namespace {
@@ -46,7 +45,7 @@ int count(const QStringList& events, const QString& event)
 
 }
 
-class tst_CanvasMouse : public TestSupport::TestCase {
+class tst_CanvasMouse : public TestSupport::CanvasTest {
     Q_OBJECT
 
     static void forget(CanvasTestWindow& window)
@@ -83,120 +82,105 @@ private Q_SLOTS:
         QFETCH(int, present);
         QFETCH(QString, name);
         QFETCH(QString, type);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
+        openWithPicture();
         for (int i = 0; i < present; ++i)
-            canvas.appendShape(TestSupport::rectangle(QStringLiteral("R%1").arg(i), QRect(10 * i, 0, 5, 5)));
+            canvas().appendShape(TestSupport::rectangle(QStringLiteral("R%1").arg(i), QRect(10 * i, 0, 5, 5)));
 
-        const std::shared_ptr<sItem> shape = canvas.CreateNewShape(code, 40, 30, false, false);
+        const std::shared_ptr<sItem> shape = canvas().CreateNewShape(code, 40, 30, false, false);
         QVERIFY(shape);
         QCOMPARE(shape->Name, name);
         QCOMPARE(shape->ShapeType(), type);
-        QVERIFY(canvas.shapes().back() == shape);
-        QVERIFY(canvas.SelectedShape == shape);
-        QCOMPARE(recordedNames(window), QStringList { "Create HotSpot" });
-        QCOMPARE(window.events.last(), QStringLiteral("ShapeAdded(%1)").arg(name));
+        QVERIFY(canvas().shapes().back() == shape);
+        QVERIFY(canvas().SelectedShape == shape);
+        QCOMPARE(recordedNames(window()), QStringList { "Create HotSpot" });
+        QCOMPARE(window().events.last(), QStringLiteral("ShapeAdded(%1)").arg(name));
     }
 
     void factoryDetachedOrUnknown()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.Zoom(2.0);
-        const std::shared_ptr<sItem> selected = canvas.CreateNewShape("RECT", 10, 10, true, false);
-        forget(window);
+        openWithPicture();
+        canvas().Zoom(2.0);
+        const std::shared_ptr<sItem> selected = canvas().CreateNewShape("RECT", 10, 10, true, false);
+        forget(window());
 
         // Detached: made at the zoom and sized, but not selected, listed, recorded or announced.
-        const std::shared_ptr<sItem> copy = canvas.CreateNewShape("CIRC", 20, 20, true, true);
+        const std::shared_ptr<sItem> copy = canvas().CreateNewShape("CIRC", 20, 20, true, true);
         QVERIFY(dynamic_cast<sCircle*>(copy.get()));
         QCOMPARE(copy->pZoom, 2.0);
         QCOMPARE(copy->Name, QStringLiteral("Circle 2"));
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        QVERIFY(canvas.SelectedShape == selected);
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        QVERIFY(canvas().SelectedShape == selected);
         QVERIFY(selected->Selected);
-        QCOMPARE(window.events, QStringList());
+        QCOMPARE(window().events, QStringList());
 
         // An unknown code clears the selection and makes nothing.
-        QVERIFY(!canvas.CreateNewShape("STAR", 20, 20, false, false));
-        QVERIFY(!canvas.SelectedShape);
+        QVERIFY(!canvas().CreateNewShape("STAR", 20, 20, false, false));
+        QVERIFY(!canvas().SelectedShape);
         QVERIFY(!selected->Selected);
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        QCOMPARE(window.modifications.size(), size_t(0));
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        QCOMPARE(window().modifications.size(), size_t(0));
     }
 
     void rectangleToolDrawsAndCompletes()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.SelectTool("RECT");
-        CanvasMouse mouse(&canvas);
+        openWithPicture();
+        canvas().SelectTool("RECT");
 
-        mouse.pressDragRelease(QPoint(50, 40), { QPoint(150, 100) });
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        const sItem& shape = *canvas.shapes().front();
+        mouse().pressDragRelease(QPoint(50, 40), { QPoint(150, 100) });
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        const sItem& shape = *canvas().shapes().front();
         QCOMPARE(shape.Name, QStringLiteral("Rectangle 1"));
         QCOMPARE(boundsOf(shape), QRect(50, 40, 100, 60));
-        QCOMPARE(window.events,
+        QCOMPARE(window().events,
             (QStringList { "Modified(ShapeCreatedAction)", "ShapeAdded(Rectangle 1)", "MouseDrag(150,100)",
                 "ShapeAdjusted(Rectangle 1,true,150,100)", "ShapeComplete", "SelectionChanged(Rectangle 1,0)" }));
-        QCOMPARE(recordedNames(window), QStringList { "Create HotSpot" });
+        QCOMPARE(recordedNames(window()), QStringList { "Create HotSpot" });
         QVERIFY(TestSupport::helpTags().hides > 0);
         QVERIFY(!TestSupport::helpTags().visible);
-        QCOMPARE(window.focusWidget(), &canvas);
+        QCOMPARE(window().focusWidget(), &canvas());
     }
 
     void drawingToolPressOnAShapeMakesANewOne()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
+        openWithPicture();
         const auto existing = TestSupport::rectangle("Existing", QRect(10, 10, 200, 200));
-        canvas.appendShape(existing);
-        canvas.SelectTool("RECT");
+        canvas().appendShape(existing);
+        canvas().SelectTool("RECT");
 
-        CanvasMouse(&canvas).click(QPoint(50, 50));
-        QCOMPARE(canvas.shapes().size(), size_t(2));
-        QCOMPARE(canvas.shapes().back()->Name, QStringLiteral("Rectangle 2"));
-        QCOMPARE(canvas.shapes().back()->LeftEdge(), 50);
+        mouse().click(QPoint(50, 50));
+        QCOMPARE(canvas().shapes().size(), size_t(2));
+        QCOMPARE(canvas().shapes().back()->Name, QStringLiteral("Rectangle 2"));
+        QCOMPARE(canvas().shapes().back()->LeftEdge(), 50);
         QCOMPARE(boundsOf(*existing), QRect(10, 10, 200, 200));
         QVERIFY(!existing->Selected);
     }
 
     void selectionClickOnEmptyCanvas()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
+        openWithPicture();
         const auto shape = TestSupport::rectangle("R", QRect(10, 10, 50, 50));
-        canvas.appendShape(shape);
-        CanvasMouse mouse(&canvas);
-        mouse.click(QPoint(30, 30));
+        canvas().appendShape(shape);
+        mouse().click(QPoint(30, 30));
         QVERIFY(shape->Selected);
-        forget(window);
+        forget(window());
 
-        mouse.click(QPoint(300, 200));
+        mouse().click(QPoint(300, 200));
         QVERIFY(!shape->Selected);
-        QVERIFY(!canvas.SelectedShape);
+        QVERIFY(!canvas().SelectedShape);
         QCOMPARE(
-            window.events, (QStringList { "SelectionChanged(nil,-1)", "ShapeComplete", "SelectionChanged(nil,-1)" }));
-        QCOMPARE(window.modifications.size(), size_t(0));
+            window().events, (QStringList { "SelectionChanged(nil,-1)", "ShapeComplete", "SelectionChanged(nil,-1)" }));
+        QCOMPARE(window().modifications.size(), size_t(0));
     }
 
     void selectingTheSameShapeAgainIsAnnouncedOnlyAtRelease()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.appendShape(TestSupport::rectangle("R", QRect(10, 10, 50, 50)));
-        CanvasMouse mouse(&canvas);
-        mouse.click(QPoint(30, 30));
-        QCOMPARE(window.events, (QStringList { "SelectionChanged(R,0)", "ShapeComplete", "SelectionChanged(R,0)" }));
-        forget(window);
-        mouse.click(QPoint(31, 31));
-        QCOMPARE(window.events, (QStringList { "ShapeComplete", "SelectionChanged(R,0)" }));
+        openWithPicture();
+        canvas().appendShape(TestSupport::rectangle("R", QRect(10, 10, 50, 50)));
+        mouse().click(QPoint(30, 30));
+        QCOMPARE(window().events, (QStringList { "SelectionChanged(R,0)", "ShapeComplete", "SelectionChanged(R,0)" }));
+        forget(window());
+        mouse().click(QPoint(31, 31));
+        QCOMPARE(window().events, (QStringList { "ShapeComplete", "SelectionChanged(R,0)" }));
     }
 
     // What one press, drag and release with the selection tool records.
@@ -236,141 +220,125 @@ private Q_SLOTS:
         QFETCH(QPoint, to);
         QFETCH(QStringList, recorded);
         QFETCH(QString, pressEvent);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.appendShape(TestSupport::rectangle("R", QRect(100, 100, 100, 80)));
-        canvas.appendShape(closedTriangle("P"));
+        openWithPicture();
+        canvas().appendShape(TestSupport::rectangle("R", QRect(100, 100, 100, 80)));
+        canvas().appendShape(closedTriangle("P"));
         if (target == QLatin1String("guide"))
-            canvas.DrawGuide(250, 0);
+            canvas().DrawGuide(250, 0);
         if (target == QLatin1String("crop"))
-            canvas.ShowCropTool(true);
-        forget(window);
+            canvas().ShowCropTool(true);
+        forget(window());
 
-        CanvasMouse mouse(&canvas);
-        mouse.press(from);
-        QCOMPARE(window.events.value(0), pressEvent);
+        mouse().press(from);
+        QCOMPARE(window().events.value(0), pressEvent);
         if (to != from)
-            mouse.drag(to);
-        mouse.release(to);
-        QCOMPARE(recordedNames(window), recorded);
-        QVERIFY(!canvas.LastMoveAction);
-        QVERIFY(!canvas.LastPolygonPointMove);
-        QCOMPARE(count(window.events, "ShapeComplete"), 1);
+            mouse().drag(to);
+        mouse().release(to);
+        QCOMPARE(recordedNames(window()), recorded);
+        QVERIFY(!canvas().LastMoveAction);
+        QVERIFY(!canvas().LastPolygonPointMove);
+        QCOMPARE(count(window().events, "ShapeComplete"), 1);
     }
 
     void moveRecordHoldsTheBoundsAtThePress()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
+        openWithPicture();
         const auto shape = TestSupport::rectangle("R", QRect(100, 100, 100, 80));
-        canvas.appendShape(shape);
-        CanvasMouse(&canvas).pressDragRelease(QPoint(201, 181), { QPoint(220, 190), QPoint(230, 200) });
+        canvas().appendShape(shape);
+        mouse().pressDragRelease(QPoint(201, 181), { QPoint(220, 190), QPoint(230, 200) });
         QCOMPARE(boundsOf(*shape), QRect(100, 100, 129, 99));
-        QCOMPARE(window.modifications.size(), size_t(1));
-        const auto* move = dynamic_cast<const ShapeMoveAction*>(window.modifications.front().get());
+        QCOMPARE(window().modifications.size(), size_t(1));
+        const auto* move = dynamic_cast<const ShapeMoveAction*>(window().modifications.front().get());
         QVERIFY(move);
         QVERIFY(move->Shape == shape);
         QCOMPARE(QRect(move->x, move->y, move->width, move->height), QRect(100, 100, 100, 80));
-        QCOMPARE(window.undoStack.actions().back()->menuText, QStringLiteral("Move"));
-        window.undoStack.Undo();
+        QCOMPARE(window().undoStack.actions().back()->menuText, QStringLiteral("Move"));
+        window().undoStack.Undo();
         QCOMPARE(boundsOf(*shape), QRect(100, 100, 100, 80));
     }
 
     // Undo puts a dragged vertex back where it stood, not where the press happened to land near it.
     void pointDragRecordsThePointNotThePointer()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
+        openWithPicture();
         const auto polygon = closedTriangle("P");
-        canvas.appendShape(polygon);
-        CanvasMouse(&canvas).pressDragRelease(QPoint(385, 45), { QPoint(395, 60) });
+        canvas().appendShape(polygon);
+        mouse().pressDragRelease(QPoint(385, 45), { QPoint(395, 60) });
         QCOMPARE(pointsOf(*polygon), (QList<QPoint> { { 300, 50 }, { 390, 65 }, { 340, 120 } }));
-        QCOMPARE(window.modifications.size(), size_t(1));
-        const auto* point = dynamic_cast<const PolygonPointMove*>(window.modifications.front().get());
+        QCOMPARE(window().modifications.size(), size_t(1));
+        const auto* point = dynamic_cast<const PolygonPointMove*>(window().modifications.front().get());
         QVERIFY(point);
         QCOMPARE(point->MyPoint, 3);
         QCOMPARE(QPoint(point->x, point->y), QPoint(380, 50));
-        window.undoStack.Undo();
+        window().undoStack.Undo();
         QCOMPARE(pointsOf(*polygon), (QList<QPoint> { { 300, 50 }, { 380, 50 }, { 340, 120 } }));
     }
 
     void polygonBuiltPointByPointAndClosedByDoubleClick()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.SelectTool("POLY");
-        CanvasMouse mouse(&canvas);
+        openWithPicture();
+        canvas().SelectTool("POLY");
 
-        mouse.pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        auto* polygon = dynamic_cast<sPolygon*>(canvas.shapes().front().get());
+        mouse().pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        auto* polygon = dynamic_cast<sPolygon*>(canvas().shapes().front().get());
         QVERIFY(polygon);
-        mouse.click(QPoint(150, 150));
+        mouse().click(QPoint(150, 150));
         // The trailing point follows the pointer, so it lies where the next press comes.
-        mouse.move(QPoint(120, 180));
-        mouse.move(QPoint(100, 200));
-        mouse.click(QPoint(100, 200));
+        mouse().move(QPoint(120, 180));
+        mouse().move(QPoint(100, 200));
+        mouse().click(QPoint(100, 200));
         QVERIFY(!polygon->isClosed());
-        QCOMPARE(count(window.events, "ShapeComplete"), 0);
+        QCOMPARE(count(window().events, "ShapeComplete"), 0);
         // Recorded once it is known to stay.
-        QCOMPARE(recordedNames(window), QStringList());
-        mouse.doubleClick(QPoint(50, 150));
+        QCOMPARE(recordedNames(window()), QStringList());
+        mouse().doubleClick(QPoint(50, 150));
 
         QVERIFY(polygon->isClosed());
         QVERIFY(polygon->Selected);
         QCOMPARE(
             pointsOf(*polygon), (QList<QPoint> { { 50, 50 }, { 150, 50 }, { 150, 150 }, { 100, 200 }, { 50, 150 } }));
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        QCOMPARE(recordedNames(window), QStringList { "Create HotSpot" });
-        QCOMPARE(count(window.events, "ShapeComplete"), 1);
-        QCOMPARE(window.events.mid(window.events.size() - 2),
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        QCOMPARE(recordedNames(window()), QStringList { "Create HotSpot" });
+        QCOMPARE(count(window().events, "ShapeComplete"), 1);
+        QCOMPARE(window().events.mid(window().events.size() - 2),
             (QStringList { "ShapeComplete", "SelectionChanged(Polygon 1,0)" }));
     }
 
     // A polygon left unfinished counts as made before the next recorded edit, so undo takes them back in order.
     void unfinishedPolygonIsRecordedBeforeTheNextEdit()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.SelectTool("POLY");
-        CanvasMouse mouse(&canvas);
-        mouse.pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
-        const std::shared_ptr<sItem> polygon = canvas.shapes().back();
-        canvas.SelectTool("RECT");
-        mouse.click(QPoint(300, 200));
-        QCOMPARE(recordedNames(window), (QStringList { "Create HotSpot", "Create HotSpot" }));
-        QCOMPARE(std::dynamic_pointer_cast<ShapeCreatedAction>(window.modifications.front())->Shape, polygon);
-        window.undoStack.Undo();
-        window.undoStack.Undo();
-        QVERIFY(canvas.shapes().empty());
+        openWithPicture();
+        canvas().SelectTool("POLY");
+        mouse().pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
+        const std::shared_ptr<sItem> polygon = canvas().shapes().back();
+        canvas().SelectTool("RECT");
+        mouse().click(QPoint(300, 200));
+        QCOMPARE(recordedNames(window()), (QStringList { "Create HotSpot", "Create HotSpot" }));
+        QCOMPARE(std::dynamic_pointer_cast<ShapeCreatedAction>(window().modifications.front())->Shape, polygon);
+        window().undoStack.Undo();
+        window().undoStack.Undo();
+        QVERIFY(canvas().shapes().empty());
     }
 
     // An undo while a polygon is being drawn takes back the edit before it; the polygon is recorded when it
     // closes, and the next undo takes it away.
     void undoWhileDrawingAPolygon()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.SelectTool("RECT");
-        CanvasMouse mouse(&canvas);
-        mouse.click(QPoint(300, 200));
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        canvas.SelectTool("POLY");
-        mouse.pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
-        window.undoStack.Undo();
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        QCOMPARE(canvas.shapes().front()->ShapeType(), QStringLiteral("POLY"));
-        mouse.click(QPoint(100, 120));
-        mouse.doubleClick(QPoint(100, 120));
-        QCOMPARE(recordedNames(window).last(), QStringLiteral("Create HotSpot"));
-        window.undoStack.Undo();
-        QVERIFY(canvas.shapes().empty());
+        openWithPicture();
+        canvas().SelectTool("RECT");
+        mouse().click(QPoint(300, 200));
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        canvas().SelectTool("POLY");
+        mouse().pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
+        window().undoStack.Undo();
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        QCOMPARE(canvas().shapes().front()->ShapeType(), QStringLiteral("POLY"));
+        mouse().click(QPoint(100, 120));
+        mouse().doubleClick(QPoint(100, 120));
+        QCOMPARE(recordedNames(window()).last(), QStringLiteral("Create HotSpot"));
+        window().undoStack.Undo();
+        QVERIFY(canvas().shapes().empty());
     }
 
     // A press with the polygon tool, by what the topmost shape is.
@@ -392,29 +360,26 @@ private Q_SLOTS:
         QFETCH(QString, topmost);
         QFETCH(int, shapesAfter);
         QFETCH(int, topmostPointsAfter);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        CanvasMouse mouse(&canvas);
+        openWithPicture();
         if (topmost == QLatin1String("closed")) {
-            canvas.appendShape(closedTriangle("P"));
+            canvas().appendShape(closedTriangle("P"));
         } else if (topmost == QLatin1String("rectangle")) {
-            canvas.appendShape(TestSupport::rectangle("R", QRect(10, 10, 50, 50)));
+            canvas().appendShape(TestSupport::rectangle("R", QRect(10, 10, 50, 50)));
         } else {
-            canvas.SelectTool("POLY");
-            mouse.pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
+            canvas().SelectTool("POLY");
+            mouse().pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
             if (topmost == QLatin1String("selected")) {
-                canvas.SelectTool("");
-                mouse.click(QPoint(52, 52));
-                QVERIFY(canvas.shapes().back()->Selected);
+                canvas().SelectTool("");
+                mouse().click(QPoint(52, 52));
+                QVERIFY(canvas().shapes().back()->Selected);
             }
         }
-        canvas.SelectTool("POLY");
-        forget(window);
+        canvas().SelectTool("POLY");
+        forget(window());
 
-        mouse.click(QPoint(200, 250));
-        QCOMPARE(int(canvas.shapes().size()), shapesAfter);
-        const auto* polygon = dynamic_cast<const sPolygon*>(canvas.shapes().back().get());
+        mouse().click(QPoint(200, 250));
+        QCOMPARE(int(canvas().shapes().size()), shapesAfter);
+        const auto* polygon = dynamic_cast<const sPolygon*>(canvas().shapes().back().get());
         QVERIFY(polygon);
         QCOMPARE(polygon->NumberOfPoints(), topmostPointsAfter);
     }
@@ -430,139 +395,119 @@ private Q_SLOTS:
     void degeneratePolygonIsDiscarded()
     {
         QFETCH(QList<QPoint>, drag);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.appendShape(TestSupport::rectangle("R", QRect(500, 500, 50, 50)));
-        const size_t historyBefore = window.undoStack.actions().size();
-        canvas.SelectTool("POLY");
-        CanvasMouse mouse(&canvas);
-        mouse.pressDragRelease(QPoint(50, 50), drag);
-        mouse.doubleClick(drag.isEmpty() ? QPoint(50, 50) : drag.last());
+        openWithPicture();
+        canvas().appendShape(TestSupport::rectangle("R", QRect(500, 500, 50, 50)));
+        const size_t historyBefore = window().undoStack.actions().size();
+        canvas().SelectTool("POLY");
+        mouse().pressDragRelease(QPoint(50, 50), drag);
+        mouse().doubleClick(drag.isEmpty() ? QPoint(50, 50) : drag.last());
 
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        QCOMPARE(canvas.shapes().front()->Name, QStringLiteral("R"));
-        QVERIFY(!canvas.SelectedShape);
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        QCOMPARE(canvas().shapes().front()->Name, QStringLiteral("R"));
+        QVERIFY(!canvas().SelectedShape);
         // Nothing of it stays in the history (which holds the picture's arrival).
-        QCOMPARE(recordedNames(window), QStringList());
-        QCOMPARE(window.undoStack.actions().size(), historyBefore);
-        QVERIFY(window.events.contains("ShapeRemoved(1)"));
-        QCOMPARE(
-            window.events.mid(window.events.size() - 2), (QStringList { "ShapeComplete", "SelectionChanged(nil,-1)" }));
+        QCOMPARE(recordedNames(window()), QStringList());
+        QCOMPARE(window().undoStack.actions().size(), historyBefore);
+        QVERIFY(window().events.contains("ShapeRemoved(1)"));
+        QCOMPARE(window().events.mid(window().events.size() - 2),
+            (QStringList { "ShapeComplete", "SelectionChanged(nil,-1)" }));
     }
 
     void pressOnGuideOverShapeSelectsTheGuide()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.appendShape(TestSupport::rectangle("R", QRect(100, 100, 100, 80)));
-        canvas.DrawGuide(150, 0);
-        forget(window);
-        CanvasMouse mouse(&canvas);
-        mouse.press(QPoint(150, 140));
-        QVERIFY(dynamic_cast<CanvasGuide*>(canvas.SelectedShape.get()));
-        QCOMPARE(window.events, QStringList { "SelectionChanged(nil,-1)" });
-        mouse.drag(QPoint(170, 140));
-        mouse.release(QPoint(170, 140));
-        QCOMPARE(canvas.guides().front()->mx, 170);
-        QCOMPARE(canvas.shapes().front()->LeftEdge(), 100);
-        QCOMPARE(window.modifications.size(), size_t(0));
+        openWithPicture();
+        canvas().appendShape(TestSupport::rectangle("R", QRect(100, 100, 100, 80)));
+        canvas().DrawGuide(150, 0);
+        forget(window());
+        mouse().press(QPoint(150, 140));
+        QVERIFY(dynamic_cast<CanvasGuide*>(canvas().SelectedShape.get()));
+        QCOMPARE(window().events, QStringList { "SelectionChanged(nil,-1)" });
+        mouse().drag(QPoint(170, 140));
+        mouse().release(QPoint(170, 140));
+        QCOMPARE(canvas().guides().front()->mx, 170);
+        QCOMPARE(canvas().shapes().front()->LeftEdge(), 100);
+        QCOMPARE(window().modifications.size(), size_t(0));
     }
 
     void cropRectangle()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.SelectTool("POLY");
-        CanvasMouse mouse(&canvas);
-        mouse.pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
-        canvas.ShowCropTool(true); // from (20,20), 360 by 260
-        QVERIFY(canvas.CropShape);
-        canvas.SelectTool("POLY");
+        openWithPicture();
+        canvas().SelectTool("POLY");
+        mouse().pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
+        canvas().ShowCropTool(true); // from (20,20), 360 by 260
+        QVERIFY(canvas().CropShape);
+        canvas().SelectTool("POLY");
 
         // The polygon being built still takes the press.
-        mouse.click(QPoint(150, 150));
-        QCOMPARE(dynamic_cast<sPolygon*>(canvas.shapes().back().get())->NumberOfPoints(), 6);
-        QVERIFY(canvas.CropShape);
+        mouse().click(QPoint(150, 150));
+        QCOMPARE(dynamic_cast<sPolygon*>(canvas().shapes().back().get())->NumberOfPoints(), 6);
+        QVERIFY(canvas().CropShape);
 
         // Outside the crop rectangle a press applies the crop.
-        canvas.SelectTool("");
-        mouse.click(QPoint(395, 295));
-        QVERIFY(!canvas.CropShape);
-        QVERIFY(!canvas.SelectedShape);
-        QCOMPARE(canvas.GetBackPicture()->Width(), 360);
-        QCOMPARE(recordedNames(window).last(), QStringLiteral("Change Back Image"));
+        canvas().SelectTool("");
+        mouse().click(QPoint(395, 295));
+        QVERIFY(!canvas().CropShape);
+        QVERIFY(!canvas().SelectedShape);
+        QCOMPARE(canvas().GetBackPicture()->Width(), 360);
+        QCOMPARE(recordedNames(window()).last(), QStringLiteral("Change Back Image"));
     }
 
     // A contextual press does all a press does but takes no drag and no release.
     void contextualPress()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
+        openWithPicture();
         const auto shape = TestSupport::rectangle("R", QRect(100, 100, 100, 80));
-        canvas.appendShape(shape);
-        CanvasMouse mouse(&canvas);
-        mouse.press(QPoint(150, 140), Qt::RightButton);
-        mouse.drag(QPoint(170, 160));
-        mouse.release(QPoint(170, 160));
+        canvas().appendShape(shape);
+        mouse().press(QPoint(150, 140), Qt::RightButton);
+        mouse().drag(QPoint(170, 160));
+        mouse().release(QPoint(170, 160));
 
-        QVERIFY(canvas.SelectedShape == shape);
+        QVERIFY(canvas().SelectedShape == shape);
         QCOMPARE(boundsOf(*shape), QRect(100, 100, 100, 80));
-        QCOMPARE(window.events, QStringList { "SelectionChanged(R,0)" });
+        QCOMPARE(window().events, QStringList { "SelectionChanged(R,0)" });
 
         // What the contextual press prepared is not recorded by a later release against another shape.
-        canvas.SelectTool("POLY");
-        mouse.pressDragRelease(QPoint(300, 250), { QPoint(350, 250) });
-        mouse.doubleClick(QPoint(320, 290));
-        QCOMPARE(recordedNames(window), QStringList { "Create HotSpot" });
+        canvas().SelectTool("POLY");
+        mouse().pressDragRelease(QPoint(300, 250), { QPoint(350, 250) });
+        mouse().doubleClick(QPoint(320, 290));
+        QCOMPARE(recordedNames(window()), QStringList { "Create HotSpot" });
     }
 
     // The platform shows no context menu for a Control(Meta)-click, so it stays a plain press that drags.
     void controlClickIsAPlainPress()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
+        openWithPicture();
         const auto shape = TestSupport::rectangle("R", QRect(100, 100, 100, 80));
-        canvas.appendShape(shape);
+        canvas().appendShape(shape);
         TestSupport::input().control = true;
-        CanvasMouse mouse(&canvas);
-        mouse.pressDragRelease(QPoint(150, 140), { QPoint(170, 160) });
+        mouse().pressDragRelease(QPoint(150, 140), { QPoint(170, 160) });
         TestSupport::input().control = false;
         QCOMPARE(boundsOf(*shape), QRect(120, 120, 100, 80));
-        QCOMPARE(recordedNames(window), QStringList { "Move" });
+        QCOMPARE(recordedNames(window()), QStringList { "Move" });
     }
 
     void contextualPressWithoutPictureIsAPlainPress()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
-        window.events.clear();
-        CanvasMouse mouse(&canvas);
-        mouse.press(QPoint(50, 50), Qt::RightButton);
-        mouse.release(QPoint(50, 50));
+        QVERIFY(window().showAndWait());
+        window().events.clear();
+        mouse().press(QPoint(50, 50), Qt::RightButton);
+        mouse().release(QPoint(50, 50));
         // The press asked for a picture (the chooser was cancelled); nothing else happened.
         QCOMPARE(int(TestSupport::dialogs().fileRequests.size()), 1);
-        QVERIFY(canvas.shapes().empty());
-        QVERIFY(!canvas.SelectedShape);
-        QCOMPARE(window.events, (QStringList { "ShapeComplete", "SelectionChanged(nil,-1)" }));
+        QVERIFY(canvas().shapes().empty());
+        QVERIFY(!canvas().SelectedShape);
+        QCOMPARE(window().events, (QStringList { "ShapeComplete", "SelectionChanged(nil,-1)" }));
     }
 
     void pressWithoutPictureOnlyAsksForOne()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
-        canvas.SelectTool("RECT");
-        window.events.clear();
-        CanvasMouse(&canvas).press(QPoint(50, 50));
+        QVERIFY(window().showAndWait());
+        canvas().SelectTool("RECT");
+        window().events.clear();
+        mouse().press(QPoint(50, 50));
         QCOMPARE(int(TestSupport::dialogs().fileRequests.size()), 1);
-        QVERIFY(canvas.shapes().empty());
-        QCOMPARE(window.events, QStringList());
+        QVERIFY(canvas().shapes().empty());
+        QCOMPARE(window().events, QStringList());
     }
 };
 

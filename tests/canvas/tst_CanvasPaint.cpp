@@ -8,6 +8,7 @@
 #include "framework/Picture.h"
 #include "shapes/PictureCacheBudget.h"
 #include "shapes/sRectangle.h"
+#include "support/CanvasFixture.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
 #include "support/Shapes.h"
@@ -60,7 +61,7 @@ int columnOf(const QColor& colour)
 
 }
 
-class tst_CanvasPaint : public TestSupport::TestCase {
+class tst_CanvasPaint : public TestSupport::CanvasTest {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -99,40 +100,36 @@ private Q_SLOTS:
 
     void scrollRangeAtZoomTwo()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
-        canvas.SetBackDrop(Picture::NewPicture(1000, 800));
-        window.events.clear();
-        canvas.Zoom(2.0);
-        QCOMPARE(window.events, QStringList { "AdjustBars(1000,800)" });
-        QCOMPARE(canvas.GetTotalWidth(), 2000);
-        QCOMPARE(canvas.GetTotalHeight(), 1600);
+        QVERIFY(window().showAndWait());
+        canvas().SetBackDrop(Picture::NewPicture(1000, 800));
+        window().events.clear();
+        canvas().Zoom(2.0);
+        QCOMPARE(window().events, QStringList { "AdjustBars(1000,800)" });
+        QCOMPARE(canvas().GetTotalWidth(), 2000);
+        QCOMPARE(canvas().GetTotalHeight(), 1600);
 
         const auto scrolled = [&](auto set, int value, int32_t DrawingCanvas::*pos) {
-            window.events.clear();
-            (canvas.*set)(value);
-            return window.events == QStringList { "SetBarsToPos" } ? canvas.*pos : -99;
+            window().events.clear();
+            (canvas().*set)(value);
+            return window().events == QStringList { "SetBarsToPos" } ? canvas().*pos : -99;
         };
         QCOMPARE(scrolled(&DrawingCanvas::SetHPos, 5000, &DrawingCanvas::HPos), 1600);
-        QCOMPARE(window.horizontalBar->value(), 1600);
+        QCOMPARE(window().horizontalBar->value(), 1600);
         QCOMPARE(scrolled(&DrawingCanvas::SetHPos, -20, &DrawingCanvas::HPos), 0);
         QCOMPARE(scrolled(&DrawingCanvas::SetVpos, 1400, &DrawingCanvas::VPos), 1300);
-        QCOMPARE(window.verticalBar->value(), 1300);
+        QCOMPARE(window().verticalBar->value(), 1300);
         QCOMPARE(scrolled(&DrawingCanvas::SetVpos, 700, &DrawingCanvas::VPos), 700);
     }
 
     void smallPictureDoesNotScroll()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
-        canvas.SetBackDrop(TestSupport::solidPicture(200, 100, Qt::darkGreen));
-        canvas.SetHPos(150);
-        canvas.SetVpos(-5);
-        QCOMPARE(canvas.HPos, 0);
-        QCOMPARE(canvas.VPos, 0);
-        const QImage image = window.grabCanvas();
+        QVERIFY(window().showAndWait());
+        canvas().SetBackDrop(TestSupport::solidPicture(200, 100, Qt::darkGreen));
+        canvas().SetHPos(150);
+        canvas().SetVpos(-5);
+        QCOMPARE(canvas().HPos, 0);
+        QCOMPARE(canvas().VPos, 0);
+        const QImage image = window().grabCanvas();
         QCOMPARE(image.pixelColor(0, 0), QColor(Qt::darkGreen));
         QCOMPARE(image.pixelColor(199, 99), QColor(Qt::darkGreen));
         QCOMPARE(image.pixelColor(200, 50), QColor(Qt::white));
@@ -155,14 +152,12 @@ private Q_SLOTS:
         QFETCH(double, zoom);
         QFETCH(int, hpos);
         QFETCH(int, column);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
-        canvas.SetBackDrop(columnCoded(1000, 800));
-        canvas.Zoom(zoom);
-        canvas.SetHPos(hpos);
-        QCOMPARE(canvas.HPos, hpos);
-        const QImage image = window.grabCanvas();
+        QVERIFY(window().showAndWait());
+        canvas().SetBackDrop(columnCoded(1000, 800));
+        canvas().Zoom(zoom);
+        canvas().SetHPos(hpos);
+        QCOMPARE(canvas().HPos, hpos);
+        const QImage image = window().grabCanvas();
         QVERIFY2(std::abs(columnOf(image.pixelColor(0, 10)) - column) <= 1,
             qPrintable(QString::number(columnOf(image.pixelColor(0, 10)))));
         // One picture column per zoom step further right.
@@ -182,21 +177,19 @@ private Q_SLOTS:
 
     void onlyShapesInViewAreDrawnBackToFront()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
-        canvas.SetBackDrop(Picture::NewPicture(1000, 800));
+        QVERIFY(window().showAndWait());
+        canvas().SetBackDrop(Picture::NewPicture(1000, 800));
         QStringList log;
-        canvas.appendShape(noting(log, "back", QRect(10, 10, 100, 100)));
-        canvas.appendShape(noting(log, "beyond", QRect(500, 20, 50, 50))); // wholly right of the view
-        canvas.appendShape(noting(log, "edge", QRect(380, 280, 50, 50))); // partly in view
-        canvas.appendShape(noting(log, "front", QRect(20, 20, 30, 30)));
-        window.grabCanvas();
+        canvas().appendShape(noting(log, "back", QRect(10, 10, 100, 100)));
+        canvas().appendShape(noting(log, "beyond", QRect(500, 20, 50, 50))); // wholly right of the view
+        canvas().appendShape(noting(log, "edge", QRect(380, 280, 50, 50))); // partly in view
+        canvas().appendShape(noting(log, "front", QRect(20, 20, 30, 30)));
+        window().grabCanvas();
         QCOMPARE(log, (QStringList { "back@0,0", "edge@0,0", "front@0,0" }));
 
         log.clear();
-        canvas.SetHPos(450);
-        window.grabCanvas();
+        canvas().SetHPos(450);
+        window().grabCanvas();
         QCOMPARE(log, QStringList { "beyond@450,0" });
     }
 
@@ -249,21 +242,19 @@ private Q_SLOTS:
     // pixels at the next paint.
     void plainShapesKeepLittleMemory()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
-        canvas.SetBackDrop(TestSupport::solidPicture(800, 600, QColor(40, 90, 160)));
+        QVERIFY(window().showAndWait());
+        canvas().SetBackDrop(TestSupport::solidPicture(800, 600, QColor(40, 90, 160)));
         for (int i = 0; i < 20; ++i) {
             auto circle
                 = TestSupport::namedBox(QStringLiteral("CIRC"), QString::number(i), QRect(12 * i, 9 * i, 200, 200));
-            canvas.appendShape(circle);
+            canvas().appendShape(circle);
         }
-        canvas.UpdatePreferences();
-        const QImage first = window.grabCanvas();
+        canvas().UpdatePreferences();
+        const QImage first = window().grabCanvas();
         const int64_t onePicture = 200 * 200 * PictureCacheBudget::kBytesPerPixel;
-        QVERIFY2(canvas.pictureCacheBudget().heldBytes() < onePicture / 2,
-            qPrintable(QStringLiteral("%1 bytes held").arg(canvas.pictureCacheBudget().heldBytes())));
-        QCOMPARE(window.grabCanvas(), first);
+        QVERIFY2(canvas().pictureCacheBudget().heldBytes() < onePicture / 2,
+            qPrintable(QStringLiteral("%1 bytes held").arg(canvas().pictureCacheBudget().heldBytes())));
+        QCOMPARE(window().grabCanvas(), first);
     }
 
     // A tall view is painted band by band; every band shows what the whole view painted at once shows: shapes
@@ -322,38 +313,36 @@ private Q_SLOTS:
 
     void shapesGuidesAndTheCropRectangleStackInOrder()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
-        canvas.SetBackDrop(TestSupport::solidPicture(1000, 800, Qt::white));
+        QVERIFY(window().showAndWait());
+        canvas().SetBackDrop(TestSupport::solidPicture(1000, 800, Qt::white));
         Settings::Shape_Transparency.set(0);
         Settings::Shape_Color.set(QColor(255, 0, 0));
-        canvas.appendShape(TestSupport::rectangle("R", QRect(100, 80, 60, 40)));
-        canvas.UpdatePreferences();
-        QImage image = window.grabCanvas();
+        canvas().appendShape(TestSupport::rectangle("R", QRect(100, 80, 60, 40)));
+        canvas().UpdatePreferences();
+        QImage image = window().grabCanvas();
         QCOMPARE(image.pixelColor(130, 100), QColor(255, 0, 0));
         QCOMPARE(image.pixelColor(100, 80), QColor(0x0C, 0x0C, 0x00)); // the border
         QCOMPARE(image.pixelColor(95, 100), QColor(Qt::white));
 
         // At content minus the scroll position.
-        canvas.SetHPos(50);
-        canvas.SetVpos(30);
-        image = window.grabCanvas();
+        canvas().SetHPos(50);
+        canvas().SetVpos(30);
+        image = window().grabCanvas();
         QCOMPARE(image.pixelColor(80, 70), QColor(255, 0, 0));
         QCOMPARE(image.pixelColor(115, 75), QColor(Qt::white));
 
         // 40 % transparent: 60 % of the red over the white picture.
         Settings::Shape_Transparency.set(40);
-        canvas.UpdatePreferences();
-        const QColor mixed = window.grabCanvas().pixelColor(80, 70);
+        canvas().UpdatePreferences();
+        const QColor mixed = window().grabCanvas().pixelColor(80, 70);
         QCOMPARE(mixed.red(), 255);
         QVERIFY(std::abs(mixed.green() - 102) <= 2 && std::abs(mixed.blue() - 102) <= 2);
 
         // A guide lies over the shape, the crop rectangle (black, 60 % transparent) over both.
-        canvas.DrawGuide(0, 40);
-        QCOMPARE(window.grabCanvas().pixelColor(80, 40), QColor(0, 0, 255));
-        canvas.ShowCropTool(true);
-        image = window.grabCanvas();
+        canvas().DrawGuide(0, 40);
+        QCOMPARE(window().grabCanvas().pixelColor(80, 40), QColor(0, 0, 255));
+        canvas().ShowCropTool(true);
+        image = window().grabCanvas();
         const QColor guideUnderCrop = image.pixelColor(80, 40);
         QVERIFY(guideUnderCrop.red() < 3 && guideUnderCrop.green() < 3 && std::abs(guideUnderCrop.blue() - 153) <= 3);
         const QColor pictureUnderCrop = image.pixelColor(200, 200);
@@ -363,42 +352,38 @@ private Q_SLOTS:
 
     void guidesAreDrawnUnlessHidden()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
-        canvas.SetBackDrop(TestSupport::solidPicture(1000, 800, Qt::white));
-        canvas.DrawGuide(0, 120);
-        canvas.DrawGuide(60, 0);
-        QCOMPARE(window.grabCanvas().pixelColor(200, 120), QColor(0, 0, 255));
-        QCOMPARE(window.grabCanvas().pixelColor(60, 200), QColor(0, 0, 255));
-        canvas.ToogleGuides();
-        QCOMPARE(window.grabCanvas().pixelColor(200, 120), QColor(Qt::white));
-        QCOMPARE(window.grabCanvas().pixelColor(60, 200), QColor(Qt::white));
+        QVERIFY(window().showAndWait());
+        canvas().SetBackDrop(TestSupport::solidPicture(1000, 800, Qt::white));
+        canvas().DrawGuide(0, 120);
+        canvas().DrawGuide(60, 0);
+        QCOMPARE(window().grabCanvas().pixelColor(200, 120), QColor(0, 0, 255));
+        QCOMPARE(window().grabCanvas().pixelColor(60, 200), QColor(0, 0, 255));
+        canvas().ToogleGuides();
+        QCOMPARE(window().grabCanvas().pixelColor(200, 120), QColor(Qt::white));
+        QCOMPARE(window().grabCanvas().pixelColor(60, 200), QColor(Qt::white));
     }
 
     void zoomRescalesShapesAndGuidesAndKeepsTheScroll()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
-        canvas.SetBackDrop(Picture::NewPicture(1000, 800));
+        QVERIFY(window().showAndWait());
+        canvas().SetBackDrop(Picture::NewPicture(1000, 800));
         const auto shape = TestSupport::rectangle("R", QRect(100, 50, 40, 20));
-        canvas.appendShape(shape);
-        canvas.DrawGuide(0, 150);
-        canvas.SetHPos(30);
-        canvas.SetVpos(40);
+        canvas().appendShape(shape);
+        canvas().DrawGuide(0, 150);
+        canvas().SetHPos(30);
+        canvas().SetVpos(40);
 
-        canvas.Zoom(2.0);
-        QCOMPARE(canvas.HPos, 30);
-        QCOMPARE(canvas.VPos, 40);
+        canvas().Zoom(2.0);
+        QCOMPARE(canvas().HPos, 30);
+        QCOMPARE(canvas().VPos, 40);
         QCOMPARE(shape->LeftEdge(), 200);
         QCOMPARE(shape->RightEdge(), 280);
-        QCOMPARE(canvas.guides().front()->my, 300);
+        QCOMPARE(canvas().guides().front()->my, 300);
 
         // Not a zoom: ignored.
-        canvas.Zoom(0.0);
-        canvas.Zoom(std::nan(""));
-        QCOMPARE(canvas.pZoom, 2.0);
+        canvas().Zoom(0.0);
+        canvas().Zoom(std::nan(""));
+        QCOMPARE(canvas().pZoom, 2.0);
         QCOMPARE(shape->LeftEdge(), 200);
     }
 
@@ -417,36 +402,32 @@ private Q_SLOTS:
     {
         QFETCH(QRect, bounds);
         QFETCH(QPoint, scroll);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
-        canvas.SetBackDrop(Picture::NewPicture(1000, 800));
-        canvas.appendShape(TestSupport::rectangle("R", bounds));
-        canvas.SelectShape(0);
-        QCOMPARE(QPoint(canvas.HPos, canvas.VPos), scroll);
-        QCOMPARE(QPoint(window.horizontalBar->value(), window.verticalBar->value()), scroll);
+        QVERIFY(window().showAndWait());
+        canvas().SetBackDrop(Picture::NewPicture(1000, 800));
+        canvas().appendShape(TestSupport::rectangle("R", bounds));
+        canvas().SelectShape(0);
+        QCOMPARE(QPoint(canvas().HPos, canvas().VPos), scroll);
+        QCOMPARE(QPoint(window().horizontalBar->value(), window().verticalBar->value()), scroll);
     }
 
     void updatePreferencesHandsTheAttributesToEveryShape()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
+        QVERIFY(window().showAndWait());
         auto first = std::make_shared<sRectangle>();
         auto second = std::make_shared<sRectangle>();
-        canvas.appendShape(first);
-        canvas.appendShape(second);
+        canvas().appendShape(first);
+        canvas().appendShape(second);
 
-        canvas.UpdatePreferences();
-        QCOMPARE(canvas.thickness, 2);
-        QCOMPARE(canvas.pTransparency, 0.75f);
+        canvas().UpdatePreferences();
+        QCOMPARE(canvas().thickness, 2);
+        QCOMPARE(canvas().pTransparency, 0.75f);
         QCOMPARE(first->foreColor, QColor(192, 192, 192));
         QCOMPARE(first->SelectionColor, QColor(192, 192, 221));
 
         Settings::Shape_Transparency.set(40);
         Settings::Shape_Color.set(QColor(10, 20, 30));
         Settings::Selected_Shape_Color.set(QColor(40, 50, 60));
-        canvas.UpdatePreferences();
+        canvas().UpdatePreferences();
         for (const auto& shape : { first, second }) {
             QCOMPARE(shape->Transparency, 0.4f);
             QCOMPARE(shape->thickness, 2);
@@ -458,7 +439,7 @@ private Q_SLOTS:
 
         // A stored percentage beyond the scale is brought onto it.
         Settings::Shape_Transparency.set(500);
-        canvas.UpdatePreferences();
+        canvas().UpdatePreferences();
         QCOMPARE(first->Transparency, 1.0f);
     }
 };

@@ -71,106 +71,98 @@ void undoAndRedoAtZooms(CanvasTestWindow& window, const std::function<QString()>
 
 }
 
-class tst_CanvasUndo : public TestSupport::TestCase {
+class tst_CanvasUndo : public TestSupport::CanvasTest {
     Q_OBJECT
 
 private Q_SLOTS:
     void createMoveUndoTwiceRedoTwice()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.SelectTool("RECT");
-        const std::shared_ptr<sItem> shape = canvas.CreateNewShape("RECT", 20, 30, true, false);
+        canvas().SelectTool("RECT");
+        const std::shared_ptr<sItem> shape = canvas().CreateNewShape("RECT", 20, 30, true, false);
         const QRect created = bounds(*shape);
         const int32_t id = shape->GetUniqueId();
         const QRect moved(120, 90, 60, 40);
-        recordMove(canvas, shape, moved);
-        QCOMPARE(undoText(window), QStringLiteral("Undo Move"));
+        recordMove(canvas(), shape, moved);
+        QCOMPARE(undoText(window()), QStringLiteral("Undo Move"));
 
-        window.undoStack.Undo();
+        window().undoStack.Undo();
         QCOMPARE(bounds(*shape), created);
-        QCOMPARE(undoText(window), QStringLiteral("Undo Create HotSpot"));
-        QCOMPARE(redoText(window), QStringLiteral("Redo Move"));
-        QCOMPARE(window.events.last(),
+        QCOMPARE(undoText(window()), QStringLiteral("Undo Create HotSpot"));
+        QCOMPARE(redoText(window()), QStringLiteral("Redo Move"));
+        QCOMPARE(window().events.last(),
             QStringLiteral("ShapeAdjusted(Rectangle 1,false,%1,%2)").arg(created.x()).arg(created.y()));
 
-        window.undoStack.Undo();
-        QVERIFY(canvas.shapes().empty());
-        QVERIFY(window.events.contains("ShapeRemoved(0)"));
-        QCOMPARE(redoText(window), QStringLiteral("Redo Create HotSpot"));
+        window().undoStack.Undo();
+        QVERIFY(canvas().shapes().empty());
+        QVERIFY(window().events.contains("ShapeRemoved(0)"));
+        QCOMPARE(redoText(window()), QStringLiteral("Redo Create HotSpot"));
 
-        window.events.clear();
-        window.undoStack.Redo();
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        const std::shared_ptr<sItem> back = canvas.shapes()[0];
+        window().events.clear();
+        window().undoStack.Redo();
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        const std::shared_ptr<sItem> back = canvas().shapes()[0];
         QCOMPARE(back->GetUniqueId(), id);
-        QCOMPARE(canvas.GetSelectedShape(), back);
+        QCOMPARE(canvas().GetSelectedShape(), back);
         QCOMPARE(bounds(*back), created);
-        QCOMPARE(window.events,
+        QCOMPARE(window().events,
             QStringList(
                 { "Modified(ShapeCreatedAction)", "ShapeAdded(Rectangle 1)", "SelectionChanged(Rectangle 1,0)" }));
-        QCOMPARE(undoText(window), QStringLiteral("Undo Create HotSpot"));
-        QCOMPARE(redoText(window), QStringLiteral("Redo Move"));
+        QCOMPARE(undoText(window()), QStringLiteral("Undo Create HotSpot"));
+        QCOMPARE(redoText(window()), QStringLiteral("Redo Move"));
 
-        window.undoStack.Redo();
+        window().undoStack.Redo();
         QCOMPARE(bounds(*back), moved);
-        QCOMPARE(undoText(window), QStringLiteral("Undo Move"));
-        QVERIFY(!window.undoStack.HasRedo());
+        QCOMPARE(undoText(window()), QStringLiteral("Undo Move"));
+        QVERIFY(!window().undoStack.HasRedo());
     }
 
     void undoMoveRestoresBoundsAndMarksTheRulers()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         const auto shape = rectangle("R", QRect(10, 20, 30, 40));
-        canvas.appendShape(shape);
-        recordMove(canvas, shape, QRect(50, 60, 70, 80)); // a resize
-        window.events.clear();
-        window.undoStack.Undo();
+        canvas().appendShape(shape);
+        recordMove(canvas(), shape, QRect(50, 60, 70, 80)); // a resize
+        window().events.clear();
+        window().undoStack.Undo();
         QCOMPARE(bounds(*shape), QRect(10, 20, 30, 40));
-        QCOMPARE(window.events,
+        QCOMPARE(window().events,
             QStringList({ "Modified(ShapeMoveAction)", "SelectionChanged(R,0)", "ShapeAdjusted(R,false,10,20)" }));
-        window.undoStack.Redo();
+        window().undoStack.Redo();
         QCOMPARE(bounds(*shape), QRect(50, 60, 70, 80));
     }
 
     void undoPolygonMoveKeepsItsOutline()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         auto polygon = TestSupport::newPolygon({ 10, 10, 50, 10, 30, 40 });
         polygon->Closed = true;
-        canvas.appendShape(polygon);
-        canvas.FireModifiedEvent(std::make_shared<ShapeMoveAction>(&canvas, polygon, 10, 10, 40, 30), "Move");
+        canvas().appendShape(polygon);
+        canvas().FireModifiedEvent(std::make_shared<ShapeMoveAction>(&canvas(), polygon, 10, 10, 40, 30), "Move");
         polygon->MoveBy(100, 100);
         polygon->SetPolyPoint(5, 160, 180); // reshaped after the move
-        window.undoStack.Undo();
+        window().undoStack.Undo();
         QCOMPARE(polygon->GetPointsForXML(), QStringLiteral("10,10,50,10,60,80"));
     }
 
     void undoPointDragPutsTheVertexBackExactly()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         auto polygon = TestSupport::newPolygon({ 10, 10, 50, 10, 30, 40 }, 2.0);
         polygon->Closed = true;
-        canvas.appendShape(polygon);
+        canvas().appendShape(polygon);
         // The drag stores the point's own coordinates, then moves it.
         int32_t x = 0;
         int32_t y = 0;
         polygon->GetPointXY(3, x, y);
-        canvas.FireModifiedEvent(std::make_shared<PolygonPointMove>(&canvas, polygon, 3, x, y), "Adjust Point");
+        canvas().FireModifiedEvent(std::make_shared<PolygonPointMove>(&canvas(), polygon, 3, x, y), "Adjust Point");
         polygon->SetPolyPoint(3, 77, 91);
 
-        window.undoStack.Undo();
+        window().undoStack.Undo();
         QCOMPARE(polygon->Points, sPolygon::PointList({ 0, 10, 10, 50, 10, 30, 40 }));
-        QCOMPARE(redoText(window), QStringLiteral("Redo Adjust Point"));
-        QCOMPARE(canvas.GetSelectedShape(), std::shared_ptr<sItem>(polygon));
-        QCOMPARE(window.events.last(), QStringLiteral("ShapeAdjusted(,false,50,10)"));
+        QCOMPARE(redoText(window()), QStringLiteral("Redo Adjust Point"));
+        QCOMPARE(canvas().GetSelectedShape(), std::shared_ptr<sItem>(polygon));
+        QCOMPARE(window().events.last(), QStringLiteral("ShapeAdjusted(,false,50,10)"));
 
-        window.undoStack.Redo();
+        window().undoStack.Redo();
         QCOMPARE(polygon->Points, sPolygon::PointList({ 0, 10, 10, 77, 91, 30, 40 }));
-        QCOMPARE(undoText(window), QStringLiteral("Undo Adjust Point"));
+        QCOMPARE(undoText(window()), QStringLiteral("Undo Adjust Point"));
     }
 
     // A removal undone puts the same shape back where it stood in the drawing order; a record that does not
@@ -192,96 +184,88 @@ private Q_SLOTS:
         QFETCH(int, removed);
         QFETCH(int, place);
         QFETCH(QString, order);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(rectangle("K", QRect(0, 0, 10, 10)));
-        canvas.appendShape(rectangle("L", QRect(5, 0, 10, 10)));
-        canvas.appendShape(rectangle("M", QRect(10, 0, 10, 10)));
+        canvas().appendShape(rectangle("K", QRect(0, 0, 10, 10)));
+        canvas().appendShape(rectangle("L", QRect(5, 0, 10, 10)));
+        canvas().appendShape(rectangle("M", QRect(10, 0, 10, 10)));
         std::shared_ptr<sItem> back;
         if (removed >= 0) {
-            back = canvas.shapes()[size_t(removed)];
-            canvas.RemoveShape(back);
-            window.undoStack.Undo();
+            back = canvas().shapes()[size_t(removed)];
+            canvas().RemoveShape(back);
+            window().undoStack.Undo();
         } else {
             back = rectangle("N", QRect(0, 5, 10, 10));
-            auto action = std::make_shared<ShapeRemovedAction>(&canvas, back);
+            auto action = std::make_shared<ShapeRemovedAction>(&canvas(), back);
             action->place = place;
-            canvas.Undo(action);
+            canvas().Undo(action);
         }
         QStringList names;
-        for (size_t i = 0; i < canvas.shapes().size(); ++i) {
-            names << canvas.shapes()[i]->Name;
-            QCOMPARE(canvas.GetShapeIndex(canvas.shapes()[i].get()), int32_t(i));
+        for (size_t i = 0; i < canvas().shapes().size(); ++i) {
+            names << canvas().shapes()[i]->Name;
+            QCOMPARE(canvas().GetShapeIndex(canvas().shapes()[i].get()), int32_t(i));
         }
         QCOMPARE(names.join(' '), order);
         const int32_t at = int32_t(order.split(' ').indexOf(back->Name));
-        QCOMPARE(canvas.GetShapeById(back->GetUniqueId()), canvas.shapes()[size_t(at)]);
-        QCOMPARE(canvas.GetSelectedShape(), canvas.shapes()[size_t(at)]);
-        QCOMPARE(window.events.last(), QStringLiteral("SelectionChanged(%1,%2)").arg(back->Name).arg(at));
+        QCOMPARE(canvas().GetShapeById(back->GetUniqueId()), canvas().shapes()[size_t(at)]);
+        QCOMPARE(canvas().GetSelectedShape(), canvas().shapes()[size_t(at)]);
+        QCOMPARE(window().events.last(), QStringLiteral("SelectionChanged(%1,%2)").arg(back->Name).arg(at));
         if (removed < 0)
             return;
-        QCOMPARE(redoText(window), QStringLiteral("Redo Remove HotSpot"));
-        window.undoStack.Redo();
-        QCOMPARE(canvas.shapes().size(), size_t(2));
-        QVERIFY(!canvas.GetShapeById(back->GetUniqueId()));
-        window.undoStack.Undo();
-        QCOMPARE(canvas.GetShapeIndex(back.get()), at);
+        QCOMPARE(redoText(window()), QStringLiteral("Redo Remove HotSpot"));
+        window().undoStack.Redo();
+        QCOMPARE(canvas().shapes().size(), size_t(2));
+        QVERIFY(!canvas().GetShapeById(back->GetUniqueId()));
+        window().undoStack.Undo();
+        QCOMPARE(canvas().GetShapeIndex(back.get()), at);
     }
 
     void undoRenameLeavesTheSelection()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(rectangle("K", QRect(0, 0, 10, 10)));
-        canvas.appendShape(rectangle("L", QRect(20, 0, 10, 10)));
-        canvas.SelectShape(0);
-        canvas.RenameShape(canvas.shapes()[1], "Door");
-        window.events.clear();
-        window.undoStack.Undo();
-        QCOMPARE(canvas.shapes()[1]->Name, QStringLiteral("L"));
-        QCOMPARE(canvas.GetSelectedShape(), canvas.shapes()[0]);
-        QCOMPARE(window.events, QStringList({ "Modified(ShapeRenamed)", "ShapeRenamed(L,1)" }));
-        QCOMPARE(redoText(window), QStringLiteral("Redo "));
-        window.undoStack.Redo();
-        QCOMPARE(canvas.shapes()[1]->Name, QStringLiteral("Door"));
+        canvas().appendShape(rectangle("K", QRect(0, 0, 10, 10)));
+        canvas().appendShape(rectangle("L", QRect(20, 0, 10, 10)));
+        canvas().SelectShape(0);
+        canvas().RenameShape(canvas().shapes()[1], "Door");
+        window().events.clear();
+        window().undoStack.Undo();
+        QCOMPARE(canvas().shapes()[1]->Name, QStringLiteral("L"));
+        QCOMPARE(canvas().GetSelectedShape(), canvas().shapes()[0]);
+        QCOMPARE(window().events, QStringList({ "Modified(ShapeRenamed)", "ShapeRenamed(L,1)" }));
+        QCOMPARE(redoText(window()), QStringLiteral("Redo "));
+        window().undoStack.Redo();
+        QCOMPARE(canvas().shapes()[1]->Name, QStringLiteral("Door"));
     }
 
     void undoPropertiesUpdate()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(rectangle("K", QRect(0, 0, 10, 10)));
-        canvas.appendShape(rectangle("L", QRect(20, 0, 10, 10)));
-        const std::shared_ptr<sItem> l = canvas.shapes()[1];
+        canvas().appendShape(rectangle("K", QRect(0, 0, 10, 10)));
+        canvas().appendShape(rectangle("L", QRect(20, 0, 10, 10)));
+        const std::shared_ptr<sItem> l = canvas().shapes()[1];
         l->outMyURL = "a.html";
         auto source = l->DetachedCopy();
         source->outMyURL = "b.html";
         source->Name = "Gate";
-        canvas.UpdateShape(source, l, false);
-        window.events.clear();
+        canvas().UpdateShape(source, l, false);
+        window().events.clear();
 
-        window.undoStack.Undo();
+        window().undoStack.Undo();
         QCOMPARE(l->outMyURL, QStringLiteral("a.html"));
         QCOMPARE(l->Name, QStringLiteral("L"));
-        QCOMPARE(window.events,
+        QCOMPARE(window().events,
             QStringList({ "Modified(ShapePropertiesUpdated)", "ShapeRenamed(L,1)", "SelectionChanged(L,1)" }));
-        QCOMPARE(redoText(window), QStringLiteral("Redo Update Properties"));
-        window.undoStack.Redo();
+        QCOMPARE(redoText(window()), QStringLiteral("Redo Update Properties"));
+        window().undoStack.Redo();
         QCOMPARE(l->outMyURL, QStringLiteral("b.html"));
         QCOMPARE(l->Name, QStringLiteral("Gate"));
     }
 
     void undoFirstBackgroundPictureLeavesNone()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         const auto picture = TestSupport::solidPicture(40, 30, Qt::yellow);
-        canvas.SetBackDrop(picture);
-        window.undoStack.Undo();
-        QVERIFY(!canvas.GetBackPicture());
-        QCOMPARE(redoText(window), QStringLiteral("Redo Change Back Image"));
-        window.undoStack.Redo();
-        QCOMPARE(canvas.GetBackPicture(), picture);
+        canvas().SetBackDrop(picture);
+        window().undoStack.Undo();
+        QVERIFY(!canvas().GetBackPicture());
+        QCOMPARE(redoText(window()), QStringLiteral("Redo Change Back Image"));
+        window().undoStack.Redo();
+        QCOMPARE(canvas().GetBackPicture(), picture);
     }
 
     void actionWhoseShapeIsGone_data()
@@ -302,55 +286,51 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         QFETCH(int, beeps);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         // A listed, selected shape that a nil-tolerant operation would wrongly act on.
         const auto listed = rectangle("Listed", QRect(0, 0, 10, 10));
-        canvas.appendShape(listed);
-        canvas.SelectShape(0);
+        canvas().appendShape(listed);
+        canvas().SelectShape(0);
         const auto gone = TestSupport::newPolygon({ 1, 1, 9, 1, 5, 9 });
         gone->Name = "Gone";
-        window.events.clear();
+        window().events.clear();
 
         std::shared_ptr<UndoableAction> action;
         if (kind == "move")
-            action = std::make_shared<ShapeMoveAction>(&canvas, gone, 1, 2, 3, 4);
+            action = std::make_shared<ShapeMoveAction>(&canvas(), gone, 1, 2, 3, 4);
         else if (kind == "move-null")
-            action = std::make_shared<ShapeMoveAction>(&canvas);
+            action = std::make_shared<ShapeMoveAction>(&canvas());
         else if (kind == "point")
-            action = std::make_shared<PolygonPointMove>(&canvas, gone, 1, 5, 5);
+            action = std::make_shared<PolygonPointMove>(&canvas(), gone, 1, 5, 5);
         else if (kind == "point-null")
-            action = std::make_shared<PolygonPointMove>(&canvas);
+            action = std::make_shared<PolygonPointMove>(&canvas());
         else if (kind == "created")
-            action = std::make_shared<ShapeCreatedAction>(&canvas, gone);
+            action = std::make_shared<ShapeCreatedAction>(&canvas(), gone);
         else if (kind == "renamed")
-            action = std::make_shared<ShapeRenamed>(&canvas, gone->GetUniqueId(), "New", "Old");
+            action = std::make_shared<ShapeRenamed>(&canvas(), gone->GetUniqueId(), "New", "Old");
         else if (kind == "properties")
-            action = std::make_shared<ShapePropertiesUpdated>(&canvas, gone->GetUniqueId(), gone, gone);
+            action = std::make_shared<ShapePropertiesUpdated>(&canvas(), gone->GetUniqueId(), gone, gone);
         else
-            action = std::make_shared<ShapePropertiesUpdated>(&canvas, listed->GetUniqueId(), nullptr, nullptr);
-        canvas.Undo(action);
+            action = std::make_shared<ShapePropertiesUpdated>(&canvas(), listed->GetUniqueId(), nullptr, nullptr);
+        canvas().Undo(action);
 
         QCOMPARE(TestSupport::dialogs().beeps, beeps);
-        QVERIFY(window.events.isEmpty());
-        QCOMPARE(canvas.shapes().size(), size_t(1));
+        QVERIFY(window().events.isEmpty());
+        QCOMPARE(canvas().shapes().size(), size_t(1));
         QCOMPARE(listed->Name, QStringLiteral("Listed"));
         QCOMPARE(bounds(*listed), QRect(0, 0, 10, 10));
-        QCOMPARE(canvas.GetSelectedShape(), std::shared_ptr<sItem>(listed));
+        QCOMPARE(canvas().GetSelectedShape(), std::shared_ptr<sItem>(listed));
     }
 
     void unknownActionKindFailsLoudly()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(rectangle("Listed", QRect(0, 0, 10, 10)));
-        window.events.clear();
-        auto stranger = std::make_shared<UndoableAction>(&canvas);
-        window.undoStack.Record(stranger, "Stranger");
-        QVERIFY_THROWS_EXCEPTION(TypeMismatchException, window.undoStack.Undo());
-        QVERIFY(!window.undoStack.undoing());
-        QCOMPARE(window.undoStack.index(), 0);
-        QCOMPARE(canvas.shapes().size(), size_t(1));
+        canvas().appendShape(rectangle("Listed", QRect(0, 0, 10, 10)));
+        window().events.clear();
+        auto stranger = std::make_shared<UndoableAction>(&canvas());
+        window().undoStack.Record(stranger, "Stranger");
+        QVERIFY_THROWS_EXCEPTION(TypeMismatchException, window().undoStack.Undo());
+        QVERIFY(!window().undoStack.undoing());
+        QCOMPARE(window().undoStack.index(), 0);
+        QCOMPARE(canvas().shapes().size(), size_t(1));
     }
 
     // Undo and redo put back the same picture pixels whatever zoom changes came between the edit and them;
@@ -389,32 +369,30 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(QString, before);
         QFETCH(QString, after);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
-        canvas.appendShape(rectangle("R", QRect(100, 100, 100, 80)));
-        canvas.appendShape(TestSupport::closedTriangle("P"));
-        const int32_t id = (target == "R" ? canvas.shapes()[0] : canvas.shapes()[1])->GetUniqueId();
+        openWithPicture();
+        canvas().appendShape(rectangle("R", QRect(100, 100, 100, 80)));
+        canvas().appendShape(TestSupport::closedTriangle("P"));
+        const int32_t id = (target == "R" ? canvas().shapes()[0] : canvas().shapes()[1])->GetUniqueId();
         // The area's coordinates are picture pixels; "" when the shape is not listed.
         const auto geometry = [&] {
-            const std::shared_ptr<sItem> shape = canvas.GetShapeById(id);
+            const std::shared_ptr<sItem> shape = canvas().GetShapeById(id);
             if (shape)
-                [&] { QCOMPARE(shape->pZoom, canvas.pZoom); }();
+                [&] { QCOMPARE(shape->pZoom, canvas().pZoom); }();
             return shape ? shape->GetPointsForHTML() : QString();
         };
         if (edit == "remove") {
-            canvas.RemoveShape(canvas.GetShapeById(id));
+            canvas().RemoveShape(canvas().GetShapeById(id));
         } else {
             const QStringList words = edit.split(' ');
             const auto point = [](const QString& text) {
                 return QPoint(text.section(',', 0, 0).toInt(), text.section(',', 1, 1).toInt());
             };
-            TestSupport::CanvasMouse(&canvas).pressDragRelease(point(words[1]), { point(words[2]) });
+            mouse().pressDragRelease(point(words[1]), { point(words[2]) });
         }
         QCOMPARE(geometry(), after);
 
         // Undo, redo, undo, redo, each after a zoom change, and a last undo at the zoom of the redo.
-        undoAndRedoAtZooms(window, geometry, { 2.0, 3.0, 4.0, 1.0, 1.0 }, before, after);
+        undoAndRedoAtZooms(window(), geometry, { 2.0, 3.0, 4.0, 1.0, 1.0 }, before, after);
     }
 
     // A polygon edited where a view pixel covers a fraction of picture pixels (or several) comes back to the
@@ -434,48 +412,43 @@ private Q_SLOTS:
     {
         QFETCH(double, editZoom);
         QFETCH(QString, edit);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        TestSupport::openWithPicture(window);
+        openWithPicture();
         auto polygon = std::make_shared<sPolygon>();
         polygon->SetPointsFromHTML(QStringLiteral("301,51,383,53,341,121"));
         polygon->Closed = true;
-        canvas.appendShape(polygon);
+        canvas().appendShape(polygon);
         const int32_t id = polygon->GetUniqueId();
-        const auto geometry = [&] { return canvas.GetShapeById(id)->GetPointsForHTML(); };
+        const auto geometry = [&] { return canvas().GetShapeById(id)->GetPointsForHTML(); };
         const QString before = geometry();
 
-        canvas.Zoom(editZoom);
+        canvas().Zoom(editZoom);
         QCOMPARE(geometry(), before);
         int32_t x = 0;
         int32_t y = 0;
         polygon->GetPointXY(3, x, y);
-        TestSupport::CanvasMouse mouse(&canvas);
         if (edit == "point") {
-            mouse.pressDragRelease(QPoint(x, y), { QPoint(x + 7, y + 5) });
+            mouse().pressDragRelease(QPoint(x, y), { QPoint(x + 7, y + 5) });
         } else if (edit == "move") {
             const QPoint inside(int(341 * editZoom), int(75 * editZoom)); // near the middle of the triangle
-            mouse.pressDragRelease(inside, { inside + QPoint(7, 5) });
+            mouse().pressDragRelease(inside, { inside + QPoint(7, 5) });
         } else {
             // The step the window asks of the canvas for the right arrow key.
-            canvas.SelectShape(canvas.GetShapeIndex(polygon.get()));
-            QVERIFY(canvas.MoveShapeFromKey(QString(QChar(KeyText::RightArrow))));
+            canvas().SelectShape(canvas().GetShapeIndex(polygon.get()));
+            QVERIFY(canvas().MoveShapeFromKey(QString(QChar(KeyText::RightArrow))));
         }
         const QString after = geometry();
         QVERIFY(after != before);
 
-        undoAndRedoAtZooms(window, geometry, { 1.0, 2.0, editZoom, 0.75, 1.0, 3.0 }, before, after);
+        undoAndRedoAtZooms(window(), geometry, { 1.0, 2.0, editZoom, 0.75, 1.0, 3.0 }, before, after);
     }
 
     void moveOfTheCropRectangleBeepsBothWays()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         const auto crop = rectangle("crop", QRect(0, 0, 10, 10));
-        canvas.FireModifiedEvent(std::make_shared<ShapeMoveAction>(&canvas, crop, 5, 5, 10, 10), "Move");
-        window.undoStack.Undo();
-        QCOMPARE(redoText(window), QStringLiteral("Redo Move"));
-        window.undoStack.Redo();
+        canvas().FireModifiedEvent(std::make_shared<ShapeMoveAction>(&canvas(), crop, 5, 5, 10, 10), "Move");
+        window().undoStack.Undo();
+        QCOMPARE(redoText(window()), QStringLiteral("Redo Move"));
+        window().undoStack.Redo();
         QCOMPARE(TestSupport::dialogs().beeps, 2);
     }
 };

@@ -8,6 +8,7 @@
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "shapes/ShapeRuns.h"
+#include "support/CanvasFixture.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Shapes.h"
 #include "support/SolidPicture.h"
@@ -85,7 +86,7 @@ public:
 
 }
 
-class tst_CanvasViewCache : public TestSupport::TestCase {
+class tst_CanvasViewCache : public TestSupport::CanvasTest {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -444,27 +445,25 @@ private Q_SLOTS:
     // The composed view is one image of the canvas's size, let go when the canvas is hidden or resized.
     void theViewIsLetGoWhenHiddenOrResized()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
-        canvas.SetBackDrop(Scene::patterned(QColor(30, 120, 200)));
-        const QImage shown = window.grabCanvas();
-        QCOMPARE(window.grabCanvas(), shown);
-        QCOMPARE(window.grabCanvas(), shown);
-        QCOMPARE(canvas.viewCache().image().size(), canvas.size());
+        QVERIFY(window().showAndWait());
+        canvas().SetBackDrop(Scene::patterned(QColor(30, 120, 200)));
+        const QImage shown = window().grabCanvas();
+        QCOMPARE(window().grabCanvas(), shown);
+        QCOMPARE(window().grabCanvas(), shown);
+        QCOMPARE(canvas().viewCache().image().size(), canvas().size());
 
-        window.hide();
-        QVERIFY(canvas.viewCache().image().isNull());
-        QVERIFY(window.showAndWait());
-        QCOMPARE(window.grabCanvas(), shown);
-        QCOMPARE(window.grabCanvas(), shown);
-        QVERIFY(!canvas.viewCache().image().isNull());
+        window().hide();
+        QVERIFY(canvas().viewCache().image().isNull());
+        QVERIFY(window().showAndWait());
+        QCOMPARE(window().grabCanvas(), shown);
+        QCOMPARE(window().grabCanvas(), shown);
+        QVERIFY(!canvas().viewCache().image().isNull());
 
-        canvas.resize(canvas.width() - 20, canvas.height());
-        QVERIFY(canvas.viewCache().image().isNull());
-        window.grabCanvas();
-        QCOMPARE(window.grabCanvas().size(), canvas.size());
-        QCOMPARE(canvas.viewCache().image().size(), canvas.size());
+        canvas().resize(canvas().width() - 20, canvas().height());
+        QVERIFY(canvas().viewCache().image().isNull());
+        window().grabCanvas();
+        QCOMPARE(window().grabCanvas().size(), canvas().size());
+        QCOMPARE(canvas().viewCache().image().size(), canvas().size());
     }
 };
 

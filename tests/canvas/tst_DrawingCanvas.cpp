@@ -4,6 +4,7 @@
 #include "canvas/DrawingCanvas.h"
 #include "framework/Picture.h"
 #include "shapes/sRectangle.h"
+#include "support/CanvasFixture.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
@@ -20,25 +21,23 @@ using TestSupport::shapeOrder;
 
 }
 
-class tst_DrawingCanvas : public TestSupport::TestCase {
+class tst_DrawingCanvas : public TestSupport::CanvasTest {
     Q_OBJECT
 
 private Q_SLOTS:
     void newCanvasOnceOpened()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QCOMPARE(canvas.GetName(), QString()); // named when it opens
-        QVERIFY(window.showAndWait());
-        QCOMPARE(canvas.GetName(), QStringLiteral("zuno_image_map"));
-        QCOMPARE(canvas.GetCurrentTool(), QString());
-        QCOMPARE(canvas.pZoom, 1.0);
-        QVERIFY(!canvas.GetSelectedShape());
-        QCOMPARE(canvas.ClassName(), QStringLiteral("DrawingCanvas"));
-        QCOMPARE(canvas.BorderColor, QColor(0x0C, 0x0C, 0x00));
-        QCOMPARE(canvas.SelectionColor, QColor(0, 0, 255));
-        QVERIFY(canvas.acceptDrops());
-        QCOMPARE(canvas.transportType(), 0);
+        QCOMPARE(canvas().GetName(), QString()); // named when it opens
+        QVERIFY(window().showAndWait());
+        QCOMPARE(canvas().GetName(), QStringLiteral("zuno_image_map"));
+        QCOMPARE(canvas().GetCurrentTool(), QString());
+        QCOMPARE(canvas().pZoom, 1.0);
+        QVERIFY(!canvas().GetSelectedShape());
+        QCOMPARE(canvas().ClassName(), QStringLiteral("DrawingCanvas"));
+        QCOMPARE(canvas().BorderColor, QColor(0x0C, 0x0C, 0x00));
+        QCOMPARE(canvas().SelectionColor, QColor(0, 0, 255));
+        QVERIFY(canvas().acceptDrops());
+        QCOMPARE(canvas().transportType(), 0);
     }
 
     void settersAndGetters()
@@ -71,75 +70,67 @@ private Q_SLOTS:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QString, expected);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        addKLM(canvas);
-        canvas.SwapShape(from, to);
-        QCOMPARE(shapeOrder(canvas), expected);
-        QCOMPARE(window.events, QStringList());
-        QCOMPARE(window.undoStack.actions().size(), size_t(0));
+        addKLM(canvas());
+        canvas().SwapShape(from, to);
+        QCOMPARE(shapeOrder(canvas()), expected);
+        QCOMPARE(window().events, QStringList());
+        QCOMPARE(window().undoStack.actions().size(), size_t(0));
     }
 
     void selectShape()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
-        addKLM(canvas);
+        QVERIFY(window().showAndWait());
+        addKLM(canvas());
 
-        QSignalSpy spy(&canvas, &DrawingCanvas::SelectionChanged);
-        canvas.SelectShape(1);
-        QCOMPARE(window.events, QStringList { "SelectionChanged(L,1)" });
+        QSignalSpy spy(&canvas(), &DrawingCanvas::SelectionChanged);
+        canvas().SelectShape(1);
+        QCOMPARE(window().events, QStringList { "SelectionChanged(L,1)" });
         QCOMPARE(spy.size(), 1);
-        QCOMPARE(spy.at(0).at(0).value<std::shared_ptr<sItem>>(), canvas.shapes()[1]);
+        QCOMPARE(spy.at(0).at(0).value<std::shared_ptr<sItem>>(), canvas().shapes()[1]);
         QCOMPARE(spy.at(0).at(1).toInt(), 1);
-        QCOMPARE(canvas.GetSelectedShape(), canvas.shapes()[1]);
-        QVERIFY(canvas.shapes()[1]->Selected);
+        QCOMPARE(canvas().GetSelectedShape(), canvas().shapes()[1]);
+        QVERIFY(canvas().shapes()[1]->Selected);
 
-        canvas.SelectShape(2);
-        QVERIFY(!canvas.shapes()[1]->Selected);
-        QVERIFY(canvas.shapes()[2]->Selected);
+        canvas().SelectShape(2);
+        QVERIFY(!canvas().shapes()[1]->Selected);
+        QVERIFY(canvas().shapes()[2]->Selected);
 
-        window.events.clear();
-        canvas.SelectShape(-1);
-        canvas.SelectShape(3);
-        QCOMPARE(window.events, (QStringList { "SelectionChanged(nil,-1)", "SelectionChanged(nil,-1)" }));
-        QVERIFY(!canvas.GetSelectedShape());
-        QVERIFY(!canvas.shapes()[2]->Selected);
-        QCOMPARE(window.undoStack.actions().size(), size_t(0));
+        window().events.clear();
+        canvas().SelectShape(-1);
+        canvas().SelectShape(3);
+        QCOMPARE(window().events, (QStringList { "SelectionChanged(nil,-1)", "SelectionChanged(nil,-1)" }));
+        QVERIFY(!canvas().GetSelectedShape());
+        QVERIFY(!canvas().shapes()[2]->Selected);
+        QCOMPARE(window().undoStack.actions().size(), size_t(0));
     }
 
     void selectShapeKeepsAGuideCurrent()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        addKLM(canvas);
-        canvas.DrawGuide(40, 0);
-        const std::shared_ptr<sItem> guide = canvas.guides().front();
+        addKLM(canvas());
+        canvas().DrawGuide(40, 0);
+        const std::shared_ptr<sItem> guide = canvas().guides().front();
         guide->SetSelected(true);
-        canvas.SelectedShape = guide;
+        canvas().SelectedShape = guide;
 
-        canvas.SelectShape(-1);
-        QCOMPARE(canvas.GetSelectedShape(), guide);
+        canvas().SelectShape(-1);
+        QCOMPARE(canvas().GetSelectedShape(), guide);
         QVERIFY(!guide->Selected);
-        QCOMPARE(window.events, QStringList { "SelectionChanged(nil,-1)" });
+        QCOMPARE(window().events, QStringList { "SelectionChanged(nil,-1)" });
     }
 
     void selectShapeWhileCropping()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
-        addKLM(canvas);
-        canvas.noUndo = true;
-        canvas.SetBackDrop(Picture::NewPicture(300, 200));
-        canvas.ShowCropTool(true);
-        window.events.clear();
+        QVERIFY(window().showAndWait());
+        addKLM(canvas());
+        canvas().noUndo = true;
+        canvas().SetBackDrop(Picture::NewPicture(300, 200));
+        canvas().ShowCropTool(true);
+        window().events.clear();
 
-        canvas.SelectShape(1);
-        QCOMPARE(canvas.GetSelectedShape(), std::static_pointer_cast<sItem>(canvas.CropShape));
-        QCOMPARE(window.events, QStringList { "SelectionChanged(nil,-1)" });
-        QVERIFY(!canvas.shapes()[1]->Selected);
+        canvas().SelectShape(1);
+        QCOMPARE(canvas().GetSelectedShape(), std::static_pointer_cast<sItem>(canvas().CropShape));
+        QCOMPARE(window().events, QStringList { "SelectionChanged(nil,-1)" });
+        QVERIFY(!canvas().shapes()[1]->Selected);
     }
 
     void lookupsGoByIdFirstMatchWins()
@@ -210,80 +201,72 @@ private Q_SLOTS:
     // without ensureUniqueId, must still give every shape's true place.
     void aShapeIsFoundAfterPlainListEdits()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         for (int i = 0; i < 20; ++i)
-            canvas.appendShape(rectangle(QStringLiteral("r%1").arg(i), QRect(i * 10, 0, 8, 8)));
-        QCOMPARE(canvas.GetShapeIndex(canvas.shapes()[19].get()), 19);
-        const std::shared_ptr<sItem> gone = canvas.shapes()[0];
+            canvas().appendShape(rectangle(QStringLiteral("r%1").arg(i), QRect(i * 10, 0, 8, 8)));
+        QCOMPARE(canvas().GetShapeIndex(canvas().shapes()[19].get()), 19);
+        const std::shared_ptr<sItem> gone = canvas().shapes()[0];
         for (int i = 0; i < 3; ++i)
-            canvas.takeShape(0);
-        canvas.insertShape(5, rectangle(QStringLiteral("inserted"), QRect(0, 20, 8, 8)));
-        canvas.SwapShape(1, 12);
-        canvas.SwapShape(11, 1);
-        canvas.shapes()[7]->SetUniqueId(canvas.shapes()[7]->GetUniqueId() == 77 ? 78 : 77);
-        for (size_t i = 0; i < canvas.shapes().size(); ++i) {
-            QCOMPARE(canvas.GetShapeIndex(canvas.shapes()[i].get()), int32_t(i));
-            QCOMPARE(canvas.GetShapeById(canvas.shapes()[i]->GetUniqueId()), canvas.shapes()[i]);
+            canvas().takeShape(0);
+        canvas().insertShape(5, rectangle(QStringLiteral("inserted"), QRect(0, 20, 8, 8)));
+        canvas().SwapShape(1, 12);
+        canvas().SwapShape(11, 1);
+        canvas().shapes()[7]->SetUniqueId(canvas().shapes()[7]->GetUniqueId() == 77 ? 78 : 77);
+        for (size_t i = 0; i < canvas().shapes().size(); ++i) {
+            QCOMPARE(canvas().GetShapeIndex(canvas().shapes()[i].get()), int32_t(i));
+            QCOMPARE(canvas().GetShapeById(canvas().shapes()[i]->GetUniqueId()), canvas().shapes()[i]);
         }
-        QCOMPARE(canvas.GetShapeIndex(gone.get()), -1);
-        QVERIFY(!canvas.GetShape(gone.get()));
+        QCOMPARE(canvas().GetShapeIndex(gone.get()), -1);
+        QVERIFY(!canvas().GetShape(gone.get()));
     }
 
     void removeAllShapes()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        addKLM(canvas);
-        canvas.SelectShape(0);
-        window.events.clear();
+        addKLM(canvas());
+        canvas().SelectShape(0);
+        window().events.clear();
 
-        canvas.RemoveAllShapes();
-        QVERIFY(canvas.shapes().empty());
-        QCOMPARE(window.events, QStringList { "Cleared" });
-        QVERIFY(canvas.GetSelectedShape()); // left as it was
-        QCOMPARE(window.undoStack.actions().size(), size_t(0));
+        canvas().RemoveAllShapes();
+        QVERIFY(canvas().shapes().empty());
+        QCOMPARE(window().events, QStringList { "Cleared" });
+        QVERIFY(canvas().GetSelectedShape()); // left as it was
+        QCOMPARE(window().undoStack.actions().size(), size_t(0));
     }
 
     void fireModifiedEvent()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         // A handler that names the action itself; the name passed to FireModifiedEvent wins.
-        QObject::connect(&canvas, &DrawingCanvas::Modified,
+        QObject::connect(&canvas(), &DrawingCanvas::Modified,
             [](const std::shared_ptr<UndoableAction>& action) { action->menuText = "set by the window"; });
 
-        auto named = std::make_shared<ShapeCreatedAction>(&canvas);
-        canvas.FireModifiedEvent(named, "Create HotSpot");
+        auto named = std::make_shared<ShapeCreatedAction>(&canvas());
+        canvas().FireModifiedEvent(named, "Create HotSpot");
         QCOMPARE(named->menuText, QStringLiteral("Create HotSpot"));
-        auto unnamed = std::make_shared<ShapeCreatedAction>(&canvas);
-        canvas.FireModifiedEvent(unnamed, QString());
+        auto unnamed = std::make_shared<ShapeCreatedAction>(&canvas());
+        canvas().FireModifiedEvent(unnamed, QString());
         QCOMPARE(unnamed->menuText, QString());
-        QCOMPARE(window.events, (QStringList { "Modified(ShapeCreatedAction)", "Modified(ShapeCreatedAction)" }));
-        QCOMPARE(window.undoStack.actions().size(), size_t(2));
+        QCOMPARE(window().events, (QStringList { "Modified(ShapeCreatedAction)", "Modified(ShapeCreatedAction)" }));
+        QCOMPARE(window().undoStack.actions().size(), size_t(2));
 
-        canvas.noUndo = true;
-        auto quiet = std::make_shared<ShapeCreatedAction>(&canvas);
+        canvas().noUndo = true;
+        auto quiet = std::make_shared<ShapeCreatedAction>(&canvas());
         quiet->menuText = "before";
-        canvas.FireModifiedEvent(quiet, "Create HotSpot");
+        canvas().FireModifiedEvent(quiet, "Create HotSpot");
         QCOMPARE(quiet->menuText, QStringLiteral("before"));
-        QCOMPARE(window.events.size(), 2);
-        QCOMPARE(window.undoStack.actions().size(), size_t(2));
+        QCOMPARE(window().events.size(), 2);
+        QCOMPARE(window().undoStack.actions().size(), size_t(2));
     }
 
     void nameWinsOverTheStacksWhileUndoing()
     {
         // While undoing, the stack gives the opposite action the name of the one it replaces; the canvas's
         // name follows.
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.SetBackDrop(Picture::NewPicture(20, 10));
-        QCOMPARE(window.undoStack.actions().back()->menuText, QStringLiteral("Change Back Image"));
-        window.undoStack.actions().back()->menuText = "Renamed";
-        window.undoStack.Undo();
-        QCOMPARE(window.undoStack.actions().size(), size_t(1));
-        QCOMPARE(window.undoStack.actions().back()->menuText, QStringLiteral("Change Back Image"));
-        QVERIFY(!canvas.GetBackPicture());
+        canvas().SetBackDrop(Picture::NewPicture(20, 10));
+        QCOMPARE(window().undoStack.actions().back()->menuText, QStringLiteral("Change Back Image"));
+        window().undoStack.actions().back()->menuText = "Renamed";
+        window().undoStack.Undo();
+        QCOMPARE(window().undoStack.actions().size(), size_t(1));
+        QCOMPARE(window().undoStack.actions().back()->menuText, QStringLiteral("Change Back Image"));
+        QVERIFY(!canvas().GetBackPicture());
     }
 };
 

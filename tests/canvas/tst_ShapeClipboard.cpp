@@ -7,6 +7,7 @@
 #include "framework/Picture.h"
 #include "framework/Xml.h"
 #include "shapes/sRectangle.h"
+#include "support/CanvasFixture.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
@@ -54,33 +55,29 @@ QRect bounds(const sItem& shape)
 
 }
 
-class tst_ShapeClipboard : public TestSupport::TestCase {
+class tst_ShapeClipboard : public TestSupport::CanvasTest {
     Q_OBJECT
 
 private Q_SLOTS:
     void copyPutsTheMarkerAndTheShapeDocument()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(door());
-        canvas.SelectShape(0);
-        canvas.CopyShape();
-        QCOMPARE(clipboard().text(), "*ZPLW" + shapeText(*canvas.shapes().front()));
-        QVERIFY(window.undoStack.actions().empty());
+        canvas().appendShape(door());
+        canvas().SelectShape(0);
+        canvas().CopyShape();
+        QCOMPARE(clipboard().text(), "*ZPLW" + shapeText(*canvas().shapes().front()));
+        QVERIFY(window().undoStack.actions().empty());
     }
 
     void copyWithoutASelectedShapeKeepsTheClipboard()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(door());
+        canvas().appendShape(door());
         clipboard().setText("keep me");
-        canvas.CopyShape();
+        canvas().CopyShape();
         QCOMPARE(clipboard().text(), QStringLiteral("keep me"));
 
-        canvas.DrawGuide(100, 0);
-        canvas.SelectedShape = canvas.guides().front();
-        canvas.CopyShape();
+        canvas().DrawGuide(100, 0);
+        canvas().SelectedShape = canvas().guides().front();
+        canvas().CopyShape();
         QCOMPARE(clipboard().text(), QStringLiteral("keep me"));
     }
 
@@ -95,20 +92,18 @@ private Q_SLOTS:
     {
         QFETCH(double, zoom);
         QFETCH(QRect, pasted);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(TestSupport::rectangle("Back", QRect(0, 0, 10, 10)));
-        canvas.appendShape(door());
-        canvas.Zoom(zoom);
-        const std::shared_ptr<sItem> original = canvas.shapes().back();
-        canvas.SelectShape(1);
-        canvas.CopyShape();
-        window.events.clear();
+        canvas().appendShape(TestSupport::rectangle("Back", QRect(0, 0, 10, 10)));
+        canvas().appendShape(door());
+        canvas().Zoom(zoom);
+        const std::shared_ptr<sItem> original = canvas().shapes().back();
+        canvas().SelectShape(1);
+        canvas().CopyShape();
+        window().events.clear();
 
-        canvas.PasteShape();
+        canvas().PasteShape();
 
-        QCOMPARE(canvas.shapes().size(), size_t(3));
-        const std::shared_ptr<sItem> copy = canvas.shapes().back();
+        QCOMPARE(canvas().shapes().size(), size_t(3));
+        const std::shared_ptr<sItem> copy = canvas().shapes().back();
         QCOMPARE(bounds(*copy), pasted);
         QVERIFY(copy->GetUniqueId() != original->GetUniqueId());
         QCOMPARE(copy->Name, QStringLiteral("Door"));
@@ -121,33 +116,31 @@ private Q_SLOTS:
         QCOMPARE(copy->outHighlightTransparentOver, 40);
         QVERIFY(copy->pMouseOver);
         QCOMPARE(copy->pMouseOver->Width(), 40);
-        QCOMPARE(canvas.GetSelectedShape(), copy);
-        QCOMPARE(window.events.mid(window.events.size() - 2),
+        QCOMPARE(canvas().GetSelectedShape(), copy);
+        QCOMPARE(window().events.mid(window().events.size() - 2),
             QStringList({ "ShapeUpdated(Door,2)", "SelectionChanged(Door,2)" }));
-        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Create HotSpot" });
-        QVERIFY(window.undoStack.HasUndo());
-        window.undoWindow.refreshMenuEnabling(); // as before the Edit menu shows
-        QCOMPARE(window.undoWindow.undoText, QStringLiteral("Undo Create HotSpot"));
+        QCOMPARE(TestSupport::undoMenuTexts(window().undoStack), QStringList { "Create HotSpot" });
+        QVERIFY(window().undoStack.HasUndo());
+        window().undoWindow.refreshMenuEnabling(); // as before the Edit menu shows
+        QCOMPARE(window().undoWindow.undoText, QStringLiteral("Undo Create HotSpot"));
 
         // A second paste lands on the first: both are 20 picture pixels from the copied shape.
-        canvas.PasteShape();
-        QCOMPARE(canvas.shapes().size(), size_t(4));
-        QCOMPARE(bounds(*canvas.shapes().back()), pasted);
-        QVERIFY(canvas.shapes().back()->GetUniqueId() != copy->GetUniqueId());
-        window.undoStack.Undo();
-        window.undoStack.Undo();
-        QCOMPARE(canvas.shapes().size(), size_t(2));
-        QCOMPARE(canvas.shapes().back(), original);
+        canvas().PasteShape();
+        QCOMPARE(canvas().shapes().size(), size_t(4));
+        QCOMPARE(bounds(*canvas().shapes().back()), pasted);
+        QVERIFY(canvas().shapes().back()->GetUniqueId() != copy->GetUniqueId());
+        window().undoStack.Undo();
+        window().undoStack.Undo();
+        QCOMPARE(canvas().shapes().size(), size_t(2));
+        QCOMPARE(canvas().shapes().back(), original);
     }
 
     void lowerCaseMarkerIsAccepted()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         clipboard().setText("*zplw" + shapeText(*door()));
-        canvas.PasteShape();
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        QCOMPARE(bounds(*canvas.shapes().front()), QRect(120, 70, 40, 30));
+        canvas().PasteShape();
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        QCOMPARE(bounds(*canvas().shapes().front()), QRect(120, 70, 40, 30));
     }
 
     void textThatIsNoCopiedShapeChangesNothing_data()
@@ -171,22 +164,20 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, message);
         QFETCH(int, beeps);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(door());
-        canvas.SelectShape(0);
-        const std::shared_ptr<sItem> selected = canvas.GetSelectedShape();
+        canvas().appendShape(door());
+        canvas().SelectShape(0);
+        const std::shared_ptr<sItem> selected = canvas().GetSelectedShape();
         if (!text.isNull())
             clipboard().setText(text);
-        window.events.clear();
+        window().events.clear();
 
-        canvas.PasteShape();
+        canvas().PasteShape();
 
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        QCOMPARE(canvas.GetSelectedShape(), selected);
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        QCOMPARE(canvas().GetSelectedShape(), selected);
         QVERIFY(selected->Selected);
-        QVERIFY(window.events.isEmpty());
-        QVERIFY(window.undoStack.actions().empty());
+        QVERIFY(window().events.isEmpty());
+        QVERIFY(window().undoStack.actions().empty());
         FakeDialogs& dialogs = TestSupport::dialogs();
         QCOMPARE(dialogs.beeps, beeps);
         QCOMPARE(dialogs.messages.size(), message ? 1 : 0);
@@ -197,21 +188,19 @@ private Q_SLOTS:
 
     void cutRecordsOneRemoval()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.appendShape(door());
-        canvas.SelectShape(0);
-        const QString copied = "*ZPLW" + shapeText(*canvas.shapes().front());
+        canvas().appendShape(door());
+        canvas().SelectShape(0);
+        const QString copied = "*ZPLW" + shapeText(*canvas().shapes().front());
         TestSupport::dialogs().menuAnswers.enqueue(0); // Cut
-        window.events.clear();
+        window().events.clear();
 
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(110, 60), canvas.mapToGlobal(QPoint(110, 60)));
-        QCoreApplication::sendEvent(&canvas, &event);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(110, 60), canvas().mapToGlobal(QPoint(110, 60)));
+        QCoreApplication::sendEvent(&canvas(), &event);
 
         QCOMPARE(clipboard().text(), copied);
-        QVERIFY(canvas.shapes().empty());
-        QCOMPARE(TestSupport::undoMenuTexts(window.undoStack), QStringList { "Remove HotSpot" });
-        QCOMPARE(window.events, QStringList({ "Modified(ShapeRemovedAction)", "ShapeRemoved(0)" }));
+        QVERIFY(canvas().shapes().empty());
+        QCOMPARE(TestSupport::undoMenuTexts(window().undoStack), QStringList { "Remove HotSpot" });
+        QCOMPARE(window().events, QStringList({ "Modified(ShapeRemovedAction)", "ShapeRemoved(0)" }));
     }
 
     void copyInOneWindowPasteInAnother()

@@ -4,6 +4,7 @@
 #include "framework/Picture.h"
 #include "mapio/HTMLPage.h"
 #include "shapes/sItem.h"
+#include "support/CanvasFixture.h"
 #include "support/CanvasMouse.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Fakes.h"
@@ -28,7 +29,7 @@ const char kPage[] = "<!DOCTYPE html>\n<HTML lang=\"en\"><body>\n"
 
 }
 
-class tst_DrawingCanvas_HTML : public TestSupport::TestCase {
+class tst_DrawingCanvas_HTML : public TestSupport::CanvasTest {
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
@@ -49,77 +50,71 @@ private Q_SLOTS:
     // An imported polygon is finished: the polygon tool starts a new one beside it instead of adding to it.
     void importedPolygonIsNotExtendedByThePolygonTool()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
+        QVERIFY(window().showAndWait());
         const QString text = HTMLPage::readFile(QFileInfo(m_pagePath)).value();
-        QVERIFY(canvas.LoadHTML(text, QFileInfo(m_pagePath)));
-        QVERIFY(canvas.GetBackPicture());
-        const std::shared_ptr<sItem> imported = canvas.shapes().back();
+        QVERIFY(canvas().LoadHTML(text, QFileInfo(m_pagePath)));
+        QVERIFY(canvas().GetBackPicture());
+        const std::shared_ptr<sItem> imported = canvas().shapes().back();
         const QString points = imported->GetPointsForXML();
-        canvas.SelectTool(QStringLiteral("POLY"));
+        canvas().SelectTool(QStringLiteral("POLY"));
 
-        TestSupport::CanvasMouse(&canvas).click(QPoint(300, 200));
-        QCOMPARE(canvas.shapes().size(), size_t(4));
+        mouse().click(QPoint(300, 200));
+        QCOMPARE(canvas().shapes().size(), size_t(4));
         QCOMPARE(imported->GetPointsForXML(), points);
-        QCOMPARE(canvas.shapes().back()->Name, QStringLiteral("Polygon 4"));
+        QCOMPARE(canvas().shapes().back()->Name, QStringLiteral("Polygon 4"));
     }
 
     void pageBecomesTheMap()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(window.showAndWait());
-        canvas.Fill = true;
-        canvas.foreColor = QColor(1, 2, 3);
-        canvas.Zoom(2.0);
-        window.events.clear();
+        QVERIFY(window().showAndWait());
+        canvas().Fill = true;
+        canvas().foreColor = QColor(1, 2, 3);
+        canvas().Zoom(2.0);
+        window().events.clear();
 
         const QString text = HTMLPage::readFile(QFileInfo(m_pagePath)).value();
-        QVERIFY(canvas.LoadHTML(text, QFileInfo(m_pagePath)));
+        QVERIFY(canvas().LoadHTML(text, QFileInfo(m_pagePath)));
 
-        QCOMPARE(canvas.pZoom, 1.0);
-        QCOMPARE(window.events.filter(QStringLiteral("ShapeAdded")).size(), 3);
+        QCOMPARE(canvas().pZoom, 1.0);
+        QCOMPARE(window().events.filter(QStringLiteral("ShapeAdded")).size(), 3);
         // Nothing to undo: no edit was reported to the window's undo stack.
-        QVERIFY(window.modifications.empty());
-        QVERIFY(!window.undoStack.HasUndo());
-        QVERIFY(!canvas.noUndo);
+        QVERIFY(window().modifications.empty());
+        QVERIFY(!window().undoStack.HasUndo());
+        QVERIFY(!canvas().noUndo);
         QStringList names;
-        for (const auto& shape : canvas.shapes()) {
+        for (const auto& shape : canvas().shapes()) {
             names << shape->Name;
             QVERIFY(shape->fill);
             QCOMPARE(shape->foreColor, QColor(1, 2, 3));
             QCOMPARE(shape->pZoom, 1.0);
         }
         QCOMPARE(names, (QStringList { "RECT 1", "CIRC 2", "POLY 3" }));
-        QCOMPARE(canvas.shapes().back()->ShapeType(), QStringLiteral("POLY")); // on top
-        QVERIFY(canvas.shapes().back()->isClosed());
-        QCOMPARE(canvas.shapes().at(0)->LeftEdge(), 10);
-        QCOMPARE(canvas.shapes().at(1)->LeftEdge(), 70);
-        QVERIFY(canvas.shapes().at(1)->outOpenInNewWindow);
-        QCOMPARE(canvas.GetName(), QStringLiteral("nav"));
-        QCOMPARE(canvas.GetDefaultLink(), QStringLiteral("home.html"));
-        QVERIFY(canvas.HTMLMapOpened);
-        QCOMPARE(canvas.MyHTMLPicName, QStringLiteral("my%20pic.png"));
-        QVERIFY(canvas.GetBackPicture());
-        QCOMPARE(canvas.GetBackPicture()->Width(), 40);
+        QCOMPARE(canvas().shapes().back()->ShapeType(), QStringLiteral("POLY")); // on top
+        QVERIFY(canvas().shapes().back()->isClosed());
+        QCOMPARE(canvas().shapes().at(0)->LeftEdge(), 10);
+        QCOMPARE(canvas().shapes().at(1)->LeftEdge(), 70);
+        QVERIFY(canvas().shapes().at(1)->outOpenInNewWindow);
+        QCOMPARE(canvas().GetName(), QStringLiteral("nav"));
+        QCOMPARE(canvas().GetDefaultLink(), QStringLiteral("home.html"));
+        QVERIFY(canvas().HTMLMapOpened);
+        QCOMPARE(canvas().MyHTMLPicName, QStringLiteral("my%20pic.png"));
+        QVERIFY(canvas().GetBackPicture());
+        QCOMPARE(canvas().GetBackPicture()->Width(), 40);
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
     }
 
     // A window may load a page before it is shown: the canvas opens first, so showing it keeps the map.
     void pageLoadedBeforeTheCanvasIsShown()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         const QString text = HTMLPage::readFile(QFileInfo(m_pagePath)).value();
-        QVERIFY(canvas.LoadHTML(text, QFileInfo(m_pagePath)));
-        QVERIFY(window.showAndWait());
-        QCOMPARE(canvas.GetName(), QStringLiteral("nav"));
-        QCOMPARE(canvas.GetDefaultLink(), QStringLiteral("home.html"));
-        QCOMPARE(canvas.shapes().size(), size_t(3));
-        for (const auto& shape : canvas.shapes()) {
-            QCOMPARE(shape->BorderColor, canvas.BorderColor);
-            QCOMPARE(shape->SelectionColor, canvas.SelectionColor);
+        QVERIFY(canvas().LoadHTML(text, QFileInfo(m_pagePath)));
+        QVERIFY(window().showAndWait());
+        QCOMPARE(canvas().GetName(), QStringLiteral("nav"));
+        QCOMPARE(canvas().GetDefaultLink(), QStringLiteral("home.html"));
+        QCOMPARE(canvas().shapes().size(), size_t(3));
+        for (const auto& shape : canvas().shapes()) {
+            QCOMPARE(shape->BorderColor, canvas().BorderColor);
+            QCOMPARE(shape->SelectionColor, canvas().SelectionColor);
         }
     }
 

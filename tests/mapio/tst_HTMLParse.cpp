@@ -3,8 +3,6 @@
 #include "mapio/HTMLParse.h"
 #include "support/TestMain.h"
 
-#include <QElapsedTimer>
-
 using Attributes = HTMLParse::Attributes;
 Q_DECLARE_METATYPE(Attributes)
 
@@ -240,29 +238,33 @@ private Q_SLOTS:
         QCOMPARE(parser.NumberOfShapes(), 0);
     }
 
-    // Inputs that make a careless scanner search the rest of the page from every position.
+    // Inputs that make a careless scanner search the rest of the page from every position. Sized so that
+    // such a scan runs for many minutes, past the test's time limit, where a linear one takes well under a
+    // second even with the sanitizers; what the scan found is checked, not the clock, so a slow machine
+    // cannot fail it.
     void hostilePagesStayLinear_data()
     {
         QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<int>("shapes");
         const int n = 200000;
         QTest::newRow("one tag of many spaces and a far =")
-            << page("<area" + QString(n, QLatin1Char(' ')) + "x" + QString(n, QLatin1Char(' ')) + "href=a>");
-        QTest::newRow("many words, no =") << page("<area " + QStringLiteral("a ").repeated(n) + ">");
-        QTest::newRow("many areas without >") << page(QStringLiteral("<area ").repeated(n));
-        QTest::newRow("many img without >") << page("", "<map>", QStringLiteral("<img ").repeated(n));
-        QTest::newRow("many quotes") << page("<area alt=" + QStringLiteral("\"a\" ").repeated(n) + ">");
-        QTest::newRow("many <map") << QStringLiteral("<map").repeated(n);
+            << page("<area" + QString(n, QLatin1Char(' ')) + "x" + QString(n, QLatin1Char(' ')) + "href=a>") << true
+            << 0;
+        QTest::newRow("many words, no =") << page("<area " + QStringLiteral("a ").repeated(n) + ">") << true << 0;
+        QTest::newRow("many areas without >") << page(QStringLiteral("<area ").repeated(n)) << true << 0;
+        QTest::newRow("many img without >") << page("", "<map>", QStringLiteral("<img ").repeated(n)) << true << 0;
+        QTest::newRow("many quotes") << page("<area alt=" + QStringLiteral("\"a\" ").repeated(n) + ">") << true << 0;
+        QTest::newRow("many <map") << QStringLiteral("<map").repeated(n) << false << 0;
     }
     void hostilePagesStayLinear()
     {
         QFETCH(QString, html);
-        QElapsedTimer timer;
-        timer.start();
+        QFETCH(bool, found);
+        QFETCH(int, shapes);
         HTMLParse parser;
-        parser.ParseHTML(html);
-        // A quadratic scan of these pages takes minutes; a linear one well under a second even with
-        // the sanitizers.
-        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(parser.ParseHTML(html), found);
+        QCOMPARE(parser.NumberOfShapes(), shapes);
     }
 };
 

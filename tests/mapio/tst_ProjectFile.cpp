@@ -6,6 +6,7 @@
 #include "framework/RuntimeException.h"
 #include "framework/Xml.h"
 #include "shapes/StoredPicture.h"
+#include "support/CanvasFixture.h"
 #include "support/CanvasTestWindow.h"
 #include "support/Dom.h"
 #include "support/Fakes.h"
@@ -47,7 +48,7 @@ QString messageShown()
 
 }
 
-class tst_ProjectFile : public TestSupport::TestCase {
+class tst_ProjectFile : public TestSupport::CanvasTest {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -243,14 +244,12 @@ private Q_SLOTS:
 
     void repeatedOpacitySetsAgainAndIsWrittenOnce()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.NewShapeFromXML(
+        canvas().NewShapeFromXML(
             "<shape><Type>RECT</Type><outHighlightTransparentNormal>5</outHighlightTransparentNormal>"
             "<outHighlightTransparentNormal>7</outHighlightTransparentNormal></shape>",
             false);
-        QCOMPARE(canvas.shapes().at(0)->outHighlightTransparentNormal, 7);
-        QCOMPARE(Xml::toText(Xml::load(canvas.ProjectFileText("1"))).count("<outHighlightTransparentNormal>"), 1);
+        QCOMPARE(canvas().shapes().at(0)->outHighlightTransparentNormal, 7);
+        QCOMPARE(Xml::toText(Xml::load(canvas().ProjectFileText("1"))).count("<outHighlightTransparentNormal>"), 1);
     }
 
     void loadBeforeTheCanvasOpenedKeepsTheStoredName()
@@ -265,22 +264,18 @@ private Q_SLOTS:
 
     void duplicateIdsInAFileAreMadeUnique()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(canvas.LoadProjectFileText("<root><shapes><shape><Type>RECT</Type><id>5</id></shape>"
-                                           "<shape><Type>RECT</Type><id>5</id></shape></shapes></root>"));
-        QCOMPARE(canvas.shapes().at(0)->GetUniqueId(), 5);
-        QVERIFY(canvas.shapes().at(1)->GetUniqueId() != 5);
+        QVERIFY(canvas().LoadProjectFileText("<root><shapes><shape><Type>RECT</Type><id>5</id></shape>"
+                                             "<shape><Type>RECT</Type><id>5</id></shape></shapes></root>"));
+        QCOMPARE(canvas().shapes().at(0)->GetUniqueId(), 5);
+        QVERIFY(canvas().shapes().at(1)->GetUniqueId() != 5);
     }
 
     void charactersXmlCannotCarryAreDroppedOnWrite()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        const auto shape = canvas.CreateNewShape("RECT", 1, 1, true, false);
+        const auto shape = canvas().CreateNewShape("RECT", 1, 1, true, false);
         shape->Name = QStringLiteral("Bell\x07 and tab\t");
-        canvas.SetName(QStringLiteral("map\x01"));
-        const QString text = canvas.ProjectFileText(QStringLiteral("v\x02"));
+        canvas().SetName(QStringLiteral("map\x01"));
+        const QString text = canvas().ProjectFileText(QStringLiteral("v\x02"));
 
         CanvasTestWindow reopened;
         QVERIFY(reopened.DrawingCanvas1->LoadProjectFileText(text));
@@ -292,39 +287,37 @@ private Q_SLOTS:
     // same bytes, markup characters, line ends, pictures and masks included.
     void fileTextEqualsTheDomFormOfTheMap()
     {
-        const auto domText = [](const DrawingCanvas& canvas, const QString& version) {
+        const auto domText = [](const DrawingCanvas& map, const QString& version) {
             QDomDocument document = Xml::newDocument();
             QDomElement root = document.createElement("root");
             root.setAttribute("version", version);
             document.appendChild(root);
-            root.appendChild(document.importNode(canvas.AsXMLElement(), true));
+            root.appendChild(document.importNode(map.AsXMLElement(), true));
             return Xml::toText(document);
         };
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QCOMPARE(canvas.ProjectFileText("1"), domText(canvas, "1"));
+        QCOMPARE(canvas().ProjectFileText("1"), domText(canvas(), "1"));
 
-        canvas.SetBackDrop(TestSupport::halfTransparent(30, 20, QColor(20, 120, 220)));
-        canvas.SetName("Plan & \"annex\" <b>");
-        canvas.SetDefaultLink("index.html?x=1&y=]]>");
-        canvas.gImageAlt = "line one\r\nline two\ttab";
-        canvas.SetDefaultDirectory("/srv/caf\u00e9");
-        const auto rect = canvas.CreateNewShape("RECT", 5, 6, true, false);
+        canvas().SetBackDrop(TestSupport::halfTransparent(30, 20, QColor(20, 120, 220)));
+        canvas().SetName("Plan & \"annex\" <b>");
+        canvas().SetDefaultLink("index.html?x=1&y=]]>");
+        canvas().gImageAlt = "line one\r\nline two\ttab";
+        canvas().SetDefaultDirectory("/srv/caf\u00e9");
+        const auto rect = canvas().CreateNewShape("RECT", 5, 6, true, false);
         TestSupport::setBounds(*rect, QRect(5, 6, 70, 30));
         rect->Name = QString::fromUtf16(u"Hall <&> \"quoted\" 'single' ]]> \u00e9\U0001F600\x0001");
         rect->outTitle = "cr\rlf\n";
         rect->pMouseOver = TestSupport::halfTransparent(16, 8, QColor(0, 0, 250));
         rect->pMouseNormal = TestSupport::solidPicture(8, 8, Qt::green);
-        const auto circle = canvas.CreateNewShape("CIRC", 0, 0, false, false);
+        const auto circle = canvas().CreateNewShape("CIRC", 0, 0, false, false);
         TestSupport::setBounds(*circle, QRect(100, 10, 24, 24));
         const auto polygon = TestSupport::newPolygon({ 10, 10, 40, 12, 25, 35 });
         polygon->Closed = true;
         polygon->outMyURL = "a.html#b";
-        canvas.appendShape(polygon);
+        canvas().appendShape(polygon);
 
         const QString version = "2.1 \"beta\" & <more>";
-        const QString text = canvas.ProjectFileText(version);
-        QCOMPARE(text, domText(canvas, version));
+        const QString text = canvas().ProjectFileText(version);
+        QCOMPARE(text, domText(canvas(), version));
         QCOMPARE(Xml::load(text).documentElement().firstChildElement().elementsByTagName("shape").size(), 3);
     }
 
@@ -351,39 +344,33 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QString, description);
         QFETCH(int, shapesKept);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(!canvas.LoadProjectFileText(file));
+        QVERIFY(!canvas().LoadProjectFileText(file));
         QCOMPARE(messageShown(), "There was an error opening the document \n\n" + description);
-        QCOMPARE(int(canvas.shapes().size()), shapesKept);
-        QVERIFY(!canvas.noUndo);
-        QVERIFY(canvas.GetName() != QStringLiteral("never"));
+        QCOMPARE(int(canvas().shapes().size()), shapesKept);
+        QVERIFY(!canvas().noUndo);
+        QVERIFY(canvas().GetName() != QStringLiteral("never"));
     }
 
     // A shape element holding only whitespace has no kind element: it is passed over and loading goes on.
     void shapeHoldingOnlyWhitespaceIsSkipped()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(canvas.LoadProjectFileText("<root><shapes><shape><Type>RECT</Type><Name>a</Name></shape>"
-                                           "<shape> </shape><shape><Type>CIRC</Type><Name>b</Name></shape>"
-                                           "<gMapName>kept</gMapName></shapes></root>"));
-        QCOMPARE(canvas.shapes().size(), size_t(2));
-        QCOMPARE(canvas.shapes()[0]->Name, QStringLiteral("a"));
-        QCOMPARE(canvas.shapes()[1]->Name, QStringLiteral("b"));
-        QCOMPARE(canvas.GetName(), QStringLiteral("kept"));
+        QVERIFY(canvas().LoadProjectFileText("<root><shapes><shape><Type>RECT</Type><Name>a</Name></shape>"
+                                             "<shape> </shape><shape><Type>CIRC</Type><Name>b</Name></shape>"
+                                             "<gMapName>kept</gMapName></shapes></root>"));
+        QCOMPARE(canvas().shapes().size(), size_t(2));
+        QCOMPARE(canvas().shapes()[0]->Name, QStringLiteral("a"));
+        QCOMPARE(canvas().shapes()[1]->Name, QStringLiteral("b"));
+        QCOMPARE(canvas().GetName(), QStringLiteral("kept"));
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
     }
 
     void undecodableRollOverPictureIsSkipped()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        QVERIFY(canvas.LoadProjectFileText("<root><shapes><shape><Type>RECT</Type><Name>r</Name>"
-                                           "<pMouseOver>bm90IGEgcGljdHVyZQ==</pMouseOver><pMouseOverMask>"
+        QVERIFY(canvas().LoadProjectFileText("<root><shapes><shape><Type>RECT</Type><Name>r</Name>"
+                                             "<pMouseOver>bm90IGEgcGljdHVyZQ==</pMouseOver><pMouseOverMask>"
             + pictureText(4, 4) + "</pMouseOverMask></shape></shapes></root>"));
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        QVERIFY(!canvas.shapes()[0]->pMouseOver);
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        QVERIFY(!canvas().shapes()[0]->pMouseOver);
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
     }
 
@@ -411,36 +398,34 @@ private Q_SLOTS:
 
     void shapeElementAsPasteAndAsDetachedCopy()
     {
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
-        canvas.Zoom(2.0);
+        canvas().Zoom(2.0);
         const auto original = TestSupport::newBox("CIRC", 20, 40, 60, 60, 2.0);
         original->Name = "Copied";
         QDomDocument document = Xml::newDocument();
         document.appendChild(document.importNode(original->AsXMLElement(), true));
         const QString text = Xml::toText(document);
 
-        window.events.clear();
-        canvas.NewShapeFromXML(text, true);
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        const auto pasted = canvas.shapes()[0];
+        window().events.clear();
+        canvas().NewShapeFromXML(text, true);
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        const auto pasted = canvas().shapes()[0];
         QVERIFY(pasted->GetUniqueId() != original->GetUniqueId());
         QCOMPARE(pasted->Name, QStringLiteral("Copied"));
         QCOMPARE(pasted->GetPointsForXML(), QStringLiteral("30,40,30,30")); // 20 picture pixels on
-        QCOMPARE(window.events,
+        QCOMPARE(window().events,
             QStringList({ "Modified(ShapeCreatedAction)", "ShapeAdded(Circle 1)", "ShapeUpdated(Copied,0)",
                 "SelectionChanged(Copied,0)" }));
-        QCOMPARE(window.modifications.at(0)->menuText, QStringLiteral("Create HotSpot"));
+        QCOMPARE(window().modifications.at(0)->menuText, QStringLiteral("Create HotSpot"));
 
-        window.events.clear();
-        const auto copy = canvas.NewShapeFromXML(text, false, true);
+        window().events.clear();
+        const auto copy = canvas().NewShapeFromXML(text, false, true);
         QVERIFY(copy);
         QCOMPARE(copy->GetUniqueId(), original->GetUniqueId());
         QCOMPARE(copy->GetPointsForXML(), QStringLiteral("10,20,30,30"));
         QCOMPARE(copy->pZoom, 2.0);
-        QCOMPARE(canvas.shapes().size(), size_t(1));
-        QCOMPARE(canvas.GetSelectedShape(), pasted);
-        QVERIFY(window.events.isEmpty());
+        QCOMPARE(canvas().shapes().size(), size_t(1));
+        QCOMPARE(canvas().GetSelectedShape(), pasted);
+        QVERIFY(window().events.isEmpty());
     }
 
     void shapeElementFailures_data()
@@ -465,25 +450,23 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, outcome);
-        CanvasTestWindow window;
-        DrawingCanvas& canvas = *window.DrawingCanvas1;
         if (outcome == "xml") {
-            QVERIFY_THROWS_EXCEPTION(XmlException, canvas.NewShapeFromXML(text, false, false));
-            QVERIFY_THROWS_EXCEPTION(XmlException, canvas.NewShapeFromXML(text, true));
+            QVERIFY_THROWS_EXCEPTION(XmlException, canvas().NewShapeFromXML(text, false, false));
+            QVERIFY_THROWS_EXCEPTION(XmlException, canvas().NewShapeFromXML(text, true));
         } else if (outcome == "format") {
-            QVERIFY_THROWS_EXCEPTION(UnsupportedFormatException, canvas.NewShapeFromXML(text, false, true));
-            QVERIFY_THROWS_EXCEPTION(UnsupportedFormatException, canvas.NewShapeFromXML(text, true));
+            QVERIFY_THROWS_EXCEPTION(UnsupportedFormatException, canvas().NewShapeFromXML(text, false, true));
+            QVERIFY_THROWS_EXCEPTION(UnsupportedFormatException, canvas().NewShapeFromXML(text, true));
         } else if (outcome == "null") {
-            QVERIFY(!canvas.NewShapeFromXML(text, false, false));
-            window.events.clear();
-            canvas.NewShapeFromXML(text, true);
-            QVERIFY(window.events.isEmpty());
+            QVERIFY(!canvas().NewShapeFromXML(text, false, false));
+            window().events.clear();
+            canvas().NewShapeFromXML(text, true);
+            QVERIFY(window().events.isEmpty());
         } else {
-            const auto shape = canvas.NewShapeFromXML(text, false, true);
+            const auto shape = canvas().NewShapeFromXML(text, false, true);
             QVERIFY(shape);
             QCOMPARE(shape->ShapeType(), outcome);
         }
-        QVERIFY(canvas.shapes().empty());
+        QVERIFY(canvas().shapes().empty());
     }
 };
 

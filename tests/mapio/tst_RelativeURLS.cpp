@@ -4,7 +4,6 @@
 #include "support/TestMain.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 class tst_RelativeURLS : public TestSupport::TestCase {
@@ -148,28 +147,42 @@ private Q_SLOTS:
         QCOMPARE(RelativeURLS::GoToRoot(QStringLiteral("a.b://")), QStringLiteral("a.b://"));
     }
 
+    // Sized so that resolving in time that grows with the square of the address (a search of the rest of the
+    // text from every segment) runs for many minutes, past the test's time limit, where a linear resolution
+    // takes a fraction of a second. The results are checked, not the clock, so a slow machine cannot fail it.
     void pathologicalAddressesReturnAtOnce_data()
     {
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("relative");
+        QTest::addColumn<QString>("resolved");
+        QTest::addColumn<QString>("root");
         const int n = 200000;
         QTest::newRow("many ../ on a long local base")
-            << QStringLiteral("/d").repeated(n) + "/p.html" << QStringLiteral("../").repeated(n) + "a.gif";
+            << QStringLiteral("/d").repeated(n) + "/p.html" << QStringLiteral("../").repeated(n) + "a.gif"
+            << "/a.gif"
+            << "";
         QTest::newRow("many ../ on a long remote base")
-            << "http://www.x.org" + QStringLiteral("/d").repeated(n) + "/p.html" << QStringLiteral("../").repeated(n);
-        QTest::newRow("many ./") << "/d/p.html" << QStringLiteral("./").repeated(n);
-        QTest::newRow("// on a base full of dots") << "a.b://" + QStringLiteral("c.d/").repeated(n) << "//x";
-        QTest::newRow("/ on a remote base of many segments") << "http://" + QStringLiteral("a.b/").repeated(n) << "/x";
+            << "http://www.x.org" + QStringLiteral("/d").repeated(n) + "/p.html" << QStringLiteral("../").repeated(n)
+            << "http://www.x.org/"
+            << "http://www.x.org/";
+        QTest::newRow("many ./") << "/d/p.html" << QStringLiteral("./").repeated(n) << "/d/"
+                                 << "";
+        QTest::newRow("// on a base full of dots") << "a.b://" + QStringLiteral("c.d/").repeated(n) << "//x"
+                                                   << "a.b://x"
+                                                   << "a.b://";
+        QTest::newRow("/ on a remote base of many segments") << "http://" + QStringLiteral("a.b/").repeated(n) << "/x"
+                                                             << "http://a.b/x"
+                                                             << "http://a.b/";
     }
     void pathologicalAddressesReturnAtOnce()
     {
         QFETCH(QString, base);
         QFETCH(QString, relative);
-        QElapsedTimer timer;
-        timer.start();
-        RelativeURLS::ResolveRelativeURL(relative, base);
-        RelativeURLS::GoToRoot(base);
-        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QFETCH(QString, resolved);
+        QFETCH(QString, root);
+        const QString result = RelativeURLS::ResolveRelativeURL(relative, base);
+        QVERIFY2(result == resolved, qPrintable(result.left(80)));
+        QCOMPARE(RelativeURLS::GoToRoot(base), root);
     }
 
     void folderItemFromURL_data()
