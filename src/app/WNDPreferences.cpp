@@ -7,8 +7,6 @@
 #include "core/LocalizedStrings.h"
 #include "core/Settings.h"
 #include "docframe/DocumentMenus.h"
-#include "docframe/DocumentWindow.h"
-#include "docwindow/WNDDrawWindow.h"
 #include "framework/SingleWindows.h"
 
 #include <QCloseEvent>
@@ -17,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
 
 WNDPreferences* WNDPreferences::instance()
@@ -159,8 +158,15 @@ void WNDPreferences::Event_Open()
     chkRapidweaver->SetValueNoAction(Settings::Rapidweaver_Compatible.value());
     CLRShape->SetColor(Settings::Shape_Color.value());
     CLRSelectedShape->SetColor(Settings::Selected_Shape_Color.value());
-    // Last: moving the slider off 0 saves, and by now every other control shows what is stored.
-    SLDTransparency->setValue(Settings::Shape_Transparency.value());
+    {
+        const QSignalBlocker loading(SLDTransparency);
+        SLDTransparency->setValue(Settings::Shape_Transparency.value());
+    }
+    // The window has always stored what it shows on opening, defaults included, unless the slider stayed at
+    // its first value 0; kept so the file holds the same keys. The values are those just read, but for a
+    // stored transparency beyond the slider's 90, which is brought onto it.
+    if (SLDTransparency->value() != 0)
+        savePrefs();
 }
 
 void WNDPreferences::CLRShape_ColorChanged()
@@ -200,10 +206,6 @@ void WNDPreferences::savePrefs()
     Settings::Switch_Selection.set(CHKSwitch->isChecked());
     Settings::Check_Version.set(chkCheckUpdate->isChecked());
     Settings::Rapidweaver_Compatible.set(chkRapidweaver->isChecked());
-    for (DocumentWindow* window : DocumentWindow::openDocumentWindows()) {
-        if (auto* map = qobject_cast<WNDDrawWindow*>(window))
-            map->UpdatePreferences();
-    }
 }
 
 void WNDPreferences::closeEvent(QCloseEvent* event)

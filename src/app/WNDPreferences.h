@@ -1,8 +1,9 @@
 // The preferences window: the shape colours and transparency on the canvas, the web-editor-compatible
 // export folder, the return to the selection tool and the update check at launch. No OK or Cancel: each
-// colour or slider change stores all six settings in memory and applies them to every open map window at
-// once; the check boxes are stored with the next such change or when the window closes. One window at a
-// time, made by instance() and destroyed when it closes; Escape closes it as File > Close (Ctrl+W) does.
+// colour or slider change stores all six settings in memory, and every open map follows at once (the
+// settings announce their changes); the check boxes are stored with the next such change or when the window
+// closes. One window at a time, made by instance() and destroyed when it closes; Escape closes it as
+// File > Close (Ctrl+W) does.
 #pragma once
 
 #include "docframe/SmoothWindow.h"
@@ -29,7 +30,7 @@ public:
 
     ~WNDPreferences() override;
 
-    // Stores the six settings and applies them to every map document window.
+    // Stores the six settings; every open canvas follows the drawing ones that changed.
     void savePrefs();
 
     MenuHandlerTable& menuHandlers() override { return mHandlers; }

@@ -5,8 +5,10 @@
 #include "canvas/CanvasGuide.h"
 #include "canvas/CanvasStrings.h"
 #include "core/LocalizedStrings.h"
+#include "core/SettingsNotifier.h"
 #include "framework/ControlOpen.h"
 #include "framework/Numbers.h"
+#include "framework/Services.h"
 #include "shapes/sCircle.h"
 #include "shapes/sFreehand.h"
 #include "shapes/sItem.h"
@@ -31,6 +33,12 @@ DrawingCanvas::DrawingCanvas(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     // The pointer feedback needs the moves made without a button held.
     setMouseTracking(true);
+    // A drawing preference changed anywhere reaches every open canvas. The canvas is the receiver, so a closed
+    // one is no longer called.
+    const SettingsNotifier* settings = &Service<SettingsNotifier>::get();
+    connect(settings, &SettingsNotifier::Shape_ColorChanged, this, &DrawingCanvas::UpdatePreferences);
+    connect(settings, &SettingsNotifier::Selected_Shape_ColorChanged, this, &DrawingCanvas::UpdatePreferences);
+    connect(settings, &SettingsNotifier::Shape_TransparencyChanged, this, &DrawingCanvas::UpdatePreferences);
 }
 
 DrawingCanvas::~DrawingCanvas()

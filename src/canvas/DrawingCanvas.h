@@ -229,7 +229,8 @@ public:
     // Sets the zoom (1.0 = 100%) and rescales every shape and guide; the scroll position is kept. A factor
     // that is not a positive number is ignored.
     void Zoom(double factor);
-    // Reads the drawing preferences and hands them to every shape.
+    // Reads the drawing preferences and hands them to every shape; runs by itself whenever one of them
+    // changes (core/SettingsNotifier.h).
     void UpdatePreferences();
     // What the shapes' cached pictures may hold together (tests and benchmarks set the limit).
     PictureCacheBudget& pictureCacheBudget() { return mCacheBudget; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Preferences.h"
+#include "core/SettingsNotifier.h"
 
 #include <QColor>
 #include <QString>
@@ -16,7 +17,8 @@ namespace Settings {
 using Item = std::shared_ptr<TransportableItem>;
 
 // One preference. `value()` gives the stored value of the key's kind, else the default (a value of another
-// kind, from a damaged or foreign file, reads as the default); `set` stores into memory only.
+// kind, from a damaged or foreign file, reads as the default); `set` stores into memory only and, for a key
+// declared with a signal of `SettingsNotifier`, raises it when the value read changed.
 template <typename T> class Key {
     static_assert(
         std::is_same_v<T,
@@ -24,9 +26,13 @@ template <typename T> class Key {
         "a preference holds a Boolean, an integer, a double, a text, a colour or an item");
 
 public:
-    constexpr Key(const char* name, T defaultValue)
+    using Argument = std::conditional_t<std::is_arithmetic_v<T>, T, const T&>;
+    using Changed = void (SettingsNotifier::*)(Argument);
+
+    constexpr Key(const char* name, T defaultValue, Changed changed = nullptr)
         : mName(name)
         , mDefault(std::move(defaultValue))
+        , mChanged(changed)
     {
     }
     Key(const char* prefix, QString suffix, T defaultValue)
@@ -57,6 +63,20 @@ public:
 
     void set(const T& value) const
     {
+        if (!mChanged) {
+            store(value);
+            return;
+        }
+        const T before = this->value();
+        store(value);
+        const T after = this->value();
+        if (!(after == before))
+            Q_EMIT(Service<SettingsNotifier>::get().*mChanged)(after);
+    }
+
+private:
+    void store(const T& value) const
+    {
         if constexpr (std::is_same_v<T, bool>)
             Preferences::setBooleanValue(name(), value);
         else if constexpr (std::is_same_v<T, int32_t>)
@@ -71,10 +91,10 @@ public:
             Preferences::setObjectValue(name(), value);
     }
 
-private:
     const char* mName;
     QString mSuffix;
     T mDefault;
+    Changed mChanged = nullptr;
 };
 
 // Keys made of a fixed beginning and a text that follows it, one key for each version or tip.
@@ -94,10 +114,12 @@ private:
     T mDefault;
 };
 
-// The drawing colours and the shapes' transparency in percent, set in the preferences window.
-inline const Key<QColor> Shape_Color { "Shape_Color", QColor(0xC0, 0xC0, 0xC0) };
-inline const Key<QColor> Selected_Shape_Color { "Selected_Shape_Color", QColor(0xC0, 0xC0, 0xDD) };
-inline const Key<int32_t> Shape_Transparency { "Shape_Transparency", 75 };
+// The drawing colours and the shapes' transparency in percent, set in the preferences window. Every open
+// canvas draws with them, so they announce their changes.
+inline const Key<QColor> Shape_Color { "Shape_Color", QColor(0xC0, 0xC0, 0xC0), &SettingsNotifier::Shape_ColorChanged };
+inline const Key<QColor> Selected_Shape_Color { "Selected_Shape_Color", QColor(0xC0, 0xC0, 0xDD),
+    &SettingsNotifier::Selected_Shape_ColorChanged };
+inline const Key<int32_t> Shape_Transparency { "Shape_Transparency", 75, &SettingsNotifier::Shape_TransparencyChanged };
 // Return to the selection tool after drawing a shape.
 inline const Key<bool> Switch_Selection { "Switch_Selection", false };
 // Look for a new version when the application opens.

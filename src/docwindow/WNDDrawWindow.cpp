@@ -362,11 +362,6 @@ void WNDDrawWindow::CloseMediaBrowser()
         floating.closeMediaBrowser();
 }
 
-void WNDDrawWindow::UpdatePreferences()
-{
-    DrawingCanvas1->UpdatePreferences();
-}
-
 void WNDDrawWindow::keyPressEvent(QKeyEvent* event)
 {
     // The canvas passes on every key; what reaches the window is always consumed.

@@ -97,7 +97,6 @@ public:
     // Gives both rulers new engines for the canvas's zoom, scrolled and placed as the canvas is.
     void CreateRulers();
     void CloseMediaBrowser();
-    void UpdatePreferences();
     // File > Export: the checks, the options sheet and then the export.
     void ShowExportWindow();
     // Carries out a View > Zoom level ("800%"): the canvas's zoom, the label and the rulers.

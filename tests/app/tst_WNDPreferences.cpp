@@ -1,18 +1,25 @@
 // The preferences window: what it shows at first, what it stores and when, and the map windows following
-// its changes.
+// its changes and those written elsewhere.
 #include "AppFixture.h"
 
 #include "canvas/DrawingCanvas.h"
 #include "controls/EnhancedCheckbox.h"
 #include "controls/SelectColorBevel.h"
+#include "core/SettingsNotifier.h"
 #include "docwindow/WNDDrawWindow.h"
 #include "framework/MenuModel.h"
 #include "support/MenuTesting.h"
+#include "support/Shapes.h"
 #include "support/StoredSetting.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QSlider>
+#include <functional>
+
+using Step = std::function<void()>;
+Q_DECLARE_METATYPE(Step)
 
 class tst_WNDPreferences : public TestSupport::TestCase {
     Q_OBJECT
@@ -33,6 +40,36 @@ private:
             Settings::Shape_Transparency.name(), Settings::Switch_Selection.name(), Settings::Check_Version.name(),
             Settings::Rapidweaver_Compatible.name() };
         return all;
+    }
+    static QStringList storedKeys()
+    {
+        QStringList stored;
+        for (const QString& key : keys()) {
+            if (Preferences::ObjectValue(key))
+                stored << key;
+        }
+        return stored;
+    }
+    static QVariantList values()
+    {
+        return { Settings::Shape_Color.value(), Settings::Selected_Shape_Color.value(),
+            Settings::Shape_Transparency.value(), Settings::Switch_Selection.value(), Settings::Check_Version.value(),
+            Settings::Rapidweaver_Compatible.value() };
+    }
+    // The two map windows of a started application with a second document, each with a rectangle drawn as
+    // the preferences say.
+    QList<WNDDrawWindow*> twoMaps()
+    {
+        f.app->Start({});
+        f.app->CreateDocument();
+        QList<WNDDrawWindow*> maps;
+        for (DocumentWindow* window : AppFixture::documents()) {
+            auto* map = qobject_cast<WNDDrawWindow*>(window);
+            map->DrawingCanvas1->appendShape(TestSupport::rectangle(QStringLiteral("R"), QRect(10, 10, 50, 40)));
+            map->DrawingCanvas1->UpdatePreferences();
+            maps << map;
+        }
+        return maps;
     }
 
 private Q_SLOTS:
@@ -114,6 +151,137 @@ private Q_SLOTS:
         TestSupport::dialogs().colorAnswers.enqueue(QColor(255, 0, 0));
         window->CLRSelectedShape->click();
         QCOMPARE(TestSupport::storedOr(Settings::Selected_Shape_Color, QColor(Qt::black)), QColor(255, 0, 0));
+    }
+
+    // Whether the change is made in the window with real events or written by other code, both maps' canvases
+    // and their shapes draw with it at once.
+    void everyMapFollowsAChange_data()
+    {
+        QTest::addColumn<Step>("change");
+        QTest::addColumn<QColor>("shapeColor");
+        QTest::addColumn<QColor>("selectedColor");
+        QTest::addColumn<float>("transparency");
+        const QColor grey(0xC0, 0xC0, 0xC0), lilac(0xC0, 0xC0, 0xDD), red(255, 0, 0), green(0, 200, 0);
+        const auto inWindow = [](std::function<void(WNDPreferences*)> act) {
+            return Step([act] {
+                WNDPreferences* window = WNDPreferences::instance();
+                if (!showActive(window))
+                    QFAIL("the preferences window did not become active");
+                act(window);
+            });
+        };
+        const auto key = [](Qt::Key key) {
+            return [key](WNDPreferences* window) {
+                window->SLDTransparency->setFocus();
+                QTest::keyClick(window->SLDTransparency, key);
+            };
+        };
+        const auto pick = [](SelectColorBevel* WNDPreferences::*swatch, const QColor& colour) {
+            return [swatch, colour](WNDPreferences* window) {
+                TestSupport::dialogs().colorAnswers.enqueue(colour);
+                QTest::mouseClick(window->*swatch, Qt::LeftButton);
+            };
+        };
+
+        QTest::newRow("slider, left arrow") << inWindow(key(Qt::Key_Left)) << grey << lilac << 0.74f;
+        QTest::newRow("slider, Home") << inWindow(key(Qt::Key_Home)) << grey << lilac << 0.0f;
+        QTest::newRow("shape colour picked") << inWindow(pick(&WNDPreferences::CLRShape, red)) << red << lilac << 0.75f;
+        QTest::newRow("selected shape colour picked")
+            << inWindow(pick(&WNDPreferences::CLRSelectedShape, green)) << grey << green << 0.75f;
+        QTest::newRow("shape colour written elsewhere")
+            << Step([red] { Settings::Shape_Color.set(red); }) << red << lilac << 0.75f;
+        QTest::newRow("selected shape colour written elsewhere")
+            << Step([green] { Settings::Selected_Shape_Color.set(green); }) << grey << green << 0.75f;
+        QTest::newRow("transparency written elsewhere")
+            << Step([] { Settings::Shape_Transparency.set(30); }) << grey << lilac << 0.30f;
+        QTest::newRow("transparency beyond the scale written elsewhere")
+            << Step([] { Settings::Shape_Transparency.set(500); }) << grey << lilac << 1.0f;
+    }
+
+    void everyMapFollowsAChange()
+    {
+        QFETCH(Step, change);
+        QFETCH(QColor, shapeColor);
+        QFETCH(QColor, selectedColor);
+        QFETCH(float, transparency);
+        const QList<WNDDrawWindow*> maps = twoMaps();
+        QCOMPARE(maps.size(), 2);
+        change();
+        if (QTest::currentTestFailed())
+            return;
+        for (WNDDrawWindow* map : maps) {
+            const DrawingCanvas* canvas = map->DrawingCanvas1;
+            QCOMPARE(canvas->foreColor, shapeColor);
+            QCOMPARE(canvas->SelectionColor, selectedColor);
+            QCOMPARE(canvas->pTransparency, transparency);
+            const std::shared_ptr<sItem>& shape = canvas->shapes().front();
+            QCOMPARE(shape->foreColor, shapeColor);
+            QCOMPARE(shape->SelectionColor, selectedColor);
+            QCOMPARE(shape->Transparency, transparency);
+        }
+    }
+
+    // Opening loads the controls in no particular order and announces nothing: no stored value changes and no
+    // map is redrawn. With the transparency at 0 not even the keys are written.
+    void openingChangesNothing_data()
+    {
+        QTest::addColumn<Step>("store");
+        QTest::addColumn<bool>("writesNothing");
+        QTest::newRow("nothing stored") << Step([] {}) << false;
+        QTest::newRow("all stored") << Step([] {
+            Settings::Shape_Color.set(QColor(10, 20, 30));
+            Settings::Selected_Shape_Color.set(QColor(40, 50, 60));
+            Settings::Shape_Transparency.set(40);
+            Settings::Switch_Selection.set(true);
+            Settings::Check_Version.set(true);
+            Settings::Rapidweaver_Compatible.set(true);
+        }) << false;
+        QTest::newRow("transparency 0 stored") << Step([] {
+            Settings::Shape_Color.set(QColor(10, 20, 30));
+            Settings::Shape_Transparency.set(0);
+        }) << true;
+    }
+
+    void openingChangesNothing()
+    {
+        QFETCH(Step, store);
+        QFETCH(bool, writesNothing);
+        const QList<WNDDrawWindow*> maps = twoMaps();
+        store();
+        // A redraw hands every shape the canvas's colours again; a shape left with another shows none ran.
+        const QColor untouched(1, 2, 3);
+        QList<float> transparencies;
+        for (WNDDrawWindow* map : maps) {
+            map->DrawingCanvas1->shapes().front()->foreColor = untouched;
+            transparencies << map->DrawingCanvas1->pTransparency;
+        }
+        const QVariantList before = values();
+        const QStringList storedBefore = storedKeys();
+        QSignalSpy colour(&Service<SettingsNotifier>::get(), &SettingsNotifier::Shape_ColorChanged);
+        QSignalSpy selected(&Service<SettingsNotifier>::get(), &SettingsNotifier::Selected_Shape_ColorChanged);
+        QSignalSpy transparency(&Service<SettingsNotifier>::get(), &SettingsNotifier::Shape_TransparencyChanged);
+
+        WNDPreferences* window = WNDPreferences::instance();
+        QCOMPARE(window->SLDTransparency->value(), Settings::Shape_Transparency.value());
+        QCOMPARE(colour.size() + selected.size() + transparency.size(), 0);
+        QCOMPARE(values(), before);
+        for (int i = 0; i < maps.size(); ++i) {
+            QCOMPARE(maps[i]->DrawingCanvas1->shapes().front()->foreColor, untouched);
+            QCOMPARE(maps[i]->DrawingCanvas1->pTransparency, transparencies[i]);
+        }
+        if (writesNothing)
+            QCOMPARE(storedKeys(), storedBefore);
+    }
+
+    // A map closed before a change is not called for it; the other still follows.
+    void aClosedMapIsLeftOut()
+    {
+        const QList<WNDDrawWindow*> maps = twoMaps();
+        QPointer<WNDDrawWindow> closing = maps[0];
+        delete closing.data();
+        QVERIFY(!closing);
+        Settings::Shape_Color.set(QColor(255, 0, 0));
+        QCOMPARE(maps[1]->DrawingCanvas1->foreColor, QColor(255, 0, 0));
     }
 
     void fileCloseClosesThePreferencesNotTheMap()
