@@ -42,7 +42,7 @@ private Q_SLOTS:
             for (const LocalizedStrings::Entry& e : table.entries)
                 QCOMPARE(LocalizedStrings::lookup(e), QString::fromUtf8(e.english));
         }
-        QCOMPARE(count, size_t(113));
+        QCOMPARE(count, size_t(125));
         // The named constants give their entries' texts.
         QCOMPARE(Localization::kCantExport(), QStringLiteral("Your image map can not be exported"));
         QCOMPARE(UndoGlobals::kUndoPrefixString(), QStringLiteral("Undo "));

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "canvas/CanvasStrings.h"
+#include "canvas/DrawingCanvas.h"
 #include "core/FileCommands.h"
 #include "core/Localization.h"
 #include "core/LocalizedStrings.h"
 #include "core/MDGlobals.h"
 #include "core/NetworkErrorText.h"
 #include "core/kCommonStrings.h"
+#include "docframe/ShowToolbarMenuItem.h"
+#include "feedback/WNDSubmit.h"
 #include "media/MediaBrowser.h"
 #include "undo/UndoGlobals.h"
 #include "update/CheckVersionStrings.h"
@@ -33,8 +36,11 @@ inline const std::vector<TextTable>& textTables()
         { "NetworkErrorText", NetworkErrorText::kTexts },
         { "UndoGlobals", UndoGlobals::kTexts },
         { "CanvasStrings", CanvasStrings::kTexts },
+        { "DrawingCanvas", DrawingCanvas::kTexts },
+        { "ShowToolbarMenuItem", ShowToolbarMenuItem::kTexts },
         { "MediaBrowser", MediaBrowser::kTexts },
         { "CheckVersionStrings", CheckVersionStrings::kTexts },
+        { "WNDSubmit", WNDSubmit::kTexts },
     };
     return tables;
 }
