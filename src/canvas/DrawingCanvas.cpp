@@ -4,7 +4,6 @@
 
 #include "canvas/CanvasGuide.h"
 #include "canvas/CanvasStrings.h"
-#include "core/LocalizedStrings.h"
 #include "core/SettingsNotifier.h"
 #include "framework/ControlOpen.h"
 #include "framework/Numbers.h"
@@ -79,35 +78,6 @@ void DrawingCanvas::unwatch(sItem& shape)
     if (shape.watcher() == this)
         shape.setWatcher(nullptr);
     mapChanged();
-}
-
-QString DrawingCanvas::kNoImageMessage()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "DrawingCanvas.kNoImageMessage"),
-        QStringLiteral("Drag & drop an image here or click to select one"));
-}
-
-QString DrawingCanvas::kShapeCircle()
-{
-    return LocalizedStrings::lookup(
-        QT_TRANSLATE_NOOP("Plotweave", "DrawingCanvas.kShapeCircle"), QStringLiteral("Circle"));
-}
-
-QString DrawingCanvas::kShapeRectangle()
-{
-    return LocalizedStrings::lookup(
-        QT_TRANSLATE_NOOP("Plotweave", "DrawingCanvas.kShapeRectangle"), QStringLiteral("Rectangle"));
-}
-
-QString DrawingCanvas::kShapeOval()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "DrawingCanvas.kShapeOval"), QStringLiteral("Oval"));
-}
-
-QString DrawingCanvas::kShapePolygon()
-{
-    return LocalizedStrings::lookup(
-        QT_TRANSLATE_NOOP("Plotweave", "DrawingCanvas.kShapePolygon"), QStringLiteral("Polygon"));
 }
 
 bool DrawingCanvas::event(QEvent* event)

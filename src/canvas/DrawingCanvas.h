@@ -5,6 +5,7 @@
 
 #include "canvas/CanvasViewCache.h"
 #include "controls/DblClickCanvas.h"
+#include "core/LocalizedStrings.h"
 #include "core/TransportableItem.h"
 #include "mapio/PageSaveBack.h"
 #include "shapes/DrawBox.h"
@@ -73,12 +74,21 @@ public:
     // spelled) from the left one.
     static constexpr char kGuideMimeType[] = "application/x-plotweave-guide";
 
-    // Localized constants: the painter's text without a background picture and the name stems of shapes.
-    static QString kNoImageMessage();
-    static QString kShapeCircle();
-    static QString kShapeRectangle();
-    static QString kShapeOval();
-    static QString kShapePolygon();
+    // Localized constants, each key beside its English text: the painter's text without a background picture
+    // and the name stems of shapes.
+    static constexpr LocalizedStrings::Entry kTexts[] = {
+        { QT_TRANSLATE_NOOP("Plotweave", "DrawingCanvas.kNoImageMessage"),
+            "Drag & drop an image here or click to select one" },
+        { QT_TRANSLATE_NOOP("Plotweave", "DrawingCanvas.kShapeCircle"), "Circle" },
+        { QT_TRANSLATE_NOOP("Plotweave", "DrawingCanvas.kShapeRectangle"), "Rectangle" },
+        { QT_TRANSLATE_NOOP("Plotweave", "DrawingCanvas.kShapeOval"), "Oval" },
+        { QT_TRANSLATE_NOOP("Plotweave", "DrawingCanvas.kShapePolygon"), "Polygon" },
+    };
+    static constexpr LocalizedStrings::Text<kTexts> kNoImageMessage { "DrawingCanvas.kNoImageMessage" };
+    static constexpr LocalizedStrings::Text<kTexts> kShapeCircle { "DrawingCanvas.kShapeCircle" };
+    static constexpr LocalizedStrings::Text<kTexts> kShapeRectangle { "DrawingCanvas.kShapeRectangle" };
+    static constexpr LocalizedStrings::Text<kTexts> kShapeOval { "DrawingCanvas.kShapeOval" };
+    static constexpr LocalizedStrings::Text<kTexts> kShapePolygon { "DrawingCanvas.kShapePolygon" };
 
     // Fields, public: the canvas's concerns and its window read and write them directly. The shape list and the
     // guides are the canvas's own (below): they change only through its functions, which keep the revision.

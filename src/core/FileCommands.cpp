@@ -1,7 +1,6 @@
 // Helpers over files and folders.
 #include "core/FileCommands.h"
 
-#include "core/LocalizedStrings.h"
 #include "framework/RuntimeException.h"
 #include "framework/Seams.h"
 #include "platform/FileErrorCodes.h"
@@ -9,47 +8,10 @@
 #include "platform/Trash.h"
 #include "platform/macos/AppleEventMaster.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 
 namespace FileCommands {
-
-QString kFileError_DestDoesNotExist()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "FileCommands.kFileError_DestDoesNotExist"),
-        QStringLiteral("The destination item could not be found"));
-}
-
-QString kFileError_FileNotFound()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "FileCommands.kFileError_FileNotFound"),
-        QStringLiteral("The file could not be found"));
-}
-
-QString kFileError_AccessDenied()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "FileCommands.kFileError_AccessDenied"),
-        QStringLiteral("You do not have permission to perform this action on the current file"));
-}
-
-QString kFileError_NotEnoughMemory()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "FileCommands.kFileError_NotEnoughMemory"),
-        QStringLiteral("The action could not be performed because there is not enough memory"));
-}
-
-QString kFileError_FileInUse()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "FileCommands.kFileError_FileInUse"),
-        QStringLiteral("The file is currently in use by another process"));
-}
-
-QString kFileError_InvalidName()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "FileCommands.kFileError_InvalidName"),
-        QStringLiteral("The name provided is invalid. Please choose another one."));
-}
 
 // Asks the disk each time: a QFileInfo made before its file was deleted may still remember it.
 bool FileIsOK(const QFileInfo& item)

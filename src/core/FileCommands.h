@@ -4,19 +4,38 @@
 // path stands for "no item".
 #pragma once
 
+#include "core/LocalizedStrings.h"
+
 #include <QFileInfo>
 #include <QString>
 #include <cstdint>
 
 namespace FileCommands {
 
+// Each text's key and its English text.
+inline constexpr LocalizedStrings::Entry kTexts[] = {
+    { QT_TRANSLATE_NOOP("Plotweave", "FileCommands.kFileError_DestDoesNotExist"),
+        "The destination item could not be found" },
+    { QT_TRANSLATE_NOOP("Plotweave", "FileCommands.kFileError_FileNotFound"), "The file could not be found" },
+    { QT_TRANSLATE_NOOP("Plotweave", "FileCommands.kFileError_AccessDenied"),
+        "You do not have permission to perform this action on the current file" },
+    { QT_TRANSLATE_NOOP("Plotweave", "FileCommands.kFileError_NotEnoughMemory"),
+        "The action could not be performed because there is not enough memory" },
+    { QT_TRANSLATE_NOOP("Plotweave", "FileCommands.kFileError_FileInUse"),
+        "The file is currently in use by another process" },
+    { QT_TRANSLATE_NOOP("Plotweave", "FileCommands.kFileError_InvalidName"),
+        "The name provided is invalid. Please choose another one." },
+};
+
+using Text = LocalizedStrings::Text<kTexts>;
+
 // The texts of the file-system error codes 100 to 105.
-QString kFileError_DestDoesNotExist();
-QString kFileError_FileNotFound();
-QString kFileError_AccessDenied();
-QString kFileError_NotEnoughMemory();
-QString kFileError_FileInUse();
-QString kFileError_InvalidName();
+inline constexpr Text kFileError_DestDoesNotExist { "FileCommands.kFileError_DestDoesNotExist" };
+inline constexpr Text kFileError_FileNotFound { "FileCommands.kFileError_FileNotFound" };
+inline constexpr Text kFileError_AccessDenied { "FileCommands.kFileError_AccessDenied" };
+inline constexpr Text kFileError_NotEnoughMemory { "FileCommands.kFileError_NotEnoughMemory" };
+inline constexpr Text kFileError_FileInUse { "FileCommands.kFileError_FileInUse" };
+inline constexpr Text kFileError_InvalidName { "FileCommands.kFileError_InvalidName" };
 
 // True when there is an item and it exists on disk.
 bool FileIsOK(const QFileInfo& item);

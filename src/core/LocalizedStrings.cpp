@@ -32,6 +32,11 @@ QString lookup(const char* key, const QString& english)
     return translated;
 }
 
+QString lookup(const Entry& entry)
+{
+    return lookup(entry.key, QString::fromUtf8(entry.english));
+}
+
 bool installTranslation(const QString& folder, const QLocale& locale)
 {
     auto translator = std::make_unique<QTranslator>();

@@ -1,7 +1,5 @@
-// The sentences of failed network requests.
+// Which sentence a failed network request shows.
 #include "core/NetworkErrorText.h"
-
-#include "core/LocalizedStrings.h"
 
 namespace NetworkErrorText {
 
@@ -35,60 +33,6 @@ QString text(QNetworkReply::NetworkError error)
     default:
         return kConnectionFailed();
     }
-}
-
-QString kServerNotFound()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "NetworkErrorText.kServerNotFound"),
-        QStringLiteral("The server could not be found."));
-}
-
-QString kConnectionRefused()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "NetworkErrorText.kConnectionRefused"),
-        QStringLiteral("The server refused the connection."));
-}
-
-QString kConnectionClosed()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "NetworkErrorText.kConnectionClosed"),
-        QStringLiteral("The server closed the connection."));
-}
-
-QString kTimedOut()
-{
-    return LocalizedStrings::lookup(
-        QT_TRANSLATE_NOOP("Plotweave", "NetworkErrorText.kTimedOut"), QStringLiteral("The connection timed out."));
-}
-
-QString kNotSecure()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "NetworkErrorText.kNotSecure"),
-        QStringLiteral("A secure connection to the server could not be made."));
-}
-
-QString kNetworkUnavailable()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "NetworkErrorText.kNetworkUnavailable"),
-        QStringLiteral("The network is not available."));
-}
-
-QString kProxyFailed()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "NetworkErrorText.kProxyFailed"),
-        QStringLiteral("The proxy server could not be used."));
-}
-
-QString kConnectionFailed()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "NetworkErrorText.kConnectionFailed"),
-        QStringLiteral("The connection to the server failed."));
-}
-
-QString kAnswerTooLarge()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "NetworkErrorText.kAnswerTooLarge"),
-        QStringLiteral("The server's answer was larger than expected."));
 }
 
 }

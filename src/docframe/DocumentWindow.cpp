@@ -31,35 +31,24 @@ int32_t& documentCounter()
     return counter;
 }
 
-QString kDocument()
-{
-    return LocalizedStrings::lookup(
-        QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kDocument"), QStringLiteral("Document"));
-}
+// Each text's key and its English text.
+constexpr LocalizedStrings::Entry kTexts[] = {
+    { QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kDocument"), "Document" },
+    { QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kCantWriteFile"), "Unable to write to file: " },
+    { QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kAskSaveChanges"),
+        "Do you want to save changes to the document \"^0\" before closing?" },
+    { QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kAskSaveChangesExpl"),
+        "If you don't save, your changes will be lost." },
+    { QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kSaveChangesTitle"), "Save Changes?" },
+};
 
-QString kCantWriteFile()
-{
-    return LocalizedStrings::lookup(
-        QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kCantWriteFile"), QStringLiteral("Unable to write to file: "));
-}
+using Text = LocalizedStrings::Text<kTexts>;
 
-QString kAskSaveChanges()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kAskSaveChanges"),
-        QStringLiteral("Do you want to save changes to the document \"^0\" before closing?"));
-}
-
-QString kAskSaveChangesExpl()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kAskSaveChangesExpl"),
-        QStringLiteral("If you don't save, your changes will be lost."));
-}
-
-QString kSaveChangesTitle()
-{
-    return LocalizedStrings::lookup(
-        QT_TRANSLATE_NOOP("Plotweave", "DocumentWindow.kSaveChangesTitle"), QStringLiteral("Save Changes?"));
-}
+constexpr Text kDocument { "DocumentWindow.kDocument" };
+constexpr Text kCantWriteFile { "DocumentWindow.kCantWriteFile" };
+constexpr Text kAskSaveChanges { "DocumentWindow.kAskSaveChanges" };
+constexpr Text kAskSaveChangesExpl { "DocumentWindow.kAskSaveChangesExpl" };
+constexpr Text kSaveChangesTitle { "DocumentWindow.kSaveChangesTitle" };
 
 // "[*]" in a window title is Qt's place for the modified mark; a name holding those characters keeps them.
 QString titleWithMark(const QString& name)

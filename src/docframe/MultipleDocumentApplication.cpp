@@ -36,43 +36,27 @@ public:
     }
 };
 
-QString kReviewOne()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kReviewOne"),
-        QStringLiteral("You have ^0 document with unsaved changes. Do you want to review these changes before "
-                       "quitting?"));
-}
+// Each text's key and its English text.
+constexpr LocalizedStrings::Entry kTexts[] = {
+    { QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kReviewOne"),
+        "You have ^0 document with unsaved changes. Do you want to review these changes before quitting?" },
+    { QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kReviewMany"),
+        "You have ^0 documents with unsaved changes. Do you want to review these changes before quitting?" },
+    { QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kReviewExpl"),
+        "If you don't review your documents, all of your changes will be lost." },
+    { QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kReviewChanges"), "&Review Changes" },
+    { QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kDiscardChanges"), "&Discard Changes" },
+    { QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kSelectFileToOpen"), "Select a file to open" },
+};
 
-QString kReviewMany()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kReviewMany"),
-        QStringLiteral("You have ^0 documents with unsaved changes. Do you want to review these changes before "
-                       "quitting?"));
-}
+using Text = LocalizedStrings::Text<kTexts>;
 
-QString kReviewExpl()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kReviewExpl"),
-        QStringLiteral("If you don't review your documents, all of your changes will be lost."));
-}
-
-QString kReviewChanges()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kReviewChanges"),
-        QStringLiteral("&Review Changes"));
-}
-
-QString kDiscardChanges()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kDiscardChanges"),
-        QStringLiteral("&Discard Changes"));
-}
-
-QString kSelectFileToOpen()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "MultipleDocumentApplication.kSelectFileToOpen"),
-        QStringLiteral("Select a file to open"));
-}
+constexpr Text kReviewOne { "MultipleDocumentApplication.kReviewOne" };
+constexpr Text kReviewMany { "MultipleDocumentApplication.kReviewMany" };
+constexpr Text kReviewExpl { "MultipleDocumentApplication.kReviewExpl" };
+constexpr Text kReviewChanges { "MultipleDocumentApplication.kReviewChanges" };
+constexpr Text kDiscardChanges { "MultipleDocumentApplication.kDiscardChanges" };
+constexpr Text kSelectFileToOpen { "MultipleDocumentApplication.kSelectFileToOpen" };
 
 }
 

@@ -28,17 +28,17 @@ QChar typedCharacter(const QKeyEvent& event)
     return QChar();
 }
 
-QString kPrompt()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "SavePrompt.kPrompt"),
-        QStringLiteral("Do you want to save changes to this document before closing?"));
-}
+// Each text's key and its English text.
+constexpr LocalizedStrings::Entry kTexts[] = {
+    { QT_TRANSLATE_NOOP("Plotweave", "SavePrompt.kPrompt"),
+        "Do you want to save changes to this document before closing?" },
+    { QT_TRANSLATE_NOOP("Plotweave", "SavePrompt.kWarning"), "If you don't save, your changes will be lost." },
+};
 
-QString kWarning()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "SavePrompt.kWarning"),
-        QStringLiteral("If you don't save, your changes will be lost."));
-}
+using Text = LocalizedStrings::Text<kTexts>;
+
+constexpr Text kPrompt { "SavePrompt.kPrompt" };
+constexpr Text kWarning { "SavePrompt.kWarning" };
 
 }
 

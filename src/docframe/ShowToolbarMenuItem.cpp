@@ -1,7 +1,6 @@
 // The View > Show Toolbar item over the front window's QToolBar.
 #include "docframe/ShowToolbarMenuItem.h"
 
-#include "core/LocalizedStrings.h"
 #include "docframe/DocumentMenus.h"
 
 #include <QMainWindow>
@@ -10,18 +9,6 @@
 ShowToolbarMenuItem::ShowToolbarMenuItem()
 {
     setText(kShowToolbar());
-}
-
-QString ShowToolbarMenuItem::kShowToolbar()
-{
-    return LocalizedStrings::lookup(
-        QT_TRANSLATE_NOOP("Plotweave", "ShowToolbarMenuItem.kShowToolbar"), QStringLiteral("Show Toolbar"));
-}
-
-QString ShowToolbarMenuItem::kHideToolbar()
-{
-    return LocalizedStrings::lookup(
-        QT_TRANSLATE_NOOP("Plotweave", "ShowToolbarMenuItem.kHideToolbar"), QStringLiteral("Hide Toolbar"));
 }
 
 QToolBar* ShowToolbarMenuItem::toolbarOf(QWidget* window)

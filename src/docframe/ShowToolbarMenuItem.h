@@ -3,6 +3,7 @@
 // visibility; choosing it shows or hides the tool bar.
 #pragma once
 
+#include "core/LocalizedStrings.h"
 #include "framework/MenuItem.h"
 
 class QToolBar;
@@ -22,6 +23,11 @@ public:
     // The window's document tool bar, or nullptr.
     static QToolBar* toolbarOf(QWidget* window);
 
-    static QString kShowToolbar();
-    static QString kHideToolbar();
+    // Each text's key and its English text.
+    static constexpr LocalizedStrings::Entry kTexts[] = {
+        { QT_TRANSLATE_NOOP("Plotweave", "ShowToolbarMenuItem.kShowToolbar"), "Show Toolbar" },
+        { QT_TRANSLATE_NOOP("Plotweave", "ShowToolbarMenuItem.kHideToolbar"), "Hide Toolbar" },
+    };
+    static constexpr LocalizedStrings::Text<kTexts> kShowToolbar { "ShowToolbarMenuItem.kShowToolbar" };
+    static constexpr LocalizedStrings::Text<kTexts> kHideToolbar { "ShowToolbarMenuItem.kHideToolbar" };
 };

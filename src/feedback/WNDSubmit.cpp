@@ -105,35 +105,6 @@ bool SubmitFeedback_Action()
 
 }
 
-QString WNDSubmit::kBetaConnected()
-{
-    return LocalizedStrings::lookup(
-        QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kBetaConnected"), QStringLiteral("Connected"));
-}
-
-QString WNDSubmit::kBetaSent()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kBetaSent"), QStringLiteral("Sent..."));
-}
-
-QString WNDSubmit::kBetaError()
-{
-    return LocalizedStrings::lookup(
-        QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kBetaError"), QStringLiteral("Unable To Send. Error: "));
-}
-
-QString WNDSubmit::kBetaSendByEmail()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kBetaSendByEmail"),
-        QStringLiteral("Would You Like to Send the Report By Email"));
-}
-
-QString WNDSubmit::kBetaSendEmailExpl()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kBetaSendEmailExpl"),
-        QStringLiteral("Your default email client will be opened and you will be able to send the report by email"));
-}
-
 WNDSubmit* WNDSubmit::instance()
 {
     WNDSubmit* window = SingleWindows::find<WNDSubmit>();

@@ -4,6 +4,8 @@
 // and ends a post in progress.
 #pragma once
 
+#include "core/LocalizedStrings.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -26,11 +28,20 @@ public:
     static WNDSubmit* instance();
     ~WNDSubmit() override;
 
-    static QString kBetaConnected();
-    static QString kBetaSent();
-    static QString kBetaError();
-    static QString kBetaSendByEmail();
-    static QString kBetaSendEmailExpl();
+    // Each text's key and its English text.
+    static constexpr LocalizedStrings::Entry kTexts[] = {
+        { QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kBetaConnected"), "Connected" },
+        { QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kBetaSent"), "Sent..." },
+        { QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kBetaError"), "Unable To Send. Error: " },
+        { QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kBetaSendByEmail"), "Would You Like to Send the Report By Email" },
+        { QT_TRANSLATE_NOOP("Plotweave", "WNDSubmit.kBetaSendEmailExpl"),
+            "Your default email client will be opened and you will be able to send the report by email" },
+    };
+    static constexpr LocalizedStrings::Text<kTexts> kBetaConnected { "WNDSubmit.kBetaConnected" };
+    static constexpr LocalizedStrings::Text<kTexts> kBetaSent { "WNDSubmit.kBetaSent" };
+    static constexpr LocalizedStrings::Text<kTexts> kBetaError { "WNDSubmit.kBetaError" };
+    static constexpr LocalizedStrings::Text<kTexts> kBetaSendByEmail { "WNDSubmit.kBetaSendByEmail" };
+    static constexpr LocalizedStrings::Text<kTexts> kBetaSendEmailExpl { "WNDSubmit.kBetaSendEmailExpl" };
 
     // The endpoint gives up after this long without any data moving.
     static constexpr int kInactivityMilliseconds = 30000;

@@ -32,19 +32,18 @@
 
 namespace {
 
-// The count under the picture grid; "^0" stands for the number.
-QString kItems()
-{
-    return LocalizedStrings::lookup(
-        QT_TRANSLATE_NOOP("Plotweave", "DRWMediaBrowsers.kItems"), QStringLiteral("^0 items"));
-}
+// Each text's key and its English text.
+constexpr LocalizedStrings::Entry kTexts[] = {
+    { QT_TRANSLATE_NOOP("Plotweave", "DRWMediaBrowsers.kItems"), "^0 items" },
+    { QT_TRANSLATE_NOOP("Plotweave", "DRWMediaBrowsers.kNoLibrary"), "No photo library found (looked for ^0)." },
+};
 
+using Text = LocalizedStrings::Text<kTexts>;
+
+// The count under the picture grid; "^0" stands for the number.
+constexpr Text kItems { "DRWMediaBrowsers.kItems" };
 // The line shown when no library was found; "^0" stands for where the album file was looked for.
-QString kNoLibrary()
-{
-    return LocalizedStrings::lookup(QT_TRANSLATE_NOOP("Plotweave", "DRWMediaBrowsers.kNoLibrary"),
-        QStringLiteral("No photo library found (looked for ^0)."));
-}
+constexpr Text kNoLibrary { "DRWMediaBrowsers.kNoLibrary" };
 
 // The album list: its selection changes and row expansions go to the window.
 class AlbumList final : public ListBox {

@@ -1,7 +1,6 @@
 // The show/hide command and the browser's shared state.
 #include "media/MediaBrowser.h"
 
-#include "core/LocalizedStrings.h"
 #include "docframe/DocumentWindowTracker.h"
 #include "docwindow/WNDDrawWindow.h"
 #include "framework/Services.h"
@@ -54,18 +53,6 @@ void ShowMediaBrowser()
         Hide();
     else
         Show();
-}
-
-QString kShowMediaBrowser()
-{
-    return LocalizedStrings::lookup(
-        QT_TRANSLATE_NOOP("Plotweave", "MediaBrowser.kShowMediaBrowser"), QStringLiteral("Show Media Browser"));
-}
-
-QString kHideMediaBrowser()
-{
-    return LocalizedStrings::lookup(
-        QT_TRANSLATE_NOOP("Plotweave", "MediaBrowser.kHideMediaBrowser"), QStringLiteral("Hide Media Browser"));
 }
 
 QString MenuCaption()

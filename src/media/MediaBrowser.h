@@ -3,12 +3,22 @@
 // activation (the browser side of the application's FloatingWindows).
 #pragma once
 
+#include "core/LocalizedStrings.h"
+
 #include <QString>
 #include <memory>
 
 class QWidget;
 
 namespace MediaBrowser {
+
+// Each text's key and its English text.
+inline constexpr LocalizedStrings::Entry kTexts[] = {
+    { QT_TRANSLATE_NOOP("Plotweave", "MediaBrowser.kShowMediaBrowser"), "Show Media Browser" },
+    { QT_TRANSLATE_NOOP("Plotweave", "MediaBrowser.kHideMediaBrowser"), "Hide Media Browser" },
+};
+
+using Text = LocalizedStrings::Text<kTexts>;
 
 // MediaBrowserVisible: false at launch, true while the browser is shown.
 bool IsVisible();
@@ -20,8 +30,8 @@ void Show();
 void Hide();
 // "Hide Media Browser" while the browser is shown, else "Show Media Browser".
 QString MenuCaption();
-QString kShowMediaBrowser();
-QString kHideMediaBrowser();
+inline constexpr Text kShowMediaBrowser { "MediaBrowser.kShowMediaBrowser" };
+inline constexpr Text kHideMediaBrowser { "MediaBrowser.kHideMediaBrowser" };
 
 // The document window that double-clicked pictures go to (nullptr clears it); ignored while no browser is
 // open. Anything but a map document window clears the target.

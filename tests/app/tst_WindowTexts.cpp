@@ -1,6 +1,6 @@
-// Every text the windows show comes from the localized strings: each key the sources mark has one English
-// text, and with a translation of every key installed no window, menu, undo name or question shows an
-// English text of its own.
+// Every text the windows show comes from the localized strings: each key of the scopes' tables and each key
+// the sources mark elsewhere has one English text, and with a translation of every key installed no window,
+// menu, undo name or question shows an English text of its own.
 #include "app/MenuBar10.h"
 #include "app/WNDPreferences.h"
 #include "controls/GradientButton.h"
@@ -27,6 +27,7 @@
 #include "support/DrawWindowFixture.h"
 #include "support/StubHTMLPreview.h"
 #include "support/TestMain.h"
+#include "support/TextTables.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -46,8 +47,8 @@ using namespace TestSupport;
 
 namespace {
 
-// A text marked for translation in the sources: QT_TRANSLATE_NOOP("Plotweave", key) and the English text
-// given beside it.
+// A text of a scope's table, or one marked for translation elsewhere in the sources:
+// QT_TRANSLATE_NOOP("Plotweave", key) and the English text given beside it.
 struct MarkedText {
     QString key;
     QString english;
@@ -75,9 +76,19 @@ QString unescaped(const QString& literal)
     return text;
 }
 
-// Every marked text in src/, and the marks that have no English text beside them.
+// Every text of the tables and every marked text elsewhere in src/, and the marks that have no English text
+// beside them. A table's entries are taken from the table, which is what the program shows.
 void scanSources(QList<MarkedText>& marked, QStringList& bare)
 {
+    QSet<QString> inTables;
+    for (const TextTable& table : textTables()) {
+        for (const LocalizedStrings::Entry& e : table.entries) {
+            const QString key = QString::fromUtf8(e.key);
+            marked.append({ key, QString::fromUtf8(e.english), QString::fromLatin1(table.scope) });
+            inTables.insert(key);
+        }
+    }
+
     static const QRegularExpression mark(
         QStringLiteral("QT_TRANSLATE_NOOP\\(\\s*\"Plotweave\",\\s*\"([^\"]+)\"\\s*\\)"));
     static const QRegularExpression english(
@@ -93,6 +104,8 @@ void scanSources(QList<MarkedText>& marked, QStringList& bare)
         const QString source = QString::fromUtf8(file.readAll());
         for (auto found = mark.globalMatch(source); found.hasNext();) {
             const QRegularExpressionMatch m = found.next();
+            if (inTables.contains(m.captured(1)))
+                continue;
             const QString where = QFileInfo(path).fileName() + QLatin1Char(':') + m.captured(1);
             const QRegularExpressionMatch text = english.match(source, m.capturedEnd());
             if (!text.hasMatch()) {

@@ -1,113 +1,18 @@
-// Every localized constant gives its English text without a translation, and a translation changes only
-// the constant whose key it holds.
-#include "core/FileCommands.h"
+// Every text of the scopes' tables gives its English text without a translation, and a translation changes
+// only the text whose key it holds.
 #include "core/Localization.h"
 #include "core/LocalizedStrings.h"
 #include "core/kCommonStrings.h"
 #include "support/TestMain.h"
+#include "support/TextTables.h"
 #include "undo/UndoGlobals.h"
 
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
-namespace {
-
-struct Constant {
-    const char* key;
-    QString (*constant)();
-    const char* english;
-};
-
-const std::vector<Constant>& constants()
-{
-    static const std::vector<Constant> table {
-        { "kCommonStrings.kCantFindHelp", &kCommonStrings::kCantFindHelp, "The Manual Could Not Be Found" },
-        { "kCommonStrings.kCantFindHelpExpl", &kCommonStrings::kCantFindHelpExpl,
-            "The manual is included in the ^0 folder. If you do not have it, you can go to https://plotweave.net and "
-            "download it again." },
-        { "kCommonStrings.kCancel", &kCommonStrings::kCancel, "Cancel" },
-        { "kCommonStrings.kSave", &kCommonStrings::kSave, "Save" },
-        { "kCommonStrings.kSaveAs", &kCommonStrings::kSaveAs, "Save As..." },
-        { "kCommonStrings.kOK", &kCommonStrings::kOK, "OK" },
-        { "kCommonStrings.kCopy", &kCommonStrings::kCopy, "Copy" },
-        { "kCommonStrings.kInspector", &kCommonStrings::kInspector, "Inspector" },
-        { "kCommonStrings.kPreview", &kCommonStrings::kPreview, "Preview" },
-        { "kCommonStrings.kCut", &kCommonStrings::kCut, "Cut" },
-        { "kCommonStrings.kPaste", &kCommonStrings::kPaste, "Paste" },
-        { "UndoGlobals.kCantUndoString", &UndoGlobals::kCantUndoString, "Can't Undo" },
-        { "UndoGlobals.kCantRedoString", &UndoGlobals::kCantRedoString, "Can't Redo" },
-        { "UndoGlobals.kUndoPrefixString", &UndoGlobals::kUndoPrefixString, "Undo " },
-        { "UndoGlobals.kRedoPrefixString", &UndoGlobals::kRedoPrefixString, "Redo " },
-        { "Localization.kEffects", &Localization::kEffects, "Effects" },
-        { "Localization.kBehavior", &Localization::kBehavior, "Behavior" },
-        { "Localization.kMap", &Localization::kMap, "Map" },
-        { "Localization.kUntitledMap", &Localization::kUntitledMap, "Untitled Map" },
-        { "Localization.kCantCreateImagesFolder", &Localization::kCantCreateImagesFolder,
-            "A folder to store your image files could not be created because the operating system reported the "
-            "following error;" },
-        { "Localization.kImagesFolderNotFound", &Localization::kImagesFolderNotFound,
-            "The folder to store your image files could not be found. Make sure you have write permissions and are "
-            "allowed to create folders in the directory you have chosen." },
-        { "Localization.kSelectExportFolder", &Localization::kSelectExportFolder,
-            "Select a location to save your sitemap too..." },
-        { "Localization.kSelectImageFile", &Localization::kSelectImageFile, "Select an image file..." },
-        { "Localization.kExportCSSError", &Localization::kExportCSSError,
-            "All of your shapes will be converted to rectangles when your image map is exported as polygons and ovals "
-            "are not supported in Effects (CSS) Image Maps." },
-        { "Localization.kExportHTMLError", &Localization::kExportHTMLError,
-            "Mouse effects will not be applied to a Simple (HTML) image map. To use your effects, create an Effects "
-            "(CSS) image map instead using the popup menu above." },
-        { "Localization.kRemove", &Localization::kRemove, "Remove" },
-        { "Localization.kEditProperties", &Localization::kEditProperties, "Edit Properties" },
-        { "Localization.kCantExport", &Localization::kCantExport, "Your image map can not be exported" },
-        { "Localization.kCantExportNoname", &Localization::kCantExportNoname,
-            "You have not assigned a name to your image map. Open the Inspector window from under the Tools menu and "
-            "enter a name for your image map under the Map tab. Then try exporting your image map again." },
-        { "Localization.kCantExportNoPicture", &Localization::kCantExportNoPicture,
-            "You have not assigned a background picture for your Image map. Select a picture by going to the Edit menu "
-            "and selecting Change Background Image... Then try exporting your image map again." },
-        { "Localization.kOpenImageMap", &Localization::kOpenImageMap, "Open Image Map" },
-        { "Localization.kChangeBackImage", &Localization::kChangeBackImage, "Change Image..." },
-        { "Localization.kEffectsMsg", &Localization::kEffectsMsg,
-            "Mouse effects will only be applied to CSS Image Maps" },
-        { "Localization.kExportHTMLShortError", &Localization::kExportHTMLShortError,
-            "Mouse effects will not be applied to a Simple (HTML) image map. To use your effects, create an Effects "
-            "(CSS) image map instead." },
-        { "Localization.kFileNoMaps", &Localization::kFileNoMaps, "The file does not appear to contain an image map." },
-        { "Localization.kExportToWebSite", &Localization::kExportToWebSite, "Export To Web Site" },
-        { "Localization.kShowGeneric", &Localization::kShowGeneric, "Draw Generic Shape" },
-        { "Localization.kShowMouseDown", &Localization::kShowMouseDown, "Draw Mouse Down Effect" },
-        { "Localization.kShowMouseOver", &Localization::kShowMouseOver, "Draw Mouse Over Effect" },
-        { "Localization.kShowNormal", &Localization::kShowNormal, "Draw Normal Effect" },
-        { "Localization.kInspectorEffectsWarning", &Localization::kInspectorEffectsWarning,
-            "Effects can only be used in Effects Maps Mode" },
-        { "Localization.kInspectorEffectWarningDesc", &Localization::kInspectorEffectWarningDesc,
-            "You are currently creating a Simple (HTML) Image Map. Would you like to convert your image map to an "
-            "Effects Image Map? Although you will be able to use the specified effects, you can only use rectangular "
-            "hotspots with an Effects Image Map." },
-        { "Localization.kCantOpenPicture", &Localization::kCantOpenPicture,
-            "The selected picture could not be opened" },
-        { "Localization.kCantWriteToFile", &Localization::kCantWriteToFile,
-            "A file could not be created in the selected location. Make sure you have the appropriate file permissions "
-            "to read and write to the selected directory." },
-        { "FileCommands.kFileError_DestDoesNotExist", &FileCommands::kFileError_DestDoesNotExist,
-            "The destination item could not be found" },
-        { "FileCommands.kFileError_FileNotFound", &FileCommands::kFileError_FileNotFound,
-            "The file could not be found" },
-        { "FileCommands.kFileError_AccessDenied", &FileCommands::kFileError_AccessDenied,
-            "You do not have permission to perform this action on the current file" },
-        { "FileCommands.kFileError_NotEnoughMemory", &FileCommands::kFileError_NotEnoughMemory,
-            "The action could not be performed because there is not enough memory" },
-        { "FileCommands.kFileError_FileInUse", &FileCommands::kFileError_FileInUse,
-            "The file is currently in use by another process" },
-        { "FileCommands.kFileError_InvalidName", &FileCommands::kFileError_InvalidName,
-            "The name provided is invalid. Please choose another one." },
-    };
-    return table;
-}
-
-}
+using TestSupport::textTables;
 
 // Makes a .qm from a .ts with the Qt tool that ships with the translation support; "" on failure.
 static QString compile(const QString& ts, const QString& qm)
@@ -130,9 +35,37 @@ class tst_Localization : public TestSupport::TestCase {
 private Q_SLOTS:
     void englishWithoutTranslation()
     {
-        QCOMPARE(constants().size(), size_t(50));
-        for (const Constant& c : constants())
-            QCOMPARE(c.constant(), QString::fromUtf8(c.english));
+        // A text lost from a table shows here.
+        size_t count = 0;
+        for (const auto& table : textTables()) {
+            count += table.entries.size();
+            for (const LocalizedStrings::Entry& e : table.entries)
+                QCOMPARE(LocalizedStrings::lookup(e), QString::fromUtf8(e.english));
+        }
+        QCOMPARE(count, size_t(125));
+        // The named constants give their entries' texts.
+        QCOMPARE(Localization::kCantExport(), QStringLiteral("Your image map can not be exported"));
+        QCOMPARE(UndoGlobals::kUndoPrefixString(), QStringLiteral("Undo "));
+        QCOMPARE(kCommonStrings::kCantFindHelpExpl(),
+            QStringLiteral("The manual is included in the ^0 folder. If you do not have it, you can go to "
+                           "https://plotweave.net and download it again."));
+    }
+
+    // Two entries of one key would show one English text in both places; a key outside its scope's name
+    // would be a text translators look for in the wrong place.
+    void keysAreUniqueAndScoped()
+    {
+        for (const auto& table : textTables()) {
+            QSet<QString> keys;
+            const QString prefix = QString::fromLatin1(table.scope) + QLatin1Char('.');
+            for (const LocalizedStrings::Entry& e : table.entries) {
+                const QString key = QString::fromUtf8(e.key);
+                QVERIFY2(!keys.contains(key), qPrintable(key));
+                keys.insert(key);
+                QVERIFY2(key.startsWith(prefix) && key.size() > prefix.size(), qPrintable(key));
+                QVERIFY2(qstrlen(e.english) > 0, qPrintable(key));
+            }
+        }
     }
 
     void translationChangesOnlyItsKey()
@@ -146,11 +79,14 @@ private Q_SLOTS:
         QVERIFY(!LocalizedStrings::installTranslation(mQmFolder.path(), QLocale(QLocale::French)));
         QVERIFY(LocalizedStrings::installTranslation(mQmFolder.path(), QLocale(QLocale::German, QLocale::Germany)));
         const QString translated = QStringLiteral("Ihre Image-Map kann nicht exportiert werden");
-        for (const Constant& c : constants()) {
-            const QString expected
-                = qstrcmp(c.key, "Localization.kCantExport") == 0 ? translated : QString::fromUtf8(c.english);
-            QCOMPARE(c.constant(), expected);
+        for (const auto& table : textTables()) {
+            for (const LocalizedStrings::Entry& e : table.entries) {
+                const QString expected
+                    = qstrcmp(e.key, "Localization.kCantExport") == 0 ? translated : QString::fromUtf8(e.english);
+                QCOMPARE(LocalizedStrings::lookup(e), expected);
+            }
         }
+        QCOMPARE(Localization::kCantExport(), translated);
         // The same text on every call, so a chosen caption is recognised by comparing with the constant.
         QCOMPARE(Localization::kCantExport(), Localization::kCantExport());
 
@@ -158,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(Localization::kCantExport(), QStringLiteral("Your image map can not be exported"));
     }
 
-    // Every constant is looked up under exactly its key: a table translating all keys reaches each one.
+    // Every text is looked up under exactly its key: a table translating all keys reaches each one.
     void everyKeyIsLookedUp()
     {
         QTemporaryDir folder;
@@ -166,16 +102,24 @@ private Q_SLOTS:
         QVERIFY(ts.open(QIODevice::WriteOnly | QIODevice::Text));
         QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TS version=\"2.1\" "
                                       "language=\"nl_NL\">\n<context><name>Plotweave</name>\n");
-        for (const Constant& c : constants())
-            text += QStringLiteral("<message><source>%1</source><translation>NL %1</translation></message>\n")
-                        .arg(QString::fromUtf8(c.key));
+        for (const auto& table : textTables()) {
+            for (const LocalizedStrings::Entry& e : table.entries)
+                text += QStringLiteral("<message><source>%1</source><translation>NL %1</translation></message>\n")
+                            .arg(QString::fromUtf8(e.key));
+        }
         text += QStringLiteral("</context>\n</TS>\n");
         ts.write(text.toUtf8());
         ts.close();
         QVERIFY(!compile(ts.fileName(), folder.filePath(QStringLiteral("plotweave_nl.qm"))).isEmpty());
         QVERIFY(LocalizedStrings::installTranslation(folder.path(), QLocale(QLocale::Dutch, QLocale::Netherlands)));
-        for (const Constant& c : constants())
-            QCOMPARE(c.constant(), QStringLiteral("NL ") + QString::fromUtf8(c.key));
+        for (const auto& table : textTables()) {
+            for (const LocalizedStrings::Entry& e : table.entries)
+                QCOMPARE(LocalizedStrings::lookup(e), QStringLiteral("NL ") + QString::fromUtf8(e.key));
+        }
+        // A named constant looks up the entry it was made from.
+        QCOMPARE(kCommonStrings::kCancel(), QStringLiteral("NL kCommonStrings.kCancel"));
+        QCOMPARE(UndoGlobals::kCantRedoString(), QStringLiteral("NL UndoGlobals.kCantRedoString"));
+        QCOMPARE(kCommonStrings::kCantFindHelpExpl(), QStringLiteral("NL kCommonStrings.kCantFindHelpExpl"));
     }
 
     void placeholderStaysForTheCaller() { QVERIFY(kCommonStrings::kCantFindHelpExpl().contains(QStringLiteral("^0"))); }
