@@ -195,8 +195,9 @@ public:
     void BringShapeToBack(std::shared_ptr<sItem> shape);
     void BringShapeForward(std::shared_ptr<sItem> shape);
     void BringShapeBackward(std::shared_ptr<sItem> shape);
-    // Gives the target (null: the selected shape) the source's editable properties: pictures, texts but
-    // the title, flags, highlight colours and opacities; id, geometry, title and drawing attributes stay.
+    // Gives the target (null: the selected shape) the source's fields of the inspector's set (ShapeFields:
+    // pictures, texts but the title, flags, highlight colours and opacities); id, geometry, title and drawing
+    // attributes stay.
     // Recorded as "Update Properties" with detached copies of both as they were. Announcing raises
     // ShapeUpdated; otherwise ShapeRenamed only when the name changed other than in letter case.
     void UpdateShape(const std::shared_ptr<sItem>& source, std::shared_ptr<sItem> target, bool announce);

@@ -4,6 +4,7 @@
 
 #include "canvas/CanvasStrings.h"
 #include "framework/Seams.h"
+#include "shapes/ShapeFields.h"
 #include "shapes/sItem.h"
 #include "undo/ShapePropertiesUpdated.h"
 #include "undo/ShapeRemovedAction.h"
@@ -118,21 +119,7 @@ void DrawingCanvas::UpdateShape(const std::shared_ptr<sItem>& source, std::share
                           this, target->GetUniqueId(), from->DetachedCopy(), target->DetachedCopy()),
         CanvasStrings::kUpdateProperties());
 
-    target->SetPictures(from->pMouseNormal, from->pMouseOver, from->pMouseDown);
-    target->outAlt = from->outAlt;
-    target->outMyURL = from->outMyURL;
-    target->Name = from->Name;
-    target->outOpenInNewWindow = from->outOpenInNewWindow;
-    target->outUseImages = from->outUseImages;
-    target->outHighlightColorNormal = from->outHighlightColorNormal;
-    target->outHighlightColorOver = from->outHighlightColorOver;
-    target->outHighlightColorDown = from->outHighlightColorDown;
-    target->outHighlightTransparentNormal = from->outHighlightTransparentNormal;
-    target->outHighlightTransparentOver = from->outHighlightTransparentOver;
-    target->outHighlightTransparentDown = from->outHighlightTransparentDown;
-    target->useDownHighlight = from->useDownHighlight;
-    target->useNormalHighlight = from->useNormalHighlight;
-    target->useOverHighlight = from->useOverHighlight;
+    ShapeFields::copy(*from, *target);
 
     if (announce)
         Q_EMIT ShapeUpdated(target, GetShapeIndex(target.get()));

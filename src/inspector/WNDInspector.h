@@ -37,6 +37,7 @@ class sItem;
 //   WNDInspector_Events.cpp     the control handlers (timer, tabs, roll-over mode, choosers)
 //   WNDInspector_Binding.cpp    the single instance, open and close, SetOwner, LoadShape, the Edit menu
 //   WNDInspector_WriteBack.cpp  UpdateOwner
+//   InspectorFields.h           the shape's fields paired with their controls, which LoadShape and UpdateOwner walk
 class WNDInspector : public SmoothWindow, public MenuWindow {
     Q_OBJECT
 

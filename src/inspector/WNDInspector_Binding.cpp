@@ -19,6 +19,7 @@
 #include "framework/Services.h"
 #include "framework/SingleWindows.h"
 #include "framework/WindowPlacement.h"
+#include "inspector/InspectorFields.h"
 #include "shapes/sItem.h"
 
 #include <QApplication>
@@ -30,32 +31,6 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QUrl>
-
-namespace {
-
-// Replaces a field's text only when it differs from the value other than in letter case, keeping the caret
-// where it was (at most the new text's end), so a reload while the user types leaves the caret alone.
-void setFieldText(QLineEdit* field, const QString& value)
-{
-    if (field->text().compare(value, Qt::CaseInsensitive) == 0)
-        return;
-    const int caret = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
-    field->setText(value);
-    field->setCursorPosition(std::min(caret, int(value.size())));
-}
-
-void setFieldText(QPlainTextEdit* field, const QString& value)
-{
-    if (field->toPlainText().compare(value, Qt::CaseInsensitive) == 0)
-        return;
-    const int caret = field->textCursor().selectionStart();
-    field->setPlainText(value);
-    QTextCursor cursor = field->textCursor();
-    cursor.setPosition(std::min(caret, int(field->document()->characterCount() - 1)));
-    field->setTextCursor(cursor);
-}
-
-}
 
 WNDInspector::~WNDInspector()
 {
@@ -252,43 +227,11 @@ void WNDInspector::LoadShape(const std::shared_ptr<sItem>& shape)
     mShownShape = s;
     if (!s) {
         EnableShapeControls(false);
-        txtShapeName->clear();
-        txtLink->clear();
-        txtAlttext->clear();
-        chkTargetNew->SetValueNoAction(false);
-        PicNormal->SetPicture(nullptr);
-        PicOver->SetPicture(nullptr);
-        PicDown->SetPicture(nullptr);
-        RBHIghlightRegion->SetValueNoAction(false);
-        RBUseImages->SetValueNoAction(false);
-        chkMouseDown->SetValueNoAction(false);
-        chkMouseOver->SetValueNoAction(false);
-        chkNormal->SetValueNoAction(false);
-        for (SelectColorBevel* swatch : { CLRHighlightNormal, CLRHighlightOver, CLRHighlightDown })
-            swatch->SetColor(QColor(0, 0, 0));
-        for (SuperSlider* slider : { SLDTransNormal, SLDTransOver, SLDTransDown })
-            slider->SetValueNoChange(0);
+        InspectorFields::empty(*this);
         return;
     }
     EnableShapeControls(true);
-    setFieldText(txtShapeName, s->Name);
-    setFieldText(txtLink, s->outMyURL);
-    setFieldText(txtAlttext, s->outAlt);
-    chkTargetNew->SetValueNoAction(s->outOpenInNewWindow);
-    PicNormal->SetPicture(s->pMouseNormal);
-    PicOver->SetPicture(s->pMouseOver);
-    PicDown->SetPicture(s->pMouseDown);
-    RBHIghlightRegion->SetValueNoAction(!s->outUseImages);
-    RBUseImages->SetValueNoAction(s->outUseImages);
-    chkMouseDown->SetValueNoAction(s->useDownHighlight);
-    chkMouseOver->SetValueNoAction(s->useOverHighlight);
-    chkNormal->SetValueNoAction(s->useNormalHighlight);
-    CLRHighlightNormal->SetColor(s->outHighlightColorNormal);
-    CLRHighlightOver->SetColor(s->outHighlightColorOver);
-    CLRHighlightDown->SetColor(s->outHighlightColorDown);
-    SLDTransNormal->SetValueNoChange(s->outHighlightTransparentNormal);
-    SLDTransOver->SetValueNoChange(s->outHighlightTransparentOver);
-    SLDTransDown->SetValueNoChange(s->outHighlightTransparentDown);
+    InspectorFields::show(*this, *s);
 }
 
 void WNDInspector::EnableShapeControls(bool enable)

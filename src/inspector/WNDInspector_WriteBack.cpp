@@ -3,16 +3,11 @@
 #include "inspector/WNDInspector.h"
 
 #include "canvas/DrawingCanvas.h"
-#include "controls/DropCanvas.h"
-#include "controls/EnhancedCheckbox.h"
-#include "controls/EnhancedRadioButton.h"
-#include "controls/SelectColorBevel.h"
-#include "controls/SuperSlider.h"
 #include "docwindow/WNDDrawWindow.h"
+#include "inspector/InspectorFields.h"
 #include "shapes/sItem.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 void WNDInspector::UpdateOwner()
 {
@@ -40,20 +35,6 @@ void WNDInspector::UpdateOwner()
     if (!target)
         return;
     auto carrier = std::make_shared<sItem>();
-    carrier->outAlt = txtAlttext->text();
-    carrier->outMyURL = txtLink->toPlainText();
-    carrier->Name = txtShapeName->text();
-    carrier->outOpenInNewWindow = chkTargetNew->isChecked();
-    carrier->SetPictures(PicNormal->GetPicture(), PicOver->GetPicture(), PicDown->GetPicture());
-    carrier->outUseImages = RBUseImages->isChecked();
-    carrier->useDownHighlight = chkMouseDown->isChecked();
-    carrier->useOverHighlight = chkMouseOver->isChecked();
-    carrier->useNormalHighlight = chkNormal->isChecked();
-    carrier->outHighlightColorNormal = CLRHighlightNormal->GetColor();
-    carrier->outHighlightColorOver = CLRHighlightOver->GetColor();
-    carrier->outHighlightColorDown = CLRHighlightDown->GetColor();
-    carrier->outHighlightTransparentNormal = SLDTransNormal->GetValue();
-    carrier->outHighlightTransparentOver = SLDTransOver->GetValue();
-    carrier->outHighlightTransparentDown = SLDTransDown->GetValue();
+    InspectorFields::read(*this, *carrier);
     canvas->UpdateShape(carrier, target, false);
 }
