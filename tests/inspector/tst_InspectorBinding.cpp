@@ -45,15 +45,8 @@ void giveProperties(sItem& shape)
 
 }
 
-class tst_InspectorBinding : public TestSupport::TestCase {
+class tst_InspectorBinding : public TestSupport::InspectorTest {
     Q_OBJECT
-protected:
-    void initTest() override { fixture.start(); }
-    void cleanupTest() override { fixture.end(); }
-
-private:
-    InspectorFixture fixture;
-
 private Q_SLOTS:
     void onlyTheOpeningCommandsCreateTheInspector()
     {

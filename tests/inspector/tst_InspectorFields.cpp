@@ -180,19 +180,17 @@ template <class Act> void withEntry(int position, Act&& act)
 
 }
 
-class tst_InspectorFields : public TestSupport::TestCase {
+class tst_InspectorFields : public TestSupport::InspectorTest {
     Q_OBJECT
 protected:
-    void initTest() override { fixture.start(); }
     void cleanupTest() override
     {
-        fixture.end();
+        InspectorTest::cleanupTest();
         window = nullptr;
         inspector = nullptr;
     }
 
 private:
-    InspectorFixture fixture;
     WNDDrawWindow* window = nullptr;
     WNDInspector* inspector = nullptr;
 

@@ -15,15 +15,8 @@
 
 using namespace TestSupport;
 
-class tst_InspectorPictureFiles : public TestSupport::TestCase {
+class tst_InspectorPictureFiles : public TestSupport::InspectorTest {
     Q_OBJECT
-protected:
-    void initTest() override { fixture.start(); }
-    void cleanupTest() override { fixture.end(); }
-
-private:
-    InspectorFixture fixture;
-
 private Q_SLOTS:
     void aRefusedPictureFileSaysWhyAndChangesNothing_data()
     {

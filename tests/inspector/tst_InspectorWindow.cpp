@@ -53,15 +53,8 @@ public:
 
 }
 
-class tst_InspectorWindow : public TestSupport::TestCase {
+class tst_InspectorWindow : public TestSupport::InspectorTest {
     Q_OBJECT
-protected:
-    void initTest() override { fixture.start(); }
-    void cleanupTest() override { fixture.end(); }
-
-private:
-    InspectorFixture fixture;
-
 private Q_SLOTS:
     void aNewInspectorIsUnboundOnTheMapTab()
     {

@@ -53,19 +53,17 @@ void dropPicture(QWidget* well)
 
 }
 
-class tst_InspectorWriteBack : public TestSupport::TestCase {
+class tst_InspectorWriteBack : public TestSupport::InspectorTest {
     Q_OBJECT
 protected:
-    void initTest() override { fixture.start(); }
     void cleanupTest() override
     {
-        fixture.end();
+        InspectorTest::cleanupTest();
         window = nullptr;
         inspector = nullptr;
     }
 
 private:
-    InspectorFixture fixture;
     WNDDrawWindow* window = nullptr;
     WNDInspector* inspector = nullptr;
 

@@ -10,6 +10,7 @@
 #include "support/CanvasTestWindow.h"
 #include "support/DrawWindowFixture.h"
 #include "support/Fakes.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -89,6 +90,15 @@ public:
 
     // The edit timer's period passing without a key: it fires if it runs.
     static void pause(WNDInspector*) { timers().advance(WNDInspector::kEditDelayMs); }
+};
+
+// The base of inspector test classes: the fixture started before each test function and ended after it.
+class InspectorTest : public TestCase {
+protected:
+    InspectorFixture fixture;
+
+    void initTest() override { fixture.start(); }
+    void cleanupTest() override { fixture.end(); }
 };
 
 }
