@@ -117,18 +117,6 @@ void click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
-void dropPicture(QWidget* well, const QColor& color)
-{
-    QImage image(6, 3, QImage::Format_RGB32);
-    image.fill(color);
-    QMimeData mime;
-    mime.setImageData(image);
-    QDragEnterEvent enter(QPoint(30, 30), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(well, &enter);
-    QDropEvent drop(QPointF(30, 30), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(well, &drop);
-}
-
 // Typed at the end of the text.
 void editAsUser(WNDInspector& inspector, Member<QLineEdit> field)
 {
@@ -145,9 +133,9 @@ void editAsUser(WNDInspector& inspector, Member<EnhancedCheckbox> box)
 // A picture dropped on each well.
 void editAsUser(WNDInspector& inspector, const PictureWells& wells)
 {
-    dropPicture(inspector.*wells.normal, Qt::cyan);
-    dropPicture(inspector.*wells.over, Qt::magenta);
-    dropPicture(inspector.*wells.down, Qt::yellow);
+    InspectorFixture::dropPicture(inspector.*wells.normal, Qt::cyan);
+    InspectorFixture::dropPicture(inspector.*wells.over, Qt::magenta);
+    InspectorFixture::dropPicture(inspector.*wells.down, Qt::yellow);
 }
 // The button that is off is clicked.
 void editAsUser(WNDInspector& inspector, const ModeButtons& buttons)
@@ -180,20 +168,9 @@ template <class Act> void withEntry(int position, Act&& act)
 
 }
 
-class tst_InspectorFields : public TestSupport::InspectorTest {
+class tst_InspectorFields : public TestSupport::InspectorMapTest {
     Q_OBJECT
-protected:
-    void cleanupTest() override
-    {
-        InspectorTest::cleanupTest();
-        window = nullptr;
-        inspector = nullptr;
-    }
-
 private:
-    WNDDrawWindow* window = nullptr;
-    WNDInspector* inspector = nullptr;
-
     // A map window with shapes A and B, an effects map (its tab asks nothing), and the inspector bound to it
     // showing B.
     void openMap()

@@ -39,34 +39,11 @@ int steps(WNDDrawWindow* window)
     return undoMenuTexts(*window->uMgr()).size();
 }
 
-void dropPicture(QWidget* well)
-{
-    QImage image(6, 3, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QMimeData mime;
-    mime.setImageData(image);
-    QDragEnterEvent enter(QPoint(30, 30), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(well, &enter);
-    QDropEvent drop(QPointF(30, 30), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(well, &drop);
 }
 
-}
-
-class tst_InspectorWriteBack : public TestSupport::InspectorTest {
+class tst_InspectorWriteBack : public TestSupport::InspectorMapTest {
     Q_OBJECT
-protected:
-    void cleanupTest() override
-    {
-        InspectorTest::cleanupTest();
-        window = nullptr;
-        inspector = nullptr;
-    }
-
 private:
-    WNDDrawWindow* window = nullptr;
-    WNDInspector* inspector = nullptr;
-
     // The map window with shapes A and B, A selected and shown in the inspector.
     void showA()
     {
@@ -342,7 +319,7 @@ private Q_SLOTS:
     {
         showA();
         QVERIFY(inspector->RBHIghlightRegion->isChecked());
-        dropPicture(inspector->PicOver);
+        InspectorFixture::dropPicture(inspector->PicOver, Qt::green);
         QVERIFY(inspector->RBUseImages->isChecked());
         QVERIFY(!inspector->RBHIghlightRegion->isChecked());
         QCOMPARE(steps(window), 1);

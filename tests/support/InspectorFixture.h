@@ -13,7 +13,10 @@
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -88,6 +91,19 @@ public:
         QTest::keyClicks(field, text);
     }
 
+    // A picture of that colour dropped onto a picture well, as from another program.
+    static void dropPicture(QWidget* well, const QColor& color)
+    {
+        QImage image(6, 3, QImage::Format_RGB32);
+        image.fill(color);
+        QMimeData mime;
+        mime.setImageData(image);
+        QDragEnterEvent enter(QPoint(30, 30), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(well, &enter);
+        QDropEvent drop(QPointF(30, 30), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(well, &drop);
+    }
+
     // The edit timer's period passing without a key: it fires if it runs.
     static void pause(WNDInspector*) { timers().advance(WNDInspector::kEditDelayMs); }
 };
@@ -99,6 +115,20 @@ protected:
 
     void initTest() override { fixture.start(); }
     void cleanupTest() override { fixture.end(); }
+};
+
+// An inspector test about one map window and the inspector bound to it, forgotten after each test function.
+class InspectorMapTest : public InspectorTest {
+protected:
+    WNDDrawWindow* window = nullptr;
+    WNDInspector* inspector = nullptr;
+
+    void cleanupTest() override
+    {
+        InspectorTest::cleanupTest();
+        window = nullptr;
+        inspector = nullptr;
+    }
 };
 
 }
