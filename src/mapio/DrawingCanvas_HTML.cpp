@@ -45,6 +45,8 @@ bool DrawingCanvas::LoadHTML(const QString& text, const QFileInfo& file, QString
 
     const NoUndoWhileLoading loading(noUndo);
     HTMLMapOrigin = PageSaveBack::MapOrigin();
+    // One origin for every area: grown once, not rehashed over and over on a large page.
+    HTMLMapOrigin.areas.reserve(map->shapes.size());
     for (qsizetype i = 0; i < map->shapes.size(); ++i) {
         const std::shared_ptr<sItem>& shape = map->shapes[i];
         shape->SetProperties(Fill, foreColor, thickness, pTransparency, BorderColor, SelectionColor);
