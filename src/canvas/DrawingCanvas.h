@@ -4,10 +4,10 @@
 #pragma once
 
 #include "canvas/CanvasViewCache.h"
+#include "canvas/PageMap.h"
 #include "controls/DblClickCanvas.h"
 #include "core/LocalizedStrings.h"
 #include "core/TransportableItem.h"
-#include "mapio/PageSaveBack.h"
 #include "shapes/DrawBox.h"
 #include "shapes/PictureCacheBudget.h"
 #include "shapes/ShapeWatcher.h"
@@ -56,7 +56,8 @@ class sRectangle;
 //   DrawingCanvas_Clipboard.cpp   copying and pasting a shape
 //   DrawingCanvas_Edits.cpp       the recorded list edits (removal, drawing order, renaming, updates)
 //   DrawingCanvas_Undo.cpp        the undo provider
-//   mapio/DrawingCanvas_ProjectFile.cpp  the map element of the project file
+//   DrawingCanvas_XML.cpp         the map element written, single shape elements read
+//   mapio/DrawingCanvas_ProjectFile.cpp  the project file: its text, the map element read
 //   mapio/DrawingCanvas_HTML.cpp         the HTML map import
 //   mapio/DrawingCanvas_Export.cpp       the simple and effects map markup of the export
 // The platform event handlers of these concerns are named Event_<Event> (Event_MouseDrag, Event_KeyDown) so
@@ -318,7 +319,7 @@ public:
     void EndCurrentAction() override { }
     QString ClassName() const override { return QStringLiteral("DrawingCanvas"); }
 
-    // ---- Project file (mapio/DrawingCanvas_ProjectFile.cpp) ----
+    // ---- Project file (DrawingCanvas_XML.cpp; the file's text: mapio/DrawingCanvas_ProjectFile.cpp) ----
 
     int32_t transportType() const override { return 0; }
     // The map element "shapes" of the project file.
@@ -368,7 +369,7 @@ public:
     // background first, null included, then each shape's shown state pictures) to the lists; the k-th
     // "<image>" of the style sheet stands for the k-th picture appended. Names an unnamed map
     // "zuno_css_image_map".
-    virtual QString outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStringList& lines);
+    QString outGetCSS(QList<std::shared_ptr<Picture>>& pictures, QStringList& lines);
 
 Q_SIGNALS:
     // The canvas's events, in their declared order.

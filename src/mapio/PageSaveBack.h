@@ -5,54 +5,13 @@
 // only, on the page's bytes, in the page's own encoding.
 #pragma once
 
+#include "canvas/PageMap.h"
+
 #include <QByteArray>
-#include <QHash>
-#include <QList>
 #include <QString>
 #include <optional>
 
 namespace PageSaveBack {
-
-// What the program writes of one area: the values the user can edit. `shape` is the kind the writer names
-// ("rect", "circle", "poly"), `coords` as the writer writes them.
-struct AreaValues {
-    QString shape;
-    QString coords;
-    QString href;
-    QString alt;
-    QString title;
-    bool newWindow = false;
-    bool operator==(const AreaValues&) const = default;
-};
-
-// Where an area of the page came from: the place of its tag among the map's area tags, the tag as the import
-// read it (line ends and tabs as spaces) and the values its shape had then.
-struct AreaOrigin {
-    qsizetype tag = -1;
-    QString element;
-    AreaValues values;
-};
-
-// The map as it was read from (or last written into) the page.
-struct MapOrigin {
-    QString name;
-    QString defaultLink;
-    // The area without coordinates that gave the default link; its values hold that link as href.
-    std::optional<AreaOrigin> defaultArea;
-    // By shape id.
-    QHash<int32_t, AreaOrigin> areas;
-};
-
-// The map as the canvas has it now: its shapes in drawing order.
-struct MapArea {
-    int32_t id = 0;
-    AreaValues values;
-};
-struct MapNow {
-    QString name;
-    QString defaultLink;
-    QList<MapArea> areas;
-};
 
 // The picture the img elements that use the map now show (already HTML-encoded address).
 struct NewPicture {

@@ -1,7 +1,5 @@
 // A page written by hand, edited through the window with real mouse and keys and saved with Ctrl+S: the file
 // differs from the page only where the user changed something, whatever the page's markup and encoding.
-#include "app/MenuBar10.h"
-#include "app/ViewZoomOption.h"
 #include "support/CanvasMouse.h"
 #include "support/DrawWindowFixture.h"
 #include "support/FileWindowFixture.h"

@@ -2,8 +2,6 @@
 // seam: a page that lost its map on disk is never written over, a new picture gets a file of its own, Save As
 // writes the page itself with its picture still found, and a picture the page scales is edited at the size
 // the page shows it. Each page differs from the original only where the user changed something.
-#include "app/MenuBar10.h"
-#include "app/ViewZoomOption.h"
 #include "framework/AtomicFile.h"
 #include "framework/Services.h"
 #include "mapio/HTMLPage.h"

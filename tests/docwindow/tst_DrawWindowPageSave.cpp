@@ -2,8 +2,6 @@
 // only the page's map, a renamed map and a new background take the img along, Save As writes the page
 // into its new place, and a page changed on disk is not written over unasked. Also what the save dialog
 // offers.
-#include "app/MenuBar10.h"
-#include "app/ViewZoomOption.h"
 #include "mapio/HTMLPage.h"
 #include "mapio/HTMLParse.h"
 #include "support/CanvasMouse.h"

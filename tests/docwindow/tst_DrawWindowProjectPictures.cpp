@@ -1,8 +1,6 @@
 // The pictures of a project across saves, through the window with real keys: a background, a roll-over
 // picture and their masks that were not changed go back into the file as the bytes they were read with, however
 // often the project is opened and saved; only a picture that was drawn into is encoded again.
-#include "app/MenuBar10.h"
-#include "app/ViewZoomOption.h"
 #include "framework/Base64Lines.h"
 #include "framework/Graphics.h"
 #include "framework/Xml.h"

@@ -1,5 +1,4 @@
 // An exception that escapes an event handler goes to the handler given and never unwinds through Qt.
-#include "core/RuntimeExceptionPlus1.h"
 #include "framework/Application.h"
 #include "support/TestMain.h"
 
@@ -11,15 +10,15 @@ private Q_SLOTS:
     void exceptionsStopAtTheEventLoop()
     {
         QString reported;
-        QString type;
+        bool caughtAsThrown = false;
         const bool ok = Application::guard([&] { throw OutOfBoundsException(QStringLiteral("index 7")); },
             [&](RuntimeException& e) {
                 reported = e.Message();
-                type = RuntimeExceptionPlus1::type(e);
+                caughtAsThrown = dynamic_cast<OutOfBoundsException*>(&e) != nullptr;
             });
         QVERIFY(!ok);
         QCOMPARE(reported, QStringLiteral("index 7"));
-        QCOMPARE(type, QStringLiteral("OutOfBoundsException"));
+        QVERIFY(caughtAsThrown);
         QVERIFY(Application::guard([] { throw std::runtime_error("foreign"); }, {}) == false);
     }
 };

@@ -1,13 +1,12 @@
 // Binding the inspector to a map window and loading shapes into it: no events while loading, the empty state,
 // the caret kept while the user types, the owner that closes, and the Edit menu on the inspector's fields.
-#include "app/MenuBar10.h"
-#include "app/ViewZoomOption.h"
 #include "controls/DropCanvas.h"
 #include "controls/EnhancedCheckbox.h"
 #include "controls/EnhancedRadioButton.h"
 #include "controls/SelectColorBevel.h"
 #include "controls/SuperSlider.h"
 #include "framework/MenuItem.h"
+#include "support/DocumentMenus.h"
 #include "support/InspectorFixture.h"
 #include "support/Shapes.h"
 #include "support/SolidPicture.h"
@@ -204,8 +203,7 @@ private Q_SLOTS:
     // Ctrl+S typed in the inspector within the delay: Save is enabled by the edit and the file holds it.
     void saveWithinTheDelayWritesTheEdit()
     {
-        MenuBar10::instance();
-        ViewZoomOption::CompleteZoomMenu();
+        TestSupport::installDocumentMenus();
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("rooms.zplw"));
         WNDDrawWindow* window = fixture.newMap({ "A" });
@@ -253,7 +251,7 @@ private Q_SLOTS:
 
     void editItemsAreEnabledWhileTheInspectorIsInFront()
     {
-        MenuBar10& bar = MenuBar10::instance();
+        MenuModel& bar = TestSupport::installDocumentMenus();
         WNDInspector* inspector = WNDInspector::instance();
         for (const char* name : { "EditCopy", "EditCut", "EditPaste" }) {
             MenuItem* item = bar.Child(QLatin1String(name));

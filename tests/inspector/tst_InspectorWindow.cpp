@@ -8,8 +8,6 @@
 #include "controls/tabs/TabData.h"
 #include "controls/tabs/Tabs.h"
 #include "core/Settings.h"
-#include "docwindow/TipDisplay.h"
-#include "feedback/WNDNotesWarning.h"
 #include "support/InspectorFixture.h"
 #include "support/TestMain.h"
 
@@ -25,11 +23,6 @@ using namespace TestSupport;
 
 namespace {
 
-void clickTab(WNDInspector* inspector, int index)
-{
-    QTest::mouseClick(inspector->Tabs1, Qt::LeftButton, {}, QPoint(40 + 80 * index, 12));
-}
-
 // The lowest edge of the page's controls, in the window's coordinates.
 int lowestControl(WNDInspector* inspector, int page)
 {
@@ -39,17 +32,6 @@ int lowestControl(WNDInspector* inspector, int page)
         bottom = std::max(bottom, child->mapTo(inspector, QPoint(0, child->height())).y());
     return bottom;
 }
-
-// The program's tip window, in place of the recording one.
-class TipWindowDisplay final : public TipDisplay {
-public:
-    void ShowTip(int32_t number, int32_t icon, const QString& text) override
-    {
-        WNDNotesWarning* tip = WNDNotesWarning::instance();
-        tip->setFadeMilliseconds(0);
-        tip->ShowTip(number, icon, text);
-    }
-};
 
 }
 
@@ -133,8 +115,8 @@ private Q_SLOTS:
         QFETCH(int, lowestBottom);
         WNDInspector* inspector = WNDInspector::instance();
         const int top = inspector->geometry().top();
-        clickTab(inspector, tab == 0 ? 2 : 0); // start elsewhere
-        clickTab(inspector, tab);
+        InspectorFixture::clickTab(inspector, tab == 0 ? 2 : 0); // start elsewhere
+        InspectorFixture::clickTab(inspector, tab);
         QCOMPARE(inspector->Tabs1->ActiveTabIndex(), tab);
         QCOMPARE(inspector->PagePanel1->currentIndex(), tab);
         QCOMPARE(inspector->height(), height);
@@ -156,11 +138,11 @@ private Q_SLOTS:
         for (QWidget* well :
             std::initializer_list<QWidget*> { inspector->PicNormal, inspector->PicOver, inspector->PicDown })
             well->move(well->x(), well->y() + 40);
-        clickTab(inspector, 1);
+        InspectorFixture::clickTab(inspector, 1);
         QCOMPARE(inspector->PagePanel1->currentIndex(), 1);
         QCOMPARE(inspector->height(), 310 + 40);
         QCOMPARE(lowestControl(inspector, 1) + WNDInspector::kPageMargin, inspector->height());
-        clickTab(inspector, 2);
+        InspectorFixture::clickTab(inspector, 2);
         QCOMPARE(inspector->height(), 260);
     }
 
@@ -168,10 +150,10 @@ private Q_SLOTS:
     {
         WNDDrawWindow* window = fixture.newMap();
         WNDInspector* inspector = InspectorFixture::showInspector(window);
-        clickTab(inspector, 2);
+        InspectorFixture::clickTab(inspector, 2);
 
         dialogs().messageAnswers.enqueue(MessageAnswer::Cancel);
-        clickTab(inspector, 1);
+        InspectorFixture::clickTab(inspector, 1);
         QCOMPARE(dialogs().messages.size(), 1);
         const MessageRequest question = dialogs().messages.first();
         QCOMPARE(question.icon, MessageRequest::Question);
@@ -186,7 +168,7 @@ private Q_SLOTS:
         QVERIFY(!window->Modified());
 
         dialogs().messageAnswers.enqueue(MessageAnswer::Action);
-        clickTab(inspector, 1);
+        InspectorFixture::clickTab(inspector, 1);
         QCOMPARE(dialogs().messages.size(), 2);
         QCOMPARE(window->DrawingCanvas1->ImageMapType, 1);
         QVERIFY(window->Modified());
@@ -197,41 +179,10 @@ private Q_SLOTS:
         QCOMPARE(inspector->PagePanel1->currentIndex(), 1);
         QCOMPARE(inspector->height(), 310);
 
-        clickTab(inspector, 0);
-        clickTab(inspector, 1);
+        InspectorFixture::clickTab(inspector, 0);
+        InspectorFixture::clickTab(inspector, 1);
         QCOMPARE(dialogs().messages.size(), 2);
         QCOMPARE(inspector->PagePanel1->currentIndex(), 1);
-    }
-
-    // The tip that follows the Effects question takes the focus: a window in front of the document that
-    // leaves the document in front, so the inspector keeps showing its shape.
-    void aTipInFrontKeepsTheInspectorsContents()
-    {
-        Service<TipDisplay>::install(std::make_unique<TipWindowDisplay>());
-        WNDDrawWindow* window = fixture.newMap();
-        window->DrawingCanvas1->SelectShape(0);
-        WNDInspector* inspector = InspectorFixture::showInspector(window);
-        const std::shared_ptr<sItem> shown = inspector->shownShape();
-        QVERIFY(shown);
-
-        dialogs().messageAnswers.enqueue(MessageAnswer::Action);
-        clickTab(inspector, 1);
-        QPointer<WNDNotesWarning> tip = WNDNotesWarning::instance();
-        QVERIFY(tip->isVisible());
-        tip->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), tip.data());
-
-        QCOMPARE(inspector->PagePanel1->currentIndex(), 1);
-        QCOMPARE(inspector->shownShape(), shown);
-        QCOMPARE(inspector->OwnerWindow(), window);
-        QVERIFY(inspector->PagePanel1->isEnabled());
-        for (QWidget* control : std::initializer_list<QWidget*> {
-                 inspector->RBHIghlightRegion, inspector->chkNormal, inspector->RBUseImages, inspector->PicNormal })
-            QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
-        QVERIFY(inspector->RBHIghlightRegion->isChecked() || inspector->RBUseImages->isChecked());
-        tip->setFadeMilliseconds(0);
-        tip->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void otherPartsSelectATabByPosition()

@@ -1,8 +1,6 @@
 // Writing the inspector back into the document: one "Update Properties" step per write-back, the shared edit
 // timer of the text fields, pending edits that go to the shape they were typed for, the link and site-folder
 // choosers and the roll-over mode set by the wells and the state boxes.
-#include "app/MenuBar10.h"
-#include "app/ViewZoomOption.h"
 #include "controls/DropCanvas.h"
 #include "controls/EnhancedCheckbox.h"
 #include "controls/EnhancedRadioButton.h"
@@ -11,6 +9,7 @@
 #include "controls/tabs/Tabs.h"
 #include "docframe/DocumentWindowTracker.h"
 #include "docwindow/ListShapes.h"
+#include "support/DocumentMenus.h"
 #include "support/InspectorFixture.h"
 #include "support/TestMain.h"
 #include "undo/UndoStack.h"
@@ -211,8 +210,7 @@ private Q_SLOTS:
     // until then.
     void aBareCtrlLeavesTheDocumentAsItWas()
     {
-        MenuBar10::instance();
-        ViewZoomOption::CompleteZoomMenu();
+        TestSupport::installDocumentMenus();
         QTemporaryDir folder;
         showA();
         QTest::keyClick(window->DrawingCanvas1, Qt::Key_Right);

@@ -1,7 +1,5 @@
 // The preview window with a stand-in viewer: its bar, the geometry it keeps in the preferences, Reload,
 // the status line, ShowMe without a file, File > Close and the Edit items with the preview in front.
-#include "app/MenuBar10.h"
-#include "app/ViewZoomOption.h"
 #include "canvas/DrawingCanvas.h"
 #include "controls/GradientButton.h"
 #include "controls/GradientCanvas.h"
@@ -14,6 +12,7 @@
 #include "mapio/MapExport.h"
 #include "mapio/PagePreview.h"
 #include "mapio/PreviewFolder.h"
+#include "support/DocumentMenus.h"
 #include "support/DrawWindowFixture.h"
 #include "support/Fakes.h"
 #include "support/MenuTesting.h"
@@ -372,8 +371,7 @@ private Q_SLOTS:
 
     void fileCloseClosesThePreviewNotTheDocument()
     {
-        MenuBar10::instance();
-        ViewZoomOption::CompleteZoomMenu();
+        TestSupport::installDocumentMenus();
         TestSupport::installDrawWindowStandIns(mDrawLog);
         QPointer<WNDDrawWindow> document = TestSupport::newShownWindow();
         QVERIFY(showActive(document));
@@ -389,8 +387,7 @@ private Q_SLOTS:
 
     void filePreviewShowsTheMap()
     {
-        MenuBar10::instance();
-        ViewZoomOption::CompleteZoomMenu();
+        TestSupport::installDocumentMenus();
         TestSupport::installDrawWindowStandIns(mDrawLog);
         WNDPreview::installAsPagePreview();
         QPointer<WNDDrawWindow> document = TestSupport::newShownWindow();
@@ -424,7 +421,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, item);
         QFETCH(int, command);
-        MenuBar10::instance();
+        TestSupport::installDocumentMenus();
         WNDPreview* window = shownPreview(writePage(QStringLiteral("page.html"), "<html></html>"));
         QVERIFY(showActive(window));
         MenuModel& model = Service<MenuModel>::get();
@@ -453,7 +450,7 @@ private Q_SLOTS:
         if (!module.isEmpty())
             paths.append(module);
         Service<HTMLPreviewMaker>::install(HTMLPreviewWebEngine::makerFrom(paths));
-        MenuBar10::instance();
+        TestSupport::installDocumentMenus();
         WNDPreview* window = shownPreview(writePage(QStringLiteral("page.html"), "<html></html>"));
         auto* viewer = qobject_cast<HTMLPreviewWebEngine*>(window->CCHTMLPreview1->HTMLPreview1());
         QVERIFY(viewer);

@@ -2,8 +2,7 @@
 // opened files from it, all gone again after the function, with the menu bar the windows' keys go through.
 #pragma once
 
-#include "app/MenuBar10.h"
-#include "app/ViewZoomOption.h"
+#include "support/DocumentMenus.h"
 #include "support/DrawWindowFixture.h"
 #include "support/MenuTesting.h"
 #include "support/TestMain.h"
@@ -52,8 +51,7 @@ protected:
     void initTest() override
     {
         installDrawWindowTestServices(log);
-        MenuBar10::instance();
-        ViewZoomOption::CompleteZoomMenu();
+        TestSupport::installDocumentMenus();
         folder = std::make_unique<QTemporaryDir>();
     }
 

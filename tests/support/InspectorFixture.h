@@ -1,9 +1,10 @@
-// Inspector tests: the application's floating windows installed, so the document windows reach the real
-// inspector, and map windows holding named rectangles.
+// Inspector tests: the real inspector installed as the floating windows the document windows reach (the
+// program installs it with the media browser, a floor up), and map windows holding named rectangles.
 #pragma once
 
-#include "app/AppFloatingWindows.h"
 #include "canvas/DrawingCanvas.h"
+#include "canvas/FloatingWindows.h"
+#include "controls/tabs/Tabs.h"
 #include "docwindow/WNDDrawWindow.h"
 #include "framework/Services.h"
 #include "inspector/WNDInspector.h"
@@ -24,6 +25,45 @@
 
 namespace TestSupport {
 
+// The inspector as the program's floating windows hand it to the document windows; no media browser.
+class InspectorFloatingWindows : public FloatingWindows {
+public:
+    bool InspectorOpen() const override { return WNDInspector::InspectorOpen(); }
+    void SetOwner(QWidget* documentWindow) override
+    {
+        WNDInspector::instance()->SetOwner(qobject_cast<WNDDrawWindow*>(documentWindow));
+    }
+    void LoadShape(const std::shared_ptr<sItem>& shape) override { WNDInspector::instance()->LoadShape(shape); }
+    void SelectTab(int32_t index) override { WNDInspector::instance()->Tabs1->SelectTab(index, true); }
+    void FlushPendingEdit() override
+    {
+        if (WNDInspector* inspector = WNDInspector::existing())
+            inspector->flushPendingEdit();
+    }
+    bool HasPendingEdit(const QWidget* documentWindow) const override
+    {
+        const WNDInspector* inspector = WNDInspector::existing();
+        return inspector && inspector->hasPendingEditFor(documentWindow);
+    }
+    void hideAll() override
+    {
+        mHidden = WNDInspector::existing();
+        if (mHidden && mHidden->isVisible())
+            mHidden->hide();
+        else
+            mHidden.clear();
+    }
+    void showAll() override
+    {
+        if (mHidden)
+            mHidden->show();
+        mHidden.clear();
+    }
+
+private:
+    QPointer<QWidget> mHidden;
+};
+
 class InspectorFixture {
 public:
     DrawWindowLog log; // tips shown
@@ -32,7 +72,7 @@ public:
     void start()
     {
         installDrawWindowTestServices(log);
-        AppFloatingWindows::install();
+        Service<FloatingWindows>::install(std::make_unique<InspectorFloatingWindows>());
     }
 
     void end()
@@ -43,6 +83,12 @@ public:
         windows.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         resetDrawWindowServices();
+    }
+
+    // A click on the tab at that index of the inspector's strip.
+    static void clickTab(WNDInspector* inspector, int index)
+    {
+        QTest::mouseClick(inspector->Tabs1, Qt::LeftButton, {}, QPoint(40 + 80 * index, 12));
     }
 
     // A shown map window with a background picture and the named rectangles, clean and with an empty undo stack.

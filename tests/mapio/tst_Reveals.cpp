@@ -24,7 +24,7 @@ public:
 
 }
 
-class tst_AppleEventMaster : public TestSupport::TestCase {
+class tst_Reveals : public TestSupport::TestCase {
     Q_OBJECT
 
     QTemporaryDir mDir;
@@ -62,5 +62,5 @@ private Q_SLOTS:
     }
 };
 
-PW_TEST_MAIN(tst_AppleEventMaster)
-#include "tst_AppleEventMaster.moc"
+PW_TEST_MAIN(tst_Reveals)
+#include "tst_Reveals.moc"
