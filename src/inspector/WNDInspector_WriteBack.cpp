@@ -15,7 +15,7 @@ void WNDInspector::UpdateOwner()
     WNDDrawWindow* owner = OwnerWindow();
     if (!owner)
         return;
-    DrawingCanvas* canvas = owner->DrawingCanvas1;
+    DrawingCanvas* canvas = owner->canvas();
     const QString name = canvas->GetName();
     const QString link = canvas->GetDefaultLink();
     const QString folder = canvas->MySiteDirectory;

@@ -182,15 +182,15 @@ private Q_SLOTS:
         QCOMPARE(inspector->PagePanel1->currentIndex(), 2);
         QCOMPARE(inspector->height(), 260);
         QTRY_COMPARE(inspector->Tabs1->ActiveTabIndex(), 2);
-        QCOMPARE(window->DrawingCanvas1->ImageMapType, 0);
+        QCOMPARE(window->canvas()->ImageMapType, 0);
         QVERIFY(!window->Modified());
 
         dialogs().messageAnswers.enqueue(MessageAnswer::Action);
         clickTab(inspector, 1);
         QCOMPARE(dialogs().messages.size(), 2);
-        QCOMPARE(window->DrawingCanvas1->ImageMapType, 1);
+        QCOMPARE(window->canvas()->ImageMapType, 1);
         QVERIFY(window->Modified());
-        const QStringList pressed = pressedStripButtons(*window->GradientCanvas1).split(QLatin1Char('|'));
+        const QStringList pressed = pressedStripButtons(*window->toolStrip()).split(QLatin1Char('|'));
         QVERIFY(pressed.contains(QStringLiteral("Effects Map")));
         QVERIFY(!pressed.contains(QStringLiteral("Simple Map")));
         QVERIFY(fixture.log.calls.contains(QStringLiteral("ShowTip(1,1)")));
@@ -209,7 +209,7 @@ private Q_SLOTS:
     {
         Service<TipDisplay>::install(std::make_unique<TipWindowDisplay>());
         WNDDrawWindow* window = fixture.newMap();
-        window->DrawingCanvas1->SelectShape(0);
+        window->canvas()->SelectShape(0);
         WNDInspector* inspector = InspectorFixture::showInspector(window);
         const std::shared_ptr<sItem> shown = inspector->shownShape();
         QVERIFY(shown);

@@ -395,7 +395,7 @@ private Q_SLOTS:
         WNDPreview::installAsPagePreview();
         QPointer<WNDDrawWindow> document = TestSupport::newShownWindow();
         TestSupport::giveMapPicture(*document, QSize(200, 120));
-        document->DrawingCanvas1->SetName(QStringLiteral("PreviewedMap"));
+        document->canvas()->SetName(QStringLiteral("PreviewedMap"));
         QVERIFY(showActive(document));
 
         MenuModel& model = Service<MenuModel>::get();
