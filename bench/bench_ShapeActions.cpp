@@ -92,8 +92,8 @@ int shapeInView(WNDDrawWindow& window, QRandomGenerator& rng, QPoint* centre = n
         const quint32 pick = rng.bounded(std::min(count, 100u));
         const int index = int(attempt % 2 ? count - 1 - pick : pick);
         const sItem& shape = *canvas.shapes()[size_t(index)];
-        const QPoint at((shape.LeftEdge() + shape.RightEdge()) / 2 - canvas.HPos,
-            (shape.TopEdge() + shape.BottomEdge()) / 2 - canvas.VPos);
+        const QPoint at((shape.LeftEdge() + shape.RightEdge()) / 2 - canvas.hPos(),
+            (shape.TopEdge() + shape.BottomEdge()) / 2 - canvas.vPos());
         if (canvas.rect().adjusted(2, 2, -2, -2).contains(at)) {
             if (centre)
                 *centre = at;

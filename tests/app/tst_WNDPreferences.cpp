@@ -147,7 +147,7 @@ private Q_SLOTS:
         WNDPreferences* window = WNDPreferences::instance();
         window->SLDTransparency->setValue(10);
         for (WNDDrawWindow* map : maps)
-            QCOMPARE(map->canvas()->pTransparency, 0.10f);
+            QCOMPARE(map->canvas()->transparency(), 0.10f);
         TestSupport::dialogs().colorAnswers.enqueue(QColor(255, 0, 0));
         window->CLRSelectedShape->click();
         QCOMPARE(TestSupport::storedOr(Settings::Selected_Shape_Color, QColor(Qt::black)), QColor(255, 0, 0));
@@ -211,9 +211,9 @@ private Q_SLOTS:
             return;
         for (WNDDrawWindow* map : maps) {
             const DrawingCanvas* canvas = map->canvas();
-            QCOMPARE(canvas->foreColor, shapeColor);
-            QCOMPARE(canvas->SelectionColor, selectedColor);
-            QCOMPARE(canvas->pTransparency, transparency);
+            QCOMPARE(canvas->shapeColor(), shapeColor);
+            QCOMPARE(canvas->selectionColor(), selectedColor);
+            QCOMPARE(canvas->transparency(), transparency);
             const std::shared_ptr<sItem>& shape = canvas->shapes().front();
             QCOMPARE(shape->foreColor, shapeColor);
             QCOMPARE(shape->SelectionColor, selectedColor);
@@ -253,7 +253,7 @@ private Q_SLOTS:
         QList<float> transparencies;
         for (WNDDrawWindow* map : maps) {
             map->canvas()->shapes().front()->foreColor = untouched;
-            transparencies << map->canvas()->pTransparency;
+            transparencies << map->canvas()->transparency();
         }
         const QVariantList before = values();
         const QStringList storedBefore = storedKeys();
@@ -267,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(values(), before);
         for (int i = 0; i < maps.size(); ++i) {
             QCOMPARE(maps[i]->canvas()->shapes().front()->foreColor, untouched);
-            QCOMPARE(maps[i]->canvas()->pTransparency, transparencies[i]);
+            QCOMPARE(maps[i]->canvas()->transparency(), transparencies[i]);
         }
         if (writesNothing)
             QCOMPARE(storedKeys(), storedBefore);
@@ -281,7 +281,7 @@ private Q_SLOTS:
         delete closing.data();
         QVERIFY(!closing);
         Settings::Shape_Color.set(QColor(255, 0, 0));
-        QCOMPARE(maps[1]->canvas()->foreColor, QColor(255, 0, 0));
+        QCOMPARE(maps[1]->canvas()->shapeColor(), QColor(255, 0, 0));
     }
 
     void fileCloseClosesThePreferencesNotTheMap()

@@ -86,7 +86,7 @@ private Q_SLOTS:
         input().option = option;
         drawRectangle();
         QCOMPARE(int(window->canvas()->shapes().size()), 1);
-        QCOMPARE(window->canvas()->CurrentTool, tool);
+        QCOMPARE(window->canvas()->GetCurrentTool(), tool);
         QCOMPARE(pressedStripButtons(*window->toolStrip()),
             (tool.isEmpty() ? QStringLiteral("Select Tool") : QStringLiteral("Rectangle")) + "|Simple Map");
     }

@@ -36,10 +36,10 @@ QString summary(const DrawingCanvas& canvas)
                      .arg(shape->GetPointsForXML())
                      .arg(shape->pMouseOver ? 1 : 0);
     parts << QStringLiteral("map %1 %2 %3 %4 picture %5x%6")
-                 .arg(canvas.GetName(), canvas.GetDefaultLink(), canvas.gImageAlt)
-                 .arg(canvas.ImageMapType)
-                 .arg(canvas.pBackPick ? canvas.pBackPick->Width() : 0)
-                 .arg(canvas.pBackPick ? canvas.pBackPick->Height() : 0);
+                 .arg(canvas.GetName(), canvas.GetDefaultLink(), canvas.imageAlt())
+                 .arg(canvas.imageMapType())
+                 .arg(canvas.GetBackPicture() ? canvas.GetBackPicture()->Width() : 0)
+                 .arg(canvas.GetBackPicture() ? canvas.GetBackPicture()->Height() : 0);
     return parts.join(QStringLiteral("; "));
 }
 
@@ -85,7 +85,7 @@ private:
         canvas.SetBackDrop(halfTransparent(300, 200, QColor(200, 30, 30)));
         canvas.SetName(QStringLiteral("Ground floor"));
         canvas.SetDefaultLink(QStringLiteral("home.html"));
-        canvas.gImageAlt = QStringLiteral("A plan");
+        canvas.setImageAlt(QStringLiteral("A plan"));
         const auto rect = canvas.CreateNewShape(QStringLiteral("RECT"), 5, 6, true, false);
         setBounds(*rect, QRect(5, 6, 70, 30));
         rect->Name = QStringLiteral("Hall <&>");
@@ -340,14 +340,14 @@ private Q_SLOTS:
         source->show();
         QVERIFY(QTest::qWaitForWindowExposed(source));
         source->toolStrip()->Pressbutton(WNDDrawWindow::kEffectsMapButton);
-        QCOMPARE(source->canvas()->ImageMapType, 1);
+        QCOMPARE(source->canvas()->imageMapType(), 1);
         QVERIFY(saveAs(*source, path("fx.zplw")));
         log.calls.clear();
 
         WNDDrawWindow* reopened = opened(path("fx.zplw"));
         QVERIFY(reopened);
         QVERIFY(QTest::qWaitForWindowExposed(reopened));
-        QCOMPARE(reopened->canvas()->ImageMapType, 1);
+        QCOMPARE(reopened->canvas()->imageMapType(), 1);
         QCOMPARE(pressedStripButtons(*reopened->toolStrip()), QStringLiteral("Select Tool|Effects Map"));
         QCOMPARE(log.calls, QStringList());
         QVERIFY(!reopened->Modified());
@@ -396,7 +396,7 @@ private Q_SLOTS:
             "</map><img src=\"pic.png\" usemap=\"#m\"></body></html>"));
         WNDDrawWindow* window = opened(path("page.html"));
         QVERIFY(window);
-        QVERIFY(window->canvas()->HTMLMapOpened);
+        QVERIFY(window->canvas()->htmlMapOpened());
         QVERIFY(!window->Modified());
         QCOMPARE(window->canvas()->shapes().size(), size_t(1));
 
@@ -404,12 +404,12 @@ private Q_SLOTS:
         const QByteArray written = TestSupport::fileBytes(path(savedAs));
         QCOMPARE(written.startsWith("<?xml"), asProject);
         QCOMPARE(written.contains("usemap="), !asProject);
-        QCOMPARE(window->canvas()->HTMLMapOpened, !asProject);
+        QCOMPARE(window->canvas()->htmlMapOpened(), !asProject);
         if (asProject) {
             WNDDrawWindow* reopened = opened(path(savedAs));
             QVERIFY(reopened);
             QCOMPARE(reopened->canvas()->shapes().size(), size_t(1));
-            QVERIFY(!reopened->canvas()->HTMLMapOpened);
+            QVERIFY(!reopened->canvas()->htmlMapOpened());
         }
     }
 

@@ -103,10 +103,10 @@ private Q_SLOTS:
     {
         QVERIFY(window->topRulerCanvas()->ruler());
         QVERIFY(window->leftRulerCanvas()->ruler());
-        QCOMPARE(window->canvas()->CurrentTool, QString());
+        QCOMPARE(window->canvas()->GetCurrentTool(), QString());
         QCOMPARE(window->shapeList()->ColumnType(0), 3);
         QCOMPARE(window->shapeList()->Heading(0), QStringLiteral("Hotspots"));
-        QCOMPARE(window->canvas()->pZoom, 1.0);
+        QCOMPARE(window->canvas()->zoom(), 1.0);
     }
 
     void everyKeyIsConsumed_data()

@@ -179,7 +179,7 @@ private Q_SLOTS:
     {
         const auto rulerBefore = window->topRulerCanvas()->ruler();
         QVERIFY(choose("ViewZoomOption", 4));
-        QCOMPARE(window->canvas()->pZoom, 1.25);
+        QCOMPARE(window->canvas()->zoom(), 1.25);
         QCOMPARE(window->zoomButton()->Caption(), QStringLiteral("125%"));
         QVERIFY(window->topRulerCanvas()->ruler() != rulerBefore);
         QCOMPARE(window->topRulerCanvas()->ruler()->scale, 1.25);
@@ -200,7 +200,7 @@ private Q_SLOTS:
         dialogs().menuAnswers.enqueue(10);
         CanvasMouse(window->zoomButton()).press(QPoint(10, 5));
         QVERIFY(passes.count() > 0);
-        QCOMPARE(window->canvas()->pZoom, 8.0);
+        QCOMPARE(window->canvas()->zoom(), 8.0);
         QCOMPARE(window->zoomButton()->Caption(), QStringLiteral("800%"));
         QCOMPARE(checkedZoomLevels(), QStringList({ "800%" }));
     }
@@ -209,7 +209,7 @@ private Q_SLOTS:
     {
         QVERIFY(!choose("ToolsToolItem", 4));
         QCOMPARE(pressedStripButtons(*window->toolStrip()), QStringLiteral("Polygon|Simple Map"));
-        QCOMPARE(window->canvas()->CurrentTool, QStringLiteral("POLY"));
+        QCOMPARE(window->canvas()->GetCurrentTool(), QStringLiteral("POLY"));
         const auto checkedTools = [] {
             menus().runEnablingPass();
             QList<int> checked;
@@ -260,12 +260,12 @@ private Q_SLOTS:
         window->canvas()->DrawGuide(100, 0);
         window->canvas()->DrawGuide(0, 50);
         choose("ViewShoHideGuides");
-        QVERIFY(window->canvas()->HideGuides);
+        QVERIFY(window->canvas()->guidesHidden());
         menus().runEnablingPass();
         QVERIFY(item("ViewShoHideGuides")->Checked());
         QCOMPARE(item("ViewShoHideGuides")->Text(), QStringLiteral("Hide Guides"));
         choose("ViewShoHideGuides");
-        QVERIFY(!window->canvas()->HideGuides);
+        QVERIFY(!window->canvas()->guidesHidden());
         menus().runEnablingPass();
         QVERIFY(!item("ViewShoHideGuides")->Checked());
         QCOMPARE(item("ViewShoHideGuides")->Text(), QStringLiteral("Hide Guides"));
@@ -380,7 +380,7 @@ private Q_SLOTS:
 
         window->canvas()->setFocus();
         QTest::keyClick(window->canvas(), Qt::Key_Equal, Qt::ControlModifier);
-        QCOMPARE(window->canvas()->pZoom, 1.25);
+        QCOMPARE(window->canvas()->zoom(), 1.25);
         QCOMPARE(window->zoomButton()->Caption(), QStringLiteral("125%"));
         QCOMPARE(window->topRulerCanvas()->ruler()->scale, 1.25);
         QVERIFY(!window->Modified());
@@ -436,7 +436,7 @@ private Q_SLOTS:
             QVERIFY(choose(how == "Zoom In" ? "ViewZoomIn" : "ViewZoomOut"));
 
         QCOMPARE(window->zoomButton()->Caption(), to);
-        QCOMPARE(canvas->pZoom, ZoomLevels::factor(to));
+        QCOMPARE(canvas->zoom(), ZoomLevels::factor(to));
         QCOMPARE(window->topRulerCanvas()->ruler()->scale, ZoomLevels::factor(to));
         QCOMPARE(checkedZoomLevels(), QStringList { to });
     }
@@ -464,10 +464,10 @@ private Q_SLOTS:
                 Qt::ControlModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(canvas, &wheel);
         }
-        QCOMPARE(canvas->pZoom, zoom);
+        QCOMPARE(canvas->zoom(), zoom);
         QCOMPARE(window->zoomButton()->Caption(), QString::number(zoom * 100) + "%");
         QCOMPARE(window->topRulerCanvas()->ruler()->scale, zoom);
-        QCOMPARE(canvas->VPos, 0);
+        QCOMPARE(canvas->vPos(), 0);
     }
 
     void theWheelWithoutCtrlScrollsAndDoesNotZoom()
@@ -477,8 +477,8 @@ private Q_SLOTS:
         QWheelEvent wheel(QPointF(at), QPointF(canvas->mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
             Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(canvas, &wheel);
-        QCOMPARE(canvas->pZoom, 1.0);
-        QCOMPARE(canvas->VPos, 15);
+        QCOMPARE(canvas->zoom(), 1.0);
+        QCOMPARE(canvas->vPos(), 15);
     }
 
     // Edits made through the window's own controls, each one step on the undo stack.
@@ -699,7 +699,7 @@ private Q_SLOTS:
         while (x < strip.width() && strip.IsOnButton(x, strip.height() / 2) != WNDDrawWindow::kEffectsMapButton)
             ++x;
         CanvasMouse(window->toolStrip()).click(QPoint(x + 2, strip.height() / 2));
-        QCOMPARE(window->canvas()->ImageMapType, 1);
+        QCOMPARE(window->canvas()->imageMapType(), 1);
         QCOMPARE(mark(), QStringLiteral("*MSR"));
         edit("arrow");
         choose("EditUndo");

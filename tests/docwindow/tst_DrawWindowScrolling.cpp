@@ -106,8 +106,8 @@ private Q_SLOTS:
         window->ZoomToLevel(QStringLiteral("200%"));
         window->horizontalScrollBar()->setValue(1400);
         window->verticalScrollBar()->setValue(1000);
-        QCOMPARE(window->canvas()->HPos, 1400);
-        QCOMPARE(window->canvas()->VPos, 1000);
+        QCOMPARE(window->canvas()->hPos(), 1400);
+        QCOMPARE(window->canvas()->vPos(), 1000);
         QSignalSpy horizontal(window->horizontalScrollBar(), &QScrollBar::valueChanged);
         QSignalSpy vertical(window->verticalScrollBar(), &QScrollBar::valueChanged);
 
@@ -116,8 +116,8 @@ private Q_SLOTS:
         QCOMPARE(window->verticalScrollBar()->value(), 282);
         QCOMPARE(horizontal.count(), 1);
         QCOMPARE(vertical.count(), 1);
-        QCOMPARE(window->canvas()->HPos, 400);
-        QCOMPARE(window->canvas()->VPos, 282);
+        QCOMPARE(window->canvas()->hPos(), 400);
+        QCOMPARE(window->canvas()->vPos(), 282);
         QCOMPARE(window->topRulerCanvas()->ruler()->offset, 400);
         QCOMPARE(window->leftRulerCanvas()->ruler()->offset, 282);
     }
@@ -127,12 +127,12 @@ private Q_SLOTS:
         giveMapPicture(*window);
         window->verticalScrollBar()->setValue(100);
         window->horizontalScrollBar()->setValue(250);
-        QCOMPARE(window->canvas()->HPos, 250);
-        QCOMPARE(window->canvas()->VPos, 100);
+        QCOMPARE(window->canvas()->hPos(), 250);
+        QCOMPARE(window->canvas()->vPos(), 100);
         QCOMPARE(window->topRulerCanvas()->ruler()->offset, 250);
         QCOMPARE(window->leftRulerCanvas()->ruler()->offset, 100);
         window->horizontalScrollBar()->setValue(10);
-        QCOMPARE(window->canvas()->VPos, 100);
+        QCOMPARE(window->canvas()->vPos(), 100);
         QCOMPARE(window->leftRulerCanvas()->ruler()->offset, 100);
         QCOMPARE(window->topRulerCanvas()->ruler()->offset, 10);
     }
@@ -222,7 +222,7 @@ private Q_SLOTS:
         window->horizontalScrollBar()->setValue(100);
         window->verticalScrollBar()->setValue(100);
         QCOMPARE(window->DrawingCanvas1_MouseWheel(5, 5, delta.x(), delta.y()), false);
-        QCOMPARE(QPoint(window->canvas()->HPos, window->canvas()->VPos), position);
+        QCOMPARE(QPoint(window->canvas()->hPos(), window->canvas()->vPos()), position);
         QCOMPARE(QPoint(window->horizontalScrollBar()->value(), window->verticalScrollBar()->value()), position);
     }
 
@@ -233,7 +233,7 @@ private Q_SLOTS:
             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(window->canvas(), &wheel);
         QVERIFY(window->verticalScrollBar()->value() > 0);
-        QCOMPARE(window->canvas()->VPos, window->verticalScrollBar()->value());
+        QCOMPARE(window->canvas()->vPos(), window->verticalScrollBar()->value());
     }
 
     // After any scroll the screen shows what a whole paint of the new view shows: the pixels the view kept
@@ -286,7 +286,7 @@ private Q_SLOTS:
         PaintRegions paints;
         canvas.installEventFilter(&paints);
         for (const QPoint& step : steps) {
-            const QPoint from(canvas.HPos, canvas.VPos);
+            const QPoint from(canvas.hPos(), canvas.vPos());
             paints.painted = QRegion();
             if (changeBetween)
                 QTest::keyClick(&canvas, Qt::Key_Right); // the selected shape moves a pixel
@@ -298,7 +298,7 @@ private Q_SLOTS:
                 QCOMPARE(paints.painted, uncovered);
             }
             const QImage whole = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QCOMPARE(QPoint(canvas.HPos, canvas.VPos), step);
+            QCOMPARE(QPoint(canvas.hPos(), canvas.vPos()), step);
             QVERIFY2(screen() == whole, qPrintable(QStringLiteral("at %1, %2").arg(step.x()).arg(step.y())));
         }
     }
@@ -356,7 +356,7 @@ private Q_SLOTS:
     {
         giveMapPicture(*window);
         window->PushButton1_Action();
-        QVERIFY(window->canvas()->CropShape);
+        QVERIFY(window->canvas()->cropShape());
     }
 };
 

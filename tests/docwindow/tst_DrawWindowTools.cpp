@@ -51,7 +51,7 @@ private Q_SLOTS:
         QVERIFY(strip.Button(8)->Sticky && strip.Button(8)->IsAquaButton);
         QVERIFY(!strip.Button(2)->Sticky && strip.Button(2)->Toggle);
         QCOMPARE(pressedStripButtons(strip), QStringLiteral("Select Tool|Simple Map"));
-        QCOMPARE(window->canvas()->ImageMapType, 0);
+        QCOMPARE(window->canvas()->imageMapType(), 0);
     }
 
     void clickingAToolMakesItTheOnlyPressedTool_data()
@@ -83,7 +83,7 @@ private Q_SLOTS:
         for (int position : clicks)
             clickStrip(position);
         QCOMPARE(pressedStripButtons(*window->toolStrip()), pressed);
-        QCOMPARE(window->canvas()->CurrentTool, tool);
+        QCOMPARE(window->canvas()->GetCurrentTool(), tool);
         // Tools are no content change.
         QVERIFY(!window->Modified());
         QCOMPARE(log.calls, QStringList());
@@ -137,7 +137,7 @@ private Q_SLOTS:
         CanvasMouse mouse(window->toolStrip());
         mouse.press(onButton(WNDDrawWindow::kRectangleTool));
         mouse.release(onButton(WNDDrawWindow::kPolygonTool));
-        QCOMPARE(window->canvas()->CurrentTool, QString());
+        QCOMPARE(window->canvas()->GetCurrentTool(), QString());
         QVERIFY(!window->Modified());
     }
 
@@ -146,7 +146,7 @@ private Q_SLOTS:
         clickStrip(WNDDrawWindow::kPolygonTool);
         window->toolButtons()[0]->Push();
         QCOMPARE(pressedStripButtons(*window->toolStrip()), QStringLiteral("Select Tool|Simple Map"));
-        QCOMPARE(window->canvas()->CurrentTool, QString());
+        QCOMPARE(window->canvas()->GetCurrentTool(), QString());
     }
 
     void mapKindButtons_data()
@@ -179,7 +179,7 @@ private Q_SLOTS:
             Settings::HideTip(hiddenTip).set(true);
         for (int position : clicks)
             clickStrip(position);
-        QCOMPARE(window->canvas()->ImageMapType, kind);
+        QCOMPARE(window->canvas()->imageMapType(), kind);
         QCOMPARE(pressedStripButtons(*window->toolStrip()), pressed);
         QCOMPARE(log.calls, tips);
         QVERIFY(window->Modified());
@@ -189,14 +189,14 @@ private Q_SLOTS:
     void effectsMapForgetsAnOpenedPage()
     {
         window->setFile(QFileInfo(QStringLiteral("/tmp/page.html")));
-        window->canvas()->HTMLMapOpened = true;
+        window->canvas()->setHtmlMapOpened(true);
         clickStrip(WNDDrawWindow::kEffectsMapButton);
         QVERIFY(window->File().filePath().isEmpty());
-        QVERIFY(!window->canvas()->HTMLMapOpened);
+        QVERIFY(!window->canvas()->htmlMapOpened());
         // Simple again brings nothing back.
         clickStrip(WNDDrawWindow::kSimpleMapButton);
         QVERIFY(window->File().filePath().isEmpty());
-        QVERIFY(!window->canvas()->HTMLMapOpened);
+        QVERIFY(!window->canvas()->htmlMapOpened());
     }
 };
 

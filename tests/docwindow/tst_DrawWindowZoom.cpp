@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(checked, QStringList({ "100%" }));
         QCOMPARE(dialogs().menuPositions[0], belowTheLabel());
 
-        QCOMPARE(window->canvas()->pZoom, zoom);
+        QCOMPARE(window->canvas()->zoom(), zoom);
         QCOMPARE(window->zoomButton()->Caption(), caption);
         QCOMPARE(window->topRulerCanvas()->ruler()->scale, zoom);
         // A choice rebuilds the rulers, a dismissal leaves them.
@@ -128,7 +128,7 @@ private Q_SLOTS:
         dialogs().menuAnswers.enqueue(2);
         window->BBZoom_MouseDown(0, 0);
         QCOMPARE(dialogs().menus[0].size(), 3);
-        QCOMPARE(window->canvas()->pZoom, 2.5);
+        QCOMPARE(window->canvas()->zoom(), 2.5);
         QCOMPARE(window->zoomButton()->Caption(), QStringLiteral("250%"));
     }
 
@@ -139,11 +139,11 @@ private Q_SLOTS:
         QVERIFY(window->zoomMenuButton()->menu()->actions().at(3)->isChecked());
         window->BBZoom1_Action(8);
         QCOMPARE(window->zoomMenuButton()->text(), QStringLiteral("300%"));
-        QCOMPARE(window->canvas()->pZoom, 3.0);
+        QCOMPARE(window->canvas()->zoom(), 3.0);
         QCOMPARE(window->topRulerCanvas()->ruler()->scale, 3.0);
         QCOMPARE(window->zoomButton()->Caption(), QStringLiteral("100%"));
         window->BBZoom1_Action(-1);
-        QCOMPARE(window->canvas()->pZoom, 3.0);
+        QCOMPARE(window->canvas()->zoom(), 3.0);
     }
 
     void zoomingNeverMovesAShape_data()
@@ -238,7 +238,7 @@ private Q_SLOTS:
         input().command = true;
         for (int i = 0; i < 3; ++i)
             window->Event_KeyDown(QStringLiteral("-"));
-        QCOMPARE(window->canvas()->pZoom, 0.25);
+        QCOMPARE(window->canvas()->zoom(), 0.25);
         QCOMPARE(window->zoomButton()->Caption(), QStringLiteral("25%"));
         QCOMPARE(window->topRulerCanvas()->ruler()->scale, 0.25);
         QCOMPARE(window->leftRulerCanvas()->ruler()->scale, 0.25);

@@ -176,7 +176,7 @@ private:
     void openMap()
     {
         window = fixture.newMap({ "A", "B" });
-        window->canvas()->ImageMapType = 1;
+        window->canvas()->setImageMapType(1);
         window->canvas()->SelectShape(1);
         inspector = InspectorFixture::showInspector(window);
     }

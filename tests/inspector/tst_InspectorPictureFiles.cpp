@@ -31,7 +31,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         WNDDrawWindow* window = fixture.newMap({ "A" });
-        window->canvas()->ImageMapType = 1; // an effects map: the Effects tab asks nothing
+        window->canvas()->setImageMapType(1); // an effects map: the Effects tab asks nothing
         window->canvas()->SelectShape(0);
         WNDInspector* inspector = InspectorFixture::showInspector(window);
         QTest::mouseClick(inspector->Tabs1, Qt::LeftButton, {}, QPoint(120, 12));
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
         WNDDrawWindow* window = fixture.newMap({ "A" });
-        window->canvas()->ImageMapType = 1;
+        window->canvas()->setImageMapType(1);
         window->canvas()->SelectShape(0);
         WNDInspector* inspector = InspectorFixture::showInspector(window);
         QTest::mouseClick(inspector->Tabs1, Qt::LeftButton, {}, QPoint(120, 12));

@@ -182,13 +182,13 @@ private Q_SLOTS:
         QCOMPARE(inspector->PagePanel1->currentIndex(), 2);
         QCOMPARE(inspector->height(), 260);
         QTRY_COMPARE(inspector->Tabs1->ActiveTabIndex(), 2);
-        QCOMPARE(window->canvas()->ImageMapType, 0);
+        QCOMPARE(window->canvas()->imageMapType(), 0);
         QVERIFY(!window->Modified());
 
         dialogs().messageAnswers.enqueue(MessageAnswer::Action);
         clickTab(inspector, 1);
         QCOMPARE(dialogs().messages.size(), 2);
-        QCOMPARE(window->canvas()->ImageMapType, 1);
+        QCOMPARE(window->canvas()->imageMapType(), 1);
         QVERIFY(window->Modified());
         const QStringList pressed = pressedStripButtons(*window->toolStrip()).split(QLatin1Char('|'));
         QVERIFY(pressed.contains(QStringLiteral("Effects Map")));

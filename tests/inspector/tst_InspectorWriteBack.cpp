@@ -359,7 +359,7 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(QString, stateBox);
         showA();
-        window->canvas()->ImageMapType = 1; // an effects map: the Effects tab asks nothing
+        window->canvas()->setImageMapType(1); // an effects map: the Effects tab asks nothing
         QTest::mouseClick(inspector->Tabs1, Qt::LeftButton, {}, QPoint(120, 12));
         QCOMPARE(inspector->PagePanel1->currentIndex(), 1);
         QCOMPARE(Service<DocumentWindowTracker>::get().front(), window);

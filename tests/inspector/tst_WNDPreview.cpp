@@ -61,7 +61,7 @@ void clickBarAt(WNDPreview& window, int x)
 void fillMap(DrawingCanvas& canvas, const QString& name)
 {
     canvas.ensurePolished();
-    canvas.pBackPick = TestSupport::solidPicture(200, 120, Qt::white);
+    canvas.setBackPicture(TestSupport::solidPicture(200, 120, Qt::white));
     canvas.SetName(name);
     auto box = TestSupport::newBox(QStringLiteral("RECT"), 10, 10, 50, 40);
     box->outMyURL = QStringLiteral("rect.html");
