@@ -102,7 +102,7 @@ std::unique_ptr<DrawingCanvas> canvasWith(int shapes, double zoom, bool large)
     auto canvas = std::make_unique<DrawingCanvas>();
     canvas->resize(kCanvasWidth, kCanvasHeight);
     canvas->ensurePolished();
-    canvas->noUndo = true;
+    canvas->setUndoSuppressed(true);
     canvas->SetBackDrop(background());
     QRandomGenerator rng(11);
     for (int i = 0; i < shapes; ++i)
@@ -140,8 +140,8 @@ void BM_CanvasPaint(benchmark::State& state)
     paintSeconds(*withShapes, target);
     paintSeconds(*alone, target);
 
-    const int h = withShapes->HPos;
-    const int v = withShapes->VPos;
+    const int h = withShapes->hPos();
+    const int v = withShapes->vPos();
     double shapesTime = 0;
     double backgroundTime = 0;
     int step = 0;
@@ -170,10 +170,10 @@ void BM_CanvasPaint(benchmark::State& state)
     state.counters["ratio"] = shapesTime / backgroundTime;
     int64_t inView = 0;
     int64_t cacheBytes = 0;
-    const int right = withShapes->HPos + withShapes->width();
-    const int bottom = withShapes->VPos + withShapes->height();
+    const int right = withShapes->hPos() + withShapes->width();
+    const int bottom = withShapes->vPos() + withShapes->height();
     for (const std::shared_ptr<sItem>& shape : withShapes->shapes()) {
-        if (shape->InDrawArea(withShapes->HPos, withShapes->VPos, right, bottom)) {
+        if (shape->InDrawArea(withShapes->hPos(), withShapes->vPos(), right, bottom)) {
             ++inView;
             cacheBytes += PictureCacheBudget::bytesOf(*shape);
         }

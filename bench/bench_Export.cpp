@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <map>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -37,9 +36,9 @@ std::unique_ptr<DrawingCanvas> makeCanvas(int shapes)
 {
     auto canvas = std::make_unique<DrawingCanvas>();
     canvas->ensurePolished(); // opened, as in its window, before its map is set
-    canvas->pBackPick = Picture::NewPicture(64, 48);
+    canvas->setBackPicture(Picture::NewPicture(64, 48));
     canvas->SetName(QStringLiteral("Benchmark map"));
-    canvas->gImageAlt = QStringLiteral("A map with many shapes");
+    canvas->setImageAlt(QStringLiteral("A map with many shapes"));
     canvas->SetDefaultLink(QStringLiteral("index.html"));
     for (int i = 0; i < shapes; ++i) {
         std::shared_ptr<sItem> shape;
@@ -124,11 +123,12 @@ void BM_SimpleExport(benchmark::State& state)
 void BM_EffectsExport(benchmark::State& state)
 {
     DrawingCanvas& map = canvas(static_cast<int>(state.range(0)));
-    const std::shared_ptr<Picture> background = std::exchange(map.pBackPick, nullptr);
+    const std::shared_ptr<Picture> background = map.GetBackPicture();
+    map.setBackPicture(nullptr);
     const QFileInfo page = pageFile("effects.html");
     for (auto _ : state)
         benchmark::DoNotOptimize(MapExport::ExportCSS(map, page, MapExport::kPicturePNG, 75, false));
-    map.pBackPick = background;
+    map.setBackPicture(background);
     state.counters["bytes"] = static_cast<double>(QFileInfo(page.absoluteFilePath()).size());
 }
 
@@ -137,9 +137,10 @@ QByteArray pageSizedBytes(DrawingCanvas& map, bool effects)
 {
     const QFileInfo page = pageFile(effects ? "effects.html" : "simple.html");
     if (effects) {
-        const std::shared_ptr<Picture> background = std::exchange(map.pBackPick, nullptr);
+        const std::shared_ptr<Picture> background = map.GetBackPicture();
+        map.setBackPicture(nullptr);
         MapExport::ExportCSS(map, page, MapExport::kPicturePNG, 75, false);
-        map.pBackPick = background;
+        map.setBackPicture(background);
     } else
         MapExport::GetHTMLToExport(map, page, QStringLiteral("zuno_css_imagemap.jpg"));
     return QByteArray(QFileInfo(page.absoluteFilePath()).size(), 'x');

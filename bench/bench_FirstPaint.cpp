@@ -116,7 +116,7 @@ int runWindowCase(const QString& pagePath)
     QPointer<WNDDrawWindow> window = new WNDDrawWindow;
     window->Constructor();
     PaintWatch watch;
-    window->DrawingCanvas1->installEventFilter(&watch);
+    window->canvas()->installEventFilter(&watch);
     QElapsedTimer clock;
     clock.start();
     // Opening shows the window; its first paint comes from the event loop.

@@ -146,16 +146,16 @@ int openInWindow(const QString& path)
     auto* window = new WNDDrawWindow;
     window->Constructor();
     window->RestoreItem(QFileInfo(path));
-    if (window->hasClosed() || window->DrawingCanvas1->shapes().empty())
+    if (window->hasClosed() || window->canvas()->shapes().empty())
         return 1;
     PaintWatch watch;
-    window->DrawingCanvas1->installEventFilter(&watch);
+    window->canvas()->installEventFilter(&watch);
     window->show();
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     const double ms = msSince(start);
-    std::printf("%.1f %ld %d %d %.1f\n", ms, ChildCase::peakKilobytes(), window->DrawingCanvas1->width(),
-        window->DrawingCanvas1->height(), ChildCase::cpuMilliseconds() - cpuStart);
+    std::printf("%.1f %ld %d %d %.1f\n", ms, ChildCase::peakKilobytes(), window->canvas()->width(),
+        window->canvas()->height(), ChildCase::cpuMilliseconds() - cpuStart);
     return 0;
 }
 

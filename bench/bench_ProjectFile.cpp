@@ -85,11 +85,11 @@ std::shared_ptr<sItem> shapeNumber(int i)
 std::unique_ptr<DrawingCanvas> mapOf(int count)
 {
     auto canvas = std::make_unique<DrawingCanvas>();
-    canvas->noUndo = true;
+    canvas->setUndoSuppressed(true);
     canvas->SetBackDrop(background());
     for (int i = 0; i < count; ++i)
         canvas->appendShape(shapeNumber(i));
-    canvas->noUndo = false;
+    canvas->setUndoSuppressed(false);
     return canvas;
 }
 

@@ -85,15 +85,15 @@ void settle()
 // A shape whose centre lies in the canvas's view, picked at random.
 int shapeInView(WNDDrawWindow& window, QRandomGenerator& rng, QPoint* centre = nullptr)
 {
-    DrawingCanvas& canvas = *window.DrawingCanvas1;
+    DrawingCanvas& canvas = *window.canvas();
     // The shapes in view stand first, and those a removal and its undo brought back stand last.
     const auto count = quint32(canvas.shapes().size());
     for (int attempt = 0; attempt < 2000; ++attempt) {
         const quint32 pick = rng.bounded(std::min(count, 100u));
         const int index = int(attempt % 2 ? count - 1 - pick : pick);
         const sItem& shape = *canvas.shapes()[size_t(index)];
-        const QPoint at((shape.LeftEdge() + shape.RightEdge()) / 2 - canvas.HPos,
-            (shape.TopEdge() + shape.BottomEdge()) / 2 - canvas.VPos);
+        const QPoint at((shape.LeftEdge() + shape.RightEdge()) / 2 - canvas.hPos(),
+            (shape.TopEdge() + shape.BottomEdge()) / 2 - canvas.vPos());
         if (canvas.rect().adjusted(2, 2, -2, -2).contains(at)) {
             if (centre)
                 *centre = at;
@@ -106,14 +106,14 @@ int shapeInView(WNDDrawWindow& window, QRandomGenerator& rng, QPoint* centre = n
 // A row of the list that is in view.
 int rowInView(WNDDrawWindow& window, QRandomGenerator& rng)
 {
-    ListShapes& list = *window.LSTShapes;
+    ListShapes& list = *window.shapeList();
     const int shown = std::max(1, list.viewport()->height() / std::max(1, list.rowHeight()) - 1);
     return std::min(list.ListCount() - 1, list.ScrollPosition() + int(rng.bounded(shown)));
 }
 
 void clickRow(WNDDrawWindow& window, int row)
 {
-    ListShapes& list = *window.LSTShapes;
+    ListShapes& list = *window.shapeList();
     const QRect cell = list.cellRect(row, 0);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
         list.toViewport(QPoint(ListShapes::kNameLeft + 10, cell.center().y())));
@@ -136,12 +136,12 @@ std::vector<Action> actions()
     const auto selectRow = [row](WNDDrawWindow& w, QRandomGenerator& rng) {
         *row = rowInView(w, rng);
         clickRow(w, *row);
-        w.LSTShapes->setFocus();
+        w.shapeList()->setFocus();
         settle();
     };
     const auto selectShape = [](WNDDrawWindow& w, QRandomGenerator& rng) {
-        w.DrawingCanvas1->SelectShape(shapeInView(w, rng));
-        w.DrawingCanvas1->setFocus();
+        w.canvas()->SelectShape(shapeInView(w, rng));
+        w.canvas()->setFocus();
         settle();
     };
     const auto undo = [](WNDDrawWindow& w) {
@@ -153,28 +153,28 @@ std::vector<Action> actions()
         // Not an action of its own: what every action that changes the view pays for the canvas's paint.
         { "canvas paint, one shape redrawn",
             [shown](WNDDrawWindow& w, QRandomGenerator& rng) {
-                *shown = w.DrawingCanvas1->GetShape(shapeInView(w, rng));
+                *shown = w.canvas()->GetShape(shapeInView(w, rng));
                 settle();
             },
             [shown](WNDDrawWindow& w) {
-                w.DrawingCanvas1->RefreshShape(*shown);
-                w.DrawingCanvas1->repaint();
+                w.canvas()->RefreshShape(*shown);
+                w.canvas()->repaint();
             },
             nullptr },
         { "select by click in the canvas",
             [centre](WNDDrawWindow& w, QRandomGenerator& rng) {
-                w.DrawingCanvas1->SelectShape(-1);
+                w.canvas()->SelectShape(-1);
                 shapeInView(w, rng, centre.get());
                 settle();
             },
             [centre](WNDDrawWindow& w) {
-                QTest::mouseClick(w.DrawingCanvas1, Qt::LeftButton, Qt::NoModifier, *centre);
+                QTest::mouseClick(w.canvas(), Qt::LeftButton, Qt::NoModifier, *centre);
                 settle();
             },
             nullptr },
         { "select by list row",
             [row](WNDDrawWindow& w, QRandomGenerator& rng) {
-                w.DrawingCanvas1->SelectShape(-1);
+                w.canvas()->SelectShape(-1);
                 *row = rowInView(w, rng);
                 settle();
             },
@@ -185,33 +185,33 @@ std::vector<Action> actions()
             nullptr },
         { "delete (Backspace in the list)", selectRow,
             [](WNDDrawWindow& w) {
-                QTest::keyClick(w.LSTShapes, Qt::Key_Backspace);
+                QTest::keyClick(w.shapeList(), Qt::Key_Backspace);
                 settle();
             },
             undo },
         { "undo of a delete",
             [selectRow](WNDDrawWindow& w, QRandomGenerator& rng) {
                 selectRow(w, rng);
-                QTest::keyClick(w.LSTShapes, Qt::Key_Backspace);
+                QTest::keyClick(w.shapeList(), Qt::Key_Backspace);
                 settle();
             },
             undo, nullptr },
         { "rename (a row's new name)", selectRow,
             [row](WNDDrawWindow& w) {
                 // What the list's editing field gives the row when the edit ends.
-                w.LSTShapes->rowItem(*row)->setText(0, QStringLiteral("Renamed %1").arg(*row));
+                w.shapeList()->rowItem(*row)->setText(0, QStringLiteral("Renamed %1").arg(*row));
                 settle();
             },
             undo },
         { "arrow move", selectShape,
             [](WNDDrawWindow& w) {
-                QTest::keyClick(w.DrawingCanvas1, Qt::Key_Right);
+                QTest::keyClick(w.canvas(), Qt::Key_Right);
                 settle();
             },
             undo },
         { "select all (list)", selectRow,
             [](WNDDrawWindow& w) {
-                w.LSTShapes->_EditSelectAll_Action();
+                w.shapeList()->_EditSelectAll_Action();
                 settle();
             },
             nullptr },
@@ -293,8 +293,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "a map did not open\n");
         return 1;
     }
-    small->DrawingCanvas1->setUpdatesEnabled(canvasPaints);
-    big->DrawingCanvas1->setUpdatesEnabled(canvasPaints);
+    small->canvas()->setUpdatesEnabled(canvasPaints);
+    big->canvas()->setUpdatesEnabled(canvasPaints);
     QRandomGenerator rng(3);
     std::printf("per action%s, microseconds: 100 shapes | %d shapes | ratio (fastest, median of %d turns)\n",
         canvasPaints ? "" : " without the canvas's paint", large, turns);

@@ -91,41 +91,6 @@ public:
     static constexpr LocalizedStrings::Text<kTexts> kShapeOval { "DrawingCanvas.kShapeOval" };
     static constexpr LocalizedStrings::Text<kTexts> kShapePolygon { "DrawingCanvas.kShapePolygon" };
 
-    // Fields, public: the canvas's concerns and its window read and write them directly. The shape list and the
-    // guides are the canvas's own (below): they change only through its functions, which keep the revision.
-    QString CurrentTool; // "" the selection tool, "RECT", "CIRC" or "POLY"
-    bool Fill = false;
-    QColor foreColor = QColor(0, 0, 0);
-    int32_t thickness = 0;
-    // A shape of the list, the guide being dragged or the crop rectangle; null for none.
-    std::shared_ptr<sItem> SelectedShape;
-    int32_t lastDragX = 0;
-    int32_t lastDragY = 0;
-    int32_t cDragHandle = 0;
-    std::shared_ptr<Picture> pBackPick; // at its own size; a PNG's alpha is its mask
-    QString gMapName; // "zuno_image_map" once the control opens
-    QString gImageAlt;
-    float pTransparency = 0.0f; // 0 to 1
-    int32_t HPos = 0; // the content pixel at the canvas's top-left corner
-    int32_t VPos = 0;
-    QString gDefaultLink;
-    QColor BorderColor = QColor(0, 0, 0); // hex 0C0C00 once the control opens
-    QColor SelectionColor = QColor(0, 0, 0); // blue once the control opens, then the preference
-    std::shared_ptr<sItem> LastSelection;
-    std::shared_ptr<sRectangle> CropShape; // the crop rectangle while the crop tool is shown
-    double pZoom = 1.0;
-    bool HideGuides = false;
-    bool HTMLMapOpened = false;
-    QString MyHTMLPicName;
-    // For a map read from a page: where each shape's area came from (by shape id), so that saving edits the
-    // page's map in place; set by LoadHTML and by the window after each save into the page.
-    PageSaveBack::MapOrigin HTMLMapOrigin;
-    int32_t ImageMapType = 0; // 0 simple map, 1 effects map
-    std::shared_ptr<ShapeMoveAction> LastMoveAction;
-    std::shared_ptr<PolygonPointMove> LastPolygonPointMove;
-    bool noUndo = false; // set by the loaders: FireModifiedEvent reports nothing
-    QString MySiteDirectory;
-
     // ---- Shape list and selection (DrawingCanvas.cpp) ----
 
     // The shapes, index 0 drawn first (at the back), and the guides in creation order.
@@ -140,6 +105,9 @@ public:
     // outside the list clears the selection. While the crop tool is shown the crop rectangle stays current.
     void SelectShape(int32_t index);
     std::shared_ptr<sItem> GetSelectedShape() const { return SelectedShape; }
+    // Makes any object the selection as it is: nothing announced, nothing repainted (tests select a guide or
+    // the crop rectangle this way).
+    void setSelectedShape(const std::shared_ptr<sItem>& object) { SelectedShape = object; }
     // Null outside 0 .. last index.
     std::shared_ptr<sItem> GetShape(int32_t index) const;
     // The listed shape with the same id as the given one (a detached copy finds its original); null for none.
@@ -217,6 +185,31 @@ public:
     QString GetWebSiteDirectory() const { return MySiteDirectory; }
     // pTransparency = percent / 100; the shapes get it at the next UpdatePreferences.
     void SetTransparency(int32_t percent);
+    float transparency() const { return pTransparency; }
+    // What a new or loaded shape is given (SetProperties): the preferences set the colours and the pen.
+    bool fill() const { return Fill; }
+    void setFill(bool value) { Fill = value; }
+    QColor shapeColor() const { return foreColor; }
+    void setShapeColor(const QColor& color) { foreColor = color; }
+    int32_t lineThickness() const { return thickness; }
+    QColor borderColor() const { return BorderColor; }
+    QColor selectionColor() const { return SelectionColor; }
+    QString imageAlt() const { return gImageAlt; }
+    void setImageAlt(const QString& text) { gImageAlt = text; }
+    // 0 simple map, 1 effects map.
+    int32_t imageMapType() const { return ImageMapType; }
+    void setImageMapType(int32_t type) { ImageMapType = type; }
+    // While set, FireModifiedEvent reports nothing: the loaders set it, and tests building a map.
+    bool undoSuppressed() const { return noUndo; }
+    void setUndoSuppressed(bool value) { noUndo = value; }
+    // A map read from a page: whether the document is that page, the name of its picture there, and where
+    // each shape's area came from, which the window renews after each save into the page.
+    bool htmlMapOpened() const { return HTMLMapOpened; }
+    void setHtmlMapOpened(bool value) { HTMLMapOpened = value; }
+    QString htmlPictureName() const { return MyHTMLPicName; }
+    void setHtmlPictureName(const QString& name) { MyHTMLPicName = name; }
+    const PageSaveBack::MapOrigin& htmlMapOrigin() const { return HTMLMapOrigin; }
+    void setHtmlMapOrigin(const PageSaveBack::MapOrigin& origin) { HTMLMapOrigin = origin; }
 
     // ---- Painting, zoom and scrolling (DrawingCanvas_Paint.cpp) ----
 
@@ -230,6 +223,9 @@ public:
     // Set the scroll position within 0 .. (content size − canvas size), then raise SetBarsToPos.
     void SetHPos(int32_t value);
     void SetVpos(int32_t value);
+    // The content pixel at the canvas's top-left corner.
+    int32_t hPos() const { return HPos; }
+    int32_t vPos() const { return VPos; }
     // The background's size at the current zoom (cut, not rounded); the canvas's own size without one.
     int32_t GetTotalWidth() const;
     int32_t GetTotalHeight() const;
@@ -241,6 +237,9 @@ public:
     // Sets the zoom (1.0 = 100%) and rescales every shape and guide; the scroll position is kept. A factor
     // that is not a positive number is ignored.
     void Zoom(double factor);
+    double zoom() const { return pZoom; }
+    // The factor alone: shapes and guides keep their values, which then count at this zoom.
+    void setZoom(double factor) { pZoom = factor; }
     // Reads the drawing preferences and hands them to every shape; runs by itself whenever one of them
     // changes (core/SettingsNotifier.h).
     void UpdatePreferences();
@@ -263,12 +262,17 @@ public:
     std::shared_ptr<CanvasGuide> CloseToGuide(const sItem* shape) const;
     void ClearAllGuides();
     void ToogleGuides();
+    bool guidesHidden() const { return HideGuides; }
 
     // ---- Background picture, drops and the crop tool (DrawingCanvas_Background.cpp) ----
 
     // Replaces the background picture (null removes it), recorded as "Change Back Image".
     void SetBackDrop(const std::shared_ptr<Picture>& picture);
     std::shared_ptr<Picture> GetBackPicture() const { return pBackPick; }
+    // Puts the picture in place as it is: nothing recorded, no bars set, no repaint asked for.
+    void setBackPicture(const std::shared_ptr<Picture>& picture) { pBackPick = picture; }
+    // The crop rectangle while the crop tool is shown; null otherwise.
+    std::shared_ptr<sRectangle> cropShape() const { return CropShape; }
     // Asks the user for a picture file and makes it the background.
     void SelectBackPicture();
     // True shows the crop rectangle over the background, false removes it without cropping.
@@ -277,6 +281,14 @@ public:
     void DoAskCrop();
     // A drop at a canvas position: a guide from a ruler, or a picture file and/or a picture.
     void Event_DropObject(const QMimeData& data, const QPoint& position);
+
+    // ---- The drag under way (DrawingCanvas_Mouse.cpp, DrawingCanvas_Drag.cpp) ----
+
+    // The canvas point of the press or of the last drag step (while drawing, after snapping to a guide).
+    QPoint lastDragPosition() const { return QPoint(lastDragX, lastDragY); }
+    // The move or polygon point drag MouseDown prepared for recording; null when none is pending.
+    std::shared_ptr<ShapeMoveAction> lastMoveAction() const { return LastMoveAction; }
+    std::shared_ptr<PolygonPointMove> lastPolygonPointMove() const { return LastPolygonPointMove; }
 
     // ---- Keyboard (DrawingCanvas_Keys.cpp) ----
 
@@ -428,6 +440,41 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The canvas's state, written by its concerns; the window, the other floors and the tests read it through
+    // the accessors above and set only the few that have a setter there.
+    QString CurrentTool; // "" the selection tool, "RECT", "CIRC" or "POLY"
+    bool Fill = false;
+    QColor foreColor = QColor(0, 0, 0);
+    int32_t thickness = 0;
+    // A shape of the list, the guide being dragged or the crop rectangle; null for none.
+    std::shared_ptr<sItem> SelectedShape;
+    int32_t lastDragX = 0;
+    int32_t lastDragY = 0;
+    int32_t cDragHandle = 0;
+    std::shared_ptr<Picture> pBackPick; // at its own size; a PNG's alpha is its mask
+    QString gMapName; // "zuno_image_map" once the control opens
+    QString gImageAlt;
+    float pTransparency = 0.0f; // 0 to 1
+    int32_t HPos = 0; // the content pixel at the canvas's top-left corner
+    int32_t VPos = 0;
+    QString gDefaultLink;
+    QColor BorderColor = QColor(0, 0, 0); // hex 0C0C00 once the control opens
+    QColor SelectionColor = QColor(0, 0, 0); // blue once the control opens, then the preference
+    std::shared_ptr<sItem> LastSelection;
+    std::shared_ptr<sRectangle> CropShape; // the crop rectangle while the crop tool is shown
+    double pZoom = 1.0;
+    bool HideGuides = false;
+    bool HTMLMapOpened = false;
+    QString MyHTMLPicName;
+    // For a map read from a page: where each shape's area came from (by shape id), so that saving edits the
+    // page's map in place; set by LoadHTML and by the window after each save into the page.
+    PageSaveBack::MapOrigin HTMLMapOrigin;
+    int32_t ImageMapType = 0; // 0 simple map, 1 effects map
+    std::shared_ptr<ShapeMoveAction> LastMoveAction;
+    std::shared_ptr<PolygonPointMove> LastPolygonPointMove;
+    bool noUndo = false; // set by the loaders: FireModifiedEvent reports nothing
+    QString MySiteDirectory;
+
     // A listed shape, guide or the crop rectangle changed its drawing.
     void shapeChanged(const sItem& shape) override;
     // The shape joins or leaves what the canvas draws: it is watched, or no longer.
@@ -435,6 +482,7 @@ private:
     void unwatch(sItem& shape);
     void mapChanged() { ++mRevision; }
 
+    // Changed only through the canvas's functions, which keep the revision.
     std::vector<std::shared_ptr<sItem>> mShapes;
     std::vector<std::shared_ptr<CanvasGuide>> mGuides;
     uint64_t mRevision = 0;

@@ -66,22 +66,23 @@ public:
     static constexpr int32_t kSimpleMapButton = 7;
     static constexpr int32_t kEffectsMapButton = 8;
 
-    // The named controls, in the order they are made. Other windows find the canvas by its name.
-    QPushButton* BBFill = nullptr;
-    GradientCanvas* GradientCanvas1 = nullptr;
-    QScrollBar* VScroll = nullptr;
-    QScrollBar* HScroll = nullptr;
-    ListShapes* LSTShapes = nullptr;
-    ActionBar* ActionBar1 = nullptr;
-    std::vector<BBSelectTool*> BBTool;
-    QLabel* txtStatus = nullptr;
-    DrawingCanvas* DrawingCanvas1 = nullptr;
-    QPushButton* PushButton1 = nullptr;
-    RulerCanvas* leftRuler = nullptr;
-    RulerCanvas* topRuler = nullptr;
-    QPushButton* BBZoom1 = nullptr;
-    CNVZoomButton* BBZoom = nullptr;
-    MainToolbar* MainToolbar1 = nullptr;
+    // The parts other floors and tests reach; the controls themselves are the window's own (below).
+    DrawingCanvas* canvas() const { return DrawingCanvas1; }
+    ListShapes* shapeList() const { return LSTShapes; }
+    ActionBar* actionBar() const { return ActionBar1; }
+    GradientCanvas* toolStrip() const { return GradientCanvas1; }
+    // The four hidden tool buttons: selection, rectangle, oval, polygon.
+    const std::vector<BBSelectTool*>& toolButtons() const { return BBTool; }
+    QScrollBar* verticalScrollBar() const { return VScroll; }
+    QScrollBar* horizontalScrollBar() const { return HScroll; }
+    RulerCanvas* leftRulerCanvas() const { return leftRuler; }
+    RulerCanvas* topRulerCanvas() const { return topRuler; }
+    // The blank square where the two rulers meet.
+    QPushButton* rulerCorner() const { return BBFill; }
+    // The zoom label under the canvas, and the hidden button whose menu holds the zoom levels.
+    CNVZoomButton* zoomButton() const { return BBZoom; }
+    QPushButton* zoomMenuButton() const { return BBZoom1; }
+    MainToolbar* mainToolbar() const { return MainToolbar1; }
 
     // The widget the controls sit on; its coordinates are the window's content coordinates.
     QWidget* content() const;
@@ -219,6 +220,23 @@ protected:
 private:
     class Content;
     friend class Content;
+
+    // The named controls, in the order they are made; each carries its name as its object name.
+    QPushButton* BBFill = nullptr;
+    GradientCanvas* GradientCanvas1 = nullptr;
+    QScrollBar* VScroll = nullptr;
+    QScrollBar* HScroll = nullptr;
+    ListShapes* LSTShapes = nullptr;
+    ActionBar* ActionBar1 = nullptr;
+    std::vector<BBSelectTool*> BBTool;
+    QLabel* txtStatus = nullptr;
+    DrawingCanvas* DrawingCanvas1 = nullptr;
+    QPushButton* PushButton1 = nullptr;
+    RulerCanvas* leftRuler = nullptr;
+    RulerCanvas* topRuler = nullptr;
+    QPushButton* BBZoom1 = nullptr;
+    CNVZoomButton* BBZoom = nullptr;
+    MainToolbar* MainToolbar1 = nullptr;
 
     // The control and the window edges it keeps its distance to.
     struct Locked {

@@ -155,8 +155,8 @@ void WNDDrawWindow::DrawingCanvas1_ShapeAdjusted(
             topRuler->MousePosition(x + canvas.left() - topRuler->x(), 0);
             leftRuler->MousePosition(0, y + canvas.top() - leftRuler->y());
         } else {
-            topRuler->MousePosition(shape->LeftEdge() - DrawingCanvas1->HPos + canvas.left() - topRuler->x(), 0);
-            leftRuler->MousePosition(0, shape->TopEdge() - DrawingCanvas1->VPos + canvas.top() - leftRuler->y());
+            topRuler->MousePosition(shape->LeftEdge() - DrawingCanvas1->hPos() + canvas.left() - topRuler->x(), 0);
+            leftRuler->MousePosition(0, shape->TopEdge() - DrawingCanvas1->vPos() + canvas.top() - leftRuler->y());
         }
     }
     // A drag reports every step; the mark is refreshed only when it changes.
@@ -167,7 +167,7 @@ void WNDDrawWindow::DrawingCanvas1_ShapeAdjusted(
 void WNDDrawWindow::DrawingCanvas1_ZoomChanged()
 {
     CreateRulers();
-    BBZoom->setCaption(QString::number(DrawingCanvas1->pZoom * 100.0, 'g', 7) + QLatin1Char('%'));
+    BBZoom->setCaption(QString::number(DrawingCanvas1->zoom() * 100.0, 'g', 7) + QLatin1Char('%'));
 }
 
 bool WNDDrawWindow::DrawingCanvas1_MouseWheel(int32_t, int32_t, int32_t deltaX, int32_t deltaY)

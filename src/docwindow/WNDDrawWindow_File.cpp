@@ -133,7 +133,7 @@ void WNDDrawWindow::SetupSaveDialog(FileRequest& dialog)
     if (FileCommands::ExtractExtension(dialog.suggestedName).isEmpty())
         dialog.suggestedName += QLatin1Char('.') + MapFileType::kProjectExtension;
     dialog.filters = QStringList { MapFileType::kProjectFilter() };
-    if (DrawingCanvas1->HTMLMapOpened)
+    if (DrawingCanvas1->htmlMapOpened())
         dialog.filters.prepend(MapFileType::kPageFilter());
 }
 
@@ -193,7 +193,7 @@ bool WNDDrawWindow::readProjectFile(const QByteArray& bytes, QString& failure)
 {
     if (!DrawingCanvas1->LoadProjectFileText(QString::fromUtf8(bytes), &failure))
         return false;
-    if (DrawingCanvas1->ImageMapType == 1) {
+    if (DrawingCanvas1->imageMapType() == 1) {
         // Shown as loaded: no tip, no mark, and the canvas keeps the kind it read.
         GradientCanvas1->setValue(kEffectsMapButton, true);
         GradientCanvas1->setValue(kSimpleMapButton, false);
@@ -207,7 +207,7 @@ bool WNDDrawWindow::SaveFile(const QFileInfo& file)
     try {
         // A page opened for editing is written back as a page, unless the user saves it under a project
         // name: then it becomes a project from here on.
-        if (DrawingCanvas1->HTMLMapOpened) {
+        if (DrawingCanvas1->htmlMapOpened()) {
             if (FileCommands::ExtractExtension(file.fileName())
                     .compare(MapFileType::kProjectExtension, Qt::CaseInsensitive)
                 != 0) {
@@ -217,7 +217,7 @@ bool WNDDrawWindow::SaveFile(const QFileInfo& file)
             }
             if (!saveProjectFile(file))
                 return false;
-            DrawingCanvas1->HTMLMapOpened = false;
+            DrawingCanvas1->setHtmlMapOpened(false);
             mPageOrigin.reset();
             return true;
         }
@@ -290,17 +290,17 @@ bool WNDDrawWindow::savePageBack(const QFileInfo& file)
     std::optional<PagePicture> picture;
     if (!writeNewPicture(onDisk, DrawingCanvas1->GetBackPicture(), mPageOrigin->picture, picture))
         return false;
-    const std::optional<PageSaveBack::Saved> saved = PageSaveBack::saveMap(*page, DrawingCanvas1->HTMLMapOrigin,
+    const std::optional<PageSaveBack::Saved> saved = PageSaveBack::saveMap(*page, DrawingCanvas1->htmlMapOrigin(),
         DrawingCanvas1->PageMapNow(), picture ? std::optional(picture->address) : std::nullopt);
     if (!saved || !WriteDocumentFile(file, saved->page)) {
         if (picture)
             QFile::remove(picture->path);
         return false;
     }
-    DrawingCanvas1->HTMLMapOrigin = saved->origin;
+    DrawingCanvas1->setHtmlMapOrigin(saved->origin);
     rememberPage(file, saved->page);
     if (picture)
-        DrawingCanvas1->MyHTMLPicName = picture->name;
+        DrawingCanvas1->setHtmlPictureName(picture->name);
     return true;
 }
 
@@ -320,7 +320,7 @@ bool WNDDrawWindow::savePageAs(const QFileInfo& file)
                 QFileInfo(file.absoluteFilePath()), DrawingCanvas1->GetBackPicture(), mPageOrigin->picture, picture))
             return false;
         if (const std::optional<PageSaveBack::Saved> saved
-            = PageSaveBack::saveMap(mPageOrigin->bytes, DrawingCanvas1->HTMLMapOrigin, DrawingCanvas1->PageMapNow(),
+            = PageSaveBack::saveMap(mPageOrigin->bytes, DrawingCanvas1->htmlMapOrigin(), DrawingCanvas1->PageMapNow(),
                 picture ? std::optional(picture->address) : std::nullopt)) {
             bytes = picture ? saved->page
                             : PageFiles::movePictureAddresses(saved->page, QFileInfo(mPageOrigin->path).absolutePath(),
@@ -338,10 +338,10 @@ bool WNDDrawWindow::savePageAs(const QFileInfo& file)
         QFile written(file.absoluteFilePath());
         if (written.open(QIODevice::ReadOnly)) {
             const QByteArray page = written.readAll();
-            DrawingCanvas1->HTMLMapOrigin = PageSaveBack::originOf(page, DrawingCanvas1->PageMapNow());
+            DrawingCanvas1->setHtmlMapOrigin(PageSaveBack::originOf(page, DrawingCanvas1->PageMapNow()));
             rememberPage(file, page);
         }
-        DrawingCanvas1->MyHTMLPicName = QStringLiteral("zuno_css_imagemap.") + MapExport::pictureExtension(type);
+        DrawingCanvas1->setHtmlPictureName(QStringLiteral("zuno_css_imagemap.") + MapExport::pictureExtension(type));
         return true;
     }
     if (!WriteDocumentFile(file, *bytes)) {
@@ -349,9 +349,9 @@ bool WNDDrawWindow::savePageAs(const QFileInfo& file)
             QFile::remove(picture->path);
         return false;
     }
-    DrawingCanvas1->HTMLMapOrigin = *origin;
+    DrawingCanvas1->setHtmlMapOrigin(*origin);
     rememberPage(file, *bytes);
     if (picture)
-        DrawingCanvas1->MyHTMLPicName = picture->name;
+        DrawingCanvas1->setHtmlPictureName(picture->name);
     return true;
 }

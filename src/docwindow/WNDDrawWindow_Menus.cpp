@@ -122,13 +122,13 @@ void WNDDrawWindow::EnableMenuItems()
     }
     // Only an exact factor has its item checked; a keyboard zoom to 5.0 leaves them all unchecked.
     for (int32_t index = 0; index < int32_t(kZoomFactors.size()); ++index) {
-        if (DrawingCanvas1->pZoom == kZoomFactors[size_t(index)]) {
+        if (DrawingCanvas1->zoom() == kZoomFactors[size_t(index)]) {
             setChecked(menuItem(QStringLiteral("ViewZoomOption"), index), true);
             break;
         }
     }
     // Its caption stays "Hide Guides"; the check says the guides are hidden.
-    setChecked(menuItem(QStringLiteral("ViewShoHideGuides")), DrawingCanvas1->HideGuides);
+    setChecked(menuItem(QStringLiteral("ViewShoHideGuides")), DrawingCanvas1->guidesHidden());
 
     for (const char* name : kShowItems)
         setChecked(menuItem(QLatin1String(name)), false);

@@ -29,7 +29,7 @@ int truncated(double value)
 
 void WNDDrawWindow::DrawingCanvas1_AdjustBars(int32_t width, int32_t height)
 {
-    const double z = DrawingCanvas1->pZoom;
+    const double z = DrawingCanvas1->zoom();
     const double w = DrawingCanvas1->width();
     const double h = DrawingCanvas1->height();
     const int hMax = truncated(std::max(width * z - w, 0.0));
@@ -46,8 +46,8 @@ void WNDDrawWindow::DrawingCanvas1_AdjustBars(int32_t width, int32_t height)
 
 void WNDDrawWindow::DrawingCanvas1_SetBarsToPos()
 {
-    VScroll->setValue(DrawingCanvas1->VPos);
-    HScroll->setValue(DrawingCanvas1->HPos);
+    VScroll->setValue(DrawingCanvas1->vPos());
+    HScroll->setValue(DrawingCanvas1->hPos());
 }
 
 void WNDDrawWindow::VScroll_ValueChanged()
@@ -69,7 +69,7 @@ void WNDDrawWindow::CreateRulers()
     topRuler->setRuler(std::make_shared<GraphicRuler>(topRuler->width(), topRuler->height(), kTopSide));
     leftRuler->setRuler(std::make_shared<GraphicRuler>(leftRuler->width(), leftRuler->height(), kLeftSide));
     const auto style = std::make_shared<FSPixels>();
-    const double z = DrawingCanvas1->pZoom;
+    const double z = DrawingCanvas1->zoom();
     if (topRuler->ruler()->scale != z) {
         topRuler->ruler()->scale = z;
         leftRuler->ruler()->scale = z;

@@ -87,20 +87,20 @@ void WNDDrawWindow::GradientCanvas1_ButtonAction(const std::shared_ptr<GradientB
     if (tag.compare(QLatin1String("CSS"), Qt::CaseInsensitive) == 0) {
         GradientCanvas1->Button(kSimpleMapButton)->setValue(0);
         GradientCanvas1->Button(kEffectsMapButton)->setValue(2);
-        DrawingCanvas1->ImageMapType = 1;
+        DrawingCanvas1->setImageMapType(1);
         // The map's kind is not in the undo history: undoing back to the last save must not hide it.
         ChangedOutsideHistory();
-        if (DrawingCanvas1->HTMLMapOpened) {
+        if (DrawingCanvas1->htmlMapOpened()) {
             // The page cannot carry an effects map; the next Save asks where to put the project.
             SetFileToNil();
-            DrawingCanvas1->HTMLMapOpened = false;
+            DrawingCanvas1->setHtmlMapOpened(false);
         }
         showTip(1, Localization::kExportCSSError());
     } else if (tag.compare(QLatin1String("HTML"), Qt::CaseInsensitive) == 0) {
         showTip(2, Localization::kExportHTMLShortError());
         GradientCanvas1->Button(kEffectsMapButton)->setValue(0);
         GradientCanvas1->Button(kSimpleMapButton)->setValue(2);
-        DrawingCanvas1->ImageMapType = 0;
+        DrawingCanvas1->setImageMapType(0);
         ChangedOutsideHistory();
     } else if (isToolPosition(index)) {
         SelectTool(index);

@@ -26,7 +26,7 @@ bool WNDDrawWindow::BBZoom_MouseDown(int32_t, int32_t)
     for (const QString& level : levels) {
         MenuEntry entry;
         entry.text = level;
-        entry.checked = ZoomLevels::factor(level) == DrawingCanvas1->pZoom;
+        entry.checked = ZoomLevels::factor(level) == DrawingCanvas1->zoom();
         entries << entry;
     }
     // 5 pixels below the label's bottom-left corner, wherever the label has moved to.

@@ -140,7 +140,7 @@ WNDDrawWindow* WNDInspector::OwnerWindow() const
 DrawingCanvas* WNDInspector::ownerCanvas() const
 {
     WNDDrawWindow* owner = OwnerWindow();
-    return owner ? owner->DrawingCanvas1 : nullptr;
+    return owner ? owner->canvas() : nullptr;
 }
 
 void WNDInspector::SetOwner(WNDDrawWindow* window)
@@ -156,7 +156,7 @@ void WNDInspector::SetOwner(WNDDrawWindow* window)
             window->installEventFilter(this);
             connect(window, &QObject::destroyed, this, &WNDInspector::ownerClosed, Qt::UniqueConnection);
         }
-        DrawingCanvas* canvas = window->DrawingCanvas1;
+        DrawingCanvas* canvas = window->canvas();
         TxtMapName->setText(canvas->GetName());
         txtDefaultLink->setText(canvas->GetDefaultLink());
         mMySiteFolder = canvas->GetWebSiteDirectory();

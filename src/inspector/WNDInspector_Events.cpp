@@ -159,7 +159,7 @@ void WNDInspector::Tabs1_TabAction(const std::shared_ptr<TabData>& tab)
     if (tab->GetTabOption(QStringLiteral("index")).toInt() == 1) {
         // Without a live bound document there is no map to ask about; the page shows.
         WNDDrawWindow* owner = OwnerWindow();
-        if (owner && owner->DrawingCanvas1->ImageMapType == 0) {
+        if (owner && owner->canvas()->imageMapType() == 0) {
             MessageRequest question;
             question.message = Localization::kInspectorEffectsWarning() + QStringLiteral("\n\n")
                 + Localization::kInspectorEffectWarningDesc();
@@ -180,7 +180,7 @@ void WNDInspector::Tabs1_TabAction(const std::shared_ptr<TabData>& tab)
             }
             // The question may have let the document close.
             if (WNDDrawWindow* still = OwnerWindow())
-                still->GradientCanvas1->Pressbutton(WNDDrawWindow::kEffectsMapButton);
+                still->toolStrip()->Pressbutton(WNDDrawWindow::kEffectsMapButton);
         }
     }
     showTabPage(tab);

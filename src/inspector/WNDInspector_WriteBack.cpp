@@ -15,15 +15,15 @@ void WNDInspector::UpdateOwner()
     WNDDrawWindow* owner = OwnerWindow();
     if (!owner)
         return;
-    DrawingCanvas* canvas = owner->DrawingCanvas1;
+    DrawingCanvas* canvas = owner->canvas();
     const QString name = canvas->GetName();
     const QString link = canvas->GetDefaultLink();
-    const QString folder = canvas->MySiteDirectory;
+    const QString folder = canvas->GetWebSiteDirectory();
     canvas->SetName(TxtMapName->text());
     canvas->SetDefaultLink(txtDefaultLink->text());
     canvas->SetDefaultDirectory(mMySiteFolder);
     // The map's own settings are not in the undo history: undoing back to the last save must not hide them.
-    if (canvas->GetName() != name || canvas->GetDefaultLink() != link || canvas->MySiteDirectory != folder)
+    if (canvas->GetName() != name || canvas->GetDefaultLink() != link || canvas->GetWebSiteDirectory() != folder)
         owner->ChangedOutsideHistory();
     else
         owner->setModified(true);

@@ -35,14 +35,14 @@ template <typename Char> void add(Buffer<Char>& text, QStringView view)
 // user goes through the HTML encoder, so none can end an attribute or stand in for the placeholder.
 template <typename Char> void writeSimpleMarkup(const DrawingCanvas& canvas, Buffer<Char>& html, QStringView picture)
 {
-    const QString name = HtmlText::encode(canvas.gMapName);
+    const QString name = HtmlText::encode(canvas.GetName());
     const auto addLine = [&html](QStringView line) {
         add(html, line);
         html.wrote(put(html.room(lengthOf(PageTemplate::kLineEnd)), PageTemplate::kLineEnd));
     };
     addLine(QStringLiteral("<map name=\"") + name + QStringLiteral("\">"));
-    if (!canvas.gDefaultLink.isEmpty())
-        addLine(QStringLiteral("<area shape=\"default\" href=\"") + HtmlText::encode(canvas.gDefaultLink)
+    if (!canvas.GetDefaultLink().isEmpty())
+        addLine(QStringLiteral("<area shape=\"default\" href=\"") + HtmlText::encode(canvas.GetDefaultLink())
             + QStringLiteral("\">"));
     // The area lines through a pointer into room made ahead: one comparison a shape, no call to grow.
     for (const std::shared_ptr<sItem>& shape : canvas.shapes()) {
@@ -55,14 +55,14 @@ template <typename Char> void writeSimpleMarkup(const DrawingCanvas& canvas, Buf
     add(html, u"<img src=\"");
     add(html, picture);
     add(html,
-        QStringLiteral("\" alt=\"") + HtmlText::encode(canvas.gImageAlt) + QStringLiteral("\" usemap=\"#") + name
+        QStringLiteral("\" alt=\"") + HtmlText::encode(canvas.imageAlt()) + QStringLiteral("\" usemap=\"#") + name
             + QLatin1Char('"'));
     // Without a picture (an opened page whose picture did not load) the browser takes the picture file's
     // own size.
-    if (canvas.pBackPick) {
+    if (const std::shared_ptr<Picture> background = canvas.GetBackPicture()) {
         add(html,
-            QStringLiteral(" width=\"") + QString::number(canvas.pBackPick->Width()) + QStringLiteral("\" height=\"")
-                + QString::number(canvas.pBackPick->Height()) + QLatin1Char('"'));
+            QStringLiteral(" width=\"") + QString::number(background->Width()) + QStringLiteral("\" height=\"")
+                + QString::number(background->Height()) + QLatin1Char('"'));
     }
     add(html, u">");
 }
@@ -307,10 +307,10 @@ private:
 template <typename Char, typename Lines, typename Pictures>
 void writeEffectsMap(DrawingCanvas& canvas, Buffer<Char>& text, Lines& lines, Pictures& pictures)
 {
-    const std::shared_ptr<Picture>& background = canvas.pBackPick;
+    const std::shared_ptr<Picture> background = canvas.GetBackPicture();
     const QStringView backgroundPath = pictures.add(background);
-    if (canvas.gMapName.isEmpty())
-        canvas.gMapName = QStringLiteral("zuno_css_image_map");
+    if (canvas.GetName().isEmpty())
+        canvas.SetName(QStringLiteral("zuno_css_image_map"));
 
     // The block is the background picture's own size whatever the zoom; without one (only a preview gets
     // here) the canvas's size in picture pixels.
@@ -320,8 +320,8 @@ void writeEffectsMap(DrawingCanvas& canvas, Buffer<Char>& text, Lines& lines, Pi
         height = QString::number(background->Height());
         width = QString::number(background->Width());
     } else {
-        height = QString::number(canvas.GetTotalHeight() / canvas.pZoom, 'f', QLocale::FloatingPointShortest);
-        width = QString::number(canvas.GetTotalWidth() / canvas.pZoom, 'f', QLocale::FloatingPointShortest);
+        height = QString::number(canvas.GetTotalHeight() / canvas.zoom(), 'f', QLocale::FloatingPointShortest);
+        width = QString::number(canvas.GetTotalWidth() / canvas.zoom(), 'f', QLocale::FloatingPointShortest);
     }
 
     StyleSheet<Char> css(text);
@@ -351,7 +351,7 @@ void writeEffectsMap(DrawingCanvas& canvas, Buffer<Char>& text, Lines& lines, Pi
     EffectsMapIds ids;
     ids.reserve(qsizetype(shapes.size()));
     BorderText border;
-    const double zoom = canvas.pZoom;
+    const double zoom = canvas.zoom();
     for (const std::shared_ptr<sItem>& item : shapes) {
         const sItem& shape = *item;
         const QStringView id = ids.identifierViewFor(shape.Name);

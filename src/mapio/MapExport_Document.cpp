@@ -61,9 +61,9 @@ bool Preview(DrawingCanvas& canvas)
     }
     const int32_t type = Settings::Save_Image_Type.value();
     bool written = false;
-    if (canvas.ImageMapType == 0)
+    if (canvas.imageMapType() == 0)
         written = ExportHTML(canvas, page, type, 100, true);
-    else if (canvas.ImageMapType == 1)
+    else if (canvas.imageMapType() == 1)
         written = ExportCSS(canvas, page, type, 100, true);
     // A page that was not written would show nothing or an older preview.
     if (PagePreview* previewWindow = Service<PagePreview>::find(); written && previewWindow)
@@ -86,7 +86,7 @@ QString ShowExportWindow(DrawingCanvas& canvas, QWidget* documentWindow, const Q
         return QString();
     }
     WNDExport sheet(documentWindow);
-    if (sheet.SHowMe(canvas.ImageMapType) != QDialog::Accepted)
+    if (sheet.SHowMe(canvas.imageMapType()) != QDialog::Accepted)
         return QString();
     return Event_Export(canvas, documentWindow, sheet.options(), startFolder);
 }

@@ -392,8 +392,8 @@ void DRWMediaBrowsers::ImageFileBrowser1_DoubleClick(const QList<int32_t>& ids)
         = FileCommands::ExtractExtension(file.fileName()).compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
     const std::shared_ptr<Picture> picture = openPicture(file, png);
     // A target window that has closed is gone from the QPointer, or reports itself closed until deleted.
-    if (picture && MyWin && !MyWin->hasClosed() && MyWin->DrawingCanvas1)
-        MyWin->DrawingCanvas1->SetBackDrop(picture);
+    if (picture && MyWin && !MyWin->hasClosed() && MyWin->canvas())
+        MyWin->canvas()->SetBackDrop(picture);
 }
 
 void DRWMediaBrowsers::ImageFileBrowser1_MouseDrag(const QList<int32_t>& ids, int32_t x, int32_t y)

@@ -358,13 +358,13 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::activeWindow(), map);
         TestSupport::dialogs().messageAnswers.enqueue(MessageAnswer::Cancel);
         if (action == QLatin1String("export")) {
-            map->DrawingCanvas1->SetName(QString());
+            map->canvas()->SetName(QString());
             choose(QStringLiteral("FileExport"));
         } else if (action == QLatin1String("save")) {
             TestSupport::dialogs().fileAnswers.enqueue(QStringLiteral("/nonexistent/folder/Map.zplw"));
             choose(QStringLiteral("FileSaveAs"));
         } else {
-            map->DrawingCanvas1->CreateNewShape(QStringLiteral("RECT"), 10, 10, true, false);
+            map->canvas()->CreateNewShape(QStringLiteral("RECT"), 10, 10, true, false);
             QVERIFY(map->Modified());
             if (action == QLatin1String("close"))
                 choose(QStringLiteral("FileClose"));
@@ -467,7 +467,7 @@ private Q_SLOTS:
         QVERIFY(TestSupport::desktop().quitRequests.isEmpty());
         QVERIFY(!map->hasClosed());
         QVERIFY(map->Modified());
-        QCOMPARE(map->DrawingCanvas1->GetName(), QStringLiteral("Rooms"));
+        QCOMPARE(map->canvas()->GetName(), QStringLiteral("Rooms"));
         delete inspector;
     }
 

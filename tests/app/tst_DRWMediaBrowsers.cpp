@@ -319,7 +319,7 @@ private Q_SLOTS:
         chooseRow(1);
         QCOMPARE(mBrowser->MyWin.data(), document.data());
         mBrowser->ImageFileBrowser1_DoubleClick({ 0 });
-        const std::shared_ptr<Picture> background = document->DrawingCanvas1->pBackPick;
+        const std::shared_ptr<Picture> background = document->canvas()->GetBackPicture();
         QVERIFY(background);
         QCOMPARE(QSize(background->Width(), background->Height()), QSize(40, 30));
         // The PNG (its extension in capitals) kept its transparent half.
@@ -393,8 +393,8 @@ private Q_SLOTS:
         QTest::mouseClick(&grid, Qt::LeftButton, {}, centre);
         TestSupport::clock().advance(20);
         QTest::mouseClick(&grid, Qt::LeftButton, {}, centre);
-        QVERIFY(document->DrawingCanvas1->pBackPick);
-        QCOMPARE(document->DrawingCanvas1->pBackPick->Width(), 60);
+        QVERIFY(document->canvas()->GetBackPicture());
+        QCOMPARE(document->canvas()->GetBackPicture()->Width(), 60);
         delete document;
     }
 
@@ -430,7 +430,7 @@ private Q_SLOTS:
         QPointer<WNDDrawWindow> document = TestSupport::newShownWindow();
         QVERIFY(!mBrowser->ImageFileBrowser1_GetFilePreview(0));
         mBrowser->ImageFileBrowser1_DoubleClick({ 0 });
-        QVERIFY(!document->DrawingCanvas1->pBackPick);
+        QVERIFY(!document->canvas()->GetBackPicture());
         delete document;
     }
 

@@ -62,8 +62,8 @@ private:
         QVERIFY(map);
         QVERIFY(showActive(map));
         if (context == QLatin1String("map, shape selected")) {
-            map->DrawingCanvas1->appendShape(TestSupport::rectangle(QStringLiteral("A"), QRect(10, 10, 50, 40)));
-            map->DrawingCanvas1->SelectShape(0);
+            map->canvas()->appendShape(TestSupport::rectangle(QStringLiteral("A"), QRect(10, 10, 50, 40)));
+            map->canvas()->SelectShape(0);
         } else if (context == QLatin1String("about")) {
             AboutWindow::instance()->Show(false);
             QVERIFY(showActive(AboutWindow::instance()));
@@ -125,8 +125,8 @@ private Q_SLOTS:
         enter(QStringLiteral("map"));
         QAction* find = menus().Child(QStringLiteral("FindFind"))->action();
         QSignalSpy triggered(find, &QAction::triggered);
-        map->DrawingCanvas1->setFocus();
-        QTest::keyClick(map->DrawingCanvas1, Qt::Key_F, Qt::ControlModifier);
+        map->canvas()->setFocus();
+        QTest::keyClick(map->canvas(), Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(triggered.count(), 0);
         QVERIFY(!find->isEnabled());
         QVERIFY(!menus().Child(QStringLiteral("EditFind"))->action()->isEnabled());

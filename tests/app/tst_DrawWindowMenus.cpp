@@ -84,7 +84,7 @@ private:
     }
     std::shared_ptr<sItem> addSelected(const QString& kind)
     {
-        auto shape = window->DrawingCanvas1->CreateNewShape(kind, 20, 20, true, false);
+        auto shape = window->canvas()->CreateNewShape(kind, 20, 20, true, false);
         window->uMgr()->Reset();
         window->setModified(false);
         return shape;
@@ -177,18 +177,18 @@ private Q_SLOTS:
 
     void aZoomLevelZoomsLabelsAndRebuildsTheRulers()
     {
-        const auto rulerBefore = window->topRuler->ruler();
+        const auto rulerBefore = window->topRulerCanvas()->ruler();
         QVERIFY(choose("ViewZoomOption", 4));
-        QCOMPARE(window->DrawingCanvas1->pZoom, 1.25);
-        QCOMPARE(window->BBZoom->Caption(), QStringLiteral("125%"));
-        QVERIFY(window->topRuler->ruler() != rulerBefore);
-        QCOMPARE(window->topRuler->ruler()->scale, 1.25);
+        QCOMPARE(window->canvas()->zoom(), 1.25);
+        QCOMPARE(window->zoomButton()->Caption(), QStringLiteral("125%"));
+        QVERIFY(window->topRulerCanvas()->ruler() != rulerBefore);
+        QCOMPARE(window->topRulerCanvas()->ruler()->scale, 1.25);
         QCOMPARE(checkedZoomLevels(), QStringList({ "125%" }));
     }
 
     void aZoomOutsideTheLevelsChecksNone()
     {
-        window->DrawingCanvas1->Zoom(5.0);
+        window->canvas()->Zoom(5.0);
         QCOMPARE(checkedZoomLevels(), QStringList());
         for (int32_t i = 0; i < 11; ++i)
             QVERIFY(item("ViewZoomOption", i)->Enabled());
@@ -198,18 +198,18 @@ private Q_SLOTS:
     {
         QSignalSpy passes(&menus(), &MenuModel::enablingPassDone);
         dialogs().menuAnswers.enqueue(10);
-        CanvasMouse(window->BBZoom).press(QPoint(10, 5));
+        CanvasMouse(window->zoomButton()).press(QPoint(10, 5));
         QVERIFY(passes.count() > 0);
-        QCOMPARE(window->DrawingCanvas1->pZoom, 8.0);
-        QCOMPARE(window->BBZoom->Caption(), QStringLiteral("800%"));
+        QCOMPARE(window->canvas()->zoom(), 8.0);
+        QCOMPARE(window->zoomButton()->Caption(), QStringLiteral("800%"));
         QCOMPARE(checkedZoomLevels(), QStringList({ "800%" }));
     }
 
     void toolItemsPressTheStripAndFollowIt()
     {
         QVERIFY(!choose("ToolsToolItem", 4));
-        QCOMPARE(pressedStripButtons(*window->GradientCanvas1), QStringLiteral("Polygon|Simple Map"));
-        QCOMPARE(window->DrawingCanvas1->CurrentTool, QStringLiteral("POLY"));
+        QCOMPARE(pressedStripButtons(*window->toolStrip()), QStringLiteral("Polygon|Simple Map"));
+        QCOMPARE(window->canvas()->GetCurrentTool(), QStringLiteral("POLY"));
         const auto checkedTools = [] {
             menus().runEnablingPass();
             QList<int> checked;
@@ -219,7 +219,7 @@ private Q_SLOTS:
             return checked;
         };
         QCOMPARE(checkedTools(), QList<int>({ 4 }));
-        window->GradientCanvas1->Pressbutton(WNDDrawWindow::kCircleTool);
+        window->toolStrip()->Pressbutton(WNDDrawWindow::kCircleTool);
         QCOMPARE(checkedTools(), QList<int>({ 3 }));
     }
 
@@ -227,13 +227,13 @@ private Q_SLOTS:
     {
         const auto shape = addSelected("RECT");
         QVERIFY(choose("EditCut"));
-        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 0);
-        QCOMPARE(window->LSTShapes->ListCount(), 0);
+        QCOMPARE(int(window->canvas()->shapes().size()), 0);
+        QCOMPARE(window->shapeList()->ListCount(), 0);
         QCOMPARE(undoMenuTexts(*window->uMgr()), QStringList({ "Remove HotSpot" }));
         QVERIFY(choose("EditPaste"));
-        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
-        QVERIFY(window->DrawingCanvas1->GetShape(0) != shape);
-        QCOMPARE(window->LSTShapes->ListCount(), 1);
+        QCOMPARE(int(window->canvas()->shapes().size()), 1);
+        QVERIFY(window->canvas()->GetShape(0) != shape);
+        QCOMPARE(window->shapeList()->ListCount(), 1);
     }
 
     void undoAndRedoActOnTheFrontWindowsStackOnly()
@@ -242,35 +242,35 @@ private Q_SLOTS:
         choose("EditClear");
         second = newShownWindow(QStringLiteral("Map 2"));
         giveMapPicture(*second);
-        second->DrawingCanvas1->CreateNewShape(QStringLiteral("CIRC"), 20, 20, true, false);
+        second->canvas()->CreateNewShape(QStringLiteral("CIRC"), 20, 20, true, false);
         QVERIFY(showActive(second));
         choose("EditUndo");
-        QCOMPARE(int(second->DrawingCanvas1->shapes().size()), 0);
-        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 0);
+        QCOMPARE(int(second->canvas()->shapes().size()), 0);
+        QCOMPARE(int(window->canvas()->shapes().size()), 0);
         choose("EditRedo");
-        QCOMPARE(int(second->DrawingCanvas1->shapes().size()), 1);
+        QCOMPARE(int(second->canvas()->shapes().size()), 1);
         QVERIFY(showActive(window));
         choose("EditUndo");
-        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
-        QCOMPARE(int(second->DrawingCanvas1->shapes().size()), 1);
+        QCOMPARE(int(window->canvas()->shapes().size()), 1);
+        QCOMPARE(int(second->canvas()->shapes().size()), 1);
     }
 
     void hideGuidesIsCheckedWhileTheyAreHidden()
     {
-        window->DrawingCanvas1->DrawGuide(100, 0);
-        window->DrawingCanvas1->DrawGuide(0, 50);
+        window->canvas()->DrawGuide(100, 0);
+        window->canvas()->DrawGuide(0, 50);
         choose("ViewShoHideGuides");
-        QVERIFY(window->DrawingCanvas1->HideGuides);
+        QVERIFY(window->canvas()->guidesHidden());
         menus().runEnablingPass();
         QVERIFY(item("ViewShoHideGuides")->Checked());
         QCOMPARE(item("ViewShoHideGuides")->Text(), QStringLiteral("Hide Guides"));
         choose("ViewShoHideGuides");
-        QVERIFY(!window->DrawingCanvas1->HideGuides);
+        QVERIFY(!window->canvas()->guidesHidden());
         menus().runEnablingPass();
         QVERIFY(!item("ViewShoHideGuides")->Checked());
         QCOMPARE(item("ViewShoHideGuides")->Text(), QStringLiteral("Hide Guides"));
         choose("ViewRemoveAllGuides");
-        QVERIFY(window->DrawingCanvas1->guides().empty());
+        QVERIFY(window->canvas()->guides().empty());
     }
 
     void showInspectorWindowIsCheckedWhileItIsOpen()
@@ -289,11 +289,11 @@ private Q_SLOTS:
     void selectAllIsOfferedWhileTheListHasTheFocus()
     {
         addSelected("RECT");
-        window->DrawingCanvas1->setFocus();
+        window->canvas()->setFocus();
         menus().runEnablingPass();
         QVERIFY(!item("EditSelectAll")->Enabled());
-        window->LSTShapes->setFocus();
-        QVERIFY(window->LSTShapes->hasFocus());
+        window->shapeList()->setFocus();
+        QVERIFY(window->shapeList()->hasFocus());
         menus().runEnablingPass();
         QVERIFY(item("EditSelectAll")->Enabled());
     }
@@ -314,33 +314,33 @@ private Q_SLOTS:
         QCOMPARE(item("EditClear")->action()->shortcut(), QKeySequence(Qt::Key_Delete));
         addSelected("CIRC");
         addSelected("RECT");
-        QWidget* target = focus == "canvas" ? static_cast<QWidget*>(window->DrawingCanvas1) : window->LSTShapes;
+        QWidget* target = focus == "canvas" ? static_cast<QWidget*>(window->canvas()) : window->shapeList();
         target->setFocus();
         QTest::keyClick(target, Qt::Key(key));
-        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
-        QCOMPARE(window->DrawingCanvas1->shapes().front()->ShapeType(), QStringLiteral("CIRC"));
-        QCOMPARE(window->LSTShapes->ListCount(), 1);
+        QCOMPARE(int(window->canvas()->shapes().size()), 1);
+        QCOMPARE(window->canvas()->shapes().front()->ShapeType(), QStringLiteral("CIRC"));
+        QCOMPARE(window->shapeList()->ListCount(), 1);
         QCOMPARE(undoMenuTexts(*window->uMgr()), QStringList({ "Remove HotSpot" }));
         // With nothing selected the key removes nothing.
-        window->DrawingCanvas1->SelectShape(-1);
+        window->canvas()->SelectShape(-1);
         QTest::keyClick(target, Qt::Key(key));
-        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
+        QCOMPARE(int(window->canvas()->shapes().size()), 1);
     }
 
     void deleteWhileRenamingARowEditsTheName()
     {
         addSelected("RECT");
-        window->LSTShapes->EditCell(0, 0);
-        auto* editor = window->LSTShapes->findChild<QLineEdit*>();
+        window->shapeList()->EditCell(0, 0);
+        auto* editor = window->shapeList()->findChild<QLineEdit*>();
         QVERIFY(editor);
         QTRY_VERIFY(editor->isVisible());
         editor->setFocus();
         editor->setCursorPosition(0);
         QTest::keyClick(editor, Qt::Key_Delete);
         QCOMPARE(editor->text(), QStringLiteral("ectangle 1"));
-        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
+        QCOMPARE(int(window->canvas()->shapes().size()), 1);
         QTest::keyClick(editor, Qt::Key_Escape);
-        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
+        QCOMPARE(int(window->canvas()->shapes().size()), 1);
     }
 
     void everyMenuTitleOpensWithItsAccessKey_data()
@@ -358,8 +358,8 @@ private Q_SLOTS:
     {
         QFETCH(int, key);
         QFETCH(QString, title);
-        window->DrawingCanvas1->setFocus();
-        QTest::keyClick(window->DrawingCanvas1, Qt::Key(key), Qt::AltModifier);
+        window->canvas()->setFocus();
+        QTest::keyClick(window->canvas(), Qt::Key(key), Qt::AltModifier);
         QAction* open = window->menuBar()->activeAction();
         QVERIFY(open);
         QCOMPARE(open->text(), title);
@@ -378,11 +378,11 @@ private Q_SLOTS:
         QVERIFY(item("ViewMenu")->Child(QStringLiteral("ViewZoomIn")));
         QVERIFY(item("ViewMenu")->Child(QStringLiteral("ViewZoomOut")));
 
-        window->DrawingCanvas1->setFocus();
-        QTest::keyClick(window->DrawingCanvas1, Qt::Key_Equal, Qt::ControlModifier);
-        QCOMPARE(window->DrawingCanvas1->pZoom, 1.25);
-        QCOMPARE(window->BBZoom->Caption(), QStringLiteral("125%"));
-        QCOMPARE(window->topRuler->ruler()->scale, 1.25);
+        window->canvas()->setFocus();
+        QTest::keyClick(window->canvas(), Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(window->canvas()->zoom(), 1.25);
+        QCOMPARE(window->zoomButton()->Caption(), QStringLiteral("125%"));
+        QCOMPARE(window->topRulerCanvas()->ruler()->scale, 1.25);
         QVERIFY(!window->Modified());
     }
 
@@ -414,9 +414,9 @@ private Q_SLOTS:
         const int32_t start = int32_t(ZoomLevels::levels().indexOf(from));
         QVERIFY(start >= 0);
         QVERIFY(choose("ViewZoomOption", start));
-        QCOMPARE(window->BBZoom->Caption(), from);
+        QCOMPARE(window->zoomButton()->Caption(), from);
 
-        DrawingCanvas* canvas = window->DrawingCanvas1;
+        DrawingCanvas* canvas = window->canvas();
         canvas->setFocus();
         const QPoint at(50, 50);
         const auto turn = [&](int delta) {
@@ -435,9 +435,9 @@ private Q_SLOTS:
         else
             QVERIFY(choose(how == "Zoom In" ? "ViewZoomIn" : "ViewZoomOut"));
 
-        QCOMPARE(window->BBZoom->Caption(), to);
-        QCOMPARE(canvas->pZoom, ZoomLevels::factor(to));
-        QCOMPARE(window->topRuler->ruler()->scale, ZoomLevels::factor(to));
+        QCOMPARE(window->zoomButton()->Caption(), to);
+        QCOMPARE(canvas->zoom(), ZoomLevels::factor(to));
+        QCOMPARE(window->topRulerCanvas()->ruler()->scale, ZoomLevels::factor(to));
         QCOMPARE(checkedZoomLevels(), QStringList { to });
     }
 
@@ -457,34 +457,34 @@ private Q_SLOTS:
     {
         QFETCH(QList<int>, turns);
         QFETCH(double, zoom);
-        DrawingCanvas* canvas = window->DrawingCanvas1;
+        DrawingCanvas* canvas = window->canvas();
         const QPoint at(50, 50);
         for (int turn : turns) {
             QWheelEvent wheel(QPointF(at), QPointF(canvas->mapToGlobal(at)), QPoint(), QPoint(0, turn), Qt::NoButton,
                 Qt::ControlModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(canvas, &wheel);
         }
-        QCOMPARE(canvas->pZoom, zoom);
-        QCOMPARE(window->BBZoom->Caption(), QString::number(zoom * 100) + "%");
-        QCOMPARE(window->topRuler->ruler()->scale, zoom);
-        QCOMPARE(canvas->VPos, 0);
+        QCOMPARE(canvas->zoom(), zoom);
+        QCOMPARE(window->zoomButton()->Caption(), QString::number(zoom * 100) + "%");
+        QCOMPARE(window->topRulerCanvas()->ruler()->scale, zoom);
+        QCOMPARE(canvas->vPos(), 0);
     }
 
     void theWheelWithoutCtrlScrollsAndDoesNotZoom()
     {
-        DrawingCanvas* canvas = window->DrawingCanvas1;
+        DrawingCanvas* canvas = window->canvas();
         const QPoint at(50, 50);
         QWheelEvent wheel(QPointF(at), QPointF(canvas->mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
             Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(canvas, &wheel);
-        QCOMPARE(canvas->pZoom, 1.0);
-        QCOMPARE(canvas->VPos, 15);
+        QCOMPARE(canvas->zoom(), 1.0);
+        QCOMPARE(canvas->vPos(), 15);
     }
 
     // Edits made through the window's own controls, each one step on the undo stack.
     void edit(const QString& how)
     {
-        DrawingCanvas* canvas = window->DrawingCanvas1;
+        DrawingCanvas* canvas = window->canvas();
         if (how == "draw") {
             window->SelectTool(WNDDrawWindow::kRectangleTool);
             CanvasMouse(canvas).pressDragRelease(QPoint(200, 150), { QPoint(230, 170), QPoint(260, 190) });
@@ -523,10 +523,10 @@ private Q_SLOTS:
         QFETCH(QString, how);
         QTemporaryDir folder;
         addSelected("RECT");
-        const QString untouched = window->DrawingCanvas1->ProjectFileText(QStringLiteral("1"));
+        const QString untouched = window->canvas()->ProjectFileText(QStringLiteral("1"));
         edit(how);
         QCOMPARE(undoMenuTexts(*window->uMgr()).size(), 1);
-        const QString edited = window->DrawingCanvas1->ProjectFileText(QStringLiteral("1"));
+        const QString edited = window->canvas()->ProjectFileText(QStringLiteral("1"));
         QVERIFY(edited != untouched);
         // Untitled: nothing to revert to.
         QCOMPARE(mark(), QStringLiteral("*MS-"));
@@ -537,10 +537,10 @@ private Q_SLOTS:
         QCOMPARE(mark(), QStringLiteral("----"));
         // Undo leaves the saved state, Redo comes back to it.
         QVERIFY(!choose("EditUndo"));
-        QCOMPARE(window->DrawingCanvas1->ProjectFileText(QStringLiteral("1")), untouched);
+        QCOMPARE(window->canvas()->ProjectFileText(QStringLiteral("1")), untouched);
         QCOMPARE(mark(), QStringLiteral("*MSR"));
         choose("EditRedo");
-        QCOMPARE(window->DrawingCanvas1->ProjectFileText(QStringLiteral("1")), edited);
+        QCOMPARE(window->canvas()->ProjectFileText(QStringLiteral("1")), edited);
         QCOMPARE(mark(), QStringLiteral("----"));
         choose("EditUndo");
         QCOMPARE(mark(), QStringLiteral("*MSR"));
@@ -581,8 +581,8 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, steps);
         QFETCH(QStringList, orders);
-        DrawingCanvas& canvas = *window->DrawingCanvas1;
-        ListShapes& list = *window->LSTShapes;
+        DrawingCanvas& canvas = *window->canvas();
+        ListShapes& list = *window->shapeList();
         for (const char* name : { "A", "B", "C" }) {
             auto shape = canvas.CreateNewShape(QStringLiteral("RECT"), 20, 20, true, false);
             canvas.RenameShape(shape, QLatin1String(name));
@@ -662,7 +662,7 @@ private Q_SLOTS:
     void theCanvasShowsEveryEditAtOnce()
     {
         QFETCH(QStringList, steps);
-        DrawingCanvas* canvas = window->DrawingCanvas1;
+        DrawingCanvas* canvas = window->canvas();
         addSelected("RECT");
         for (const QString& step : steps) {
             canvas->setViewCaching(true);
@@ -675,7 +675,7 @@ private Q_SLOTS:
             if (step == "undo" || step == "redo") {
                 choose(step == "undo" ? "EditUndo" : "EditRedo");
             } else if (step == "row") {
-                CanvasMouse(window->LSTShapes->viewport()).click(QPoint(80, 16));
+                CanvasMouse(window->shapeList()->viewport()).click(QPoint(80, 16));
                 QCOMPARE(canvas->GetShapeIndex(canvas->GetSelectedShape().get()), 0);
             } else {
                 edit(step);
@@ -694,12 +694,12 @@ private Q_SLOTS:
         dialogs().fileAnswers.enqueue(folder.filePath(QStringLiteral("u2.zplw")));
         choose("FileSaveAs");
         QCOMPARE(mark(), QStringLiteral("----"));
-        const GradientCanvas& strip = *window->GradientCanvas1;
+        const GradientCanvas& strip = *window->toolStrip();
         int x = 0;
         while (x < strip.width() && strip.IsOnButton(x, strip.height() / 2) != WNDDrawWindow::kEffectsMapButton)
             ++x;
-        CanvasMouse(window->GradientCanvas1).click(QPoint(x + 2, strip.height() / 2));
-        QCOMPARE(window->DrawingCanvas1->ImageMapType, 1);
+        CanvasMouse(window->toolStrip()).click(QPoint(x + 2, strip.height() / 2));
+        QCOMPARE(window->canvas()->imageMapType(), 1);
         QCOMPARE(mark(), QStringLiteral("*MSR"));
         edit("arrow");
         choose("EditUndo");

@@ -37,7 +37,7 @@ private Q_SLOTS:
     {
         Service<TipDisplay>::install(std::make_unique<TipWindowDisplay>());
         WNDDrawWindow* window = fixture.newMap();
-        window->DrawingCanvas1->SelectShape(0);
+        window->canvas()->SelectShape(0);
         WNDInspector* inspector = InspectorFixture::showInspector(window);
         const std::shared_ptr<sItem> shown = inspector->shownShape();
         QVERIFY(shown);

@@ -65,8 +65,8 @@ private:
         QList<WNDDrawWindow*> maps;
         for (DocumentWindow* window : AppFixture::documents()) {
             auto* map = qobject_cast<WNDDrawWindow*>(window);
-            map->DrawingCanvas1->appendShape(TestSupport::rectangle(QStringLiteral("R"), QRect(10, 10, 50, 40)));
-            map->DrawingCanvas1->UpdatePreferences();
+            map->canvas()->appendShape(TestSupport::rectangle(QStringLiteral("R"), QRect(10, 10, 50, 40)));
+            map->canvas()->UpdatePreferences();
             maps << map;
         }
         return maps;
@@ -147,7 +147,7 @@ private Q_SLOTS:
         WNDPreferences* window = WNDPreferences::instance();
         window->SLDTransparency->setValue(10);
         for (WNDDrawWindow* map : maps)
-            QCOMPARE(map->DrawingCanvas1->pTransparency, 0.10f);
+            QCOMPARE(map->canvas()->transparency(), 0.10f);
         TestSupport::dialogs().colorAnswers.enqueue(QColor(255, 0, 0));
         window->CLRSelectedShape->click();
         QCOMPARE(TestSupport::storedOr(Settings::Selected_Shape_Color, QColor(Qt::black)), QColor(255, 0, 0));
@@ -210,10 +210,10 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         for (WNDDrawWindow* map : maps) {
-            const DrawingCanvas* canvas = map->DrawingCanvas1;
-            QCOMPARE(canvas->foreColor, shapeColor);
-            QCOMPARE(canvas->SelectionColor, selectedColor);
-            QCOMPARE(canvas->pTransparency, transparency);
+            const DrawingCanvas* canvas = map->canvas();
+            QCOMPARE(canvas->shapeColor(), shapeColor);
+            QCOMPARE(canvas->selectionColor(), selectedColor);
+            QCOMPARE(canvas->transparency(), transparency);
             const std::shared_ptr<sItem>& shape = canvas->shapes().front();
             QCOMPARE(shape->foreColor, shapeColor);
             QCOMPARE(shape->SelectionColor, selectedColor);
@@ -252,8 +252,8 @@ private Q_SLOTS:
         const QColor untouched(1, 2, 3);
         QList<float> transparencies;
         for (WNDDrawWindow* map : maps) {
-            map->DrawingCanvas1->shapes().front()->foreColor = untouched;
-            transparencies << map->DrawingCanvas1->pTransparency;
+            map->canvas()->shapes().front()->foreColor = untouched;
+            transparencies << map->canvas()->transparency();
         }
         const QVariantList before = values();
         const QStringList storedBefore = storedKeys();
@@ -266,8 +266,8 @@ private Q_SLOTS:
         QCOMPARE(colour.size() + selected.size() + transparency.size(), 0);
         QCOMPARE(values(), before);
         for (int i = 0; i < maps.size(); ++i) {
-            QCOMPARE(maps[i]->DrawingCanvas1->shapes().front()->foreColor, untouched);
-            QCOMPARE(maps[i]->DrawingCanvas1->pTransparency, transparencies[i]);
+            QCOMPARE(maps[i]->canvas()->shapes().front()->foreColor, untouched);
+            QCOMPARE(maps[i]->canvas()->transparency(), transparencies[i]);
         }
         if (writesNothing)
             QCOMPARE(storedKeys(), storedBefore);
@@ -281,7 +281,7 @@ private Q_SLOTS:
         delete closing.data();
         QVERIFY(!closing);
         Settings::Shape_Color.set(QColor(255, 0, 0));
-        QCOMPARE(maps[1]->DrawingCanvas1->foreColor, QColor(255, 0, 0));
+        QCOMPARE(maps[1]->canvas()->shapeColor(), QColor(255, 0, 0));
     }
 
     void fileCloseClosesThePreferencesNotTheMap()

@@ -338,9 +338,9 @@ private Q_SLOTS:
     void editsAndQuestionsUseLookedUpTexts()
     {
         window->SelectTool(WNDDrawWindow::kRectangleTool);
-        CanvasMouse(window->DrawingCanvas1).pressDragRelease(QPoint(20, 20), { QPoint(80, 60), QPoint(120, 90) });
+        CanvasMouse(window->canvas()).pressDragRelease(QPoint(20, 20), { QPoint(80, 60), QPoint(120, 90) });
         QCOMPARE(undoMenuTexts(*window->uMgr()), QStringList { shown(QStringLiteral("CanvasStrings.kCreateHotSpot")) });
-        QCOMPARE(window->LSTShapes->Cell(0, 0), shown(QStringLiteral("DrawingCanvas.kShapeRectangle")) + " 1");
+        QCOMPARE(window->shapeList()->Cell(0, 0), shown(QStringLiteral("DrawingCanvas.kShapeRectangle")) + " 1");
 
         dialogs().messageAnswers.enqueue(MessageAnswer::Cancel);
         window->close();

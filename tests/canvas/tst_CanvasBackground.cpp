@@ -202,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(window().undoStack.actions().back()->menuText, QStringLiteral("Change Back Image"));
 
         // While loading nothing is recorded.
-        canvas().noUndo = true;
+        canvas().setUndoSuppressed(true);
         canvas().SetBackDrop(first);
         QCOMPARE(window().undoStack.actions().size(), size_t(3));
         QCOMPARE(canvas().GetBackPicture(), first);
@@ -282,15 +282,15 @@ private Q_SLOTS:
         canvas().Zoom(zoom);
 
         canvas().ShowCropTool(true);
-        QVERIFY(canvas().CropShape);
-        TestSupport::setBounds(*canvas().CropShape, rectangle);
+        QVERIFY(canvas().cropShape());
+        TestSupport::setBounds(*canvas().cropShape(), rectangle);
         window().events.clear();
         canvas().DoAskCrop();
 
         const std::shared_ptr<Picture> result = canvas().GetBackPicture();
         QCOMPARE(QSize(result->Width(), result->Height()), cut.size());
         QCOMPARE(result->image(), original->image().copy(cut));
-        QVERIFY(!canvas().CropShape);
+        QVERIFY(!canvas().cropShape());
         QCOMPARE(window().events,
             (QStringList { "Modified(BackGroundPictureChanged)",
                 QStringLiteral("AdjustBars(%1,%2)").arg(cut.width()).arg(cut.height()) }));
@@ -306,7 +306,7 @@ private Q_SLOTS:
         const QString path = writeHalfTransparentPng(mDir, "masked.png");
         canvas().SetBackDrop(Picture::OpenAsPictureWithMask(path));
         canvas().ShowCropTool(true);
-        TestSupport::setBounds(*canvas().CropShape, QRect(10, 0, 20, 5));
+        TestSupport::setBounds(*canvas().cropShape(), QRect(10, 0, 20, 5));
         canvas().DoAskCrop();
         const std::shared_ptr<Picture> result = canvas().GetBackPicture();
         QCOMPARE(result->Width(), 20);
@@ -320,22 +320,22 @@ private Q_SLOTS:
 
         // No picture: no crop tool.
         canvas().ShowCropTool(true);
-        QVERIFY(!canvas().CropShape);
+        QVERIFY(!canvas().cropShape());
         QCOMPARE(TestSupport::dialogs().beeps, 1);
 
         // A rectangle that covers none of the picture: a beep, the picture kept, nothing recorded.
         const std::shared_ptr<Picture> picture = Picture::NewPicture(100, 80);
         canvas().SetBackDrop(picture);
         canvas().ShowCropTool(true);
-        canvas().CropShape->SetLeft(150);
+        canvas().cropShape()->SetLeft(150);
         canvas().DoAskCrop();
         QCOMPARE(TestSupport::dialogs().beeps, 2);
         QCOMPARE(canvas().GetBackPicture(), picture);
-        QVERIFY(!canvas().CropShape);
+        QVERIFY(!canvas().cropShape());
         QCOMPARE(window().undoStack.actions().size(), size_t(1));
 
         canvas().ShowCropTool(true);
-        canvas().CropShape->SetWidth(0);
+        canvas().cropShape()->SetWidth(0);
         canvas().DoAskCrop();
         QCOMPARE(TestSupport::dialogs().beeps, 3);
         QCOMPARE(canvas().GetBackPicture(), picture);
@@ -361,7 +361,7 @@ private Q_SLOTS:
         QVERIFY(!canvas().GetSelectedShape());
         QCOMPARE(canvas().GetCurrentTool(), QString());
         QCOMPARE(window().events, QStringList()); // the window is not told
-        const auto crop = canvas().CropShape;
+        const auto crop = canvas().cropShape();
         QCOMPARE(crop->LeftEdge(), 70);
         QCOMPARE(crop->TopEdge(), 20);
         QCOMPARE(crop->RightEdge() - crop->LeftEdge(), 360); // the canvas is narrower than the picture
@@ -374,7 +374,7 @@ private Q_SLOTS:
         // Turned on again, it keeps the rectangle where the user left it.
         crop->MoveBy(5, 5);
         canvas().ShowCropTool(true);
-        QCOMPARE(canvas().CropShape, crop);
+        QCOMPARE(canvas().cropShape(), crop);
         QCOMPARE(crop->LeftEdge(), 75);
 
         // It follows the zoom over the same picture pixels.
@@ -382,7 +382,7 @@ private Q_SLOTS:
         QCOMPARE(crop->LeftEdge(), 150);
 
         canvas().ShowCropTool(false);
-        QVERIFY(!canvas().CropShape);
+        QVERIFY(!canvas().cropShape());
         QCOMPARE(canvas().GetBackPicture()->Width(), 1000);
         QCOMPARE(window().undoStack.actions().size(), size_t(1));
     }

@@ -134,8 +134,7 @@ private Q_SLOTS:
     void menuOnScrolledCanvasFindsTheShapeUnderThePointer()
     {
         canvas().appendShape(TestSupport::newBox("CIRC", 550, 450, 100, 100));
-        canvas().HPos = 500;
-        canvas().VPos = 400;
+        canvas().ScrollMe(500, 400);
         QList<MenuEntry> menu;
         QVERIFY(canvas().ConstructContextualMenu(menu, 100, 100));
         QCOMPARE(texts(menu), kCommonItems);

@@ -69,14 +69,14 @@ private Q_SLOTS:
         openWithPicture(picture);
         canvas().SetHPos(start.x());
         canvas().SetVpos(start.y());
-        QCOMPARE(QPoint(canvas().HPos, canvas().VPos), start);
+        QCOMPARE(QPoint(canvas().hPos(), canvas().vPos()), start);
         const QRect bounds(from + start - QPoint(10, 10), QSize(40, 40));
         const auto shape = TestSupport::rectangle("R", bounds);
         canvas().appendShape(shape);
 
         mouse().press(from);
         mouse().drag(to);
-        QCOMPARE(QPoint(canvas().HPos, canvas().VPos), scrolled);
+        QCOMPARE(QPoint(canvas().hPos(), canvas().vPos()), scrolled);
         QCOMPARE(boundsOf(*shape), bounds.translated(moved));
         QCOMPARE(window().events.last(), QStringLiteral("ShapeAdjusted(R,false,%1,%2)").arg(to.x()).arg(to.y()));
         mouse().release(to);
@@ -163,7 +163,7 @@ private Q_SLOTS:
         const sItem& shape = *canvas().shapes().back();
         QCOMPARE(shape.TopEdge(), 150);
         QCOMPARE(shape.BottomEdge(), 300);
-        QCOMPARE(canvas().lastDragY, 200);
+        QCOMPARE(canvas().lastDragPosition().y(), 200);
         QCOMPARE(window().events.mid(window().events.size() - 2),
             (QStringList { "MouseDrag(150,198)", "ShapeAdjusted(Rectangle 1,true,150,200)" }));
         mouse().release(QPoint(150, 198));
@@ -181,8 +181,8 @@ private Q_SLOTS:
         mouse().press(QPoint(100, 100));
         window().events.clear();
         mouse().drag(QPoint(120, 120));
-        QVERIFY(!canvas().CropShape);
-        QVERIFY(!canvas().SelectedShape); // not the crop rectangle that is gone
+        QVERIFY(!canvas().cropShape());
+        QVERIFY(!canvas().GetSelectedShape()); // not the crop rectangle that is gone
         QCOMPARE(canvas().GetBackPicture()->Width(), 360);
         QCOMPARE(window().events.first(), QStringLiteral("MouseDrag(120,120)"));
         QVERIFY(!window().events.join(' ').contains("ShapeAdjusted"));
@@ -192,7 +192,7 @@ private Q_SLOTS:
         canvas().ShowCropTool(true);
         canvas().SelectTool("RECT");
         mouse().press(QPoint(395, 295));
-        QVERIFY(!canvas().SelectedShape);
+        QVERIFY(!canvas().GetSelectedShape());
         mouse().drag(QPoint(200, 150));
         QCOMPARE(boundsOf(*shape), QRect(10, 10, 190, 140));
         QCOMPARE(window().events.last(), QStringLiteral("ShapeAdjusted(R,true,200,150)"));

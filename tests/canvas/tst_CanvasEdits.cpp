@@ -285,7 +285,7 @@ private Q_SLOTS:
     {
         addKLM(canvas());
         const auto picture = solidPicture(30, 20, Qt::blue);
-        canvas().pBackPick = picture;
+        canvas().setBackPicture(picture);
         canvas().Clear();
         QVERIFY(canvas().shapes().empty());
         QVERIFY(!canvas().GetBackPicture());

@@ -187,7 +187,7 @@ private Q_SLOTS:
         QVERIFY(!canvas().CloseToGuide(nullptr));
 
         canvas().ToogleGuides();
-        QVERIFY(canvas().HideGuides);
+        QVERIFY(canvas().guidesHidden());
         QVERIFY(!canvas().CloseToGuide(101, 500));
         QVERIFY(!canvas().CloseToGuide(shape.get()));
         // A hit test still finds a hidden guide; the canvas asks it before the shapes.
@@ -195,7 +195,7 @@ private Q_SLOTS:
 
         // A new guide shows them all again, unchanged.
         canvas().DrawGuide(0, 50);
-        QVERIFY(!canvas().HideGuides);
+        QVERIFY(!canvas().guidesHidden());
         QCOMPARE(canvas().guides().size(), size_t(3));
         QCOMPARE(canvas().guides()[0]->mx, 100);
         QCOMPARE(canvas().CloseToGuide(101, 500), canvas().guides()[0]);
@@ -204,7 +204,7 @@ private Q_SLOTS:
         canvas().ToogleGuides();
         canvas().ClearAllGuides();
         QVERIFY(canvas().guides().empty());
-        QVERIFY(canvas().HideGuides);
+        QVERIFY(canvas().guidesHidden());
     }
 
     void closebyShape_data()

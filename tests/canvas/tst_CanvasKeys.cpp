@@ -50,7 +50,7 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(&canvas(), &press);
         QVERIFY(!press.isAccepted());
         // The arrows and the zoom keys are the window's to hand on: the canvas alone moves and zooms nothing.
-        QCOMPARE(canvas().pZoom, 1.0);
+        QCOMPARE(canvas().zoom(), 1.0);
         if (qtKey != Qt::Key_Backspace)
             QCOMPARE(canvas().shapes().front()->LeftEdge(), 10);
     }
@@ -87,16 +87,16 @@ private Q_SLOTS:
     {
         canvas().appendShape(rectangle("A", QRect(10, 10, 50, 40)));
         canvas().DrawGuide(100, 0);
-        canvas().SelectedShape = canvas().guides().front();
+        canvas().setSelectedShape(canvas().guides().front());
         QTest::keyClick(&canvas(), Qt::Key_Backspace);
         QCOMPARE(canvas().guides().size(), size_t(1));
 
         canvas().SetBackDrop(TestSupport::solidPicture(300, 200, Qt::gray, TestSupport::kNoMask));
         canvas().ShowCropTool(true);
-        canvas().SelectedShape = canvas().CropShape;
+        canvas().setSelectedShape(canvas().cropShape());
         window().events.clear();
         QTest::keyClick(&canvas(), Qt::Key_Backspace);
-        QVERIFY(canvas().CropShape);
+        QVERIFY(canvas().cropShape());
         QCOMPARE(canvas().shapes().size(), size_t(1));
         QVERIFY(window().events.isEmpty());
     }
@@ -109,10 +109,10 @@ private Q_SLOTS:
         QCOMPARE(window().undoStack.actions().size(), size_t(1));
 
         canvas().ShowCropTool(true);
-        TestSupport::setBounds(*canvas().CropShape, QRect(20, 30, 100, 50));
-        canvas().SelectedShape = canvas().CropShape;
+        TestSupport::setBounds(*canvas().cropShape(), QRect(20, 30, 100, 50));
+        canvas().setSelectedShape(canvas().cropShape());
         QTest::keyClick(&canvas(), Qt::Key_Return);
-        QVERIFY(!canvas().CropShape);
+        QVERIFY(!canvas().cropShape());
         QVERIFY(!canvas().GetSelectedShape());
         QCOMPARE(canvas().GetBackPicture()->Width(), 100);
         QCOMPARE(canvas().GetBackPicture()->Height(), 50);
@@ -186,16 +186,16 @@ private Q_SLOTS:
     {
         canvas().DrawGuide(100, 0);
         const std::shared_ptr<CanvasGuide> guide = canvas().guides().front();
-        canvas().SelectedShape = guide;
+        canvas().setSelectedShape(guide);
         QVERIFY(canvas().MoveShapeFromKey(key(KeyText::RightArrow)));
         QCOMPARE(guide->mx, 101);
 
         canvas().SetBackDrop(TestSupport::solidPicture(300, 200, Qt::gray, TestSupport::kNoMask));
         canvas().ShowCropTool(true);
-        canvas().SelectedShape = canvas().CropShape;
-        const int cropLeft = canvas().CropShape->LeftEdge();
+        canvas().setSelectedShape(canvas().cropShape());
+        const int cropLeft = canvas().cropShape()->LeftEdge();
         QVERIFY(canvas().MoveShapeFromKey(key(KeyText::LeftArrow)));
-        QCOMPARE(canvas().CropShape->LeftEdge(), cropLeft - 1);
+        QCOMPARE(canvas().cropShape()->LeftEdge(), cropLeft - 1);
 
         QCOMPARE(TestSupport::undoMenuTexts(window().undoStack), QStringList { "Change Back Image" });
         QCOMPARE(window().events.filter("ShapeAdjusted"),
@@ -252,7 +252,7 @@ private Q_SLOTS:
 
         QVERIFY(canvas().MoveShapeFromKey(typed));
 
-        QCOMPARE(canvas().pZoom, to);
+        QCOMPARE(canvas().zoom(), to);
         QCOMPARE(canvas().shapes().front()->pZoom, to);
         QCOMPARE(window().events.filter("ZoomChanged"), QStringList { "ZoomChanged" });
         QVERIFY(window().undoStack.actions().empty());
@@ -275,7 +275,7 @@ private Q_SLOTS:
         TestSupport::input().command = command;
         TestSupport::input().option = true; // Alt is not Ctrl
         QVERIFY(!canvas().MoveShapeFromKey(typed));
-        QCOMPARE(canvas().pZoom, 1.0);
+        QCOMPARE(canvas().zoom(), 1.0);
         QVERIFY(window().events.isEmpty());
     }
 };

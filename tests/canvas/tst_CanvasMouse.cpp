@@ -91,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(shape->Name, name);
         QCOMPARE(shape->ShapeType(), type);
         QVERIFY(canvas().shapes().back() == shape);
-        QVERIFY(canvas().SelectedShape == shape);
+        QVERIFY(canvas().GetSelectedShape() == shape);
         QCOMPARE(recordedNames(window()), QStringList { "Create HotSpot" });
         QCOMPARE(window().events.last(), QStringLiteral("ShapeAdded(%1)").arg(name));
     }
@@ -109,13 +109,13 @@ private Q_SLOTS:
         QCOMPARE(copy->pZoom, 2.0);
         QCOMPARE(copy->Name, QStringLiteral("Circle 2"));
         QCOMPARE(canvas().shapes().size(), size_t(1));
-        QVERIFY(canvas().SelectedShape == selected);
+        QVERIFY(canvas().GetSelectedShape() == selected);
         QVERIFY(selected->Selected);
         QCOMPARE(window().events, QStringList());
 
         // An unknown code clears the selection and makes nothing.
         QVERIFY(!canvas().CreateNewShape("STAR", 20, 20, false, false));
-        QVERIFY(!canvas().SelectedShape);
+        QVERIFY(!canvas().GetSelectedShape());
         QVERIFY(!selected->Selected);
         QCOMPARE(canvas().shapes().size(), size_t(1));
         QCOMPARE(window().modifications.size(), size_t(0));
@@ -166,7 +166,7 @@ private Q_SLOTS:
 
         mouse().click(QPoint(300, 200));
         QVERIFY(!shape->Selected);
-        QVERIFY(!canvas().SelectedShape);
+        QVERIFY(!canvas().GetSelectedShape());
         QCOMPARE(
             window().events, (QStringList { "SelectionChanged(nil,-1)", "ShapeComplete", "SelectionChanged(nil,-1)" }));
         QCOMPARE(window().modifications.size(), size_t(0));
@@ -235,8 +235,8 @@ private Q_SLOTS:
             mouse().drag(to);
         mouse().release(to);
         QCOMPARE(recordedNames(window()), recorded);
-        QVERIFY(!canvas().LastMoveAction);
-        QVERIFY(!canvas().LastPolygonPointMove);
+        QVERIFY(!canvas().lastMoveAction());
+        QVERIFY(!canvas().lastPolygonPointMove());
         QCOMPARE(count(window().events, "ShapeComplete"), 1);
     }
 
@@ -404,7 +404,7 @@ private Q_SLOTS:
 
         QCOMPARE(canvas().shapes().size(), size_t(1));
         QCOMPARE(canvas().shapes().front()->Name, QStringLiteral("R"));
-        QVERIFY(!canvas().SelectedShape);
+        QVERIFY(!canvas().GetSelectedShape());
         // Nothing of it stays in the history (which holds the picture's arrival).
         QCOMPARE(recordedNames(window()), QStringList());
         QCOMPARE(window().undoStack.actions().size(), historyBefore);
@@ -420,7 +420,7 @@ private Q_SLOTS:
         canvas().DrawGuide(150, 0);
         forget(window());
         mouse().press(QPoint(150, 140));
-        QVERIFY(dynamic_cast<CanvasGuide*>(canvas().SelectedShape.get()));
+        QVERIFY(dynamic_cast<CanvasGuide*>(canvas().GetSelectedShape().get()));
         QCOMPARE(window().events, QStringList { "SelectionChanged(nil,-1)" });
         mouse().drag(QPoint(170, 140));
         mouse().release(QPoint(170, 140));
@@ -435,19 +435,19 @@ private Q_SLOTS:
         canvas().SelectTool("POLY");
         mouse().pressDragRelease(QPoint(50, 50), { QPoint(150, 50) });
         canvas().ShowCropTool(true); // from (20,20), 360 by 260
-        QVERIFY(canvas().CropShape);
+        QVERIFY(canvas().cropShape());
         canvas().SelectTool("POLY");
 
         // The polygon being built still takes the press.
         mouse().click(QPoint(150, 150));
         QCOMPARE(dynamic_cast<sPolygon*>(canvas().shapes().back().get())->NumberOfPoints(), 6);
-        QVERIFY(canvas().CropShape);
+        QVERIFY(canvas().cropShape());
 
         // Outside the crop rectangle a press applies the crop.
         canvas().SelectTool("");
         mouse().click(QPoint(395, 295));
-        QVERIFY(!canvas().CropShape);
-        QVERIFY(!canvas().SelectedShape);
+        QVERIFY(!canvas().cropShape());
+        QVERIFY(!canvas().GetSelectedShape());
         QCOMPARE(canvas().GetBackPicture()->Width(), 360);
         QCOMPARE(recordedNames(window()).last(), QStringLiteral("Change Back Image"));
     }
@@ -462,7 +462,7 @@ private Q_SLOTS:
         mouse().drag(QPoint(170, 160));
         mouse().release(QPoint(170, 160));
 
-        QVERIFY(canvas().SelectedShape == shape);
+        QVERIFY(canvas().GetSelectedShape() == shape);
         QCOMPARE(boundsOf(*shape), QRect(100, 100, 100, 80));
         QCOMPARE(window().events, QStringList { "SelectionChanged(R,0)" });
 
@@ -495,7 +495,7 @@ private Q_SLOTS:
         // The press asked for a picture (the chooser was cancelled); nothing else happened.
         QCOMPARE(int(TestSupport::dialogs().fileRequests.size()), 1);
         QVERIFY(canvas().shapes().empty());
-        QVERIFY(!canvas().SelectedShape);
+        QVERIFY(!canvas().GetSelectedShape());
         QCOMPARE(window().events, (QStringList { "ShapeComplete", "SelectionChanged(nil,-1)" }));
     }
 

@@ -108,17 +108,17 @@ private Q_SLOTS:
         QCOMPARE(canvas().GetTotalWidth(), 2000);
         QCOMPARE(canvas().GetTotalHeight(), 1600);
 
-        const auto scrolled = [&](auto set, int value, int32_t DrawingCanvas::*pos) {
+        const auto scrolled = [&](auto set, int value, int32_t (DrawingCanvas::*pos)() const) {
             window().events.clear();
             (canvas().*set)(value);
-            return window().events == QStringList { "SetBarsToPos" } ? canvas().*pos : -99;
+            return window().events == QStringList { "SetBarsToPos" } ? (canvas().*pos)() : -99;
         };
-        QCOMPARE(scrolled(&DrawingCanvas::SetHPos, 5000, &DrawingCanvas::HPos), 1600);
+        QCOMPARE(scrolled(&DrawingCanvas::SetHPos, 5000, &DrawingCanvas::hPos), 1600);
         QCOMPARE(window().horizontalBar->value(), 1600);
-        QCOMPARE(scrolled(&DrawingCanvas::SetHPos, -20, &DrawingCanvas::HPos), 0);
-        QCOMPARE(scrolled(&DrawingCanvas::SetVpos, 1400, &DrawingCanvas::VPos), 1300);
+        QCOMPARE(scrolled(&DrawingCanvas::SetHPos, -20, &DrawingCanvas::hPos), 0);
+        QCOMPARE(scrolled(&DrawingCanvas::SetVpos, 1400, &DrawingCanvas::vPos), 1300);
         QCOMPARE(window().verticalBar->value(), 1300);
-        QCOMPARE(scrolled(&DrawingCanvas::SetVpos, 700, &DrawingCanvas::VPos), 700);
+        QCOMPARE(scrolled(&DrawingCanvas::SetVpos, 700, &DrawingCanvas::vPos), 700);
     }
 
     void smallPictureDoesNotScroll()
@@ -127,8 +127,8 @@ private Q_SLOTS:
         canvas().SetBackDrop(TestSupport::solidPicture(200, 100, Qt::darkGreen));
         canvas().SetHPos(150);
         canvas().SetVpos(-5);
-        QCOMPARE(canvas().HPos, 0);
-        QCOMPARE(canvas().VPos, 0);
+        QCOMPARE(canvas().hPos(), 0);
+        QCOMPARE(canvas().vPos(), 0);
         const QImage image = window().grabCanvas();
         QCOMPARE(image.pixelColor(0, 0), QColor(Qt::darkGreen));
         QCOMPARE(image.pixelColor(199, 99), QColor(Qt::darkGreen));
@@ -156,7 +156,7 @@ private Q_SLOTS:
         canvas().SetBackDrop(columnCoded(1000, 800));
         canvas().Zoom(zoom);
         canvas().SetHPos(hpos);
-        QCOMPARE(canvas().HPos, hpos);
+        QCOMPARE(canvas().hPos(), hpos);
         const QImage image = window().grabCanvas();
         QVERIFY2(std::abs(columnOf(image.pixelColor(0, 10)) - column) <= 1,
             qPrintable(QString::number(columnOf(image.pixelColor(0, 10)))));
@@ -168,7 +168,7 @@ private Q_SLOTS:
     void totalSizeIsCutNotRounded()
     {
         DrawingCanvas canvas;
-        canvas.noUndo = true;
+        canvas.setUndoSuppressed(true);
         canvas.SetBackDrop(Picture::NewPicture(333, 101));
         canvas.Zoom(0.25);
         QCOMPARE(canvas.GetTotalWidth(), 83);
@@ -265,7 +265,7 @@ private Q_SLOTS:
         const auto scene = [](bool whole) {
             auto canvas = std::make_unique<DrawingCanvas>();
             canvas->resize(600, 700);
-            canvas->noUndo = true;
+            canvas->setUndoSuppressed(true);
             canvas->SetBackDrop(columnCoded(900, 1000));
             QRandomGenerator rng(17);
             const char* kinds[] = { "RECT", "CIRC", "OVAL" };
@@ -374,8 +374,8 @@ private Q_SLOTS:
         canvas().SetVpos(40);
 
         canvas().Zoom(2.0);
-        QCOMPARE(canvas().HPos, 30);
-        QCOMPARE(canvas().VPos, 40);
+        QCOMPARE(canvas().hPos(), 30);
+        QCOMPARE(canvas().vPos(), 40);
         QCOMPARE(shape->LeftEdge(), 200);
         QCOMPARE(shape->RightEdge(), 280);
         QCOMPARE(canvas().guides().front()->my, 300);
@@ -383,7 +383,7 @@ private Q_SLOTS:
         // Not a zoom: ignored.
         canvas().Zoom(0.0);
         canvas().Zoom(std::nan(""));
-        QCOMPARE(canvas().pZoom, 2.0);
+        QCOMPARE(canvas().zoom(), 2.0);
         QCOMPARE(shape->LeftEdge(), 200);
     }
 
@@ -406,7 +406,7 @@ private Q_SLOTS:
         canvas().SetBackDrop(Picture::NewPicture(1000, 800));
         canvas().appendShape(TestSupport::rectangle("R", bounds));
         canvas().SelectShape(0);
-        QCOMPARE(QPoint(canvas().HPos, canvas().VPos), scroll);
+        QCOMPARE(QPoint(canvas().hPos(), canvas().vPos()), scroll);
         QCOMPARE(QPoint(window().horizontalBar->value(), window().verticalBar->value()), scroll);
     }
 
@@ -419,8 +419,8 @@ private Q_SLOTS:
         canvas().appendShape(second);
 
         canvas().UpdatePreferences();
-        QCOMPARE(canvas().thickness, 2);
-        QCOMPARE(canvas().pTransparency, 0.75f);
+        QCOMPARE(canvas().lineThickness(), 2);
+        QCOMPARE(canvas().transparency(), 0.75f);
         QCOMPARE(first->foreColor, QColor(192, 192, 192));
         QCOMPARE(first->SelectionColor, QColor(192, 192, 221));
 

@@ -377,7 +377,7 @@ private Q_SLOTS:
         const auto geometry = [&] {
             const std::shared_ptr<sItem> shape = canvas().GetShapeById(id);
             if (shape)
-                [&] { QCOMPARE(shape->pZoom, canvas().pZoom); }();
+                [&] { QCOMPARE(shape->pZoom, canvas().zoom()); }();
             return shape ? shape->GetPointsForHTML() : QString();
         };
         if (edit == "remove") {

@@ -32,7 +32,7 @@ struct Scene {
     {
         DrawingCanvas& c = *canvas;
         c.resize(320, 240);
-        c.noUndo = true;
+        c.setUndoSuppressed(true);
         c.setViewCaching(caching);
         c.SetBackDrop(patterned(QColor(30, 120, 200)));
         rect = TestSupport::rectangle("R", QRect(60, 50, 120, 80));
@@ -206,27 +206,27 @@ private Q_SLOTS:
         row(
             "crop rectangle moved", [](Scene& s) { s.canvas->ShowCropTool(true); },
             [](Scene& s) {
-                s.canvas->CropShape->left += 15;
-                s.canvas->CropShape->changed();
+                s.canvas->cropShape()->left += 15;
+                s.canvas->cropShape()->changed();
             });
         row("background swapped", none, [](Scene& s) { s.canvas->SetBackDrop(Scene::patterned(QColor(200, 90, 20))); });
         row("background drawn into", none, [](Scene& s) {
-            s.canvas->pBackPick->Graphics().setForeColor(QColor(0, 0, 0));
-            s.canvas->pBackPick->Graphics().FillRect(50, 40, 100, 60);
+            s.canvas->GetBackPicture()->Graphics().setForeColor(QColor(0, 0, 0));
+            s.canvas->GetBackPicture()->Graphics().FillRect(50, 40, 100, 60);
         });
         row(
-            "background mask drawn into", [](Scene& s) { s.canvas->pBackPick->Mask(); },
+            "background mask drawn into", [](Scene& s) { s.canvas->GetBackPicture()->Mask(); },
             [](Scene& s) {
-                s.canvas->pBackPick->Mask()->Graphics().setForeColor(QColor(200, 200, 200));
-                s.canvas->pBackPick->Mask()->Graphics().FillRect(50, 40, 100, 60);
+                s.canvas->GetBackPicture()->Mask()->Graphics().setForeColor(QColor(200, 200, 200));
+                s.canvas->GetBackPicture()->Mask()->Graphics().FillRect(50, 40, 100, 60);
             });
         unseen(
             "background white made transparent",
             [](Scene& s) {
-                s.canvas->pBackPick->Graphics().setForeColor(QColor(255, 255, 255));
-                s.canvas->pBackPick->Graphics().FillRect(50, 40, 100, 60);
+                s.canvas->GetBackPicture()->Graphics().setForeColor(QColor(255, 255, 255));
+                s.canvas->GetBackPicture()->Graphics().FillRect(50, 40, 100, 60);
             },
-            [](Scene& s) { s.canvas->pBackPick->setWhiteIsTransparent(true); });
+            [](Scene& s) { s.canvas->GetBackPicture()->setWhiteIsTransparent(true); });
         row("background removed", none, [](Scene& s) { s.canvas->SetBackDrop(nullptr); });
         row(
             "scrolled without background", [](Scene& s) { s.canvas->SetBackDrop(nullptr); },
@@ -385,9 +385,9 @@ private Q_SLOTS:
         const auto fresh = [&c] {
             DrawingCanvas other;
             other.resize(c.size());
-            other.noUndo = true;
+            other.setUndoSuppressed(true);
             other.setViewCaching(false);
-            other.SetBackDrop(c.pBackPick);
+            other.SetBackDrop(c.GetBackPicture());
             for (const std::shared_ptr<sItem>& shape : c.shapes()) {
                 const std::shared_ptr<sItem> copy = shape->DetachedCopy();
                 copy->SetSelected(shape->Selected);
@@ -395,7 +395,7 @@ private Q_SLOTS:
             }
             other.DrawGuide(0, 70);
             other.DrawGuide(150, 0);
-            other.ScrollMe(c.HPos, c.VPos);
+            other.ScrollMe(c.hPos(), c.vPos());
             QImage image(other.size(), QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::magenta);
             other.render(&image);

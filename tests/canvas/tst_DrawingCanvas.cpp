@@ -31,11 +31,11 @@ private Q_SLOTS:
         QVERIFY(window().showAndWait());
         QCOMPARE(canvas().GetName(), QStringLiteral("zuno_image_map"));
         QCOMPARE(canvas().GetCurrentTool(), QString());
-        QCOMPARE(canvas().pZoom, 1.0);
+        QCOMPARE(canvas().zoom(), 1.0);
         QVERIFY(!canvas().GetSelectedShape());
         QCOMPARE(canvas().ClassName(), QStringLiteral("DrawingCanvas"));
-        QCOMPARE(canvas().BorderColor, QColor(0x0C, 0x0C, 0x00));
-        QCOMPARE(canvas().SelectionColor, QColor(0, 0, 255));
+        QCOMPARE(canvas().borderColor(), QColor(0x0C, 0x0C, 0x00));
+        QCOMPARE(canvas().selectionColor(), QColor(0, 0, 255));
         QVERIFY(canvas().acceptDrops());
         QCOMPARE(canvas().transportType(), 0);
     }
@@ -50,7 +50,7 @@ private Q_SLOTS:
         canvas.SetDefaultDirectory("/home/ann/site");
         QCOMPARE(canvas.GetWebSiteDirectory(), QStringLiteral("/home/ann/site"));
         canvas.SetTransparency(75);
-        QCOMPARE(canvas.pTransparency, 0.75f);
+        QCOMPARE(canvas.transparency(), 0.75f);
     }
 
     void swapShape_data()
@@ -110,7 +110,7 @@ private Q_SLOTS:
         canvas().DrawGuide(40, 0);
         const std::shared_ptr<sItem> guide = canvas().guides().front();
         guide->SetSelected(true);
-        canvas().SelectedShape = guide;
+        canvas().setSelectedShape(guide);
 
         canvas().SelectShape(-1);
         QCOMPARE(canvas().GetSelectedShape(), guide);
@@ -122,13 +122,13 @@ private Q_SLOTS:
     {
         QVERIFY(window().showAndWait());
         addKLM(canvas());
-        canvas().noUndo = true;
+        canvas().setUndoSuppressed(true);
         canvas().SetBackDrop(Picture::NewPicture(300, 200));
         canvas().ShowCropTool(true);
         window().events.clear();
 
         canvas().SelectShape(1);
-        QCOMPARE(canvas().GetSelectedShape(), std::static_pointer_cast<sItem>(canvas().CropShape));
+        QCOMPARE(canvas().GetSelectedShape(), std::static_pointer_cast<sItem>(canvas().cropShape()));
         QCOMPARE(window().events, QStringList { "SelectionChanged(nil,-1)" });
         QVERIFY(!canvas().shapes()[1]->Selected);
     }
@@ -247,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(window().events, (QStringList { "Modified(ShapeCreatedAction)", "Modified(ShapeCreatedAction)" }));
         QCOMPARE(window().undoStack.actions().size(), size_t(2));
 
-        canvas().noUndo = true;
+        canvas().setUndoSuppressed(true);
         auto quiet = std::make_shared<ShapeCreatedAction>(&canvas());
         quiet->menuText = "before";
         canvas().FireModifiedEvent(quiet, "Create HotSpot");

@@ -76,7 +76,7 @@ private Q_SLOTS:
         QCOMPARE(clipboard().text(), QStringLiteral("keep me"));
 
         canvas().DrawGuide(100, 0);
-        canvas().SelectedShape = canvas().guides().front();
+        canvas().setSelectedShape(canvas().guides().front());
         canvas().CopyShape();
         QCOMPARE(clipboard().text(), QStringLiteral("keep me"));
     }

@@ -23,22 +23,22 @@ private:
     QStringList rows() const
     {
         QStringList texts;
-        for (int i = 0; i < window->LSTShapes->ListCount(); ++i)
-            texts << window->LSTShapes->Cell(i, 0);
+        for (int i = 0; i < window->shapeList()->ListCount(); ++i)
+            texts << window->shapeList()->Cell(i, 0);
         return texts;
     }
     void drawRectangle()
     {
         window->SelectTool(WNDDrawWindow::kRectangleTool);
-        CanvasMouse(window->DrawingCanvas1).pressDragRelease(QPoint(20, 20), { QPoint(80, 60), QPoint(120, 90) });
+        CanvasMouse(window->canvas()).pressDragRelease(QPoint(20, 20), { QPoint(80, 60), QPoint(120, 90) });
     }
     // Three named rectangles added as the canvas adds shapes (ShapeAdded each), then a clean document.
     void addThree()
     {
         for (const char* name : { "K", "L", "M" }) {
             auto shape = rectangle(QString::fromLatin1(name), QRect(10, 10, 50, 40));
-            window->DrawingCanvas1->appendShape(shape);
-            Q_EMIT window->DrawingCanvas1->ShapeAdded(shape);
+            window->canvas()->appendShape(shape);
+            Q_EMIT window->canvas()->ShapeAdded(shape);
         }
         window->setModified(false);
     }
@@ -61,7 +61,7 @@ private Q_SLOTS:
         QVERIFY(window->Modified());
         QVERIFY(window->isWindowModified());
         QCOMPARE(rows(), QStringList({ "Rectangle 1" }));
-        QCOMPARE(window->LSTShapes->ListIndex(), 0);
+        QCOMPARE(window->shapeList()->ListIndex(), 0);
         QCOMPARE(log.calls.last(), QStringLiteral("LoadShape(Rectangle 1)"));
         window->uMgr()->Undo();
         QCOMPARE(rows(), QStringList());
@@ -85,21 +85,21 @@ private Q_SLOTS:
         Settings::Switch_Selection.set(preference);
         input().option = option;
         drawRectangle();
-        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
-        QCOMPARE(window->DrawingCanvas1->CurrentTool, tool);
-        QCOMPARE(pressedStripButtons(*window->GradientCanvas1),
+        QCOMPARE(int(window->canvas()->shapes().size()), 1);
+        QCOMPARE(window->canvas()->GetCurrentTool(), tool);
+        QCOMPARE(pressedStripButtons(*window->toolStrip()),
             (tool.isEmpty() ? QStringLiteral("Select Tool") : QStringLiteral("Rectangle")) + "|Simple Map");
     }
 
     void deselectingLeavesNoRowAndRaisesNoChange()
     {
         addThree();
-        window->DrawingCanvas1->SelectShape(1);
-        QCOMPARE(window->LSTShapes->ListIndex(), 1);
+        window->canvas()->SelectShape(1);
+        QCOMPARE(window->shapeList()->ListIndex(), 1);
         log.inspectorOpen = true;
-        QSignalSpy changes(window->LSTShapes, &MegaListbox::Change);
-        window->DrawingCanvas1->SelectShape(-1);
-        QCOMPARE(window->LSTShapes->ListIndex(), -1);
+        QSignalSpy changes(window->shapeList(), &MegaListbox::Change);
+        window->canvas()->SelectShape(-1);
+        QCOMPARE(window->shapeList()->ListIndex(), -1);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(log.calls, QStringList({ "LoadShape(nil)" }));
         QVERIFY(!window->Modified());
@@ -118,14 +118,14 @@ private Q_SLOTS:
         QFETCH(QStringList, inspector);
         addThree();
         // Nothing selected, so no row moves the selection when another row goes.
-        window->DrawingCanvas1->SelectShape(-1);
+        window->canvas()->SelectShape(-1);
         for (int i = shapes; i < 3; ++i)
-            window->DrawingCanvas1->RemoveShape(0);
+            window->canvas()->RemoveShape(0);
         window->setModified(false);
         log.inspectorOpen = true;
         log.calls.clear();
-        window->DrawingCanvas1->RemoveShape(0);
-        QCOMPARE(window->LSTShapes->ListCount(), shapes - 1);
+        window->canvas()->RemoveShape(0);
+        QCOMPARE(window->shapeList()->ListCount(), shapes - 1);
         QVERIFY(window->Modified());
         QCOMPARE(log.calls, inspector);
     }
@@ -133,36 +133,36 @@ private Q_SLOTS:
     void rowsFollowRenamesMovesAndClearing()
     {
         addThree();
-        window->DrawingCanvas1->RenameShape(window->DrawingCanvas1->GetShape(1), QStringLiteral("Door"));
+        window->canvas()->RenameShape(window->canvas()->GetShape(1), QStringLiteral("Door"));
         QCOMPARE(rows(), QStringList({ "K", "Door", "M" }));
         QVERIFY(window->Modified());
-        window->DrawingCanvas1->BringShapeToBack(window->DrawingCanvas1->GetShape(2));
+        window->canvas()->BringShapeToBack(window->canvas()->GetShape(2));
         QCOMPARE(rows(), QStringList({ "M", "K", "Door" }));
-        window->DrawingCanvas1->RemoveAllShapes();
+        window->canvas()->RemoveAllShapes();
         QCOMPARE(rows(), QStringList());
     }
 
     void shapeAdjustmentsMarkTheRulers()
     {
         addThree();
-        const auto shape = window->DrawingCanvas1->GetShape(0);
+        const auto shape = window->canvas()->GetShape(0);
         window->DrawingCanvas1_ShapeAdjusted(shape, true, 30, 40);
-        QCOMPARE(window->topRuler->ruler()->oldMouse, 30);
-        QCOMPARE(window->leftRuler->ruler()->oldMouse, 40 + 1);
+        QCOMPARE(window->topRulerCanvas()->ruler()->oldMouse, 30);
+        QCOMPARE(window->leftRulerCanvas()->ruler()->oldMouse, 40 + 1);
         QVERIFY(window->Modified());
 
         // An arrow-key step (-1, -1) leaves the marks and still marks the document.
         window->setModified(false);
-        window->DrawingCanvas1->SelectShape(0);
+        window->canvas()->SelectShape(0);
         window->Event_KeyDown(QString(QChar(29)));
-        QCOMPARE(window->topRuler->ruler()->oldMouse, 30);
+        QCOMPARE(window->topRulerCanvas()->ruler()->oldMouse, 30);
         QVERIFY(window->Modified());
 
         // A whole-shape move marks its top-left corner as the view shows it.
-        window->HScroll->setMaximum(100);
-        window->HScroll->setValue(5);
+        window->horizontalScrollBar()->setMaximum(100);
+        window->horizontalScrollBar()->setValue(5);
         window->DrawingCanvas1_ShapeAdjusted(shape, false, 0, 0);
-        QCOMPARE(window->topRuler->ruler()->oldMouse, shape->LeftEdge() - 5);
+        QCOMPARE(window->topRulerCanvas()->ruler()->oldMouse, shape->LeftEdge() - 5);
 
         window->setModified(false);
         window->DrawingCanvas1_ShapeAdjusted(nullptr, true, 50, 50);

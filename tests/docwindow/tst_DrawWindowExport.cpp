@@ -76,8 +76,8 @@ protected:
         window = new WNDDrawWindow;
         window->Constructor();
         Service<PageRevealer>::install(std::make_unique<RecordingRevealer>(revealed));
-        window->DrawingCanvas1->SetBackDrop(solidPicture(120, 80, QColor(30, 140, 200)));
-        window->DrawingCanvas1->SetName(QStringLiteral("nav"));
+        window->canvas()->SetBackDrop(solidPicture(120, 80, QColor(30, 140, 200)));
+        window->canvas()->SetName(QStringLiteral("nav"));
     }
 
     void cleanupTest() override
@@ -146,7 +146,7 @@ private Q_SLOTS:
             // The same picture at that quality gives the same bytes.
             const QString expected = folder->filePath("expected.jpg");
             QVERIFY(MapExport::savePicture(
-                *window->DrawingCanvas1->GetBackPicture(), expected, MapExport::kPictureJPEG, quality));
+                *window->canvas()->GetBackPicture(), expected, MapExport::kPictureJPEG, quality));
             QCOMPARE(fileBytes(written), fileBytes(expected));
         }
         QCOMPARE(revealed, revealed);
@@ -169,16 +169,16 @@ private Q_SLOTS:
         auto recording = std::make_unique<RecordingPreview>();
         RecordingPreview* preview = recording.get();
         Service<PagePreview>::install(std::move(recording));
-        QAction* item = window->MainToolbar1->ToolItem7;
+        QAction* item = window->mainToolbar()->ToolItem7;
         QString path = folder->filePath("index.html");
         if (page == QLatin1String("preview")) {
-            item = window->MainToolbar1->ToolItem6;
+            item = window->mainToolbar()->ToolItem6;
             path = PreviewFolder::pageFile().absoluteFilePath();
         } else {
             dialogs().modalHandlers.enqueue(nextWithMapKind(page == QLatin1String("effects") ? 1 : 0));
             dialogs().fileAnswers.enqueue(path);
         }
-        QWidget* button = window->MainToolbar1->widgetForAction(item);
+        QWidget* button = window->mainToolbar()->widgetForAction(item);
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         if (page == QLatin1String("preview"))

@@ -36,10 +36,10 @@ QString summary(const DrawingCanvas& canvas)
                      .arg(shape->GetPointsForXML())
                      .arg(shape->pMouseOver ? 1 : 0);
     parts << QStringLiteral("map %1 %2 %3 %4 picture %5x%6")
-                 .arg(canvas.GetName(), canvas.GetDefaultLink(), canvas.gImageAlt)
-                 .arg(canvas.ImageMapType)
-                 .arg(canvas.pBackPick ? canvas.pBackPick->Width() : 0)
-                 .arg(canvas.pBackPick ? canvas.pBackPick->Height() : 0);
+                 .arg(canvas.GetName(), canvas.GetDefaultLink(), canvas.imageAlt())
+                 .arg(canvas.imageMapType())
+                 .arg(canvas.GetBackPicture() ? canvas.GetBackPicture()->Width() : 0)
+                 .arg(canvas.GetBackPicture() ? canvas.GetBackPicture()->Height() : 0);
     return parts.join(QStringLiteral("; "));
 }
 
@@ -85,7 +85,7 @@ private:
         canvas.SetBackDrop(halfTransparent(300, 200, QColor(200, 30, 30)));
         canvas.SetName(QStringLiteral("Ground floor"));
         canvas.SetDefaultLink(QStringLiteral("home.html"));
-        canvas.gImageAlt = QStringLiteral("A plan");
+        canvas.setImageAlt(QStringLiteral("A plan"));
         const auto rect = canvas.CreateNewShape(QStringLiteral("RECT"), 5, 6, true, false);
         setBounds(*rect, QRect(5, 6, 70, 30));
         rect->Name = QStringLiteral("Hall <&>");
@@ -130,7 +130,7 @@ private Q_SLOTS:
     void projectRoundTripGivesTheSameBytes()
     {
         WNDDrawWindow* source = newWindow();
-        fillRichMap(*source->DrawingCanvas1);
+        fillRichMap(*source->canvas());
         QVERIFY(source->Modified());
         QVERIFY(saveAs(*source, path("a.zplw")));
         QVERIFY(!source->Modified());
@@ -150,8 +150,8 @@ private Q_SLOTS:
         QVERIFY(reopened->isVisible());
         QVERIFY(!reopened->Modified());
         QCOMPARE(reopened->uMgr()->actions().size(), size_t(0));
-        QCOMPARE(summary(*reopened->DrawingCanvas1), summary(*source->DrawingCanvas1));
-        QCOMPARE(reopened->LSTShapes->ListCount(), 3);
+        QCOMPARE(summary(*reopened->canvas()), summary(*source->canvas()));
+        QCOMPARE(reopened->shapeList()->ListCount(), 3);
         QVERIFY(saveAs(*reopened, path("b.zplw")));
         QCOMPARE(TestSupport::fileBytes(path("b.zplw")), TestSupport::fileBytes(path("a.zplw")));
     }
@@ -194,7 +194,7 @@ private Q_SLOTS:
         const bool opens = shapes >= 0;
         if (content.isEmpty()) {
             WNDDrawWindow* source = newWindow();
-            fillRichMap(*source->DrawingCanvas1);
+            fillRichMap(*source->canvas());
             QVERIFY(saveAs(*source, path(name)));
             if (!typed) {
                 // The same bytes in a file that never had the codes.
@@ -211,7 +211,7 @@ private Q_SLOTS:
         WNDDrawWindow* window = opened(path(name));
         QCOMPARE(window != nullptr, opens);
         if (opens) {
-            QCOMPARE(window->DrawingCanvas1->shapes().size(), size_t(shapes));
+            QCOMPARE(window->canvas()->shapes().size(), size_t(shapes));
             QVERIFY(dialogs().messages.isEmpty());
         } else {
             // The open-failure dialog alone.
@@ -315,7 +315,7 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(shut, open));
 
         WNDDrawWindow* window = newWindow();
-        fillRichMap(*window->DrawingCanvas1);
+        fillRichMap(*window->canvas());
         {
             AsOrdinaryUser user;
             QVERIFY(!saveAs(*window, shut + "/a.zplw"));
@@ -336,19 +336,19 @@ private Q_SLOTS:
     void anEffectsProjectReopensPressedWithoutTipOrMark()
     {
         WNDDrawWindow* source = newWindow();
-        source->DrawingCanvas1->SetBackDrop(halfTransparent(40, 40, Qt::blue));
+        source->canvas()->SetBackDrop(halfTransparent(40, 40, Qt::blue));
         source->show();
         QVERIFY(QTest::qWaitForWindowExposed(source));
-        source->GradientCanvas1->Pressbutton(WNDDrawWindow::kEffectsMapButton);
-        QCOMPARE(source->DrawingCanvas1->ImageMapType, 1);
+        source->toolStrip()->Pressbutton(WNDDrawWindow::kEffectsMapButton);
+        QCOMPARE(source->canvas()->imageMapType(), 1);
         QVERIFY(saveAs(*source, path("fx.zplw")));
         log.calls.clear();
 
         WNDDrawWindow* reopened = opened(path("fx.zplw"));
         QVERIFY(reopened);
         QVERIFY(QTest::qWaitForWindowExposed(reopened));
-        QCOMPARE(reopened->DrawingCanvas1->ImageMapType, 1);
-        QCOMPARE(pressedStripButtons(*reopened->GradientCanvas1), QStringLiteral("Select Tool|Effects Map"));
+        QCOMPARE(reopened->canvas()->imageMapType(), 1);
+        QCOMPARE(pressedStripButtons(*reopened->toolStrip()), QStringLiteral("Select Tool|Effects Map"));
         QCOMPARE(log.calls, QStringList());
         QVERIFY(!reopened->Modified());
     }
@@ -362,7 +362,7 @@ private Q_SLOTS:
                 .toLatin1()));
         WNDDrawWindow* window = opened(path("latin.html"));
         QVERIFY(window);
-        QCOMPARE(window->DrawingCanvas1->shapes()[0]->outAlt, QStringLiteral("Café"));
+        QCOMPARE(window->canvas()->shapes()[0]->outAlt, QStringLiteral("Café"));
 
         dialogs().messages.clear();
         window->setModified(true);
@@ -396,20 +396,20 @@ private Q_SLOTS:
             "</map><img src=\"pic.png\" usemap=\"#m\"></body></html>"));
         WNDDrawWindow* window = opened(path("page.html"));
         QVERIFY(window);
-        QVERIFY(window->DrawingCanvas1->HTMLMapOpened);
+        QVERIFY(window->canvas()->htmlMapOpened());
         QVERIFY(!window->Modified());
-        QCOMPARE(window->DrawingCanvas1->shapes().size(), size_t(1));
+        QCOMPARE(window->canvas()->shapes().size(), size_t(1));
 
         QVERIFY(saveAs(*window, path(savedAs)));
         const QByteArray written = TestSupport::fileBytes(path(savedAs));
         QCOMPARE(written.startsWith("<?xml"), asProject);
         QCOMPARE(written.contains("usemap="), !asProject);
-        QCOMPARE(window->DrawingCanvas1->HTMLMapOpened, !asProject);
+        QCOMPARE(window->canvas()->htmlMapOpened(), !asProject);
         if (asProject) {
             WNDDrawWindow* reopened = opened(path(savedAs));
             QVERIFY(reopened);
-            QCOMPARE(reopened->DrawingCanvas1->shapes().size(), size_t(1));
-            QVERIFY(!reopened->DrawingCanvas1->HTMLMapOpened);
+            QCOMPARE(reopened->canvas()->shapes().size(), size_t(1));
+            QVERIFY(!reopened->canvas()->htmlMapOpened());
         }
     }
 
@@ -443,29 +443,29 @@ private Q_SLOTS:
             WNDDrawWindow* source = opened(path("map.html"));
             QVERIFY(source);
             for (int i = 0; i < kShapes; ++i)
-                source->DrawingCanvas1->shapes()[size_t(i)]->Name = QStringLiteral("Area %1").arg(i + 1);
+                source->canvas()->shapes()[size_t(i)]->Name = QStringLiteral("Area %1").arg(i + 1);
             QVERIFY(saveAs(*source, path(name)));
         }
 
         WNDDrawWindow* window = newWindow();
-        QSignalSpy selectionChanges(window->LSTShapes, &MegaListbox::LastSelectedRow);
-        QSignalSpy changes(window->LSTShapes, &MegaListbox::Change);
+        QSignalSpy selectionChanges(window->shapeList(), &MegaListbox::LastSelectedRow);
+        QSignalSpy changes(window->shapeList(), &MegaListbox::Change);
         log.inspectorOpen = inspectorOpen;
         log.calls.clear();
         window->RestoreItem(QFileInfo(path(name)));
         QVERIFY(!window->hasClosed());
 
-        const DrawingCanvas& canvas = *window->DrawingCanvas1;
-        QCOMPARE(window->LSTShapes->ListCount(), kShapes);
+        const DrawingCanvas& canvas = *window->canvas();
+        QCOMPARE(window->shapeList()->ListCount(), kShapes);
         for (int i = 0; i < kShapes; ++i)
-            QCOMPARE(window->LSTShapes->Cell(i, 0), canvas.shapes()[size_t(i)]->Name);
+            QCOMPARE(window->shapeList()->Cell(i, 0), canvas.shapes()[size_t(i)]->Name);
         QVERIFY(selectionChanges.count() <= 1);
         QCOMPARE(changes.count(), 0);
         const auto selected = canvas.GetSelectedShape();
         QCOMPARE(selected ? selected->Name : QString(), canvasSelection);
         // The list shows the canvas's selection: the last row after a project, none after a page.
-        QCOMPARE(window->LSTShapes->ListIndex(), selected ? kShapes - 1 : -1);
-        QCOMPARE(window->LSTShapes->SelCount(), selected ? 1 : 0);
+        QCOMPARE(window->shapeList()->ListIndex(), selected ? kShapes - 1 : -1);
+        QCOMPARE(window->shapeList()->SelCount(), selected ? 1 : 0);
         QStringList loads = log.calls;
         loads.removeIf([](const QString& call) { return !call.startsWith(QLatin1String("LoadShape")); });
         QCOMPARE(loads, inspected);

@@ -92,7 +92,7 @@ private Q_SLOTS:
             QCOMPARE(c->focusPolicy(), Qt::NoFocus);
         }
         // Tab from the canvas never lands on a hidden control.
-        window->DrawingCanvas1->setFocus();
+        window->canvas()->setFocus();
         for (int i = 0; i < 10; ++i) {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.data(), Qt::Key_Tab);
             QVERIFY(!hidden.contains(QApplication::focusWidget()));
@@ -101,12 +101,12 @@ private Q_SLOTS:
 
     void openingGivesRulersTheSelectionToolAndAnEditableColumn()
     {
-        QVERIFY(window->topRuler->ruler());
-        QVERIFY(window->leftRuler->ruler());
-        QCOMPARE(window->DrawingCanvas1->CurrentTool, QString());
-        QCOMPARE(window->LSTShapes->ColumnType(0), 3);
-        QCOMPARE(window->LSTShapes->Heading(0), QStringLiteral("Hotspots"));
-        QCOMPARE(window->DrawingCanvas1->pZoom, 1.0);
+        QVERIFY(window->topRulerCanvas()->ruler());
+        QVERIFY(window->leftRulerCanvas()->ruler());
+        QCOMPARE(window->canvas()->GetCurrentTool(), QString());
+        QCOMPARE(window->shapeList()->ColumnType(0), 3);
+        QCOMPARE(window->shapeList()->Heading(0), QStringLiteral("Hotspots"));
+        QCOMPARE(window->canvas()->zoom(), 1.0);
     }
 
     void everyKeyIsConsumed_data()
@@ -120,26 +120,26 @@ private Q_SLOTS:
     {
         QFETCH(int, key);
         QFETCH(QPoint, selectedAt);
-        window->DrawingCanvas1->appendShape(rectangle("K", QRect(10, 10, 50, 40)));
-        window->DrawingCanvas1->SelectShape(0);
+        window->canvas()->appendShape(rectangle("K", QRect(10, 10, 50, 40)));
+        window->canvas()->SelectShape(0);
         QCOMPARE(window->Event_KeyDown(QStringLiteral("q")), true);
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(window->DrawingCanvas1, &press);
+        QCoreApplication::sendEvent(window->canvas(), &press);
         QVERIFY(press.isAccepted());
-        const auto shape = window->DrawingCanvas1->GetShape(0);
+        const auto shape = window->canvas()->GetShape(0);
         QCOMPARE(QPoint(shape->LeftEdge(), shape->TopEdge()), selectedAt);
     }
 
     void pointerMovesMarkTheRulersInTheirOwnCoordinates()
     {
         window->Event_MouseMove(300, 200);
-        QCOMPARE(window->topRuler->ruler()->oldMouse, 300 - 219);
-        QCOMPARE(window->leftRuler->ruler()->oldMouse, 200 - 38);
+        QCOMPARE(window->topRulerCanvas()->ruler()->oldMouse, 300 - 219);
+        QCOMPARE(window->leftRulerCanvas()->ruler()->oldMouse, 200 - 38);
         window->resize(window->size() + QSize(100, 50));
         QCoreApplication::processEvents();
         window->Event_MouseMove(400, 300);
-        QCOMPARE(window->topRuler->ruler()->oldMouse, 400 - 219);
-        QCOMPARE(window->leftRuler->ruler()->oldMouse, 300 - 38);
+        QCOMPARE(window->topRulerCanvas()->ruler()->oldMouse, 400 - 219);
+        QCOMPARE(window->leftRulerCanvas()->ruler()->oldMouse, 300 - 38);
     }
 
     void activationBindsTheInspectorAndTheMediaBrowser()
@@ -147,8 +147,8 @@ private Q_SLOTS:
         log.inspectorOpen = true;
         log.mediaBrowserOpen = true;
         QPointer<WNDDrawWindow> second = newShownWindow(QStringLiteral("Map 2"));
-        second->DrawingCanvas1->appendShape(rectangle("B", QRect(10, 10, 50, 40)));
-        second->DrawingCanvas1->SelectShape(0);
+        second->canvas()->appendShape(rectangle("B", QRect(10, 10, 50, 40)));
+        second->canvas()->SelectShape(0);
         DocumentWindowTracker& tracker = Service<DocumentWindowTracker>::get();
         tracker.focusWindowChanged(window->windowHandle());
         log.calls.clear();

@@ -48,7 +48,7 @@ class tst_DrawWindowPageEdit : public TestSupport::FileWindowTest {
 private:
     static void dragFirstShape(WNDDrawWindow& window)
     {
-        CanvasMouse(window.DrawingCanvas1).pressDragRelease(QPoint(30, 30), { QPoint(33, 32), QPoint(37, 35) });
+        CanvasMouse(window.canvas()).pressDragRelease(QPoint(30, 30), { QPoint(33, 32), QPoint(37, 35) });
     }
 
     static void pressSave(WNDDrawWindow& window) { QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); }
@@ -136,12 +136,12 @@ private Q_SLOTS:
         QFETCH(int, shapes);
         WNDDrawWindow* window = openPage(page);
         QVERIFY(window);
-        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), shapes);
-        QCOMPARE(window->DrawingCanvas1->GetShape(0)->outAlt, firstAlt);
-        QVERIFY(window->DrawingCanvas1->GetBackPicture());
+        QCOMPARE(int(window->canvas()->shapes().size()), shapes);
+        QCOMPARE(window->canvas()->GetShape(0)->outAlt, firstAlt);
+        QVERIFY(window->canvas()->GetBackPicture());
 
         dragFirstShape(*window);
-        QCOMPARE(window->DrawingCanvas1->GetShape(0)->GetPointsForHTML(), QStringLiteral("17,15,67,55"));
+        QCOMPARE(window->canvas()->GetShape(0)->GetPointsForHTML(), QStringLiteral("17,15,67,55"));
         pressSave(*window);
         QVERIFY(!window->Modified());
         const QByteArray written = fileBytes(path("page.html"));
@@ -152,9 +152,9 @@ private Q_SLOTS:
         }
 
         // And with an arrow key, a second save edits the page as it was written.
-        window->DrawingCanvas1->setFocus();
-        QTest::keyClick(window->DrawingCanvas1, Qt::Key_Right);
-        QCOMPARE(window->DrawingCanvas1->GetShape(0)->GetPointsForHTML(), QStringLiteral("18,15,68,55"));
+        window->canvas()->setFocus();
+        QTest::keyClick(window->canvas(), Qt::Key_Right);
+        QCOMPARE(window->canvas()->GetShape(0)->GetPointsForHTML(), QStringLiteral("18,15,68,55"));
         pressSave(*window);
         QCOMPARE(fileBytes(path("page.html")), QByteArray(moved(page)).replace(kMovedCoords, "coords=\"18,15,68,55\""));
     }
@@ -198,17 +198,17 @@ private Q_SLOTS:
         QFETCH(QByteArray, added);
         WNDDrawWindow* window = openPage(before + first + second + after);
         QVERIFY(window);
-        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 2);
+        QCOMPARE(int(window->canvas()->shapes().size()), 2);
 
         // The second rectangle is clicked and deleted, a new one is drawn.
-        CanvasMouse(window->DrawingCanvas1).click(QPoint(120, 30));
-        QCOMPARE(window->DrawingCanvas1->GetSelectedShape(), window->DrawingCanvas1->GetShape(1));
-        window->DrawingCanvas1->setFocus();
-        QTest::keyClick(window->DrawingCanvas1, Qt::Key_Delete);
-        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
+        CanvasMouse(window->canvas()).click(QPoint(120, 30));
+        QCOMPARE(window->canvas()->GetSelectedShape(), window->canvas()->GetShape(1));
+        window->canvas()->setFocus();
+        QTest::keyClick(window->canvas(), Qt::Key_Delete);
+        QCOMPARE(int(window->canvas()->shapes().size()), 1);
         window->SelectTool(WNDDrawWindow::kRectangleTool);
-        CanvasMouse(window->DrawingCanvas1).pressDragRelease(QPoint(20, 80), { QPoint(50, 100), QPoint(90, 120) });
-        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 2);
+        CanvasMouse(window->canvas()).pressDragRelease(QPoint(20, 80), { QPoint(50, 100), QPoint(90, 120) });
+        QCOMPARE(int(window->canvas()->shapes().size()), 2);
         pressSave(*window);
         QVERIFY(!window->Modified());
 
@@ -224,8 +224,8 @@ private Q_SLOTS:
         }
         WNDDrawWindow* reopened = opened(path("page.html"));
         QVERIFY(reopened);
-        QCOMPARE(int(reopened->DrawingCanvas1->shapes().size()), 2);
-        QCOMPARE(reopened->DrawingCanvas1->GetShape(1)->GetPointsForHTML(), QStringLiteral("20,80,90,120"));
+        QCOMPARE(int(reopened->canvas()->shapes().size()), 2);
+        QCOMPARE(reopened->canvas()->GetShape(1)->GetPointsForHTML(), QStringLiteral("20,80,90,120"));
     }
 
     // A renamed map keeps its other attributes; an id that was its name follows it, as do the imgs.
@@ -236,7 +236,7 @@ private Q_SLOTS:
                                 "<img src=\"nav.png\" usemap=\"#m\"><a href=\"#m\">map</a></body></html>";
         WNDDrawWindow* window = openPage(page);
         QVERIFY(window);
-        window->DrawingCanvas1->SetName(QStringLiteral("Ground floor"));
+        window->canvas()->SetName(QStringLiteral("Ground floor"));
         window->setModified(true);
         pressSave(*window);
         QCOMPARE(fileBytes(path("page.html")),

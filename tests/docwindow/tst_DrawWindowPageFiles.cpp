@@ -82,16 +82,16 @@ private:
     QSize pictureShown(const QString& page)
     {
         WNDDrawWindow* window = opened(page);
-        if (!window || !window->DrawingCanvas1->GetBackPicture())
+        if (!window || !window->canvas()->GetBackPicture())
             return QSize();
-        const std::shared_ptr<Picture> picture = window->DrawingCanvas1->GetBackPicture();
+        const std::shared_ptr<Picture> picture = window->canvas()->GetBackPicture();
         return QSize(picture->Width(), picture->Height());
     }
 
     // Drags the first shape, a rectangle at 10,10 to 60,50, by 7 right and 5 down with the mouse.
     static void moveFirstShape(WNDDrawWindow& window)
     {
-        CanvasMouse(window.DrawingCanvas1).pressDragRelease(QPoint(30, 30), { QPoint(33, 32), QPoint(37, 35) });
+        CanvasMouse(window.canvas()).pressDragRelease(QPoint(30, 30), { QPoint(33, 32), QPoint(37, 35) });
     }
 
     static void pressSave(WNDDrawWindow& window) { QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); }
@@ -314,8 +314,8 @@ private Q_SLOTS:
         QCOMPARE(parsed(copy).Areas.value(0).coords, QStringLiteral("17,15,67,55"));
 
         // Later saves go into the new page, without a question.
-        window->DrawingCanvas1->setFocus();
-        QTest::keyClick(window->DrawingCanvas1, Qt::Key_Down);
+        window->canvas()->setFocus();
+        QTest::keyClick(window->canvas(), Qt::Key_Down);
         pressSave(*window);
         QCOMPARE(dialogs().messages.size(), 0);
         QCOMPARE(fileBytes(path(page)), original);
@@ -366,15 +366,15 @@ private Q_SLOTS:
         QVERIFY(writeFile(path("page.html"), original));
         WNDDrawWindow* window = opened(path("page.html"));
         QVERIFY(window);
-        const std::shared_ptr<Picture> picture = window->DrawingCanvas1->GetBackPicture();
+        const std::shared_ptr<Picture> picture = window->canvas()->GetBackPicture();
         QVERIFY(picture);
         QCOMPARE(QSize(picture->Width(), picture->Height()), shown);
-        QCOMPARE(window->DrawingCanvas1->GetShape(0)->GetPointsForHTML(), QStringLiteral("10,10,60,50"));
+        QCOMPARE(window->canvas()->GetShape(0)->GetPointsForHTML(), QStringLiteral("10,10,60,50"));
 
         // A drag of 7 and 5 screen pixels at zoom 1, and one page pixel to the right.
         moveFirstShape(*window);
-        window->DrawingCanvas1->setFocus();
-        QTest::keyClick(window->DrawingCanvas1, Qt::Key_Right);
+        window->canvas()->setFocus();
+        QTest::keyClick(window->canvas(), Qt::Key_Right);
         pressSave(*window);
         QVERIFY(!window->Modified());
         const QByteArray written = fileBytes(path("page.html"));

@@ -51,16 +51,16 @@ private Q_SLOTS:
         window->RestoreItem(QFileInfo(page));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window && !window->hasClosed());
-        QCOMPARE(window->DrawingCanvas1->shapes().size(), size_t(1));
-        QCOMPARE(window->DrawingCanvas1->GetName(), QStringLiteral("plan"));
+        QCOMPARE(window->canvas()->shapes().size(), size_t(1));
+        QCOMPARE(window->canvas()->GetName(), QStringLiteral("plan"));
         if (fifo)
             QVERIFY(!fifo->readerWasBlocked());
         if (reason.isEmpty()) {
             QVERIFY(dialogs().messages.isEmpty());
-            QVERIFY(window->DrawingCanvas1->GetBackPicture());
+            QVERIFY(window->canvas()->GetBackPicture());
             return;
         }
-        QVERIFY(!window->DrawingCanvas1->GetBackPicture());
+        QVERIFY(!window->canvas()->GetBackPicture());
         QCOMPARE(dialogs().messages.size(), 1);
         QCOMPARE(dialogs().messages.first().message,
             QStringLiteral(
@@ -69,7 +69,7 @@ private Q_SLOTS:
             qPrintable(dialogs().messages.first().explanation));
         // Nothing to undo, not modified, and the window takes the next edit.
         QVERIFY(!window->Modified());
-        window->DrawingCanvas1->SetBackDrop(Picture::NewPicture(40, 30));
+        window->canvas()->SetBackDrop(Picture::NewPicture(40, 30));
         QVERIFY(window->Modified());
     }
 };

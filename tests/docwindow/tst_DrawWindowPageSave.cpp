@@ -23,13 +23,13 @@ class tst_DrawWindowPageSave : public TestSupport::FileWindowTest {
 private:
     static QString coordsOf(const WNDDrawWindow& window, int index)
     {
-        return window.DrawingCanvas1->GetShape(index)->GetPointsForHTML();
+        return window.canvas()->GetShape(index)->GetPointsForHTML();
     }
 
     // Drags the first shape, a rectangle at 10,10 to 60,50, by 7 right and 5 down with the mouse.
     static void moveFirstShape(WNDDrawWindow& window)
     {
-        CanvasMouse(window.DrawingCanvas1).pressDragRelease(QPoint(30, 30), { QPoint(33, 32), QPoint(37, 35) });
+        CanvasMouse(window.canvas()).pressDragRelease(QPoint(30, 30), { QPoint(33, 32), QPoint(37, 35) });
     }
 
     static void pressSave(WNDDrawWindow& window) { QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); }
@@ -89,8 +89,8 @@ private Q_SLOTS:
 
         WNDDrawWindow* window = opened(path("page.html"));
         QVERIFY(window);
-        const QString link = window->DrawingCanvas1->GetShape(0)->outMyURL;
-        const QString alt = window->DrawingCanvas1->GetShape(0)->outAlt;
+        const QString link = window->canvas()->GetShape(0)->outMyURL;
+        const QString alt = window->canvas()->GetShape(0)->outAlt;
         QCOMPARE(coordsOf(*window, 0), QStringLiteral("10,10,60,50"));
         moveFirstShape(*window);
         QCOMPARE(coordsOf(*window, 0), QStringLiteral("17,15,67,55"));
@@ -111,9 +111,9 @@ private Q_SLOTS:
         WNDDrawWindow* reopened = opened(path("page.html"));
         QVERIFY(reopened);
         QCOMPARE(coordsOf(*reopened, 0), QStringLiteral("17,15,67,55"));
-        QCOMPARE(reopened->DrawingCanvas1->GetShape(0)->outMyURL, link);
-        QCOMPARE(reopened->DrawingCanvas1->GetShape(0)->outAlt, alt);
-        QCOMPARE(reopened->DrawingCanvas1->GetBackPicture()->Width(), 200);
+        QCOMPARE(reopened->canvas()->GetShape(0)->outMyURL, link);
+        QCOMPARE(reopened->canvas()->GetShape(0)->outAlt, alt);
+        QCOMPARE(reopened->canvas()->GetBackPicture()->Width(), 200);
     }
 
     void aRenamedMapTakesItsImgAlong()
@@ -124,7 +124,7 @@ private Q_SLOTS:
             "<img src=\"nav.png\" usemap=\"#m\"></body></html>"));
         WNDDrawWindow* window = opened(path("page.html"));
         QVERIFY(window);
-        window->DrawingCanvas1->SetName(QStringLiteral("Ground floor"));
+        window->canvas()->SetName(QStringLiteral("Ground floor"));
         window->setModified(true);
         pressSave(*window);
         QCOMPARE(fileBytes(path("page.html")),
@@ -147,7 +147,7 @@ private Q_SLOTS:
         dialogs().fileAnswers.enqueue(path("new.png"));
         QVERIFY(window->menuHandlers().hasHandler(QStringLiteral("EditChangeBackroundPicture")));
         window->menuHandlers().invoke(QStringLiteral("EditChangeBackroundPicture"), -1);
-        QCOMPARE(window->DrawingCanvas1->GetBackPicture()->Width(), 300);
+        QCOMPARE(window->canvas()->GetBackPicture()->Width(), 300);
         window->setModified(true);
 
         pressSave(*window);
@@ -193,8 +193,8 @@ private Q_SLOTS:
         WNDDrawWindow* reopened = opened(path("copy/other.html"));
         QVERIFY(reopened);
         QCOMPARE(coordsOf(*reopened, 0), QStringLiteral("17,15,67,55"));
-        QCOMPARE(reopened->DrawingCanvas1->GetShape(0)->outMyURL, QStringLiteral("a.html"));
-        QCOMPARE(reopened->DrawingCanvas1->GetBackPicture()->Width(), 120);
+        QCOMPARE(reopened->canvas()->GetShape(0)->outMyURL, QStringLiteral("a.html"));
+        QCOMPARE(reopened->canvas()->GetBackPicture()->Width(), 120);
     }
 
     void aPageChangedOnDiskIsNotWrittenOverUnasked_data()

@@ -65,7 +65,7 @@ private:
         auto* window = new WNDDrawWindow;
         window->Constructor();
         windows << window;
-        DrawingCanvas& canvas = *window->DrawingCanvas1;
+        DrawingCanvas& canvas = *window->canvas();
         canvas.SetBackDrop(photo(160, 120, 1));
         const auto shape = canvas.CreateNewShape(QStringLiteral("RECT"), 10, 10, true, false);
         setBounds(*shape, QRect(10, 10, 50, 40));
@@ -87,15 +87,15 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!window || window->hasClosed() || !showActive(window))
             return nullptr;
-        window->DrawingCanvas1->SelectShape(0);
+        window->canvas()->SelectShape(0);
         return window;
     }
 
     // The user's change and Ctrl+S: the shape goes a pixel to the right and the project is saved over.
     static bool moveAndSave(WNDDrawWindow& window)
     {
-        window.DrawingCanvas1->setFocus();
-        QTest::keyClick(window.DrawingCanvas1, Qt::Key_Right);
+        window.canvas()->setFocus();
+        QTest::keyClick(window.canvas(), Qt::Key_Right);
         if (!window.Modified())
             return false;
         QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
@@ -119,8 +119,7 @@ private Q_SLOTS:
             WNDDrawWindow* window = reopened();
             QVERIFY(window);
             QVERIFY(moveAndSave(*window));
-            QCOMPARE(
-                window->DrawingCanvas1->GetShape(0)->GetPointsForXML(), QStringLiteral("%1,10,50,40").arg(9 + save));
+            QCOMPARE(window->canvas()->GetShape(0)->GetPointsForXML(), QStringLiteral("%1,10,50,40").arg(9 + save));
             const QMap<QString, QString> now = storedPictures(project);
             for (auto it = first.cbegin(); it != first.cend(); ++it)
                 QVERIFY2(now.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(" changed")));
@@ -141,8 +140,8 @@ private Q_SLOTS:
         const QMap<QString, QString> first = saveNewProject();
         WNDDrawWindow* window = reopened();
         QVERIFY(window);
-        const std::shared_ptr<Picture> background = window->DrawingCanvas1->GetBackPicture();
-        const std::shared_ptr<Picture> rollOver = window->DrawingCanvas1->GetShape(0)->pMouseOver;
+        const std::shared_ptr<Picture> background = window->canvas()->GetBackPicture();
+        const std::shared_ptr<Picture> rollOver = window->canvas()->GetShape(0)->pMouseOver;
         QVERIFY(background && rollOver && background->hasMask() && rollOver->hasMask());
         const std::map<QString, std::shared_ptr<Picture>> pictures {
             { QStringLiteral("backgroundimage"), background },

@@ -58,7 +58,7 @@ private:
         const auto text = [](const QScrollBar* bar) {
             return QStringLiteral("%1,%2,%3").arg(bar->maximum()).arg(bar->pageStep()).arg(bar->singleStep());
         };
-        return text(window->HScroll) + " / " + text(window->VScroll);
+        return text(window->horizontalScrollBar()) + " / " + text(window->verticalScrollBar());
     }
 
 protected:
@@ -93,7 +93,7 @@ private Q_SLOTS:
         QFETCH(QSize, picture);
         QFETCH(QString, level);
         QFETCH(QString, expected);
-        QCOMPARE(window->DrawingCanvas1->size(), QSize(600, 518));
+        QCOMPARE(window->canvas()->size(), QSize(600, 518));
         if (!picture.isEmpty())
             giveMapPicture(*window, picture);
         window->ZoomToLevel(level);
@@ -104,63 +104,63 @@ private Q_SLOTS:
     {
         giveMapPicture(*window);
         window->ZoomToLevel(QStringLiteral("200%"));
-        window->HScroll->setValue(1400);
-        window->VScroll->setValue(1000);
-        QCOMPARE(window->DrawingCanvas1->HPos, 1400);
-        QCOMPARE(window->DrawingCanvas1->VPos, 1000);
-        QSignalSpy horizontal(window->HScroll, &QScrollBar::valueChanged);
-        QSignalSpy vertical(window->VScroll, &QScrollBar::valueChanged);
+        window->horizontalScrollBar()->setValue(1400);
+        window->verticalScrollBar()->setValue(1000);
+        QCOMPARE(window->canvas()->hPos(), 1400);
+        QCOMPARE(window->canvas()->vPos(), 1000);
+        QSignalSpy horizontal(window->horizontalScrollBar(), &QScrollBar::valueChanged);
+        QSignalSpy vertical(window->verticalScrollBar(), &QScrollBar::valueChanged);
 
         window->ZoomToLevel(QStringLiteral("100%"));
-        QCOMPARE(window->HScroll->value(), 400);
-        QCOMPARE(window->VScroll->value(), 282);
+        QCOMPARE(window->horizontalScrollBar()->value(), 400);
+        QCOMPARE(window->verticalScrollBar()->value(), 282);
         QCOMPARE(horizontal.count(), 1);
         QCOMPARE(vertical.count(), 1);
-        QCOMPARE(window->DrawingCanvas1->HPos, 400);
-        QCOMPARE(window->DrawingCanvas1->VPos, 282);
-        QCOMPARE(window->topRuler->ruler()->offset, 400);
-        QCOMPARE(window->leftRuler->ruler()->offset, 282);
+        QCOMPARE(window->canvas()->hPos(), 400);
+        QCOMPARE(window->canvas()->vPos(), 282);
+        QCOMPARE(window->topRulerCanvas()->ruler()->offset, 400);
+        QCOMPARE(window->leftRulerCanvas()->ruler()->offset, 282);
     }
 
     void eachBarMovesOnlyItsOwnAxis()
     {
         giveMapPicture(*window);
-        window->VScroll->setValue(100);
-        window->HScroll->setValue(250);
-        QCOMPARE(window->DrawingCanvas1->HPos, 250);
-        QCOMPARE(window->DrawingCanvas1->VPos, 100);
-        QCOMPARE(window->topRuler->ruler()->offset, 250);
-        QCOMPARE(window->leftRuler->ruler()->offset, 100);
-        window->HScroll->setValue(10);
-        QCOMPARE(window->DrawingCanvas1->VPos, 100);
-        QCOMPARE(window->leftRuler->ruler()->offset, 100);
-        QCOMPARE(window->topRuler->ruler()->offset, 10);
+        window->verticalScrollBar()->setValue(100);
+        window->horizontalScrollBar()->setValue(250);
+        QCOMPARE(window->canvas()->hPos(), 250);
+        QCOMPARE(window->canvas()->vPos(), 100);
+        QCOMPARE(window->topRulerCanvas()->ruler()->offset, 250);
+        QCOMPARE(window->leftRulerCanvas()->ruler()->offset, 100);
+        window->horizontalScrollBar()->setValue(10);
+        QCOMPARE(window->canvas()->vPos(), 100);
+        QCOMPARE(window->leftRulerCanvas()->ruler()->offset, 100);
+        QCOMPARE(window->topRulerCanvas()->ruler()->offset, 10);
     }
 
     void theCanvasScrollingItselfSetsTheBars()
     {
         giveMapPicture(*window);
-        window->DrawingCanvas1->SetHPos(300);
-        window->DrawingCanvas1->SetVpos(5000);
-        QCOMPARE(window->HScroll->value(), 300);
-        QCOMPARE(window->VScroll->value(), 282);
-        QCOMPARE(window->topRuler->ruler()->offset, 300);
-        QCOMPARE(window->leftRuler->ruler()->offset, 282);
+        window->canvas()->SetHPos(300);
+        window->canvas()->SetVpos(5000);
+        QCOMPARE(window->horizontalScrollBar()->value(), 300);
+        QCOMPARE(window->verticalScrollBar()->value(), 282);
+        QCOMPARE(window->topRulerCanvas()->ruler()->offset, 300);
+        QCOMPARE(window->leftRulerCanvas()->ruler()->offset, 282);
     }
 
     void rulersAreRebuiltForTheZoomAndScrolledAsTheBars()
     {
         giveMapPicture(*window);
         window->ZoomToLevel(QStringLiteral("200%"));
-        window->HScroll->setValue(30);
-        window->VScroll->setValue(40);
-        const auto before = window->topRuler->ruler();
+        window->horizontalScrollBar()->setValue(30);
+        window->verticalScrollBar()->setValue(40);
+        const auto before = window->topRulerCanvas()->ruler();
         window->CreateRulers();
-        QVERIFY(window->topRuler->ruler() != before);
-        QCOMPARE(window->topRuler->ruler()->scale, 2.0);
-        QCOMPARE(window->leftRuler->ruler()->scale, 2.0);
-        QCOMPARE(window->topRuler->ruler()->offset, 30);
-        QCOMPARE(window->leftRuler->ruler()->offset, 40);
+        QVERIFY(window->topRulerCanvas()->ruler() != before);
+        QCOMPARE(window->topRulerCanvas()->ruler()->scale, 2.0);
+        QCOMPARE(window->leftRulerCanvas()->ruler()->scale, 2.0);
+        QCOMPARE(window->topRulerCanvas()->ruler()->offset, 30);
+        QCOMPARE(window->leftRulerCanvas()->ruler()->offset, 40);
     }
 
     // Building the rulers draws each of them once, and what it draws is what the ruler's own calls, one
@@ -183,10 +183,10 @@ private Q_SLOTS:
         giveMapPicture(*window, QSize(2000, 1500));
         if (!zoom.isEmpty())
             window->ZoomToLevel(zoom);
-        window->HScroll->setValue(h);
-        window->VScroll->setValue(v);
+        window->horizontalScrollBar()->setValue(h);
+        window->verticalScrollBar()->setValue(v);
         window->CreateRulers();
-        for (RulerCanvas* canvas : { window->topRuler, window->leftRuler }) {
+        for (RulerCanvas* canvas : { window->topRulerCanvas(), window->leftRulerCanvas() }) {
             GraphicRuler& built = *canvas->ruler();
             const uint64_t drawnWhileBuilt = built.rulerPic->version();
             const QImage image = built.rulerPic->image().copy();
@@ -196,8 +196,8 @@ private Q_SLOTS:
             stepwise.scale = built.scale;
             stepwise.Reset(std::make_shared<FSPixels>(), built.textlocation, 0.0);
             stepwise.Scroll(built.offset);
-            stepwise.SetOrigin(canvas == window->topRuler ? window->DrawingCanvas1->x() - canvas->x()
-                                                          : window->DrawingCanvas1->y() - canvas->y() - 1);
+            stepwise.SetOrigin(canvas == window->topRulerCanvas() ? window->canvas()->x() - canvas->x()
+                                                                  : window->canvas()->y() - canvas->y() - 1);
             QCOMPARE(built.position, stepwise.position);
             QCOMPARE(image, stepwise.rulerPic->image());
 
@@ -219,21 +219,21 @@ private Q_SLOTS:
         QFETCH(QPoint, delta);
         QFETCH(QPoint, position);
         giveMapPicture(*window);
-        window->HScroll->setValue(100);
-        window->VScroll->setValue(100);
+        window->horizontalScrollBar()->setValue(100);
+        window->verticalScrollBar()->setValue(100);
         QCOMPARE(window->DrawingCanvas1_MouseWheel(5, 5, delta.x(), delta.y()), false);
-        QCOMPARE(QPoint(window->DrawingCanvas1->HPos, window->DrawingCanvas1->VPos), position);
-        QCOMPARE(QPoint(window->HScroll->value(), window->VScroll->value()), position);
+        QCOMPARE(QPoint(window->canvas()->hPos(), window->canvas()->vPos()), position);
+        QCOMPARE(QPoint(window->horizontalScrollBar()->value(), window->verticalScrollBar()->value()), position);
     }
 
     void aWheelTurnOverTheCanvasScrolls()
     {
         giveMapPicture(*window);
-        QWheelEvent wheel(QPointF(50, 50), window->DrawingCanvas1->mapToGlobal(QPointF(50, 50)), QPoint(),
-            QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(window->DrawingCanvas1, &wheel);
-        QVERIFY(window->VScroll->value() > 0);
-        QCOMPARE(window->DrawingCanvas1->VPos, window->VScroll->value());
+        QWheelEvent wheel(QPointF(50, 50), window->canvas()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window->canvas(), &wheel);
+        QVERIFY(window->verticalScrollBar()->value() > 0);
+        QCOMPARE(window->canvas()->vPos(), window->verticalScrollBar()->value());
     }
 
     // After any scroll the screen shows what a whole paint of the new view shows: the pixels the view kept
@@ -265,7 +265,7 @@ private Q_SLOTS:
             for (int x = 0; x < picture.width(); ++x)
                 picture.setPixel(x, y, qRgb((x * 7) & 255, (y * 5) & 255, ((x + y) * 3) & 255));
         }
-        DrawingCanvas& canvas = *window->DrawingCanvas1;
+        DrawingCanvas& canvas = *window->canvas();
         canvas.SetBackDrop(Picture::fromImage(picture));
         const QStringList kinds { "RECT", "CIRC", "OVAL", "POLY" };
         for (int i = 0; i < 24; ++i)
@@ -286,19 +286,19 @@ private Q_SLOTS:
         PaintRegions paints;
         canvas.installEventFilter(&paints);
         for (const QPoint& step : steps) {
-            const QPoint from(canvas.HPos, canvas.VPos);
+            const QPoint from(canvas.hPos(), canvas.vPos());
             paints.painted = QRegion();
             if (changeBetween)
                 QTest::keyClick(&canvas, Qt::Key_Right); // the selected shape moves a pixel
-            window->HScroll->setValue(step.x());
-            window->VScroll->setValue(step.y());
+            window->horizontalScrollBar()->setValue(step.x());
+            window->verticalScrollBar()->setValue(step.y());
             QCoreApplication::processEvents();
             if (strips) {
                 const QRegion uncovered = QRegion(canvas.rect()) - canvas.rect().translated(from - step);
                 QCOMPARE(paints.painted, uncovered);
             }
             const QImage whole = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QCOMPARE(QPoint(canvas.HPos, canvas.VPos), step);
+            QCOMPARE(QPoint(canvas.hPos(), canvas.vPos()), step);
             QVERIFY2(screen() == whole, qPrintable(QStringLiteral("at %1, %2").arg(step.x()).arg(step.y())));
         }
     }
@@ -333,11 +333,11 @@ private Q_SLOTS:
             const QMimeData& data = *drag.mimeData();
             carried = QString::fromLatin1(data.data(QString::fromLatin1(DrawingCanvas::kGuideMimeType)));
             if (ontoCanvas)
-                dropOn(window->DrawingCanvas1, data, QPoint(120, 90));
+                dropOn(window->canvas(), data, QPoint(120, 90));
             else
-                dropOn(window->LSTShapes->viewport(), data, QPoint(20, 40));
+                dropOn(window->shapeList()->viewport(), data, QPoint(20, 40));
         };
-        RulerCanvas* ruler = fromTop ? window->topRuler : window->leftRuler;
+        RulerCanvas* ruler = fromTop ? window->topRulerCanvas() : window->leftRulerCanvas();
         CanvasMouse mouse(ruler);
         mouse.press(QPoint(8, 8));
         // A press starts one drag, however many steps follow.
@@ -347,7 +347,7 @@ private Q_SLOTS:
         QCOMPARE(drags, 1);
         QCOMPARE(carried, dragText);
         QString made;
-        for (const auto& guide : window->DrawingCanvas1->guides())
+        for (const auto& guide : window->canvas()->guides())
             made += guide->IsHorizontal() ? QStringLiteral("H") : QStringLiteral("V");
         QCOMPARE(made, guides);
     }
@@ -356,7 +356,7 @@ private Q_SLOTS:
     {
         giveMapPicture(*window);
         window->PushButton1_Action();
-        QVERIFY(window->DrawingCanvas1->CropShape);
+        QVERIFY(window->canvas()->cropShape());
     }
 };
 

@@ -51,7 +51,7 @@ private:
     DrawWindowLog log;
     QPointer<WNDDrawWindow> window;
 
-    ListShapes& list() const { return *window->LSTShapes; }
+    ListShapes& list() const { return *window->shapeList(); }
     QStringList rows() const
     {
         QStringList texts;
@@ -61,21 +61,21 @@ private:
     }
     QString selectedShapeName() const
     {
-        const auto shape = window->DrawingCanvas1->GetSelectedShape();
+        const auto shape = window->canvas()->GetSelectedShape();
         return shape ? shape->Name : QString();
     }
     // Shapes made as the canvas makes them (rows through ShapeAdded), then a clean document.
     void addShapes(const QStringList& names)
     {
         for (const QString& name : names) {
-            auto shape = window->DrawingCanvas1->CreateNewShape(QStringLiteral("RECT"), 20, 20, true, false);
-            window->DrawingCanvas1->RenameShape(shape, name);
+            auto shape = window->canvas()->CreateNewShape(QStringLiteral("RECT"), 20, 20, true, false);
+            window->canvas()->RenameShape(shape, name);
         }
         window->uMgr()->Reset();
         window->setModified(false);
     }
     CanvasMouse listMouse() const { return CanvasMouse(list().viewport()); }
-    CanvasMouse barMouse() const { return CanvasMouse(window->ActionBar1); }
+    CanvasMouse barMouse() const { return CanvasMouse(window->actionBar()); }
     QImage listImage() const { return list().viewport()->grab().toImage(); }
     // Where the "edit" button of a row is.
     QPoint editButton(int row) const { return rowPoint(row, list().ColumnWidthActual(0) - 12); }
@@ -95,7 +95,7 @@ private Q_SLOTS:
         addShapes({ "Door" });
         QSignalSpy changes(&list(), &MegaListbox::Change);
         window->SelectTool(WNDDrawWindow::kRectangleTool);
-        CanvasMouse(window->DrawingCanvas1).pressDragRelease(QPoint(200, 200), { QPoint(260, 240), QPoint(300, 280) });
+        CanvasMouse(window->canvas()).pressDragRelease(QPoint(200, 200), { QPoint(260, 240), QPoint(300, 280) });
         QCOMPARE(rows(), QStringList({ "Door", "Rectangle 2" }));
         QCOMPARE(list().ListIndex(), 1);
         QCOMPARE(list().CellTag(1, 0).toString(), QStringLiteral("RECT"));
@@ -129,8 +129,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         QFETCH(bool, icon);
-        window->DrawingCanvas1->CreateNewShape(kind, 20, 20, true, false);
-        window->DrawingCanvas1->CreateNewShape(QStringLiteral("RECT"), 20, 20, true, false);
+        window->canvas()->CreateNewShape(kind, 20, 20, true, false);
+        window->canvas()->CreateNewShape(QStringLiteral("RECT"), 20, 20, true, false);
         const QImage image = listImage();
         bool drawn = false;
         for (int x = ListShapes::kIconLeft; x < ListShapes::kNameLeft - 2; ++x)
@@ -182,11 +182,11 @@ private Q_SLOTS:
         list().setFocus();
         QTest::keyClick(&list(), Qt::Key_Backspace);
         QCOMPARE(list().ListCount(), 3);
-        QCOMPARE(window->DrawingCanvas1->shapes().size(), size_t(3));
+        QCOMPARE(window->canvas()->shapes().size(), size_t(3));
 
         listMouse().click(rowPoint(1));
         QCOMPARE(list().ListIndex(), 1);
-        QCOMPARE(selectedShapeName(), window->DrawingCanvas1->shapes()[1]->Name);
+        QCOMPARE(selectedShapeName(), window->canvas()->shapes()[1]->Name);
     }
 
     void backspaceDeletesTheRowsShapeAndSelectsTheNext_data()
@@ -228,7 +228,7 @@ private Q_SLOTS:
         for (int i = 0; i < 14; ++i)
             names << QStringLiteral("S%1").arg(i);
         addShapes(names);
-        DrawingCanvas& canvas = *window->DrawingCanvas1;
+        DrawingCanvas& canvas = *window->canvas();
         // The first shape not found where it stands, or not at its row; empty when all are.
         const auto misplaced = [&]() -> QString {
             if (list().ListCount() != int(canvas.shapes().size()))
@@ -279,7 +279,7 @@ private Q_SLOTS:
     void backspaceWithoutASelectedRowIsPassedOn()
     {
         addShapes({ "A" });
-        window->DrawingCanvas1->SelectShape(-1);
+        window->canvas()->SelectShape(-1);
         QTest::keyClick(&list(), Qt::Key_Backspace);
         QCOMPARE(rows(), QStringList({ "A" }));
     }
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QTest::keyClicks(field, typed);
         QTest::keyClick(field, Qt::Key_Return);
         QCoreApplication::processEvents();
-        QCOMPARE(window->DrawingCanvas1->GetShape(0)->Name, name);
+        QCOMPARE(window->canvas()->GetShape(0)->Name, name);
         QCOMPARE(int(window->uMgr()->actions().size()), int(undo.size()));
         if (!undo.isEmpty()) {
             QVERIFY(window->Modified());
@@ -349,7 +349,7 @@ private Q_SLOTS:
         QCOMPARE(TestSupport::dialogs().messages.size(), 1);
         QVERIFY(window->isVisible());
         QCOMPARE(rows(), QStringList({ "Door", "B" }));
-        QCOMPARE(window->DrawingCanvas1->GetShape(0)->Name, QStringLiteral("Door"));
+        QCOMPARE(window->canvas()->GetShape(0)->Name, QStringLiteral("Door"));
         QVERIFY(window->Modified());
 
         // Torn down with the field open again.
@@ -395,11 +395,11 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         addShapes({ "A" });
         window->SelectTool(tool);
-        window->HScroll->setValue(50);
-        window->VScroll->setValue(30);
+        window->horizontalScrollBar()->setValue(50);
+        window->verticalScrollBar()->setValue(30);
         barMouse().click(QPoint(10, 10));
-        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 2);
-        const auto shape = window->DrawingCanvas1->GetShape(1);
+        QCOMPARE(int(window->canvas()->shapes().size()), 2);
+        const auto shape = window->canvas()->GetShape(1);
         QCOMPARE(shape->ShapeType(), kind);
         QCOMPARE(QPoint(shape->LeftEdge(), shape->TopEdge()), QPoint(50 + 10, 30 + 10));
         if (kind == "POLY") {
@@ -408,7 +408,7 @@ private Q_SLOTS:
             QCOMPARE(shape->RightEdge() - shape->LeftEdge(), 100);
             QCOMPARE(shape->BottomEdge() - shape->TopEdge(), 100);
         }
-        QCOMPARE(window->DrawingCanvas1->GetSelectedShape(), shape);
+        QCOMPARE(window->canvas()->GetSelectedShape(), shape);
         QCOMPARE(list().ListIndex(), 1);
         QCOMPARE(undoMenuTexts(*window->uMgr()), QStringList({ "Create HotSpot" }));
         QVERIFY(window->Modified());
@@ -417,7 +417,7 @@ private Q_SLOTS:
     void deleteShapeRemovesTheSelectedRowsShape()
     {
         addShapes({ "A", "B", "C" });
-        window->DrawingCanvas1->SelectShape(-1);
+        window->canvas()->SelectShape(-1);
         barMouse().click(QPoint(45, 10));
         QCOMPARE(rows(), QStringList({ "A", "B", "C" }));
         QVERIFY(!window->uMgr()->HasUndo());
@@ -433,19 +433,19 @@ private Q_SLOTS:
     {
         dragGrip({ 215 });
         QCOMPARE(list().geometry(), QRect(0, -1, 223, 552));
-        QCOMPARE(window->ActionBar1->geometry(), QRect(0, 550, 223, 23));
-        QCOMPARE(window->GradientCanvas1->geometry(), QRect(223, -1, 613, 24));
-        QCOMPARE(window->DrawingCanvas1->geometry(), QRect(239, 39, 580, 518));
-        QCOMPARE(window->HScroll->geometry(), QRect(223, 557, 537, 16));
-        QCOMPARE(window->topRuler->geometry(), QRect(239, 23, 580, 16));
-        QCOMPARE(window->leftRuler->geometry(), QRect(223, 38, 16, 519));
-        QCOMPARE(window->BBFill->geometry(), QRect(222, 22, 18, 17));
+        QCOMPARE(window->actionBar()->geometry(), QRect(0, 550, 223, 23));
+        QCOMPARE(window->toolStrip()->geometry(), QRect(223, -1, 613, 24));
+        QCOMPARE(window->canvas()->geometry(), QRect(239, 39, 580, 518));
+        QCOMPARE(window->horizontalScrollBar()->geometry(), QRect(223, 557, 537, 16));
+        QCOMPARE(window->topRulerCanvas()->geometry(), QRect(239, 23, 580, 16));
+        QCOMPARE(window->leftRulerCanvas()->geometry(), QRect(223, 38, 16, 519));
+        QCOMPARE(window->rulerCorner()->geometry(), QRect(222, 22, 18, 17));
         QCOMPARE(window->content()->minimumWidth(), 790);
-        QCOMPARE(window->VScroll->geometry(), QRect(819, 23, 17, 535));
+        QCOMPARE(window->verticalScrollBar()->geometry(), QRect(819, 23, 17, 535));
         // The window keeps its size, and the controls their edge locks afterwards.
         window->resize(window->size() + QSize(100, 0));
         QCoreApplication::processEvents();
-        QCOMPARE(window->DrawingCanvas1->geometry(), QRect(239, 39, 680, 518));
+        QCOMPARE(window->canvas()->geometry(), QRect(239, 39, 680, 518));
     }
 
     void aNarrowWindowGrowsToTheNewMinimum()
@@ -455,15 +455,15 @@ private Q_SLOTS:
         QCOMPARE(window->content()->width(), 780);
         dragGrip({ 215 });
         QCOMPARE(window->content()->width(), 790);
-        QCOMPARE(window->DrawingCanvas1->geometry().right(), window->VScroll->x() - 1);
+        QCOMPARE(window->canvas()->geometry().right(), window->verticalScrollBar()->x() - 1);
     }
 
     void narrowingTheListRebuildsBothRulers()
     {
         dragGrip({ 150 });
         QCOMPARE(list().width(), 158);
-        QCOMPARE(window->topRuler->width(), 645);
-        QCOMPARE(window->topRuler->ruler()->rulerPic->Width(), 645);
+        QCOMPARE(window->topRulerCanvas()->width(), 645);
+        QCOMPARE(window->topRulerCanvas()->ruler()->rulerPic->Width(), 645);
         QCOMPARE(window->content()->minimumWidth(), 770 - 45);
     }
 
@@ -482,7 +482,7 @@ private Q_SLOTS:
         QFETCH(int, listWidth);
         dragGrip(xs);
         QCOMPARE(list().width(), listWidth);
-        QCOMPARE(window->GradientCanvas1->x(), listWidth);
+        QCOMPARE(window->toolStrip()->x(), listWidth);
     }
 };
 

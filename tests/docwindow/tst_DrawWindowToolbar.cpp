@@ -52,7 +52,7 @@ private:
     QPointer<WNDDrawWindow> second;
     RecordingPreview* preview = nullptr; // the installed preview service
 
-    MainToolbar& toolbar() const { return *window->MainToolbar1; }
+    MainToolbar& toolbar() const { return *window->mainToolbar(); }
     static void click(MainToolbar& bar, QAction* item)
     {
         QWidget* button = bar.widgetForAction(item);
@@ -138,9 +138,9 @@ private Q_SLOTS:
         click(toolbar(), toolbar().ToolItem3);
         QCOMPARE(log.calls, QStringList({ "SetOwner(Map 1)", "LoadShape(nil)" }));
         second = newShownWindow(QStringLiteral("Map 2"));
-        second->DrawingCanvas1->CreateNewShape(QStringLiteral("RECT"), 10, 10, true, false);
+        second->canvas()->CreateNewShape(QStringLiteral("RECT"), 10, 10, true, false);
         log.calls.clear();
-        click(*second->MainToolbar1, second->MainToolbar1->ToolItem3);
+        click(*second->mainToolbar(), second->mainToolbar()->ToolItem3);
         QCOMPARE(log.calls, QStringList({ "SetOwner(Map 2)", "LoadShape(Rectangle 1)" }));
     }
 
@@ -148,13 +148,13 @@ private Q_SLOTS:
     {
         click(toolbar(), toolbar().ToolItem8);
         QCOMPARE(dialogs().fileRequests.size(), 1);
-        QCOMPARE(window->DrawingCanvas1->GetBackPicture(), nullptr);
+        QCOMPARE(window->canvas()->GetBackPicture(), nullptr);
     }
 
     void previewShowsThePage()
     {
-        window->DrawingCanvas1->SetBackDrop(solidPicture(120, 80, QColor(30, 140, 200)));
-        window->DrawingCanvas1->SetName(QStringLiteral("nav"));
+        window->canvas()->SetBackDrop(solidPicture(120, 80, QColor(30, 140, 200)));
+        window->canvas()->SetName(QStringLiteral("nav"));
         click(toolbar(), toolbar().ToolItem6);
         QCOMPARE(preview->shown, QStringList({ "zuno_index.html" }));
     }
@@ -169,10 +169,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, ready);
         if (ready) {
-            window->DrawingCanvas1->SetBackDrop(solidPicture(120, 80, QColor(30, 140, 200)));
-            window->DrawingCanvas1->SetName(QStringLiteral("nav"));
+            window->canvas()->SetBackDrop(solidPicture(120, 80, QColor(30, 140, 200)));
+            window->canvas()->SetName(QStringLiteral("nav"));
         } else {
-            window->DrawingCanvas1->SetName(QString());
+            window->canvas()->SetName(QString());
         }
         click(toolbar(), toolbar().ToolItem7);
         if (ready) {

@@ -17,14 +17,14 @@ private:
     // A point on the strip button at the position.
     QPoint onButton(int position) const
     {
-        const GradientCanvas& strip = *window->GradientCanvas1;
+        const GradientCanvas& strip = *window->toolStrip();
         for (int x = 0; x < strip.width(); ++x) {
             if (strip.IsOnButton(x, strip.height() / 2) == position)
                 return QPoint(x + 2, strip.height() / 2);
         }
         qFatal("no point on strip button %d", position);
     }
-    void clickStrip(int position) { CanvasMouse(window->GradientCanvas1).click(onButton(position)); }
+    void clickStrip(int position) { CanvasMouse(window->toolStrip()).click(onButton(position)); }
 
 protected:
     void initTest() override { window = startDrawWindowTest(log); }
@@ -34,7 +34,7 @@ protected:
 private Q_SLOTS:
     void stripOpensWithTheTableButtons()
     {
-        const GradientCanvas& strip = *window->GradientCanvas1;
+        const GradientCanvas& strip = *window->toolStrip();
         QCOMPARE(strip.Count(), 9);
         QStringList captions;
         QStringList tags;
@@ -51,7 +51,7 @@ private Q_SLOTS:
         QVERIFY(strip.Button(8)->Sticky && strip.Button(8)->IsAquaButton);
         QVERIFY(!strip.Button(2)->Sticky && strip.Button(2)->Toggle);
         QCOMPARE(pressedStripButtons(strip), QStringLiteral("Select Tool|Simple Map"));
-        QCOMPARE(window->DrawingCanvas1->ImageMapType, 0);
+        QCOMPARE(window->canvas()->imageMapType(), 0);
     }
 
     void clickingAToolMakesItTheOnlyPressedTool_data()
@@ -82,8 +82,8 @@ private Q_SLOTS:
         QFETCH(QString, tool);
         for (int position : clicks)
             clickStrip(position);
-        QCOMPARE(pressedStripButtons(*window->GradientCanvas1), pressed);
-        QCOMPARE(window->DrawingCanvas1->CurrentTool, tool);
+        QCOMPARE(pressedStripButtons(*window->toolStrip()), pressed);
+        QCOMPARE(window->canvas()->GetCurrentTool(), tool);
         // Tools are no content change.
         QVERIFY(!window->Modified());
         QCOMPARE(log.calls, QStringList());
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QPointer<WNDDrawWindow> fresh = new WNDDrawWindow;
         fresh->Constructor();
         fresh->show();
-        GradientCanvas& strip = *fresh->GradientCanvas1;
+        GradientCanvas& strip = *fresh->toolStrip();
         const int y = strip.height() / 2;
         // Where each item's hit area starts.
         const auto lefts = [&] {
@@ -127,26 +127,26 @@ private Q_SLOTS:
     {
         giveMapPicture(*window);
         clickStrip(WNDDrawWindow::kRectangleTool);
-        CanvasMouse(window->DrawingCanvas1).pressDragRelease(QPoint(20, 20), { QPoint(60, 50), QPoint(120, 90) });
-        QCOMPARE(int(window->DrawingCanvas1->shapes().size()), 1);
-        QCOMPARE(window->DrawingCanvas1->shapes()[0]->ShapeType(), QStringLiteral("RECT"));
+        CanvasMouse(window->canvas()).pressDragRelease(QPoint(20, 20), { QPoint(60, 50), QPoint(120, 90) });
+        QCOMPARE(int(window->canvas()->shapes().size()), 1);
+        QCOMPARE(window->canvas()->shapes()[0]->ShapeType(), QStringLiteral("RECT"));
     }
 
     void aPressReleasedOutsideItsButtonChoosesNoTool()
     {
-        CanvasMouse mouse(window->GradientCanvas1);
+        CanvasMouse mouse(window->toolStrip());
         mouse.press(onButton(WNDDrawWindow::kRectangleTool));
         mouse.release(onButton(WNDDrawWindow::kPolygonTool));
-        QCOMPARE(window->DrawingCanvas1->CurrentTool, QString());
+        QCOMPARE(window->canvas()->GetCurrentTool(), QString());
         QVERIFY(!window->Modified());
     }
 
     void theHiddenSelectionButtonReturnsToSelection()
     {
         clickStrip(WNDDrawWindow::kPolygonTool);
-        window->BBTool[0]->Push();
-        QCOMPARE(pressedStripButtons(*window->GradientCanvas1), QStringLiteral("Select Tool|Simple Map"));
-        QCOMPARE(window->DrawingCanvas1->CurrentTool, QString());
+        window->toolButtons()[0]->Push();
+        QCOMPARE(pressedStripButtons(*window->toolStrip()), QStringLiteral("Select Tool|Simple Map"));
+        QCOMPARE(window->canvas()->GetCurrentTool(), QString());
     }
 
     void mapKindButtons_data()
@@ -179,8 +179,8 @@ private Q_SLOTS:
             Settings::HideTip(hiddenTip).set(true);
         for (int position : clicks)
             clickStrip(position);
-        QCOMPARE(window->DrawingCanvas1->ImageMapType, kind);
-        QCOMPARE(pressedStripButtons(*window->GradientCanvas1), pressed);
+        QCOMPARE(window->canvas()->imageMapType(), kind);
+        QCOMPARE(pressedStripButtons(*window->toolStrip()), pressed);
         QCOMPARE(log.calls, tips);
         QVERIFY(window->Modified());
         QCOMPARE(window->uMgr()->actions().size(), size_t(0));
@@ -189,14 +189,14 @@ private Q_SLOTS:
     void effectsMapForgetsAnOpenedPage()
     {
         window->setFile(QFileInfo(QStringLiteral("/tmp/page.html")));
-        window->DrawingCanvas1->HTMLMapOpened = true;
+        window->canvas()->setHtmlMapOpened(true);
         clickStrip(WNDDrawWindow::kEffectsMapButton);
         QVERIFY(window->File().filePath().isEmpty());
-        QVERIFY(!window->DrawingCanvas1->HTMLMapOpened);
+        QVERIFY(!window->canvas()->htmlMapOpened());
         // Simple again brings nothing back.
         clickStrip(WNDDrawWindow::kSimpleMapButton);
         QVERIFY(window->File().filePath().isEmpty());
-        QVERIFY(!window->DrawingCanvas1->HTMLMapOpened);
+        QVERIFY(!window->canvas()->htmlMapOpened());
     }
 };
 

@@ -24,7 +24,7 @@ private:
 
     QPoint belowTheLabel() const
     {
-        const QWidget* label = window->BBZoom;
+        const QWidget* label = window->zoomButton();
         return window->content()->mapToGlobal(QPoint(label->x(), label->y() + label->height() + 5));
     }
 
@@ -48,15 +48,15 @@ private:
     void zoomTo(const QString& level)
     {
         dialogs().menuAnswers.enqueue(int(awkwardLevels().indexOf(level)));
-        CanvasMouse(window->BBZoom).press(QPoint(10, 5));
-        QCOMPARE(window->BBZoom->Caption(), level);
+        CanvasMouse(window->zoomButton()).press(QPoint(10, 5));
+        QCOMPARE(window->zoomButton()->Caption(), level);
     }
     void addShape(const std::shared_ptr<sItem>& shape)
     {
-        window->DrawingCanvas1->appendShape(shape);
-        Q_EMIT window->DrawingCanvas1->ShapeAdded(shape);
+        window->canvas()->appendShape(shape);
+        Q_EMIT window->canvas()->ShapeAdded(shape);
     }
-    QString pointsOf(int index) const { return window->DrawingCanvas1->shapes().at(size_t(index))->GetPointsForXML(); }
+    QString pointsOf(int index) const { return window->canvas()->shapes().at(size_t(index))->GetPointsForXML(); }
 
 protected:
     void initTest() override { window = startDrawWindowTest(log); }
@@ -87,9 +87,9 @@ private Q_SLOTS:
             window->resize(window->size() + grownBy);
             QCoreApplication::processEvents();
         }
-        const auto rulerBefore = window->topRuler->ruler();
+        const auto rulerBefore = window->topRulerCanvas()->ruler();
         dialogs().menuAnswers.enqueue(answer);
-        CanvasMouse(window->BBZoom).press(QPoint(10, 5));
+        CanvasMouse(window->zoomButton()).press(QPoint(10, 5));
 
         QCOMPARE(dialogs().menus.size(), 1);
         QStringList levels;
@@ -104,11 +104,11 @@ private Q_SLOTS:
         QCOMPARE(checked, QStringList({ "100%" }));
         QCOMPARE(dialogs().menuPositions[0], belowTheLabel());
 
-        QCOMPARE(window->DrawingCanvas1->pZoom, zoom);
-        QCOMPARE(window->BBZoom->Caption(), caption);
-        QCOMPARE(window->topRuler->ruler()->scale, zoom);
+        QCOMPARE(window->canvas()->zoom(), zoom);
+        QCOMPARE(window->zoomButton()->Caption(), caption);
+        QCOMPARE(window->topRulerCanvas()->ruler()->scale, zoom);
         // A choice rebuilds the rulers, a dismissal leaves them.
-        QCOMPARE(window->topRuler->ruler() == rulerBefore, answer < 0);
+        QCOMPARE(window->topRulerCanvas()->ruler() == rulerBefore, answer < 0);
         QVERIFY(!window->Modified());
     }
 
@@ -128,22 +128,22 @@ private Q_SLOTS:
         dialogs().menuAnswers.enqueue(2);
         window->BBZoom_MouseDown(0, 0);
         QCOMPARE(dialogs().menus[0].size(), 3);
-        QCOMPARE(window->DrawingCanvas1->pZoom, 2.5);
-        QCOMPARE(window->BBZoom->Caption(), QStringLiteral("250%"));
+        QCOMPARE(window->canvas()->zoom(), 2.5);
+        QCOMPARE(window->zoomButton()->Caption(), QStringLiteral("250%"));
     }
 
     void theHiddenZoomButtonZoomsWithoutTheLabel()
     {
-        QCOMPARE(window->BBZoom1->text(), QStringLiteral("100%"));
-        QCOMPARE(window->BBZoom1->menu()->actions().size(), 11);
-        QVERIFY(window->BBZoom1->menu()->actions().at(3)->isChecked());
+        QCOMPARE(window->zoomMenuButton()->text(), QStringLiteral("100%"));
+        QCOMPARE(window->zoomMenuButton()->menu()->actions().size(), 11);
+        QVERIFY(window->zoomMenuButton()->menu()->actions().at(3)->isChecked());
         window->BBZoom1_Action(8);
-        QCOMPARE(window->BBZoom1->text(), QStringLiteral("300%"));
-        QCOMPARE(window->DrawingCanvas1->pZoom, 3.0);
-        QCOMPARE(window->topRuler->ruler()->scale, 3.0);
-        QCOMPARE(window->BBZoom->Caption(), QStringLiteral("100%"));
+        QCOMPARE(window->zoomMenuButton()->text(), QStringLiteral("300%"));
+        QCOMPARE(window->canvas()->zoom(), 3.0);
+        QCOMPARE(window->topRulerCanvas()->ruler()->scale, 3.0);
+        QCOMPARE(window->zoomButton()->Caption(), QStringLiteral("100%"));
         window->BBZoom1_Action(-1);
-        QCOMPARE(window->DrawingCanvas1->pZoom, 3.0);
+        QCOMPARE(window->canvas()->zoom(), 3.0);
     }
 
     void zoomingNeverMovesAShape_data()
@@ -169,14 +169,14 @@ private Q_SLOTS:
         offerLevels(awkwardLevels());
         giveMapPicture(*window);
         window->SelectTool(WNDDrawWindow::kRectangleTool);
-        CanvasMouse(window->DrawingCanvas1).pressDragRelease(QPoint(80, 50), { QPoint(120, 90), QPoint(171, 119) });
+        CanvasMouse(window->canvas()).pressDragRelease(QPoint(80, 50), { QPoint(120, 90), QPoint(171, 119) });
         addShape(newBox(QStringLiteral("RECT"), 7, 13, 1, 3));
         addShape(newBox(QStringLiteral("CIRC"), 33, 47, 27, 27));
         addShape(newBox(QStringLiteral("OVAL"), 101, 3, 59, 17));
         addShape(newPolygon({ 13, 17, 101, 9, 57, 83, 31, 61 }));
         window->uMgr()->Reset();
         window->setModified(false);
-        DrawingCanvas& canvas = *window->DrawingCanvas1;
+        DrawingCanvas& canvas = *window->canvas();
         QCOMPARE(pointsOf(0), QStringLiteral("80,50,91,69"));
         const QString markup = canvas.outGetHTML();
         const QString project = canvas.ProjectFileText(QStringLiteral("1"));
@@ -215,7 +215,7 @@ private Q_SLOTS:
         const QString polygon = pointsOf(1);
 
         zoomTo("75%");
-        CanvasMouse(window->DrawingCanvas1).pressDragRelease(from, { from + QPoint(3, 2), from + QPoint(7, 5) });
+        CanvasMouse(window->canvas()).pressDragRelease(from, { from + QPoint(3, 2), from + QPoint(7, 5) });
         QVERIFY(window->Modified());
         QCOMPARE(pointsOf(0), edited);
         for (const QString& level : QStringList({ "25%", "800%", "33%", "5%", "75%", "100%", "33%" })) {
@@ -238,12 +238,12 @@ private Q_SLOTS:
         input().command = true;
         for (int i = 0; i < 3; ++i)
             window->Event_KeyDown(QStringLiteral("-"));
-        QCOMPARE(window->DrawingCanvas1->pZoom, 0.25);
-        QCOMPARE(window->BBZoom->Caption(), QStringLiteral("25%"));
-        QCOMPARE(window->topRuler->ruler()->scale, 0.25);
-        QCOMPARE(window->leftRuler->ruler()->scale, 0.25);
+        QCOMPARE(window->canvas()->zoom(), 0.25);
+        QCOMPARE(window->zoomButton()->Caption(), QStringLiteral("25%"));
+        QCOMPARE(window->topRulerCanvas()->ruler()->scale, 0.25);
+        QCOMPARE(window->leftRulerCanvas()->ruler()->scale, 0.25);
         window->Event_KeyDown(QStringLiteral("="));
-        QCOMPARE(window->BBZoom->Caption(), QStringLiteral("50%"));
+        QCOMPARE(window->zoomButton()->Caption(), QStringLiteral("50%"));
     }
 };
 

@@ -50,14 +50,14 @@ private Q_SLOTS:
     void onlyTheOpeningCommandsCreateTheInspector()
     {
         WNDDrawWindow* window = fixture.newMap();
-        window->DrawingCanvas1->SelectShape(1);
-        window->DrawingCanvas1->SelectShape(0);
+        window->canvas()->SelectShape(1);
+        window->canvas()->SelectShape(0);
         window->activateDocument();
         QVERIFY(!WNDInspector::existing());
 
-        window->DrawingCanvas1->SetName(QStringLiteral("Rooms"));
-        window->DrawingCanvas1->SetDefaultLink(QStringLiteral("index.html"));
-        window->DrawingCanvas1->SelectShape(1);
+        window->canvas()->SetName(QStringLiteral("Rooms"));
+        window->canvas()->SetDefaultLink(QStringLiteral("index.html"));
+        window->canvas()->SelectShape(1);
         WNDInspector* inspector = InspectorFixture::showInspector(window);
         QCOMPARE(inspector->OwnerWindow(), window);
         QVERIFY(inspector->PagePanel1->isEnabled());
@@ -69,7 +69,7 @@ private Q_SLOTS:
         QVERIFY(!window->Modified());
 
         // From now on the window's selection reaches the open inspector.
-        window->DrawingCanvas1->SelectShape(0);
+        window->canvas()->SelectShape(0);
         QCOMPARE(inspector->txtShapeName->text(), QStringLiteral("A"));
         QVERIFY(!window->uMgr()->HasUndo());
         QVERIFY(!window->Modified());
@@ -90,7 +90,7 @@ private Q_SLOTS:
         std::shared_ptr<sItem> shape = newShape(kind);
         QVERIFY(shape);
         giveProperties(*shape);
-        window->DrawingCanvas1->appendShape(shape);
+        window->canvas()->appendShape(shape);
         WNDInspector* inspector = InspectorFixture::showInspector(window);
         inspector->LoadShape(shape);
         QCOMPARE(inspector->txtShapeName->text(), QStringLiteral("Door"));
@@ -133,19 +133,19 @@ private Q_SLOTS:
     void reloadingKeepsTheCaretOfAnUnchangedField()
     {
         WNDDrawWindow* window = fixture.newMap({ "Front door" });
-        window->DrawingCanvas1->SelectShape(0);
+        window->canvas()->SelectShape(0);
         WNDInspector* inspector = InspectorFixture::showInspector(window);
         inspector->txtShapeName->setSelection(2, 3);
-        inspector->LoadShape(window->DrawingCanvas1->GetSelectedShape());
+        inspector->LoadShape(window->canvas()->GetSelectedShape());
         QCOMPARE(inspector->txtShapeName->selectedText(), QStringLiteral("ont"));
         // A difference of letter case only leaves the field as it is.
-        window->DrawingCanvas1->GetSelectedShape()->Name = QStringLiteral("FRONT DOOR");
-        inspector->LoadShape(window->DrawingCanvas1->GetSelectedShape());
+        window->canvas()->GetSelectedShape()->Name = QStringLiteral("FRONT DOOR");
+        inspector->LoadShape(window->canvas()->GetSelectedShape());
         QCOMPARE(inspector->txtShapeName->text(), QStringLiteral("Front door"));
         // Another text: the caret stays at its place, within the new text.
         inspector->txtShapeName->setCursorPosition(8);
-        window->DrawingCanvas1->GetSelectedShape()->Name = QStringLiteral("Back");
-        inspector->LoadShape(window->DrawingCanvas1->GetSelectedShape());
+        window->canvas()->GetSelectedShape()->Name = QStringLiteral("Back");
+        inspector->LoadShape(window->canvas()->GetSelectedShape());
         QCOMPARE(inspector->txtShapeName->text(), QStringLiteral("Back"));
         QCOMPARE(inspector->txtShapeName->cursorPosition(), 4);
     }
@@ -155,8 +155,8 @@ private Q_SLOTS:
         QTemporaryDir site;
         WNDDrawWindow* first = fixture.newMap({ "A" }, QStringLiteral("Map 1"));
         WNDDrawWindow* second = fixture.newMap({ "B" }, QStringLiteral("Map 2"));
-        first->DrawingCanvas1->SetDefaultDirectory(WNDInspector::folderReference(QFileInfo(site.path())));
-        second->DrawingCanvas1->SetDefaultDirectory(QStringLiteral("/no/such/folder/here"));
+        first->canvas()->SetDefaultDirectory(WNDInspector::folderReference(QFileInfo(site.path())));
+        second->canvas()->SetDefaultDirectory(QStringLiteral("/no/such/folder/here"));
         WNDInspector* inspector = InspectorFixture::showInspector(first);
         QCOMPARE(inspector->txtWebSiteDirectory->text(),
             QUrl::fromLocalFile(QFileInfo(site.path()).canonicalFilePath()).toString(QUrl::FullyEncoded));
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(inspector->txtWebSiteDirectory->text().isEmpty());
         QCOMPARE(inspector->MySiteFolder(), QStringLiteral("/no/such/folder/here"));
         inspector->UpdateOwner();
-        QCOMPARE(second->DrawingCanvas1->GetWebSiteDirectory(), QStringLiteral("/no/such/folder/here"));
+        QCOMPARE(second->canvas()->GetWebSiteDirectory(), QStringLiteral("/no/such/folder/here"));
     }
 
     // Run under ASan: nothing may reach the closed window. What was typed within the delay reaches the
@@ -174,8 +174,8 @@ private Q_SLOTS:
     {
         WNDDrawWindow* closing = fixture.newMap({ "A" }, QStringLiteral("Map 1"));
         WNDDrawWindow* other = fixture.newMap({ "B" }, QStringLiteral("Map 2"));
-        other->DrawingCanvas1->SetName(QStringLiteral("Other"));
-        closing->DrawingCanvas1->SelectShape(0);
+        other->canvas()->SetName(QStringLiteral("Other"));
+        closing->canvas()->SelectShape(0);
         WNDInspector* inspector = InspectorFixture::showInspector(closing);
         const QString name = inspector->TxtMapName->text();
         InspectorFixture::type(inspector->TxtMapName, QStringLiteral("typed"));
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QVERIFY(closing->close());
         QCOMPARE(dialogs().messages.size(), 1);
         QVERIFY(dialogs().messages.first().message.startsWith(QStringLiteral("Do you want to save changes")));
-        QCOMPARE(closing->DrawingCanvas1->GetName(), name + QStringLiteral("typed"));
+        QCOMPARE(closing->canvas()->GetName(), name + QStringLiteral("typed"));
         QCOMPARE(inspector->OwnerWindow(), nullptr);
         QVERIFY(!inspector->PagePanel1->isEnabled());
         QVERIFY(!inspector->TMRUpdate->isActive());
@@ -195,7 +195,7 @@ private Q_SLOTS:
         inspector->TxtMapName->setText(QStringLiteral("edited"));
         inspector->UpdateOwner();
         QVERIFY(inspector->close());
-        QCOMPARE(other->DrawingCanvas1->GetName(), QStringLiteral("Other"));
+        QCOMPARE(other->canvas()->GetName(), QStringLiteral("Other"));
         QVERIFY(!other->Modified());
         QVERIFY(!other->uMgr()->HasUndo());
     }
@@ -210,7 +210,7 @@ private Q_SLOTS:
         dialogs().fileAnswers.enqueue(path);
         QVERIFY(!window->AskSaveAs());
         QVERIFY(!window->Modified());
-        window->DrawingCanvas1->SelectShape(0);
+        window->canvas()->SelectShape(0);
         WNDInspector* inspector = InspectorFixture::showInspector(window);
         inspector->PagePanel1->setCurrentIndex(2);
         InspectorFixture::type(inspector->txtLink, QStringLiteral("kitchen.html"));
@@ -218,7 +218,7 @@ private Q_SLOTS:
 
         QTest::keyClick(inspector->txtLink, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!inspector->TMRUpdate->isActive());
-        QCOMPARE(window->DrawingCanvas1->GetShape(0)->outMyURL, QStringLiteral("kitchen.html"));
+        QCOMPARE(window->canvas()->GetShape(0)->outMyURL, QStringLiteral("kitchen.html"));
         QVERIFY(!window->Modified());
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -229,7 +229,7 @@ private Q_SLOTS:
     void editMenuWorksOnTheFocusedField()
     {
         WNDDrawWindow* window = fixture.newMap({ "A" });
-        window->DrawingCanvas1->SelectShape(0);
+        window->canvas()->SelectShape(0);
         WNDInspector* inspector = InspectorFixture::showInspector(window);
         inspector->PagePanel1->setCurrentIndex(2);
         QApplication::clipboard()->setText(QStringLiteral("pasted"));

@@ -176,12 +176,12 @@ private:
     void openMap()
     {
         window = fixture.newMap({ "A", "B" });
-        window->DrawingCanvas1->ImageMapType = 1;
-        window->DrawingCanvas1->SelectShape(1);
+        window->canvas()->setImageMapType(1);
+        window->canvas()->SelectShape(1);
         inspector = InspectorFixture::showInspector(window);
     }
 
-    std::shared_ptr<sItem> shapeA() const { return window->DrawingCanvas1->GetShape(0); }
+    std::shared_ptr<sItem> shapeA() const { return window->canvas()->GetShape(0); }
 
     // Every control of the table shows its field as the shape has it.
     void checkEveryControlShows(const sItem& shape)
@@ -220,7 +220,7 @@ private Q_SLOTS:
         withEntry(position,
             [&](const auto& entry) { entry.field.set(*a, otherValue(entry.field.get(*a), entry.field.name)); });
         // The user selects A in the map.
-        window->DrawingCanvas1->SelectShape(0);
+        window->canvas()->SelectShape(0);
         QCOMPARE(inspector->shownShape(), a);
         checkEveryControlShows(*a);
         if (QTest::currentTestFailed())
@@ -240,7 +240,7 @@ private Q_SLOTS:
         std::shared_ptr<sItem> a = shapeA();
         InspectorFields::forEach(
             [&](const auto& entry) { entry.field.set(*a, otherValue(entry.field.get(*a), entry.field.name)); });
-        window->DrawingCanvas1->SelectShape(0);
+        window->canvas()->SelectShape(0);
         QCOMPARE(inspector->shownShape(), a);
         checkEveryControlShows(*a);
         if (QTest::currentTestFailed())

@@ -31,12 +31,12 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         WNDDrawWindow* window = fixture.newMap({ "A" });
-        window->DrawingCanvas1->ImageMapType = 1; // an effects map: the Effects tab asks nothing
-        window->DrawingCanvas1->SelectShape(0);
+        window->canvas()->setImageMapType(1); // an effects map: the Effects tab asks nothing
+        window->canvas()->SelectShape(0);
         WNDInspector* inspector = InspectorFixture::showInspector(window);
         QTest::mouseClick(inspector->Tabs1, Qt::LeftButton, {}, QPoint(120, 12));
         QCOMPARE(inspector->PagePanel1->currentIndex(), 1);
-        const std::shared_ptr<sItem> shape = window->DrawingCanvas1->GetShape(0);
+        const std::shared_ptr<sItem> shape = window->canvas()->GetShape(0);
 
         QTemporaryDir folder;
         const QString picture = folder.filePath(QStringLiteral("x.png"));
@@ -95,8 +95,8 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
         WNDDrawWindow* window = fixture.newMap({ "A" });
-        window->DrawingCanvas1->ImageMapType = 1;
-        window->DrawingCanvas1->SelectShape(0);
+        window->canvas()->setImageMapType(1);
+        window->canvas()->SelectShape(0);
         WNDInspector* inspector = InspectorFixture::showInspector(window);
         QTest::mouseClick(inspector->Tabs1, Qt::LeftButton, {}, QPoint(120, 12));
         QTemporaryDir folder;

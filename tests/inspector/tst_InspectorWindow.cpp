@@ -164,15 +164,15 @@ private Q_SLOTS:
         QCOMPARE(inspector->PagePanel1->currentIndex(), 2);
         QCOMPARE(inspector->height(), 260);
         QTRY_COMPARE(inspector->Tabs1->ActiveTabIndex(), 2);
-        QCOMPARE(window->DrawingCanvas1->ImageMapType, 0);
+        QCOMPARE(window->canvas()->imageMapType(), 0);
         QVERIFY(!window->Modified());
 
         dialogs().messageAnswers.enqueue(MessageAnswer::Action);
         InspectorFixture::clickTab(inspector, 1);
         QCOMPARE(dialogs().messages.size(), 2);
-        QCOMPARE(window->DrawingCanvas1->ImageMapType, 1);
+        QCOMPARE(window->canvas()->imageMapType(), 1);
         QVERIFY(window->Modified());
-        const QStringList pressed = pressedStripButtons(*window->GradientCanvas1).split(QLatin1Char('|'));
+        const QStringList pressed = pressedStripButtons(*window->toolStrip()).split(QLatin1Char('|'));
         QVERIFY(pressed.contains(QStringLiteral("Effects Map")));
         QVERIFY(!pressed.contains(QStringLiteral("Simple Map")));
         QVERIFY(fixture.log.calls.contains(QStringLiteral("ShowTip(1,1)")));

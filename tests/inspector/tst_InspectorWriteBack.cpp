@@ -30,7 +30,7 @@ namespace {
 
 std::shared_ptr<sItem> shapeAt(WNDDrawWindow* window, int index)
 {
-    return window->DrawingCanvas1->GetShape(index);
+    return window->canvas()->GetShape(index);
 }
 
 int steps(WNDDrawWindow* window)
@@ -47,7 +47,7 @@ private:
     void showA()
     {
         window = fixture.newMap({ "A", "B" });
-        window->DrawingCanvas1->SelectShape(0);
+        window->canvas()->SelectShape(0);
         inspector = InspectorFixture::showInspector(window);
     }
 
@@ -71,7 +71,7 @@ private Q_SLOTS:
         QVERIFY(window->Modified());
         QCOMPARE(a->Name, QStringLiteral("Hall"));
         QCOMPARE(a->outMyURL, QStringLiteral("hall.html"));
-        QCOMPARE(window->LSTShapes->Cell(0, 0), QStringLiteral("Hall"));
+        QCOMPARE(window->shapeList()->Cell(0, 0), QStringLiteral("Hall"));
         QCOMPARE(a->outHighlightTransparentNormal, 37);
         QCOMPARE(a->outHighlightTransparentOver, 55);
         QCOMPARE(a->outHighlightTransparentDown, 80);
@@ -87,7 +87,7 @@ private Q_SLOTS:
         inspector = InspectorFixture::showInspector(window);
         InspectorFixture::replaceText(inspector->TxtMapName, QStringLiteral("Garden"));
         InspectorFixture::pause(inspector);
-        QCOMPARE(window->DrawingCanvas1->GetName(), QStringLiteral("Garden"));
+        QCOMPARE(window->canvas()->GetName(), QStringLiteral("Garden"));
         QVERIFY(window->Modified());
         QCOMPARE(steps(window), 0);
     }
@@ -99,7 +99,7 @@ private Q_SLOTS:
         inspector->LoadShape(nullptr);
         InspectorFixture::replaceText(inspector->TxtMapName, QStringLiteral("Garden"));
         InspectorFixture::pause(inspector);
-        QCOMPARE(window->DrawingCanvas1->GetName(), QStringLiteral("Garden"));
+        QCOMPARE(window->canvas()->GetName(), QStringLiteral("Garden"));
         QCOMPARE(steps(window), 0);
         QCOMPARE(shapeAt(window, 0)->Name, QStringLiteral("A"));
     }
@@ -186,9 +186,9 @@ private Q_SLOTS:
         QFETCH(int, modifiers);
         QFETCH(QString, edited);
         window = fixture.newMap({ "A" });
-        window->DrawingCanvas1->GetShape(0)->outAlt = QStringLiteral("door");
-        window->DrawingCanvas1->GetShape(0)->outMyURL = QStringLiteral("door.html");
-        window->DrawingCanvas1->SelectShape(0);
+        window->canvas()->GetShape(0)->outAlt = QStringLiteral("door");
+        window->canvas()->GetShape(0)->outMyURL = QStringLiteral("door.html");
+        window->canvas()->SelectShape(0);
         inspector = InspectorFixture::showInspector(window);
         inspector->PagePanel1->setCurrentIndex(2);
         QGuiApplication::clipboard()->setText(QStringLiteral("mat"));
@@ -213,7 +213,7 @@ private Q_SLOTS:
         TestSupport::installDocumentMenus();
         QTemporaryDir folder;
         showA();
-        QTest::keyClick(window->DrawingCanvas1, Qt::Key_Right);
+        QTest::keyClick(window->canvas(), Qt::Key_Right);
         window->uMgr()->Undo();
         dialogs().fileAnswers.enqueue(folder.filePath(QStringLiteral("rooms.zplw")));
         QVERIFY(!window->AskSaveAs());
@@ -245,10 +245,10 @@ private Q_SLOTS:
         QFETCH(bool, rename);
         showA();
         InspectorFixture::type(rename ? inspector->txtShapeName : inspector->txtAlttext, QStringLiteral("1"));
-        window->DrawingCanvas1->SelectShape(1);
+        window->canvas()->SelectShape(1);
         QCOMPARE(
             rename ? shapeAt(window, 0)->Name : shapeAt(window, 0)->outAlt, QString::fromLatin1(rename ? "A1" : "1"));
-        QCOMPARE(window->LSTShapes->Cell(0, 0), shapeAt(window, 0)->Name);
+        QCOMPARE(window->shapeList()->Cell(0, 0), shapeAt(window, 0)->Name);
         QCOMPARE(shapeAt(window, 1)->Name, QStringLiteral("B"));
         QVERIFY(shapeAt(window, 1)->outAlt.isEmpty());
         QCOMPARE(inspector->shownShape(), shapeAt(window, 1));
@@ -266,10 +266,10 @@ private Q_SLOTS:
         WNDDrawWindow* first = window;
         InspectorFixture::replaceText(inspector->TxtMapName, QStringLiteral("First map"));
         inspector->SetOwner(second);
-        inspector->LoadShape(second->DrawingCanvas1->GetSelectedShape());
-        QCOMPARE(first->DrawingCanvas1->GetName(), QStringLiteral("First map"));
+        inspector->LoadShape(second->canvas()->GetSelectedShape());
+        QCOMPARE(first->canvas()->GetName(), QStringLiteral("First map"));
         QVERIFY(!second->Modified());
-        QCOMPARE(inspector->TxtMapName->text(), second->DrawingCanvas1->GetName());
+        QCOMPARE(inspector->TxtMapName->text(), second->canvas()->GetName());
     }
 
     void leavingAFieldWritesItsEdit()
@@ -357,7 +357,7 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(QString, stateBox);
         showA();
-        window->DrawingCanvas1->ImageMapType = 1; // an effects map: the Effects tab asks nothing
+        window->canvas()->setImageMapType(1); // an effects map: the Effects tab asks nothing
         QTest::mouseClick(inspector->Tabs1, Qt::LeftButton, {}, QPoint(120, 12));
         QCOMPARE(inspector->PagePanel1->currentIndex(), 1);
         QCOMPARE(Service<DocumentWindowTracker>::get().front(), window);
@@ -463,7 +463,7 @@ private Q_SLOTS:
         dialogs().fileAnswers.enqueue(root.path());
         inspector->btnSelectWebSite_Action();
         const QString reference = WNDInspector::folderReference(QFileInfo(root.path()));
-        QCOMPARE(window->DrawingCanvas1->GetWebSiteDirectory(), reference);
+        QCOMPARE(window->canvas()->GetWebSiteDirectory(), reference);
         QVERIFY(inspector->txtWebSiteDirectory->text().startsWith(QStringLiteral("file:///")));
         const int before = steps(window);
 
@@ -472,9 +472,9 @@ private Q_SLOTS:
         inspector->txtWebSiteDirectory->end(false);
         while (inspector->txtWebSiteDirectory->text().toUtf8().size() > 5)
             QTest::keyClick(inspector->txtWebSiteDirectory, Qt::Key_Backspace);
-        QCOMPARE(window->DrawingCanvas1->GetWebSiteDirectory(), reference);
+        QCOMPARE(window->canvas()->GetWebSiteDirectory(), reference);
         QTest::keyClick(inspector->txtWebSiteDirectory, Qt::Key_Backspace);
-        QVERIFY(window->DrawingCanvas1->GetWebSiteDirectory().isEmpty());
+        QVERIFY(window->canvas()->GetWebSiteDirectory().isEmpty());
         QCOMPARE(steps(window), before + 1);
         QTest::keyClick(inspector->txtWebSiteDirectory, Qt::Key_Backspace);
         QCOMPARE(steps(window), before + 1);
@@ -495,8 +495,7 @@ private Q_SLOTS:
         WNDDrawWindow* reopened = newShownWindow(QStringLiteral("Map 2"));
         fixture.windows.push_back(reopened);
         reopened->RestoreItem(QFileInfo(project));
-        QCOMPARE(
-            reopened->DrawingCanvas1->GetWebSiteDirectory(), WNDInspector::folderReference(QFileInfo(root.path())));
+        QCOMPARE(reopened->canvas()->GetWebSiteDirectory(), WNDInspector::folderReference(QFileInfo(root.path())));
         inspector->SetOwner(reopened);
         QCOMPARE(inspector->txtWebSiteDirectory->text(), WNDInspector::fileUrl(QFileInfo(root.path())));
     }

@@ -60,7 +60,7 @@ void clickBarAt(WNDPreview& window, int x)
 void fillMap(DrawingCanvas& canvas, const QString& name)
 {
     canvas.ensurePolished();
-    canvas.pBackPick = TestSupport::solidPicture(200, 120, Qt::white);
+    canvas.setBackPicture(TestSupport::solidPicture(200, 120, Qt::white));
     canvas.SetName(name);
     auto box = TestSupport::newBox(QStringLiteral("RECT"), 10, 10, 50, 40);
     box->outMyURL = QStringLiteral("rect.html");
@@ -392,7 +392,7 @@ private Q_SLOTS:
         WNDPreview::installAsPagePreview();
         QPointer<WNDDrawWindow> document = TestSupport::newShownWindow();
         TestSupport::giveMapPicture(*document, QSize(200, 120));
-        document->DrawingCanvas1->SetName(QStringLiteral("PreviewedMap"));
+        document->canvas()->SetName(QStringLiteral("PreviewedMap"));
         QVERIFY(showActive(document));
 
         MenuModel& model = Service<MenuModel>::get();

@@ -58,7 +58,7 @@ QString loadedMapName(QWebEngineView& view)
 void fillMap(DrawingCanvas& canvas, const QString& name)
 {
     canvas.ensurePolished();
-    canvas.pBackPick = TestSupport::solidPicture(200, 120, QColor(230, 230, 230));
+    canvas.setBackPicture(TestSupport::solidPicture(200, 120, QColor(230, 230, 230)));
     canvas.SetName(name);
     auto box = TestSupport::newBox(QStringLiteral("RECT"), 20, 20, 60, 40);
     box->Name = QStringLiteral("Box");

@@ -22,7 +22,7 @@ private Q_SLOTS:
         canvas.SetName("Main map");
         canvas.SetDefaultLink("index.html");
         canvas.SetDefaultDirectory("/home/ann/Site with é");
-        canvas.ImageMapType = 1;
+        canvas.setImageMapType(1);
         const QDomElement map = canvas.AsXMLElement();
         QCOMPARE(map.tagName(), QStringLiteral("shapes"));
         QCOMPARE(TestSupport::childNames(map),
@@ -38,7 +38,7 @@ private Q_SLOTS:
     void pictureAndMaskAsStoredPictures()
     {
         DrawingCanvas canvas;
-        canvas.noUndo = true;
+        canvas.setUndoSuppressed(true);
         QImage image(30, 20, QImage::Format_ARGB32);
         image.fill(qRgba(0, 128, 0, 255));
         for (int x = 15; x < 30; ++x)

@@ -81,7 +81,7 @@ private Q_SLOTS:
         QFETCH(int, lines);
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
-        canvas.pBackPick = TestSupport::solidPicture(40, 30, Qt::white);
+        canvas.setBackPicture(TestSupport::solidPicture(40, 30, Qt::white));
         canvas.SetName(QString());
         canvas.SetDefaultLink(defaultLink);
         const QString html = canvas.outGetHTML();
@@ -94,7 +94,7 @@ private Q_SLOTS:
     {
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
-        canvas.pBackPick = TestSupport::solidPicture(400, 300, Qt::white);
+        canvas.setBackPicture(TestSupport::solidPicture(400, 300, Qt::white));
         canvas.SetName(QStringLiteral("m"));
         canvas.appendShape(TestSupport::namedBox(QStringLiteral("RECT"), QStringLiteral("back"), QRect(0, 0, 20, 20)));
         canvas.appendShape(
@@ -114,7 +114,7 @@ private Q_SLOTS:
     {
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
-        canvas.pBackPick = TestSupport::solidPicture(40, 30, Qt::white);
+        canvas.setBackPicture(TestSupport::solidPicture(40, 30, Qt::white));
         canvas.SetName(QStringLiteral("m"));
         QStringList expected { QStringLiteral("<map name=\"m\">") };
         for (int i = 0; i < 300; ++i) {
@@ -143,9 +143,9 @@ private Q_SLOTS:
     {
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
-        canvas.pBackPick = TestSupport::solidPicture(4, 3, Qt::white);
+        canvas.setBackPicture(TestSupport::solidPicture(4, 3, Qt::white));
         canvas.SetName(QStringLiteral("a\"b<image>"));
-        canvas.gImageAlt = QStringLiteral("x > y & z");
+        canvas.setImageAlt(QStringLiteral("x > y & z"));
         canvas.SetDefaultLink(QStringLiteral("q.html?a=1&amp;b=\"2\""));
         const QString html = canvas.outGetHTML();
         QVERIFY(html.contains(QStringLiteral("<map name=\"a&quot;b&lt;image&gt;\">")));
@@ -159,7 +159,7 @@ private Q_SLOTS:
     {
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
-        canvas.pBackPick = TestSupport::solidPicture(400, 300, Qt::white);
+        canvas.setBackPicture(TestSupport::solidPicture(400, 300, Qt::white));
         QList<std::shared_ptr<Picture>> pictures;
         QStringList lines;
         const QString css = canvas.outGetCSS(pictures, lines);
@@ -168,18 +168,18 @@ private Q_SLOTS:
             QStringList({ QStringLiteral("<div id=\"zuno_css_map\">"), QStringLiteral("\t<div id=\"shapes\">"),
                 QStringLiteral("\t</div>"), QStringLiteral("</div>") }));
         QCOMPARE(pictures.size(), 1);
-        QCOMPARE(pictures.at(0), canvas.pBackPick);
+        QCOMPARE(pictures.at(0), canvas.GetBackPicture());
     }
 
     void effectsMapBoxesAreInPicturePixels()
     {
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
-        canvas.pBackPick = TestSupport::solidPicture(333, 201, Qt::white);
+        canvas.setBackPicture(TestSupport::solidPicture(333, 201, Qt::white));
         canvas.SetName(QStringLiteral("m"));
         auto shape = TestSupport::namedBox(QStringLiteral("RECT"), QStringLiteral("R"), QRect(100, 40, 50, 30));
         canvas.appendShape(shape);
-        canvas.pZoom = 2.0; // the shape's values are content pixels at this zoom
+        canvas.setZoom(2.0); // the shape's values are content pixels at this zoom
         QList<std::shared_ptr<Picture>> pictures;
         QStringList lines;
         const QString css = canvas.outGetCSS(pictures, lines);
@@ -196,7 +196,7 @@ private Q_SLOTS:
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.resize(400, 300);
-        canvas.pZoom = 0.5;
+        canvas.setZoom(0.5);
         QList<std::shared_ptr<Picture>> pictures;
         QStringList lines;
         const QString css = canvas.outGetCSS(pictures, lines);
@@ -225,7 +225,7 @@ private Q_SLOTS:
         QFETCH(QStringList, box);
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
-        canvas.pBackPick = TestSupport::solidPicture(100, 100, Qt::white);
+        canvas.setBackPicture(TestSupport::solidPicture(100, 100, Qt::white));
         canvas.appendShape(shape);
         QList<std::shared_ptr<Picture>> pictures;
         QStringList lines;
@@ -277,7 +277,7 @@ private Q_SLOTS:
         QFETCH(int, picturesAdded);
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
-        canvas.pBackPick = TestSupport::solidPicture(100, 100, Qt::white);
+        canvas.setBackPicture(TestSupport::solidPicture(100, 100, Qt::white));
         auto shape = TestSupport::namedBox(QStringLiteral("RECT"), QStringLiteral("S"), QRect(1, 2, 3, 4));
         shape->outUseImages = useImages;
         const auto normalPicture = TestSupport::solidPicture(1, 1, Qt::red);
@@ -301,7 +301,7 @@ private Q_SLOTS:
         QCOMPARE(list.size(), 1 + picturesAdded);
         QCOMPARE(css.count(PageTemplate::kImagePlaceholder), list.size());
         // The pictures follow the placeholders: normal, hover, pressed.
-        QList<std::shared_ptr<Picture>> expected { canvas.pBackPick };
+        QList<std::shared_ptr<Picture>> expected { canvas.GetBackPicture() };
         if (useImages) {
             for (const auto& [key, picture] : { std::pair { u'n', normalPicture }, std::pair { u'o', overPicture },
                      std::pair { u'd', downPicture } }) {
@@ -316,7 +316,7 @@ private Q_SLOTS:
     {
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
-        canvas.pBackPick = TestSupport::solidPicture(100, 100, Qt::white);
+        canvas.setBackPicture(TestSupport::solidPicture(100, 100, Qt::white));
         canvas.SetName(QString());
         auto first = TestSupport::namedBox(QStringLiteral("RECT"), QStringLiteral("Home"), QRect(0, 0, 10, 10));
         first->outMyURL = QStringLiteral("a.html?x=\"1\"&y=2");

@@ -67,20 +67,20 @@ private Q_SLOTS:
     void pageBecomesTheMap()
     {
         QVERIFY(window().showAndWait());
-        canvas().Fill = true;
-        canvas().foreColor = QColor(1, 2, 3);
+        canvas().setFill(true);
+        canvas().setShapeColor(QColor(1, 2, 3));
         canvas().Zoom(2.0);
         window().events.clear();
 
         const QString text = HTMLPage::readFile(QFileInfo(m_pagePath)).value();
         QVERIFY(canvas().LoadHTML(text, QFileInfo(m_pagePath)));
 
-        QCOMPARE(canvas().pZoom, 1.0);
+        QCOMPARE(canvas().zoom(), 1.0);
         QCOMPARE(window().events.filter(QStringLiteral("ShapeAdded")).size(), 3);
         // Nothing to undo: no edit was reported to the window's undo stack.
         QVERIFY(window().modifications.empty());
         QVERIFY(!window().undoStack.HasUndo());
-        QVERIFY(!canvas().noUndo);
+        QVERIFY(!canvas().undoSuppressed());
         QStringList names;
         for (const auto& shape : canvas().shapes()) {
             names << shape->Name;
@@ -96,8 +96,8 @@ private Q_SLOTS:
         QVERIFY(canvas().shapes().at(1)->outOpenInNewWindow);
         QCOMPARE(canvas().GetName(), QStringLiteral("nav"));
         QCOMPARE(canvas().GetDefaultLink(), QStringLiteral("home.html"));
-        QVERIFY(canvas().HTMLMapOpened);
-        QCOMPARE(canvas().MyHTMLPicName, QStringLiteral("my%20pic.png"));
+        QVERIFY(canvas().htmlMapOpened());
+        QCOMPARE(canvas().htmlPictureName(), QStringLiteral("my%20pic.png"));
         QVERIFY(canvas().GetBackPicture());
         QCOMPARE(canvas().GetBackPicture()->Width(), 40);
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
@@ -113,8 +113,8 @@ private Q_SLOTS:
         QCOMPARE(canvas().GetDefaultLink(), QStringLiteral("home.html"));
         QCOMPARE(canvas().shapes().size(), size_t(3));
         for (const auto& shape : canvas().shapes()) {
-            QCOMPARE(shape->BorderColor, canvas().BorderColor);
-            QCOMPARE(shape->SelectionColor, canvas().SelectionColor);
+            QCOMPARE(shape->BorderColor, canvas().borderColor());
+            QCOMPARE(shape->SelectionColor, canvas().selectionColor());
         }
     }
 
@@ -142,8 +142,8 @@ private Q_SLOTS:
         QVERIFY(canvas.LoadHTML(text, QFileInfo(m_pagePath)));
         QCOMPARE(canvas.shapes().size(), size_t(1));
         QVERIFY(!canvas.GetBackPicture());
-        QCOMPARE(canvas.MyHTMLPicName, QStringLiteral("gone.png"));
-        QVERIFY(canvas.HTMLMapOpened);
+        QCOMPARE(canvas.htmlPictureName(), QStringLiteral("gone.png"));
+        QVERIFY(canvas.htmlMapOpened());
     }
 
     void notAPageChangesNothing()
@@ -151,7 +151,7 @@ private Q_SLOTS:
         DrawingCanvas canvas;
         canvas.Zoom(2.0);
         QVERIFY(!canvas.LoadHTML(QStringLiteral("<map name=\"m\"><area coords=\"1,2,3,4\"></map>"), QFileInfo()));
-        QCOMPARE(canvas.pZoom, 2.0);
+        QCOMPARE(canvas.zoom(), 2.0);
         QVERIFY(canvas.shapes().empty());
         QVERIFY(TestSupport::dialogs().messages.isEmpty());
     }
@@ -161,8 +161,8 @@ private Q_SLOTS:
         DrawingCanvas canvas;
         canvas.Zoom(2.0);
         QVERIFY(!canvas.LoadHTML(QStringLiteral("<html><body>no map</body></html>"), QFileInfo()));
-        QCOMPARE(canvas.pZoom, 1.0);
-        QVERIFY(!canvas.HTMLMapOpened);
+        QCOMPARE(canvas.zoom(), 1.0);
+        QVERIFY(!canvas.htmlMapOpened());
         QCOMPARE(TestSupport::dialogs().messageTexts(),
             QStringList { QStringLiteral("There was an error opening the document \n\n"
                                          "The file does not appear to contain an image map.") });

@@ -126,15 +126,15 @@ void fill(DrawingCanvas& canvas, const MapSetup& setup)
 {
     canvas.resize(640, 480);
     if (setup.picture)
-        canvas.pBackPick = TestSupport::solidPicture(321, 123, Qt::white);
+        canvas.setBackPicture(TestSupport::solidPicture(321, 123, Qt::white));
     if (setup.mapTexts) {
         canvas.SetName(QStringLiteral("Map \"<image>\" & caf\u00e9 \u65e5"));
         canvas.SetDefaultLink(QStringLiteral("index.html?a=1&b=\"2\""));
-        canvas.gImageAlt = QStringLiteral("The <map> & \U0001F600");
+        canvas.setImageAlt(QStringLiteral("The <map> & \U0001F600"));
     } else {
         canvas.SetName(QString());
     }
-    canvas.pZoom = setup.zoom;
+    canvas.setZoom(setup.zoom);
     Draws draws(setup.seed);
     const std::shared_ptr<Picture> picture = TestSupport::solidPicture(2, 2, Qt::red);
     for (int i = 0; i < setup.shapes; ++i)

@@ -122,7 +122,7 @@ std::shared_ptr<sItem> linked(
 // "known.html" in the top-left corner.
 void fillShapes(DrawingCanvas& canvas)
 {
-    canvas.pBackPick = TestSupport::solidPicture(320, 200, QColor(230, 230, 230));
+    canvas.setBackPicture(TestSupport::solidPicture(320, 200, QColor(230, 230, 230)));
     canvas.SetName(QStringLiteral("shapes"));
     canvas.appendShape(linked(TestSupport::newBox(QStringLiteral("RECT"), 0, 0, 8, 8), QStringLiteral("known"),
         QStringLiteral("known.html")));
@@ -152,9 +152,9 @@ private Q_SLOTS:
     {
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
-        canvas.pBackPick = TestSupport::solidPicture(100, 100, Qt::white);
+        canvas.setBackPicture(TestSupport::solidPicture(100, 100, Qt::white));
         canvas.SetName(QStringLiteral("Men\u00fc \"1\" <&>"));
-        canvas.gImageAlt = QStringLiteral("\u65e5\u672c & \u20ac <img>");
+        canvas.setImageAlt(QStringLiteral("\u65e5\u672c & \u20ac <img>"));
         const QStringList links { QStringLiteral("a.html?x=\"1\"&y=<2>"), QStringLiteral("caf\u00e9.html#\u65e5") };
         const QStringList alts { QStringLiteral("Tom & \"Jerry\" <image>"),
             QStringLiteral("\u00e9l\u00e8ve \u2014 \u65e5\u672c") };
@@ -183,7 +183,7 @@ private Q_SLOTS:
                                      .object();
         QCOMPARE(read.value(QStringLiteral("name")).toString(), canvas.GetName());
         QCOMPARE(read.value(QStringLiteral("usemap")).toString(), QStringLiteral("#") + canvas.GetName());
-        QCOMPARE(read.value(QStringLiteral("alt")).toString(), canvas.gImageAlt);
+        QCOMPARE(read.value(QStringLiteral("alt")).toString(), canvas.imageAlt());
         const QJsonArray areas = read.value(QStringLiteral("areas")).toArray();
         QCOMPARE(areas.size(), 2);
         for (int i = 0; i < 2; ++i) {

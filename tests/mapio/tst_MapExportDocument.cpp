@@ -170,7 +170,7 @@ private Q_SLOTS:
         PrivateHome home;
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
-        canvas.pBackPick = TestSupport::solidPicture(100, 80, Qt::white);
+        canvas.setBackPicture(TestSupport::solidPicture(100, 80, Qt::white));
         canvas.SetName(QStringLiteral("fx"));
         auto shape = TestSupport::rectangle(QStringLiteral("Button"), QRect(10, 10, 30, 20));
         shape->outUseImages = true;
@@ -215,9 +215,9 @@ private Q_SLOTS:
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         canvas.resize(200, 100);
         canvas.SetName(QString());
-        canvas.ImageMapType = mapKind;
+        canvas.setImageMapType(mapKind);
         if (withPicture)
-            canvas.pBackPick = TestSupport::solidPicture(50, 40, Qt::white);
+            canvas.setBackPicture(TestSupport::solidPicture(50, 40, Qt::white));
         RecordingServices services;
         QVERIFY(MapExport::Preview(canvas));
         const QFileInfo preview = PreviewFolder::pageFile();
@@ -258,9 +258,9 @@ private Q_SLOTS:
             DrawingCanvas canvas;
             canvas.ensurePolished();
             canvas.resize(200, 100);
-            canvas.ImageMapType = mapKind;
+            canvas.setImageMapType(mapKind);
             if (withPicture)
-                canvas.pBackPick = TestSupport::solidPicture(50, 40, Qt::red);
+                canvas.setBackPicture(TestSupport::solidPicture(50, 40, Qt::red));
             RecordingServices services;
             return MapExport::Preview(canvas);
         };
@@ -286,7 +286,7 @@ private Q_SLOTS:
     {
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
-        canvas.ImageMapType = 7;
+        canvas.setImageMapType(7);
         RecordingServices services;
         QVERIFY(!MapExport::Preview(canvas));
         QVERIFY(services.calls.isEmpty());
@@ -402,7 +402,7 @@ private Q_SLOTS:
         DrawingCanvas canvas;
         canvas.ensurePolished(); // opened, as in its window, before the test sets its map
         TestSupport::fillWorkedExample(canvas);
-        canvas.ImageMapType = 1;
+        canvas.setImageMapType(1);
         RecordingServices services;
         TestSupport::dialogs().modalHandlers.enqueue([](QDialog& sheet) {
             [&] { QCOMPARE(sheet.findChild<QComboBox*>(QStringLiteral("popSaveAs"))->currentIndex(), 1); }();

@@ -30,8 +30,8 @@ QString summary(const DrawingCanvas& canvas)
                      .arg(shape->ShapeType(), shape->Name, shape->outMyURL, shape->GetPointsForXML());
     parts << QStringLiteral("name=%1").arg(canvas.GetName());
     parts << QStringLiteral("picture=%1/%2")
-                 .arg(canvas.pBackPick ? 1 : 0)
-                 .arg(canvas.pBackPick && canvas.pBackPick->hasMask() ? 1 : 0);
+                 .arg(canvas.GetBackPicture() ? 1 : 0)
+                 .arg(canvas.GetBackPicture() && canvas.GetBackPicture()->hasMask() ? 1 : 0);
     return parts.join(QStringLiteral("; "));
 }
 
@@ -60,9 +60,9 @@ private Q_SLOTS:
         saved.SetBackDrop(TestSupport::halfTransparent(60, 40, QColor(200, 30, 30)));
         saved.SetName("Ground floor");
         saved.SetDefaultLink("home.html");
-        saved.gImageAlt = "A plan";
+        saved.setImageAlt("A plan");
         saved.SetDefaultDirectory("/srv/site é");
-        saved.ImageMapType = 1;
+        saved.setImageMapType(1);
 
         const auto rect = saved.CreateNewShape("RECT", 5, 6, true, false);
         TestSupport::setBounds(*rect, QRect(5, 6, 70, 30));
@@ -111,7 +111,7 @@ private Q_SLOTS:
         loaded.Zoom(3.0);
         QVERIFY(loaded.LoadProjectFileText(text));
 
-        QCOMPARE(loaded.pZoom, 1.0);
+        QCOMPARE(loaded.zoom(), 1.0);
         QCOMPARE(loaded.shapes().size(), size_t(3));
         for (size_t i = 0; i < 3; ++i) {
             const auto& a = saved.shapes()[i];
@@ -153,13 +153,13 @@ private Q_SLOTS:
 
         QCOMPARE(loaded.GetName(), QStringLiteral("Ground floor"));
         QCOMPARE(loaded.GetDefaultLink(), QStringLiteral("home.html"));
-        QCOMPARE(loaded.gImageAlt, QStringLiteral("A plan"));
+        QCOMPARE(loaded.imageAlt(), QStringLiteral("A plan"));
         QCOMPARE(loaded.GetWebSiteDirectory(), QStringLiteral("/srv/site é"));
-        QCOMPARE(loaded.ImageMapType, 1);
+        QCOMPARE(loaded.imageMapType(), 1);
 
         // The last shape read is selected; nothing was recorded, so the document is as opened.
         QCOMPARE(loaded.GetSelectedShape(), loaded.shapes()[2]);
-        QVERIFY(!loaded.noUndo);
+        QVERIFY(!loaded.undoSuppressed());
         QVERIFY(reopened.modifications.empty());
         QVERIFY(!reopened.undoStack.HasUndo());
         QVERIFY(!reopened.undoStack.HasChanged());
@@ -183,7 +183,7 @@ private Q_SLOTS:
 
         CanvasTestWindow reopened;
         QVERIFY(reopened.DrawingCanvas1->LoadProjectFileText(text));
-        QCOMPARE(reopened.DrawingCanvas1->pZoom, 1.0);
+        QCOMPARE(reopened.DrawingCanvas1->zoom(), 1.0);
         QCOMPARE(reopened.DrawingCanvas1->shapes().at(0)->GetPointsForXML(), QStringLiteral("15,20,100,50"));
         QCOMPARE(reopened.DrawingCanvas1->shapes().at(0)->LeftEdge(), 15);
     }
@@ -259,7 +259,7 @@ private Q_SLOTS:
             window.DrawingCanvas1->LoadProjectFileText("<root><shapes><gMapName>stored</gMapName></shapes></root>"));
         QVERIFY(window.showAndWait());
         QCOMPARE(window.DrawingCanvas1->GetName(), QStringLiteral("stored"));
-        QCOMPARE(window.DrawingCanvas1->SelectionColor, QColor(0, 0, 255));
+        QCOMPARE(window.DrawingCanvas1->selectionColor(), QColor(0, 0, 255));
     }
 
     void duplicateIdsInAFileAreMadeUnique()
@@ -300,7 +300,7 @@ private Q_SLOTS:
         canvas().SetBackDrop(TestSupport::halfTransparent(30, 20, QColor(20, 120, 220)));
         canvas().SetName("Plan & \"annex\" <b>");
         canvas().SetDefaultLink("index.html?x=1&y=]]>");
-        canvas().gImageAlt = "line one\r\nline two\ttab";
+        canvas().setImageAlt("line one\r\nline two\ttab");
         canvas().SetDefaultDirectory("/srv/caf\u00e9");
         const auto rect = canvas().CreateNewShape("RECT", 5, 6, true, false);
         TestSupport::setBounds(*rect, QRect(5, 6, 70, 30));
@@ -347,7 +347,7 @@ private Q_SLOTS:
         QVERIFY(!canvas().LoadProjectFileText(file));
         QCOMPARE(messageShown(), "There was an error opening the document \n\n" + description);
         QCOMPARE(int(canvas().shapes().size()), shapesKept);
-        QVERIFY(!canvas().noUndo);
+        QVERIFY(!canvas().undoSuppressed());
         QVERIFY(canvas().GetName() != QStringLiteral("never"));
     }
 

@@ -79,7 +79,7 @@ bool CanvasTestWindow::drop(const QMimeData& data, const QPoint& at)
 void CanvasTestWindow::DrawingCanvas1_AdjustBars(int32_t width, int32_t height)
 {
     events << QStringLiteral("AdjustBars(%1,%2)").arg(width).arg(height);
-    const double zoom = DrawingCanvas1->pZoom;
+    const double zoom = DrawingCanvas1->zoom();
     const auto adjust = [zoom](QScrollBar* bar, int32_t size, int32_t canvasSize) {
         const int maximum = std::max(0, int(size * zoom - canvasSize));
         bar->setMaximum(maximum);
@@ -128,8 +128,8 @@ void CanvasTestWindow::DrawingCanvas1_ShapeComplete()
 void CanvasTestWindow::DrawingCanvas1_SetBarsToPos()
 {
     events << QStringLiteral("SetBarsToPos");
-    verticalBar->setValue(DrawingCanvas1->VPos);
-    horizontalBar->setValue(DrawingCanvas1->HPos);
+    verticalBar->setValue(DrawingCanvas1->vPos());
+    horizontalBar->setValue(DrawingCanvas1->hPos());
 }
 
 void CanvasTestWindow::DrawingCanvas1_ShapeAdjusted(

@@ -100,7 +100,7 @@ inline WNDDrawWindow* newShownWindow(const QString& name = QStringLiteral("Map 1
 // Gives the window's map a background picture of that size, then clears the undo stack and the mark it left.
 inline void giveMapPicture(WNDDrawWindow& window, const QSize& size = QSize(1000, 800))
 {
-    window.DrawingCanvas1->SetBackDrop(Picture::NewPicture(size.width(), size.height()));
+    window.canvas()->SetBackDrop(Picture::NewPicture(size.width(), size.height()));
     window.uMgr()->Reset();
     window.setModified(false);
 }

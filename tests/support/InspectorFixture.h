@@ -99,8 +99,8 @@ public:
         giveMapPicture(*window);
         for (int i = 0; i < shapes.size(); ++i) {
             auto shape = rectangle(shapes[i], QRect(10 + 60 * i, 10, 50, 40));
-            window->DrawingCanvas1->appendShape(shape);
-            Q_EMIT window->DrawingCanvas1->ShapeAdded(shape);
+            window->canvas()->appendShape(shape);
+            Q_EMIT window->canvas()->ShapeAdded(shape);
         }
         window->uMgr()->Reset();
         window->setModified(false);
@@ -112,7 +112,7 @@ public:
     {
         WNDInspector* inspector = WNDInspector::instance();
         inspector->SetOwner(window);
-        inspector->LoadShape(window->DrawingCanvas1->GetSelectedShape());
+        inspector->LoadShape(window->canvas()->GetSelectedShape());
         // In front, as after the user's click, so its fields take the focus.
         inspector->activateWindow();
         // A tool window counts as active at once (it shares the activation of the window it stands over): wait

@@ -10,9 +10,9 @@ namespace TestSupport {
 
 inline void fillWorkedExample(DrawingCanvas& canvas)
 {
-    canvas.pBackPick = solidPicture(400, 300, QColor(200, 220, 240));
+    canvas.setBackPicture(solidPicture(400, 300, QColor(200, 220, 240)));
     canvas.SetName(QStringLiteral("nav"));
-    canvas.gImageAlt = QStringLiteral("Navigation");
+    canvas.setImageAlt(QStringLiteral("Navigation"));
     canvas.SetDefaultLink(QStringLiteral("home.html"));
     auto about = newBox(QStringLiteral("RECT"), 10, 20, 100, 50);
     about->Name = QStringLiteral("About");
