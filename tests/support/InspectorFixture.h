@@ -1,12 +1,12 @@
-// Inspector tests: the real inspector installed as the floating windows the document windows reach (the
-// program installs it with the media browser, a floor up), and map windows holding named rectangles.
+// Inspector tests: the inspector's floating windows installed, so the document windows reach the real
+// inspector (the program adds the media browser, a floor up), and map windows holding named rectangles.
 #pragma once
 
 #include "canvas/DrawingCanvas.h"
-#include "canvas/FloatingWindows.h"
 #include "controls/tabs/Tabs.h"
 #include "docwindow/WNDDrawWindow.h"
 #include "framework/Services.h"
+#include "inspector/InspectorFloatingWindows.h"
 #include "inspector/WNDInspector.h"
 #include "support/CanvasTestWindow.h"
 #include "support/DrawWindowFixture.h"
@@ -24,45 +24,6 @@
 #include <vector>
 
 namespace TestSupport {
-
-// The inspector as the program's floating windows hand it to the document windows; no media browser.
-class InspectorFloatingWindows : public FloatingWindows {
-public:
-    bool InspectorOpen() const override { return WNDInspector::InspectorOpen(); }
-    void SetOwner(QWidget* documentWindow) override
-    {
-        WNDInspector::instance()->SetOwner(qobject_cast<WNDDrawWindow*>(documentWindow));
-    }
-    void LoadShape(const std::shared_ptr<sItem>& shape) override { WNDInspector::instance()->LoadShape(shape); }
-    void SelectTab(int32_t index) override { WNDInspector::instance()->Tabs1->SelectTab(index, true); }
-    void FlushPendingEdit() override
-    {
-        if (WNDInspector* inspector = WNDInspector::existing())
-            inspector->flushPendingEdit();
-    }
-    bool HasPendingEdit(const QWidget* documentWindow) const override
-    {
-        const WNDInspector* inspector = WNDInspector::existing();
-        return inspector && inspector->hasPendingEditFor(documentWindow);
-    }
-    void hideAll() override
-    {
-        mHidden = WNDInspector::existing();
-        if (mHidden && mHidden->isVisible())
-            mHidden->hide();
-        else
-            mHidden.clear();
-    }
-    void showAll() override
-    {
-        if (mHidden)
-            mHidden->show();
-        mHidden.clear();
-    }
-
-private:
-    QPointer<QWidget> mHidden;
-};
 
 class InspectorFixture {
 public:
